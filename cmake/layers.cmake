@@ -1,0 +1,30 @@
+# squeeze_layer(NAME FOLDERS folder... [USES layer...])
+#
+# A static library of every source in the folders, but for main.cpp. It can include only its own folders and
+# those of the layers it uses: its include path is a folder of links, so an include in the wrong direction is
+# simply not found.
+function(squeeze_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES")
+  set(links ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${links})
+  add_library(${name} STATIC)
+  foreach(folder IN LISTS layer_FOLDERS)
+    cmake_path(GET folder FILENAME link)
+    file(RELATIVE_PATH target ${links} ${CMAKE_SOURCE_DIR}/${folder})
+    if(NOT IS_SYMLINK ${links}/${link})
+      file(CREATE_LINK ${target} ${links}/${link} SYMBOLIC)
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    target_sources(${name} PRIVATE ${sources})
+  endforeach()
+  target_include_directories(${name} PUBLIC ${links})
+  target_link_libraries(${name} PUBLIC ${layer_USES})
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)
+endfunction()
+
+# squeeze_program(NAME main.cpp library...)
+function(squeeze_program name main)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()

@@ -1,0 +1,66 @@
+#include "engine/engine.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/platform/random.h"
+#include "engine/platform/resources.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace squeeze {
+
+// Each may use those above it. The objects come last, so they go first.
+struct Engine::Services {
+  explicit Services(const EngineOptions& given) : options(given) {}
+
+  const EngineOptions options;
+
+  Time time;
+  Random random{options.seed};
+  Application application{options.dataFolder};
+  Resources resources{options.resourceFolder};
+  Input input;
+  Graphics graphics;
+
+  Scheduler scheduler;
+  World world;
+  Scenes scenes;
+};
+
+Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Services>(options)) {}
+
+Engine::~Engine() {
+  Guarded(_services->application.onQuit);
+  _services->world.DestroyAll();
+  _services->scheduler.FreeEnded();
+}
+
+void Engine::Step() {
+  Services& the = *_services;
+  the.time.BeginStep();
+  the.world.StartNewComponents();
+
+  the.input.BeginStep();
+
+  if (Time::Delta() > 0) {
+    the.world.PhysicsStep();
+  }
+
+  the.world.Update();
+  the.scheduler.Step();
+  the.world.Animate();
+  the.world.LateUpdate();
+
+  const bool loadedAlone = the.scenes.Step();
+  // A new scene is never drawn before it has started.
+  the.world.StartNewComponents();
+
+  the.scheduler.FreeEnded();
+  the.world.FreeDestroyed();
+  if (loadedAlone) Resources::FreeUnused();
+}
+
+}  // namespace squeeze

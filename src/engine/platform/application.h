@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/service.h"
+#include "engine/platform/files.h"
+#include "engine/scene/action.h"
+
+namespace squeeze {
+
+// The running program, as the game sees it.
+class Application : public Service<Application> {
+ public:
+  explicit Application(Path dataFolder) : _dataFolder(std::move(dataFolder)) {}
+
+  // Where saves and settings live.
+  static const Path& DataFolder() { return Get()._dataFolder; }
+
+  // Ends the game after this step.
+  static void Quit() { Get()._quitting = true; }
+  static bool IsQuitting() { return Get()._quitting; }
+
+  Action<bool> onFocus;
+  // True when the window is minimised, false when it is back.
+  Action<bool> onPause;
+  // The last event, while every object is still there.
+  Action<> onQuit;
+
+ private:
+  Path _dataFolder;
+  bool _quitting = false;
+};
+
+}  // namespace squeeze

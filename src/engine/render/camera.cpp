@@ -1,0 +1,35 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/input.h"
+
+namespace squeeze {
+
+Ref<Camera> Camera::Main() { return AllLive().empty() ? nullptr : AllLive().back(); }
+
+Ray Camera::RayThrough(Vec2 screenPoint) const {
+  return {Self().Position(), Self().Rotation() * glm::normalize(Vec3(screenPoint, FocalLength()))};
+}
+
+Vec3 Camera::ToScreen(const Vec3& worldPoint) const {
+  const Vec3 seen = View() * Vec4(worldPoint, 1);
+  return {seen.z == 0 ? Vec2() : Vec2(seen) * FocalLength() / seen.z, seen.z};
+}
+
+Vec3 Camera::ToViewport(const Vec3& worldPoint) const {
+  const Vec3 point = ToScreen(worldPoint);
+  return {Vec2(point) / kScreenSize + .5f, point.z};
+}
+
+Mat4 Camera::View() const {
+  return glm::translate(glm::mat4_cast(glm::conjugate(Self().Rotation())), -Self().Position());
+}
+
+Mat4 Camera::Projection() const {
+  return glm::perspective(glm::radians(fieldOfView), kScreenSize.x / kScreenSize.y, nearest, farthest);
+}
+
+float Camera::FocalLength() const { return kScreenSize.y / 2 / std::tan(glm::radians(fieldOfView) / 2); }
+
+}  // namespace squeeze

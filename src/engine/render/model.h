@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+namespace squeeze {
+
+// A prop or a character, as the content compiler bakes it: meshes on a tree of named parts. It stands on
+// y = 0 and faces +Z.
+struct Model {
+  // A piece that clips or rules can move or hide. Without a mesh it only marks a place, such as a hand.
+  struct Part {
+    void Fields(auto& field) { field(name, parent, position, angles, hidden, mesh); }
+
+    std::string name;
+    int parent = -1;  // an earlier part, or -1 for the model itself
+    Vec3 position;
+    Vec3 angles;
+    bool hidden = false;
+    Mesh mesh;
+  };
+
+  // A box, turned about y, that matters to walkers and taps.
+  struct Solid {
+    enum class Kind : int32_t { Wall, Floor };
+    Kind kind = Kind::Wall;
+    Vec3 centre;
+    Vec3 size;
+    float heading = 0;
+  };
+
+  // All that shows at rest, as one mesh.
+  Mesh Flatten() const;
+
+  void Fields(auto& field) { field(mesh, parts, solids, clipSets, blobShadow); }
+
+  Mesh mesh;  // what belongs to no part
+  std::vector<Part> parts;
+  std::vector<Solid> solids;
+  std::vector<std::string> clipSets;  // each plays on an Animator of its own
+  float blobShadow = 0;               // the radius of the soft shadow under a thing that moves
+};
+
+}  // namespace squeeze

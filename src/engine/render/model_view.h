@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/model.h"
+#include "engine/scene/object.h"
+#include "engine/scene/roster.h"
+#include "engine/scene/tinted.h"
+
+namespace squeeze {
+
+// Draws a model at its object, in the world or inside a panel. The tint multiplies all of it.
+class ModelView : public Rostered<ModelView, Tinted> {
+ public:
+  // Shows "Models/<name>" on the object. Each part becomes an object below it, named like the part, and each
+  // clip set an Animator on the object itself.
+  static ModelView& AddTo(Object& object, const std::string& name);
+
+  explicit ModelView(std::shared_ptr<const Model> model) : _model(std::move(model)) {}
+
+  const std::shared_ptr<const Model>& GetModel() const { return _model; }
+  // Calls draw(mesh, object) for every mesh that shows.
+  void ForEachMesh(const auto& draw) const {
+    if (!_model->mesh.indices.empty()) draw(_model->mesh, Self());
+    for (size_t i = 0; i < _parts.size(); ++i) {
+      const Mesh& mesh = _model->parts[i].mesh;
+      if (!mesh.indices.empty() && _parts[i] && _parts[i]->IsActiveInScene()) draw(mesh, *_parts[i]);
+    }
+  }
+
+ private:
+  std::shared_ptr<const Model> _model;
+  std::vector<Ref<Object>> _parts;
+};
+
+}  // namespace squeeze

@@ -1,0 +1,43 @@
+#include "content/commands.h"
+
+#include "content/build.h"
+#include "engine/engine.h"
+#include "engine/render/image.h"
+
+namespace squeeze::content {
+namespace {
+
+const std::vector<void (*)(Build&)> kCompilers = {};
+
+// Each is called with an engine running on the fresh resources.
+const std::map<std::string, Image (*)(const DrawRequest&)> kPreviews = {};
+
+// A new compiler may bake differently.
+std::string ToolVersion() { return std::to_string(Fingerprint().Add(ReadText("/proc/self/exe")).Value()); }
+
+}  // namespace
+
+bool CompileContent() {
+  if (!std::filesystem::is_directory("content")) throw SourceError("There is no content folder here.");
+  Build build("content", EngineOptions().resourceFolder, ToolVersion());
+  for (const auto addJobs : kCompilers) build.Try([&] { addJobs(build); });
+  const std::vector<std::string> mistakes = build.Run();
+  for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
+  return mistakes.empty();
+}
+
+std::vector<std::string> DrawableKinds() {
+  std::vector<std::string> kinds;
+  for (const auto& [kind, preview] : kPreviews) kinds.push_back(kind);
+  return kinds;
+}
+
+void Draw(const DrawRequest& request) {
+  const TemporaryFolder data;
+  const Engine engine({.dataFolder = data.Get()});
+  if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request).ToPng())) {
+    throw SourceError("The picture was not saved.");
+  }
+}
+
+}  // namespace squeeze::content

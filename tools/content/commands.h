@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace squeeze::content {
+
+// Brings the resources up to date. Prints the mistakes, and is false, if there are any.
+bool CompileContent();
+
+struct DrawRequest {
+  std::string kind;
+  std::vector<std::string> names;
+  std::string file;
+};
+
+std::vector<std::string> DrawableKinds();
+void Draw(const DrawRequest& request);
+
+}  // namespace squeeze::content

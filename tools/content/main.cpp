@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+
+#include "content/commands.h"
+
+int main(int argc, char** argv) {
+  using namespace squeeze::content;
+  CLI::App app("Compiles content/ into the game's resources, and draws it. Run it from the project's root.");
+  app.require_subcommand(1)->failure_message(CLI::FailureMessage::help);
+  app.add_subcommand("build", "Compile what has changed");
+
+  DrawRequest request;
+  CLI::App* draw = app.add_subcommand("draw", "Compile, then draw something to a PNG");
+  draw->add_option("kind", request.kind, "What to draw")->required()->check(CLI::IsMember(DrawableKinds()));
+  draw->add_option("names", request.names, "Which ones")->required();
+  draw->add_option("-o,--output", request.file, "The picture to write")->required();
+
+  CLI11_PARSE(app, argc, argv);
+  try {
+    if (!CompileContent()) return 1;
+    if (*draw) Draw(request);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
