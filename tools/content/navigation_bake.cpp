@@ -1,0 +1,10 @@
+#include "content/navigation_bake.h"
+
+namespace squeeze::content {
+
+std::string BakeNavigation(const Mesh&, const std::vector<Blocker>&, const WalkerShape&, const Place& place) {
+  // TODO: bake the walkable ground with Recast into Detour's tile data.
+  place.Fail("navigation cannot be baked yet");
+}
+
+}  // namespace squeeze::content
