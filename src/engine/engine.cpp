@@ -9,6 +9,8 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_router.h"
 
 namespace squeeze {
 
@@ -24,6 +26,8 @@ struct Engine::Services {
   Resources resources{options.resourceFolder};
   Input input;
   Graphics graphics;
+  ui::Text text;
+  ui::TouchRouter touches;
 
   Scheduler scheduler;
   World world;
@@ -44,6 +48,7 @@ void Engine::Step() {
   the.world.StartNewComponents();
 
   the.input.BeginStep();
+  the.touches.Route();
 
   if (Time::Delta() > 0) {
     the.world.PhysicsStep();

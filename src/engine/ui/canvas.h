@@ -24,7 +24,7 @@ class Canvas : public Rostered<Canvas> {
   int order = 0;
   // How many of its pixels make a metre, for a world canvas.
   float pixelsPerMetre = 100;
-  // A world canvas turns about its own y only, so that it stays upright.
+  // A world canvas turns to lie flat on the screen; otherwise it keeps its object's rotation.
   bool facesCamera = true;
 
   // From an object below to the canvas's own space, in its pixels.

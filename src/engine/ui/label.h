@@ -44,6 +44,7 @@ class Label : public Widget {
   TextStyle _style;
   mutable TextLayout _layout;
   mutable bool _measured = false;
+  mutable int _language = -1;
   mutable std::string _reported;  // the last text reported as overflowing, so that it is reported once
 };
 

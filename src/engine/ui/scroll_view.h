@@ -6,10 +6,13 @@
 namespace squeeze::ui {
 
 // A clipping panel whose content slides under a finger or the wheel, and springs back when pulled past its
-// ends. The content is the child object named "content"; its size is ContentSize().
+// ends. The content is the child object named "content", whose origin stays at the view's top left corner
+// as it slides: what it holds takes a top-left pivot (0, 1).
 class ScrollView : public Panel {
  public:
   enum class Direction { Vertical, Horizontal };
+
+  ScrollView() { SetClipping(true); }
 
   Direction direction = Direction::Vertical;
   // Pixels that one notch of the wheel moves.

@@ -33,8 +33,8 @@ struct PlacedGlyph {
   char32_t character;
   Font font;
   Vec2 pen;
-  float size;  // the font size it is drawn at
-  Color color;
+  float size;                  // the font size it is drawn at
+  std::optional<Color> color;  // set by a colour code; otherwise the label's own
 };
 
 struct TextLayout {
@@ -49,34 +49,30 @@ struct TextLayout {
 // Fonts, measuring and the language that chooses between the CJK faces. Needs no window.
 class Text : public Service<Text> {
  public:
-  Text();
-  ~Text();
-
   // "en", "ko", "ja", "zh-hans" or "zh-hant". Labels measure again when it changes.
   static void SetLanguage(std::string_view language);
   static const std::string& Language() { return Get()._language; }
   // Counts the changes, so that labels know to measure again.
   static int LanguageVersion() { return Get()._languageVersion; }
 
-  // Lays out text with colour codes in a box of that size, which a width of 0 leaves unbounded.
-  static TextLayout LayOut(std::string_view text, const Color& color, const TextStyle& style, Vec2 box);
+  // Lays out text with colour codes in a box of that size, in which 0 leaves a side unbounded.
+  static TextLayout LayOut(std::string_view text, const TextStyle& style, Vec2 box);
   // Without colour codes: "[ff0000]a[-]b" shows as "ab".
   static std::string StripCodes(std::string_view text);
   // The font that draws the character in the current language, or empty when none has it.
   static std::optional<Font> FontFor(char32_t character);
 
   // One glyph at `size` pixels, white on clear with premultiplied alpha, or in its colours for emoji; with
-  // `outline` pixels of outline, its outline alone. `origin` is the pen position within the picture.
+  // `outline` pixels of outline, its outline alone. `origin` is the pen position within the picture, and
+  // `scale` what the picture must be scaled by to show at `size`: emoji come in one size only.
   struct Rendered {
     Image image;
     Vec2 origin;
+    float scale = 1;
   };
   static Rendered Render(char32_t character, Font font, int size, int outline);
 
  private:
-  struct Fonts;
-
-  std::unique_ptr<Fonts> _fonts;
   std::string _language = "en";
   int _languageVersion = 0;
 };

@@ -11,6 +11,8 @@ namespace squeeze::ui {
 // shows the text, or the hint while it is empty.
 class TextField : public Widget {
  public:
+  TextField() { SetTouchable(true); }
+
   // The label that shows the text. The theme makes it.
   Ref<Label> label;
   std::string hint;
