@@ -285,7 +285,16 @@ void Text::SetLanguage(std::string_view language) {
   ++text._languageVersion;
 }
 
-std::optional<Font> Text::FontFor(char32_t character) { return Choose(character, Language()); }
+std::optional<Font> Text::FontFor(char32_t character) {
+  const std::lock_guard lock(Fonts::Get().mutex);
+  return Choose(character, Language());
+}
+
+bool Text::HasGlyph(Font font, char32_t character) {
+  Fonts& fonts = Fonts::Get();
+  const std::lock_guard lock(fonts.mutex);
+  return fonts.Has(font, character);
+}
 
 std::string Text::StripCodes(std::string_view text) { return EncodeUtf8(ReadCodes(text).characters); }
 

@@ -61,6 +61,8 @@ class Text : public Service<Text> {
   static std::string StripCodes(std::string_view text);
   // The font that draws the character in the current language, or empty when none has it.
   static std::optional<Font> FontFor(char32_t character);
+  // Needs no language, nor an engine.
+  static bool HasGlyph(Font font, char32_t character);
 
   // One glyph at `size` pixels, white on clear with premultiplied alpha, or in its colours for emoji; with
   // `outline` pixels of outline, its outline alone. `origin` is the pen position within the picture, and
