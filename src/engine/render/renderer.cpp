@@ -1,12 +1,15 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/interface_painter.h"
 #include "engine/render/model_painter.h"
+#include "engine/ui/canvas.h"
 
 namespace squeeze {
 
 struct Renderer::Painters {
   ModelPainter models;
+  InterfacePainter interface { models };
 };
 
 Renderer::Renderer(Window& window) : _window(window), _painters(std::make_unique<Painters>()) {}
@@ -20,8 +23,12 @@ void Renderer::Draw() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (const Ref<Camera> camera = Camera::Main()) {
     _painters->models.Begin(camera->Projection() * camera->View(), camera->Self().Position());
-    for (const ModelView* view : ModelView::AllLive()) _painters->models.Draw(*view);
+    for (const ModelView* view : ModelView::AllLive()) {
+      // Models on a canvas are drawn with the interface.
+      if (!view->Self().FindAbove<ui::Canvas>()) _painters->models.Draw(*view);
+    }
   }
+  _painters->interface.Draw(picture);
 }
 
 Image Renderer::Capture() {
