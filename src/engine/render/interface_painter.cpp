@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layering.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 
 namespace squeeze {
@@ -149,7 +150,7 @@ void InterfacePainter::Draw(const Viewport& picture) {
 
 void InterfacePainter::DrawWorldParticles() {
   for (const Particles* particles : Particles::AllLive()) {
-    if (!particles->Self().FindAbove<ui::Canvas>()) DrawParticles(*particles, Mat4(1), true);
+    if (!particles->Self().FindAbove<ui::Canvas>()) DrawParticles(*particles, Mat4(1), true, ui::kUnclipped);
   }
 }
 
@@ -172,7 +173,7 @@ void InterfacePainter::DrawCanvasItem(const ui::Canvas& canvas, Component& item,
     return DrawLabel(*label, place, zoom);
   }
   if (const auto* particles = dynamic_cast<const Particles*>(&item)) {
-    return DrawParticles(*particles, canvas.Placement() * glm::inverse(canvas.Self().Matrix()), world);
+    return DrawParticles(*particles, canvas.Placement() * glm::inverse(canvas.Self().Matrix()), world, clip);
   }
   if (const auto* model = dynamic_cast<const ModelView*>(&item); model && !world) {
     // A model in a panel is lit as in the world, seen straight on, and clipped like the widgets.
@@ -308,14 +309,14 @@ void InterfacePainter::DrawLabel(const ui::Label& label, const Mat4& place, floa
   }
 }
 
-void InterfacePainter::DrawParticles(const Particles& particles, const Mat4& place, bool billboard) {
+void InterfacePainter::DrawParticles(const Particles& particles, const Mat4& place, bool billboard,
+                                     const Rect& clip) {
   const std::vector<Particles::Shown> shown = particles.Snapshot();
   if (shown.empty()) return;
   const ParticleStyle& style = particles.Style();
   const SpriteFrame* frame = SpriteCatalog::Get()->Find(style.sprite.empty() ? "ui/dot" : style.sprite);
   if (!frame) return;
-  Use(PageTexture(frame->page), _batch.clip.IsEmpty() ? Rect::Around({}, Vec2(1e9f)) : _batch.clip,
-      billboard);
+  Use(PageTexture(frame->page), clip, billboard);
   Vec3 right = kRight;
   Vec3 up = kUp;
   const Ref<Camera> camera = Camera::Main();
