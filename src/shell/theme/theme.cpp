@@ -343,6 +343,8 @@ ui::TextField& Field(Node parent, std::string name, Vec2 at, float width, std::s
   label.SetDepth(1);
   field.label = label;
   field.hint = std::move(hint);
+  field.textColor = kInk;
+  field.hintColor = kSoftInk;
   return field;
 }
 

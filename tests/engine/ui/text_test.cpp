@@ -19,6 +19,7 @@ const ColorCase kColorCases[] = {
     {"[ff0000]a[00ff00]b[-]c[-]d", "abcd", {0xff0000, 0x00ff00, 0xff0000, {}}},
     {"[-]a[-][ff0000]b", "ab", {{}, 0xff0000}},  // unbalanced both ways
     {"[ff00zz]a[x]", "[ff00zz]a[x]", {}},        // not codes
+    {"[[ff0000]]", "[ff0000]]", {}},             // an escaped bracket
 };
 
 class ColorCodes : public UiTest, public testing::WithParamInterface<ColorCase> {};

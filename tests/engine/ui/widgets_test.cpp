@@ -132,5 +132,20 @@ TEST_F(Widgets, GridPlacesCellsNowOrInTheNextStep) {
   EXPECT_EQ(grid.Self().Child(4).LocalPosition(), Vec3(-100, 25, 0));
 }
 
+TEST_F(Widgets, AnchoredWidgetsFollowTheirParentsCorner) {
+  auto& parent = Screen().AddChild("parent").Add<Sprite>();
+  parent.SetSize({200, 100});
+  auto& corner = parent.Self().AddChild("corner").Add<Sprite>();
+  corner.SetAnchor({{0.5f, 0.5f}, {-10, -10}});
+  EXPECT_EQ(corner.Self().LocalPosition(), Vec3(90, 40, 0));
+  parent.SetSize({400, 300});
+  Step();
+  EXPECT_EQ(corner.Self().LocalPosition(), Vec3(190, 140, 0));
+  // Without a widget above, the screen is the parent.
+  auto& top = Screen().AddChild("top").Add<Sprite>();
+  top.SetAnchor({{0, 0.5f}, {0, -50}});
+  EXPECT_EQ(top.Self().LocalPosition(), Vec3(0, 590, 0));
+}
+
 }  // namespace
 }  // namespace squeeze::ui
