@@ -175,11 +175,13 @@ void InterfacePainter::DrawCanvasItem(const ui::Canvas& canvas, Component& item,
   if (const auto* particles = dynamic_cast<const Particles*>(&item)) {
     return DrawParticles(*particles, canvas.Placement() * glm::inverse(canvas.Self().Matrix()), world, clip);
   }
+  // TODO: draw the models that stand on a world canvas, lit as the world is.
   if (const auto* model = dynamic_cast<const ModelView*>(&item); model && !world) {
     // A model in a panel is lit as in the world, seen straight on, and clipped like the widgets.
     Flush();
-    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
+    Scissor(clip);
     const Mat4 projection = glm::ortho(-kScreenSize.x / 2, kScreenSize.x / 2, -kScreenSize.y / 2,
                                        kScreenSize.y / 2, -2000.f, 2000.f);
     _models.Begin(projection * glm::inverse(canvas.Self().Matrix()), {0, 0, -2000});
@@ -366,23 +368,23 @@ GLuint InterfacePainter::PageTexture(const std::string& page) {
   return _pages.emplace(page, gl::Upload(*SpriteCatalog::Page(page, _sharp))).first->second;
 }
 
+void InterfacePainter::Scissor(const Rect& clip) {
+  if (clip == ui::kUnclipped) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  const float zoom = float(_picture.size.y) / kScreenSize.y;
+  const Vec2 low = glm::floor((glm::max(clip.min, -kScreenSize / 2.f) + kScreenSize / 2.f) * zoom);
+  const Vec2 high = glm::ceil((glm::min(clip.max, kScreenSize / 2.f) + kScreenSize / 2.f) * zoom);
+  const Pixels size = glm::max(Pixels(high - low), 0);
+  glScissor(_picture.origin.x + int(low.x), _picture.origin.y + int(low.y), size.x, size.y);
+}
+
 void InterfacePainter::Flush() {
   if (_vertices.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  const Rect& clip = _batch.clip;
-  const float zoom = float(_picture.size.y) / kScreenSize.y;
-  if (clip.Size().x < 1e8f) {
-    glEnable(GL_SCISSOR_TEST);
-    const Vec2 low = glm::floor((glm::max(clip.min, -kScreenSize / 2.f) + kScreenSize / 2.f) * zoom);
-    const Vec2 high = glm::ceil((glm::min(clip.max, kScreenSize / 2.f) + kScreenSize / 2.f) * zoom);
-    const Pixels size = glm::max(Pixels(high - low), 0);
-    glScissor(_picture.origin.x + int(low.x), _picture.origin.y + int(low.y), size.x, size.y);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
+  Scissor(_batch.clip);
   _program.Use();
   _program.Set("projection", _batch.world ? _worldProjection : _screenProjection);
   _program.Set("picture", 0);

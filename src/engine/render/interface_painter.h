@@ -53,6 +53,8 @@ class InterfacePainter {
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
   void AddQuad(const Mat4& place, const Rect& rect, const Rect& uv, Rgba color);
   GLuint PageTexture(const std::string& page);
+  // Only what lies within the clip, in screen space, is drawn.
+  void Scissor(const Rect& clip);
   void Flush();
 
   ModelPainter& _models;
