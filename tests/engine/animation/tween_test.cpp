@@ -55,8 +55,9 @@ TEST_F(TweenTest, ADelayAndLoopsShapeTheRun) {
     float after;
     float progress;
   };
-  for (const Case& c : {Case{Tween::Loop::Repeat, 1.25f, 0.25f},
-                        Case{Tween::Loop::BackAndForth, 1.75f, 0.25f}, Case{Tween::Loop::Once, 0.25f, 0}}) {
+  for (const Case& c :
+       {Case{Tween::Loop::Repeat, 1.25f, 0.25f}, Case{Tween::Loop::BackAndForth, 1.75f, 0.25f},
+        Case{Tween::Loop::Once, 0, 0}, Case{Tween::Loop::Once, 0.5f, 0.5f}}) {
     Object& thing = Root().AddChild("thing");
     auto& tween = thing.Add<PositionTween>(Vec3(0), Vec3(1), 1.f);
     tween.loop = c.loop;
