@@ -36,6 +36,9 @@ class Body final : public Component {
   // The collider that carries the body, if it is in the world.
   struct ColliderState* Carrier() const;
   void RebuildCarrier();
+  // From this to the rigid body, and back.
+  void Apply(ColliderState& carrier) const;
+  void Keep(const ColliderState& carrier);
 
   float _mass = 1;
   bool _kinematic = false;

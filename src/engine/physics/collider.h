@@ -59,7 +59,6 @@ class BoxCollider final : public Collider {
   void SetSize(const Vec3& size);
 
  private:
-  friend class Physics;
   Vec3 _size;
 };
 
@@ -72,7 +71,6 @@ class SphereCollider final : public Collider {
   void SetRadius(float radius);
 
  private:
-  friend class Physics;
   float _radius;
 };
 
@@ -87,7 +85,6 @@ class CapsuleCollider final : public Collider {
   void SetSize(float radius, float height);
 
  private:
-  friend class Physics;
   float _radius;
   float _height;
 };
@@ -97,8 +94,9 @@ class MeshCollider final : public Collider {
  public:
   explicit MeshCollider(std::shared_ptr<const Mesh> mesh);
 
+  const Mesh& Triangles() const { return *_mesh; }
+
  private:
-  friend class Physics;
   std::shared_ptr<const Mesh> _mesh;
 };
 

@@ -46,7 +46,11 @@ class Physics : public Service<Physics> {
   struct Simulation;
 
   void Insert(Collider& collider);
-  void Remove(Collider& collider);
+  // Without `forget`, the collider keeps its place in the contacts, for a rebuild.
+  void Remove(Collider& collider, bool forget = true);
+  void Rebuild(Collider& collider);
+  // Puts every collider that follows its object where that object is.
+  void Follow();
   void Deliver();
 
   std::unique_ptr<Simulation> _simulation;

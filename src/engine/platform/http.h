@@ -39,9 +39,10 @@ class HttpRequest {
   // Drops it: it will never finish.
   void Cancel() const;
 
+  struct State;
+
  private:
   friend class Http;
-  struct State;
   std::shared_ptr<State> _state;
 };
 
@@ -57,8 +58,9 @@ class Http : public Service<Http> {
   // Sends the fields as an ordinary form; `done` runs when the request finishes.
   static HttpRequest Post(const std::string& url, const Form& form, const HttpOptions& options = {},
                           Action<HttpRequest> done = {});
-  static HttpRequest Get(const std::string& url, const HttpOptions& options = {},
-                         Action<HttpRequest> done = {});
+  // An ordinary GET.
+  static HttpRequest Fetch(const std::string& url, const HttpOptions& options = {},
+                           Action<HttpRequest> done = {});
 
   // Whether the machine has a network to send on. Without one, requests fail as unreachable at once.
   static bool IsReachable();
@@ -69,6 +71,7 @@ class Http : public Service<Http> {
   void Step();
 
  private:
+  friend class HttpRequest;
   struct Transfers;
   static HttpRequest Send(const std::string& url, const std::string* body, const HttpOptions& options,
                           Action<HttpRequest> done);
