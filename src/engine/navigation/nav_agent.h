@@ -60,8 +60,9 @@ class NavAgent final : public Rostered<NavAgent> {
   void Walk(float seconds);
   bool Snap(const Vec3& point);
   void Plan();
-  void Arrive();
-  float CornersLeft() const;
+  void Move(float seconds);
+  void Arrive(float remaining);
+  float CornersLeft(const Vec3& from) const;
 
   Vec3 _destination;
   std::vector<Vec3> _corners;  // of the path, the next first
@@ -69,8 +70,10 @@ class NavAgent final : public Rostered<NavAgent> {
   Vec3 _placed;  // where it last put its object, to notice when something else moves it
   uint32_t _poly = 0;
   uint64_t _surfaceVersion = 0;
+  float _left = 0;  // what was left of the last path on arrival
   bool _pending = false;
   bool _hasPath = false;
+  bool _partial = false;  // the path ends short of the goal only because it grew too long
   bool _stopped = false;
   bool _onSurface = false;
 };

@@ -30,7 +30,6 @@ class NavObstacle final : public Rostered<NavObstacle> {
   float _cutHeading = 0;
   Vec3 _cutSize;
   uint32_t _cut = 0;
-  bool _wanted = false;
 };
 
 }  // namespace squeeze
