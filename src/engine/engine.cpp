@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/random.h"
@@ -24,6 +25,7 @@ struct Engine::Services {
   Resources resources{options.resourceFolder};
   Input input;
   Graphics graphics;
+  Audio audio{options.live};
 
   Scheduler scheduler;
   World world;
@@ -53,6 +55,7 @@ void Engine::Step() {
   the.scheduler.Step();
   the.world.Animate();
   the.world.LateUpdate();
+  the.audio.Step();
 
   const bool loadedAlone = the.scenes.Step();
   // A new scene is never drawn before it has started.

@@ -42,13 +42,15 @@ class Music : public Service<Music> {
     std::shared_ptr<const SoundClip> clip;
     double time = 0;
     float level = 0;
-    float target = 0;
-    float rate = 0;  // level per second toward the target
+    float target = 1;
+    float rate = 0;  // of level a second, toward the target
     bool paused = false;
-    bool forgetAtSilence = false;
+    // Otherwise it is forgotten at silence.
+    bool pausesAtSilence = false;
     uint64_t voice = 0;
   };
 
+  static std::unique_ptr<Track> NewTrack(const std::string& name, float fadeIn);
   // The music moves on by one step of sound.
   void Advance(double seconds);
   static void FadeTo(Track& track, float target, float seconds);
