@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
@@ -34,6 +35,7 @@ struct Engine::Services {
   Graphics graphics;
   Physics physics;
   Navigation navigation;
+  Audio audio{options.live};
 
   Scheduler scheduler;
   World world;
@@ -69,6 +71,7 @@ void Engine::Step() {
   the.scheduler.Step();
   the.world.Animate();
   the.world.LateUpdate();
+  the.audio.Step();
 
   const bool loadedAlone = the.scenes.Step();
   // A new scene is never drawn before it has started.
