@@ -15,6 +15,8 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_router.h"
 
 namespace squeeze {
 
@@ -36,6 +38,8 @@ struct Engine::Services {
   Physics physics;
   Navigation navigation;
   Audio audio{options.live};
+  ui::Text text;
+  ui::TouchRouter touches;
 
   Scheduler scheduler;
   World world;
@@ -59,6 +63,7 @@ void Engine::Step() {
   the.input.BeginStep();
   // Replies come in whatever the time scale.
   the.http.Step();
+  the.touches.Route();
 
   if (Time::Delta() > 0) {
     the.world.PhysicsStep();

@@ -1,16 +1,17 @@
 #include "content/commands.h"
 
 #include "content/build.h"
+#include "content/sprites.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
 
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {};
+const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs};
 
 // Each is called with an engine running on the fresh resources.
-const std::map<std::string, Image (*)(const DrawRequest&)> kPreviews = {};
+const std::map<std::string, Image (*)(const DrawRequest&)> kPreviews = {{"sprites", DrawSprites}};
 
 // A new compiler may bake differently.
 std::string ToolVersion() { return std::to_string(Fingerprint().Add(ReadText("/proc/self/exe")).Value()); }
