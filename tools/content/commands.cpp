@@ -1,16 +1,19 @@
 #include "content/commands.h"
 
 #include "content/build.h"
+#include "content/compilers.h"
+#include "content/previews.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
 
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {};
+const std::vector<void (*)(Build&)> kCompilers = {AddModels, AddClips, AddIslands};
 
 // Each is called with an engine running on the fresh resources.
-const std::map<std::string, Image (*)(const DrawRequest&)> kPreviews = {};
+const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {
+    {"model", DrawModels}, {"character", DrawModels}, {"island", DrawIsland}};
 
 // A new compiler may bake differently.
 std::string ToolVersion() { return std::to_string(Fingerprint().Add(ReadText("/proc/self/exe")).Value()); }
@@ -34,8 +37,8 @@ std::vector<std::string> DrawableKinds() {
 
 void Draw(const DrawRequest& request) {
   const TemporaryFolder data;
-  const Engine engine({.dataFolder = data.Get()});
-  if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request).ToPng())) {
+  Engine engine({.dataFolder = data.Get()});
+  if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request, engine).ToPng())) {
     throw SourceError("The picture was not saved.");
   }
 }

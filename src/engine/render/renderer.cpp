@@ -1,12 +1,13 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/model_painter.h"
+#include "engine/render/gl.h"
+#include "engine/render/world_painter.h"
 
 namespace squeeze {
 
 struct Renderer::Painters {
-  ModelPainter models;
+  WorldPainter world;
 };
 
 Renderer::Renderer(Window& window) : _window(window), _painters(std::make_unique<Painters>()) {}
@@ -19,8 +20,7 @@ void Renderer::Draw() {
   glClearColor(.55f, .8f, .9f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (const Ref<Camera> camera = Camera::Main()) {
-    _painters->models.Begin(camera->Projection() * camera->View(), camera->Self().Position());
-    for (const ModelView* view : ModelView::AllLive()) _painters->models.Draw(*view);
+    _painters->world.Draw(*camera);
   }
 }
 
