@@ -1,6 +1,8 @@
 #include "content/commands.h"
 
 #include "content/build.h"
+#include "content/compilers.h"
+#include "content/previews.h"
 #include "content/sprites.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
@@ -8,10 +10,14 @@
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs};
+const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels, AddClips, AddIslands};
 
 // Each is called with an engine running on the fresh resources.
-const std::map<std::string, Image (*)(const DrawRequest&)> kPreviews = {{"sprites", DrawSprites}};
+const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {
+    {"model", DrawModels},
+    {"character", DrawModels},
+    {"island", DrawIsland},
+    {"sprites", [](const DrawRequest& request, Engine&) { return DrawSprites(request); }}};
 
 // A new compiler may bake differently.
 std::string ToolVersion() { return std::to_string(Fingerprint().Add(ReadText("/proc/self/exe")).Value()); }
@@ -35,8 +41,8 @@ std::vector<std::string> DrawableKinds() {
 
 void Draw(const DrawRequest& request) {
   const TemporaryFolder data;
-  const Engine engine({.dataFolder = data.Get()});
-  if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request).ToPng())) {
+  Engine engine({.dataFolder = data.Get()});
+  if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request, engine).ToPng())) {
     throw SourceError("The picture was not saved.");
   }
 }

@@ -2,7 +2,8 @@
 
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/model_painter.h"
+#include "engine/render/gl.h"
+#include "engine/render/world_painter.h"
 
 namespace squeeze {
 
@@ -44,7 +45,7 @@ class FloorPainter {
 }  // namespace
 
 struct Renderer::Painters {
-  ModelPainter models;
+  WorldPainter world;
   std::optional<FloorPainter> floor;
 };
 
@@ -58,8 +59,7 @@ void Renderer::Draw() {
   glClearColor(.55f, .8f, .9f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (const Ref<Camera> camera = Camera::Main()) {
-    _painters->models.Begin(camera->Projection() * camera->View(), camera->Self().Position());
-    for (const ModelView* view : ModelView::AllLive()) _painters->models.Draw(*view);
+    _painters->world.Draw(*camera);
   }
 }
 
