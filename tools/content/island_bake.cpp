@@ -340,7 +340,14 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
   for (const IslandSource::Path& path : island.paths) {
     track = std::max(track, 1 - Smoothstep(-0.12f, 0.12f, PathDistance(path, p) + (fine - 0.5f) * 0.35f));
   }
-  if (track > 0) color = Mix(color, colors.path * (0.97f + 0.06f * fine), track * (1 - paving));
+  if (track > 0) {
+    // Paths are laid with smaller stones than the squares.
+    const Stone stone = StoneAt(p + 40.f, 0.42f);
+    const Vec3 stoneColor =
+        glm::min(Mix(colors.path, colors.cobble, 0.6f + 0.3f * ((stone.id & 0xFF) / 255.f)), Vec3(1));
+    const Vec3 laid = Mix(colors.path * 0.95f, stoneColor, Smoothstep(0.03f, 0.07f, stone.edge));
+    color = Mix(color, laid, track * (1 - paving));
+  }
 
   float patch = 0;
   for (size_t i = 0; i < island.props.size(); ++i) {
