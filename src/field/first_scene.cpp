@@ -13,22 +13,17 @@ namespace {
 
 constexpr const char* kIsland = "first";
 
-// Who is out and about, where each likes to be, and how far each strays.
+// Who is out and about: each stands at the island's spot of that name, and strays this far from it.
 struct Islander {
-  const char* model;
-  Vec2 at;
-  float heading;
+  const char* name;
   float range;
 };
-constexpr Islander kIslanders[] = {
-    {"mina", {-4, 2}, 160, 3},  {"kai", {3, -1}, 220, 4},    {"poppy", {-12, -2}, 90, 3},
-    {"bo", {6, 10}, 200, 2.5f}, {"sunny", {-2, 16}, 180, 3},
-};
+constexpr Islander kIslanders[] = {{"mina", 2.5f}, {"kai", 3}, {"poppy", 2}, {"bo", 2.5f}, {"sunny", 3}};
 
-Object& AddCharacter(Object& parent, const char* model, const Vec3& at, float heading) {
-  Object& character = parent.AddChild(model, at);
+Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, float heading) {
+  Object& character = parent.AddChild(name, at);
   character.SetHeading(heading);
-  ModelView::AddTo(character, model);
+  ModelView::AddTo(character, name);
   character.Add<NavAgent>();
   character.Add<Walker>();
   return character;
@@ -43,8 +38,8 @@ void BuildFirstScene(Object& root) {
 
   Object& people = root.AddChild("people");
   for (const Islander& islander : kIslanders) {
-    AddCharacter(people, islander.model, AtHeight(islander.at, 0), islander.heading)
-        .Add<Stroller>(islander.range);
+    const IslandLayout::Spot spot = island.Spot(islander.name);
+    AddCharacter(people, islander.name, spot.position, spot.heading).Add<Stroller>(islander.range);
   }
   const IslandLayout::Spot start = island.Spot("player");
   Object& player = AddCharacter(people, "player", start.position, start.heading);
