@@ -55,9 +55,16 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   const Viewport picture = _window.Picture();
+  // The bands beside the picture, in a window of another shape, are a quiet deep blue.
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(.07f, .16f, .24f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
   glViewport(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
   glClearColor(.55f, .8f, .9f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   if (const Ref<Camera> camera = Camera::Main()) {
     _painters->world.Draw(*camera);
   }
