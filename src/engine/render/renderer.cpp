@@ -3,6 +3,8 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
+#include "engine/render/interface_painter.h"
+#include "engine/render/model_painter.h"
 #include "engine/render/world_painter.h"
 
 namespace squeeze {
@@ -46,6 +48,8 @@ class FloorPainter {
 
 struct Renderer::Painters {
   WorldPainter world;
+  ModelPainter models;
+  InterfacePainter interface{models};
   std::optional<FloorPainter> floor;
 };
 
@@ -68,6 +72,7 @@ void Renderer::Draw() {
   if (const Ref<Camera> camera = Camera::Main()) {
     _painters->world.Draw(*camera);
   }
+  _painters->interface.Draw(picture);
 }
 
 void Renderer::DrawFloor() {
