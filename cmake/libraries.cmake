@@ -18,7 +18,7 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
-foreach(library Recast Detour)
+foreach(library Recast Detour DetourTileCache)
   find_library(${library}_LIBRARY ${library} REQUIRED)
   add_library(${library} UNKNOWN IMPORTED)
   set_target_properties(${library} PROPERTIES

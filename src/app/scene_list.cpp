@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/scene/scenes.h"
+#include "field/first_scene.h"
 
 namespace squeeze {
 namespace {
@@ -11,9 +12,8 @@ struct Entry {
 };
 
 const std::vector<Entry>& Entries() {
-  // TODO: the first scene grows into island 0; until then it is an empty shore.
   static const std::vector<Entry> entries = {
-      {kFirstScene, [](Object&) {}},
+      {kFirstScene, BuildFirstScene},
   };
   return entries;
 }

@@ -1,19 +1,27 @@
 #include "content/commands.h"
 
 #include "content/build.h"
+#include "content/compilers.h"
+#include "content/previews.h"
 #include "content/sound_compiler.h"
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
+#include "content/sprites.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
 
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {AddSoundJobs};
+const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels, AddClips, AddIslands,
+                                                  AddSoundJobs};
 
 // Each is called with an engine running on the fresh resources.
-const std::map<std::string, Image (*)(const DrawRequest&)> kPreviews = {};
+const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {
+    {"model", DrawModels},
+    {"character", DrawModels},
+    {"island", DrawIsland},
+    {"sprites", [](const DrawRequest& request, Engine&) { return DrawSprites(request); }}};
 
 // A new compiler may bake differently.
 std::string ToolVersion() { return std::to_string(Fingerprint().Add(ReadText("/proc/self/exe")).Value()); }
@@ -37,8 +45,8 @@ std::vector<std::string> DrawableKinds() {
 
 void Draw(const DrawRequest& request) {
   const TemporaryFolder data;
-  const Engine engine({.dataFolder = data.Get()});
-  if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request).ToPng())) {
+  Engine engine({.dataFolder = data.Get()});
+  if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request, engine).ToPng())) {
     throw SourceError("The picture was not saved.");
   }
 }

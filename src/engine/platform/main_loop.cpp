@@ -13,7 +13,9 @@ constexpr int kMostStepsPerFrame = 4;
 // A minimised window looks for events this often.
 constexpr int kHiddenWaitMilliseconds = 100;
 
-double SecondsNow() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+double SecondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+}
 
 }  // namespace
 

@@ -1,12 +1,52 @@
 #include "engine/render/renderer.h"
 
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/model_painter.h"
+#include "engine/render/gl.h"
+#include "engine/render/world_painter.h"
 
 namespace squeeze {
 
+namespace {
+
+// A picture over the whole screen, as cheaply as GL can draw one.
+class FloorPainter {
+ public:
+  FloorPainter()
+      : _program(R"(
+          out vec2 uv;
+          void main() {
+            uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+            gl_Position = vec4(uv * 2. - 1., 0., 1.);
+          })",
+                 R"(
+          uniform sampler2D picture;
+          in vec2 uv;
+          out vec4 pixel;
+          void main() { pixel = texture(picture, uv); })"),
+        _texture(gl::Upload(Image(Pixels(kScreenWidth, kScreenHeight), Rgba(200, 230, 240, 255)))) {}
+
+  void Draw() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    _program.Use();
+    gl::Bind(_texture);
+    _program.Set("picture", 0);
+    glBindVertexArray(_layout);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+
+ private:
+  gl::Program _program;
+  gl::Texture _texture;
+  gl::VertexArray _layout;
+};
+
+}  // namespace
+
 struct Renderer::Painters {
-  ModelPainter models;
+  WorldPainter world;
+  std::optional<FloorPainter> floor;
 };
 
 Renderer::Renderer(Window& window) : _window(window), _painters(std::make_unique<Painters>()) {}
@@ -19,10 +59,20 @@ void Renderer::Draw() {
   glClearColor(.55f, .8f, .9f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (const Ref<Camera> camera = Camera::Main()) {
-    _painters->models.Begin(camera->Projection() * camera->View(), camera->Self().Position());
-    for (const ModelView* view : ModelView::AllLive()) _painters->models.Draw(*view);
+    _painters->world.Draw(*camera);
   }
 }
+
+void Renderer::DrawFloor() {
+  const Viewport picture = _window.Picture();
+  glViewport(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!_painters->floor) _painters->floor.emplace();
+  _painters->floor->Draw();
+}
+
+void Renderer::Finish() { glFinish(); }
 
 Image Renderer::Capture() {
   Draw();
