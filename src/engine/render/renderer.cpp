@@ -49,7 +49,7 @@ class FloorPainter {
 struct Renderer::Painters {
   WorldPainter world;
   ModelPainter models;
-  InterfacePainter interface{models};
+  InterfacePainter interface { models };
   std::optional<FloorPainter> floor;
 };
 
