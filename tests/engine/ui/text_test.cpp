@@ -14,6 +14,8 @@ struct ColorCase {
   std::vector<std::optional<uint32_t>> colors;  // of each shown letter; empty is the label's own
 };
 
+void PrintTo(const ColorCase& c, std::ostream* out) { *out << c.text; }
+
 const ColorCase kColorCases[] = {
     {"a[ff0000]b[-]c", "abc", {{}, 0xff0000, {}}},
     {"[ff0000]a[00ff00]b[-]c[-]d", "abcd", {0xff0000, 0x00ff00, 0xff0000, {}}},
@@ -55,6 +57,8 @@ struct WrapCase {
   float width;
   std::vector<std::string> lines;  // without the spaces
 };
+
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.text; }
 
 const WrapCase kWrapCases[] = {
     {"en", "Fresh juice made to order", 200, {"Freshjuice", "madetoorder"}},

@@ -16,6 +16,8 @@ struct HitCase {
   const char* pressed;  // "" for none
 };
 
+void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
+
 // Two boxes overlap at the origin; "over" is later in the tree and one deeper.
 const HitCase kHitCases[] = {
     {"covered", [](Sprite&, Sprite&) {}, {0, 0}, "over"},
@@ -121,6 +123,8 @@ struct Gesture {
   std::vector<Vec2> path;  // down at the first point, moves, up at the last
   const char* log;
 };
+
+void PrintTo(const Gesture& c, std::ostream* out) { *out << c.name; }
 
 const Gesture kGestures[] = {
     {"tap", {{0, 0}, {0, 0}}, "box:press box:release box:click "},
