@@ -37,8 +37,9 @@ constexpr const char* kFragmentShader = R"(
 
 constexpr int kGlyphPage = 2048;
 constexpr int kGlyphPadding = 1;
-// A world canvas is seen at many sizes; its text is drawn this sharp.
-constexpr float kWorldZoom = 2;
+// Text that is seen very small or very large is drawn no less or more sharp than this.
+constexpr float kSmallestZoom = 0.25f;
+constexpr float kLargestZoom = 4;
 
 Rgba Premultiplied(const Color& color, bool glows = false) {
   const float a = Clamp01(color.a);
@@ -167,8 +168,12 @@ void InterfacePainter::DrawCanvasItem(const ui::Canvas& canvas, Component& item,
   }
   if (const auto* label = dynamic_cast<const ui::Label*>(&item)) {
     if (!label->IsShown()) return;
-    const float scale = glm::length(Vec3(canvas.ToCanvas(item.Self())[1]));
-    const float zoom = world ? kWorldZoom : scale * _picture.size.y / kScreenSize.y;
+    // Letters are drawn as many pixels high as they cover on the display.
+    const Mat4 toCanvas = canvas.ToCanvas(item.Self());
+    const std::optional<Vec2> bottom = canvas.ToScreen(toCanvas * Vec4(0, 0, 0, 1));
+    const std::optional<Vec2> top = canvas.ToScreen(toCanvas * Vec4(0, 1, 0, 1));
+    const float perPixel = bottom && top ? glm::distance(*bottom, *top) : 1;
+    const float zoom = std::clamp(perPixel, kSmallestZoom, kLargestZoom) * _picture.size.y / kScreenSize.y;
     Use(_glyphs->Texture(), clip, world);
     return DrawLabel(*label, place, zoom);
   }
