@@ -171,6 +171,17 @@ ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string pictu
 
 ui::Label& CaptionOf(const ui::Widget& button) { return Child(button, "label"); }
 
+ui::Sprite& Badge(Node parent, std::string name, Vec2 at) {
+  Object& object = Place(parent, std::move(name), at);
+  auto& badge = object.Add<ui::Sprite>("ui/badge");
+  badge.SetSize({40, 40});
+  badge.SetDepth(6);
+  // It bobs gently, to be noticed.
+  auto& bob = object.Add<ScaleTween>(Vec3(1), Vec3(1.15f, 1.15f, 1), 0.5f, Ease::InOutCubic);
+  bob.loop = Tween::Loop::BackAndForth;
+  return badge;
+}
+
 void Tabs::Choose(int index) {
   if (index == _chosen) return;
   _chosen = index;

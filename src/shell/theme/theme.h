@@ -54,6 +54,8 @@ ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string pictu
                        Tone tone = Tone::Orange);
 // The caption of a button, to change its text.
 ui::Label& CaptionOf(const ui::Widget& button);
+// A red mark with an exclamation, over the corner of a button: something new waits behind it.
+ui::Sprite& Badge(Node parent, std::string name, Vec2 at);
 
 // A row of tabs, named "tab0", "tab1"...; the chosen one stands forward. See tabs.h.
 class Tabs;
