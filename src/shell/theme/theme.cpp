@@ -1,8 +1,10 @@
 #include "shell/theme/theme.h"
 
 #include "engine/animation/tween.h"
+#include "engine/scene/time.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/press_scale.h"
+#include "shell/theme/pop_in.h"
 #include "shell/theme/tabs.h"
 #include "shell/theme/toggle.h"
 
@@ -117,7 +119,7 @@ ui::Sprite& Card(Node parent, std::string name, Vec2 size, Vec2 at) {
   auto& card = Framed(object, "ui/panel", size, kPanelMargins);
   // Nothing behind a card can be pressed through it.
   card.SetTouchable(true);
-  object.Add<ScaleTween>(Vec3(0.85f), Vec3(1), 0.28f, Ease::OutBack);
+  object.Add<PopIn>();
   return card;
 }
 
@@ -321,7 +323,8 @@ void Toggle::Show(bool animated) {
   const Ref<Object> knob = Self().FindChild("knob");
   if (!knob) return;
   const Vec3 to{(_on ? 1 : -1) * (Size().x / 2 - Size().y / 2), 0, 0};
-  if (!animated) return knob->SetLocalPosition(to);
+  // Tweens stand still while the game is paused, and settings are changed in pauses.
+  if (!animated || Time::Scale() == 0) return knob->SetLocalPosition(to);
   Ref<PositionTween> slide = knob->Find<PositionTween>();
   if (!slide) slide = knob->Add<PositionTween>(to, to, 0.15f, Ease::OutCubic);
   slide->from = knob->LocalPosition();
