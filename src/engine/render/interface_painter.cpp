@@ -300,6 +300,8 @@ void InterfacePainter::DrawLabel(const ui::Label& label, const Mat4& place, floa
       const int size = std::clamp(int(std::lround(glyph.size * zoom)), 4, 300);
       const GlyphAtlas::Entry& entry =
           _glyphs->Find(glyph.character, glyph.font, size, pass == 0 ? outline : 0, flushFirst);
+      // A full atlas starts over on a new texture.
+      Use(_glyphs->Texture(), _batch.clip, _batch.world);
       const float k = entry.scale * glyph.size / size;
       const Vec2 topLeft = glyph.pen + Vec2(-entry.origin.x, entry.origin.y) * k;
       const Rect rect{{topLeft.x, topLeft.y - entry.size.y * k}, {topLeft.x + entry.size.x * k, topLeft.y}};
