@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_router.h"
 
 namespace squeeze {
 
@@ -34,6 +37,9 @@ struct Engine::Services {
   Graphics graphics;
   Physics physics;
   Navigation navigation;
+  Audio audio{options.live};
+  ui::Text text;
+  ui::TouchRouter touches;
 
   Scheduler scheduler;
   World world;
@@ -57,6 +63,7 @@ void Engine::Step() {
   the.input.BeginStep();
   // Replies come in whatever the time scale.
   the.http.Step();
+  the.touches.Route();
 
   if (Time::Delta() > 0) {
     the.world.PhysicsStep();
@@ -69,6 +76,7 @@ void Engine::Step() {
   the.scheduler.Step();
   the.world.Animate();
   the.world.LateUpdate();
+  the.audio.Step();
 
   const bool loadedAlone = the.scenes.Step();
   // A new scene is never drawn before it has started.

@@ -1,37 +1,62 @@
 #include "engine/render/model_painter.h"
 
+#include "engine/render/lighting.h"
+
 namespace squeeze {
 namespace {
 
-constexpr const char* kVertexShader = R"(
+const std::string kVertexShader = std::string(lighting::kVertex) + R"(
   layout(location = 0) in vec3 position;
   layout(location = 1) in vec3 normal;
   layout(location = 2) in vec4 color;
-  uniform mat4 viewProjection, placement;
+  uniform mat4 viewProjection, placement, shadowMatrix;
   uniform vec3 eye;
   uniform vec4 tint;
-  out vec4 lit;
-  const vec3 sun = normalize(vec3(-.48, .76, -.5));
+  uniform float base;
+  out vec3 unlit, sunlit;
+  out vec4 shadowCoord;
+  out float height;
   void main() {
     vec4 world = placement * vec4(position, 1.);
     vec3 n = normalize(mat3(placement) * normal), v = normalize(eye - world.xyz);
-    vec3 light = mix(vec3(.80, .68, .62), vec3(.72, .74, .92), n.y * .5 + .5) +
-                 vec3(.37, .33, .11) * smoothstep(-.1, .95, dot(n, sun));
-    float shine = .1 * pow(1. - clamp(dot(n, v), 0., 1.), 3.) + .13 * pow(max(dot(n, normalize(sun + v)), 0.), 24.);
-    lit = vec4(mix(color.rgb, color.rgb * light + shine, color.a), 1.) * tint;
+    vec3 c = color.rgb * tint.rgb;
+    // Props have a rim and a gloss, so that they read as toys; a glowing surface has neither.
+    float rim = .1 * pow(1. - clamp(dot(n, v), 0., 1.), 3.);
+    float gloss = .13 * pow(max(dot(n, normalize(sun + v)), 0.), 24.);
+    unlit = mix(c, c * Ambient(n) + rim, color.a);
+    sunlit = (c * Sunlight(n) + gloss) * color.a;
+    shadowCoord = shadowMatrix * world;
+    height = world.y - base;
     gl_Position = viewProjection * world;
   })";
 
-constexpr const char* kFragmentShader = R"(
-  in vec4 lit;
+const std::string kFragmentShader = std::string(lighting::kFragment) + R"(
+  in vec3 unlit, sunlit;
+  in float height;
+  uniform float alpha;
   out vec4 pixel;
-  void main() { pixel = lit; })";
+  void main() {
+    vec3 lit = unlit + sunlit * Sunshine();
+    // The lowest 0.6 m of a thing darkens, as if the ground held its shade.
+    lit *= mix(vec3(.86, .84, .88), vec3(1.), smoothstep(0., .6, height));
+    pixel = vec4(lit, alpha);
+  })";
+
+constexpr const char* kDepthVertexShader = R"(
+  layout(location = 0) in vec3 position;
+  uniform mat4 viewProjection, placement;
+  void main() { gl_Position = viewProjection * placement * vec4(position, 1.); })";
+
+constexpr const char* kDepthFragmentShader = R"(
+  out vec4 pixel;
+  void main() { pixel = vec4(1.); })";
 
 }  // namespace
 
-ModelPainter::ModelPainter() : _program(kVertexShader, kFragmentShader) {}
+ModelPainter::ModelPainter()
+    : _program(kVertexShader, kFragmentShader), _depthProgram(kDepthVertexShader, kDepthFragmentShader) {}
 
-void ModelPainter::Begin(const Mat4& viewProjection, const Vec3& eye) {
+void ModelPainter::Begin(const Mat4& viewProjection, const Vec3& eye, const SunShadow& shadow) {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
@@ -39,15 +64,46 @@ void ModelPainter::Begin(const Mat4& viewProjection, const Vec3& eye) {
   _program.Use();
   _program.Set("viewProjection", viewProjection);
   _program.Set("eye", eye);
+  _program.Set("hasShadows", shadow.map ? 1 : 0);
+  _program.Set("shadowMatrix", shadow.matrix);
+  _program.Set("shadowMap", 1);
+  if (shadow.map) gl::Bind(*shadow.map, 1);
 }
 
 void ModelPainter::Draw(const ModelView& view) {
-  _program.Set("tint", view.Tint().ToVec4());
+  const Color tint = view.Tint();
+  _program.Set("tint", tint.ToVec4());
+  _program.Set("alpha", tint.a);
+  _program.Set("base", view.Self().Position().y);
   view.ForEachMesh([&](const Mesh& mesh, const Object& object) {
     Bind(mesh, view.GetModel());
     _program.Set("placement", object.Matrix());
     glDrawElements(GL_TRIANGLES, mesh.indices.size(), GL_UNSIGNED_INT, nullptr);
   });
+}
+
+void ModelPainter::BeginDepth(const Mat4& viewProjection) {
+  glEnable(GL_DEPTH_TEST);
+  // Both faces cast: leaves and awnings are open shells.
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  _depthProgram.Use();
+  _depthProgram.Set("viewProjection", viewProjection);
+}
+
+void ModelPainter::DrawDepth(const ModelView& view) {
+  view.ForEachMesh([&](const Mesh& mesh, const Object& object) {
+    Bind(mesh, view.GetModel());
+    _depthProgram.Set("placement", object.Matrix());
+    glDrawElements(GL_TRIANGLES, mesh.indices.size(), GL_UNSIGNED_INT, nullptr);
+  });
+}
+
+Bounds ModelPainter::MeasureAtRest(const ModelView& view) {
+  const std::shared_ptr<const Model>& model = view.GetModel();
+  const auto [entry, isNew] = _bounds.try_emplace(model.get());
+  if (isNew) entry->second = {model, model->Flatten().Measure()};
+  return entry->second.second;
 }
 
 void ModelPainter::Bind(const Mesh& mesh, const std::shared_ptr<const Model>& model) {

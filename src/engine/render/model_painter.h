@@ -8,14 +8,26 @@
 
 namespace squeeze {
 
+// Where the sun's shadows fall, for the painters that receive them.
+struct SunShadow {
+  const gl::Texture* map = nullptr;  // none: everything is in the sun
+  Mat4 matrix{1};                    // from the world to the map's texture coordinates and depth
+};
+
 // Draws models in the sunlight, for the world and for panels.
 class ModelPainter {
  public:
   ModelPainter();
 
   // Sets the GL state for a run of Draw calls. `eye` is where they are seen from.
-  void Begin(const Mat4& viewProjection, const Vec3& eye);
+  void Begin(const Mat4& viewProjection, const Vec3& eye, const SunShadow& shadow = {});
   void Draw(const ModelView& view);
+  // Depth only, for a shadow map.
+  void BeginDepth(const Mat4& viewProjection);
+  void DrawDepth(const ModelView& view);
+
+  // Where the model at rest lies, about its object.
+  Bounds MeasureAtRest(const ModelView& view);
 
  private:
   struct Uploaded {
@@ -28,7 +40,9 @@ class ModelPainter {
   void Bind(const Mesh& mesh, const std::shared_ptr<const Model>& model);
 
   gl::Program _program;
+  gl::Program _depthProgram;
   std::map<const Mesh*, Uploaded> _meshes;
+  std::map<const Model*, std::pair<std::shared_ptr<const Model>, Bounds>> _bounds;
 };
 
 }  // namespace squeeze

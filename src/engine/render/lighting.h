@@ -1,0 +1,28 @@
+#pragma once
+
+// The sunlight that all world painters share, as GLSL for their shaders. Only the renderer's own files
+// include this.
+namespace squeeze::lighting {
+
+// The sun comes from the front left, so that faces seen by the field camera are lit. Colours are sRGB and
+// are not tone mapped: what the palette says is what shows.
+inline constexpr const char* kVertex = R"(
+  const vec3 sun = normalize(vec3(-.48, .76, -.5));
+  vec3 Ambient(vec3 n) { return mix(vec3(.80, .68, .62), vec3(.72, .74, .92), n.y * .5 + .5); }
+  vec3 Sunlight(vec3 n) { return vec3(.37, .33, .11) * smoothstep(-.1, .95, dot(n, sun)); }
+)";
+
+// How much sun a fragment gets, from the shadow map, with its hardware filter as the only tap.
+inline constexpr const char* kFragment = R"(
+  uniform highp sampler2DShadow shadowMap;
+  uniform int hasShadows;
+  in vec4 shadowCoord;
+  float Sunshine() {
+    if (hasShadows == 0) return 1.;
+    vec3 c = shadowCoord.xyz / shadowCoord.w;
+    if (any(lessThan(c, vec3(0.))) || any(greaterThan(c, vec3(1.)))) return 1.;
+    return texture(shadowMap, c);
+  }
+)";
+
+}  // namespace squeeze::lighting

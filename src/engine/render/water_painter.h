@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/gl.h"
+#include "engine/render/island_view.h"
+
+namespace squeeze {
+
+// Draws the sea round an island: opaque, coloured by the distance from the shore that the ground texture
+// holds, with foam at the edge, a broken second line, and caustics in the shallows. It moves with time.
+class WaterPainter {
+ public:
+  static constexpr float kLevel = -0.05f;
+
+  WaterPainter();
+
+  void Draw(const IslandView& island, const gl::Texture& ground, const Mat4& viewProjection, float seconds);
+
+ private:
+  gl::Program _program;
+  gl::VertexArray _vertexArray;
+  gl::Buffer _vertices;
+};
+
+}  // namespace squeeze

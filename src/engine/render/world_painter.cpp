@@ -1,0 +1,216 @@
+#include "engine/render/world_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/graphics.h"
+#include "engine/render/ground_painter.h"
+#include "engine/render/model_painter.h"
+#include "engine/render/water_painter.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+
+namespace squeeze {
+namespace {
+
+// 2048 texels over an island of 80 m give shadows as sharp as a fence post needs.
+constexpr int kShadowMapSize = 2048;
+const Vec3 kTowardsSun = Normalized(Vec3(-.48f, .76f, -.5f));
+
+// A model that casts a blob moves, so it is left out of the kept shadow map.
+// Those on a canvas are drawn with the interface.
+std::vector<const ModelView*> WorldModels() {
+  std::vector<const ModelView*> models;
+  for (const ModelView* view : ModelView::AllLive()) {
+    if (!view->Self().FindAbove<ui::Canvas>()) models.push_back(view);
+  }
+  return models;
+}
+
+bool IsScenery(const ModelView& view) { return view.GetModel()->blobShadow <= 0; }
+
+// False when the box lies wholly outside one side of the picture.
+bool IsSeen(const Bounds& bounds, const Mat4& matrix, const Mat4& viewProjection) {
+  std::array<int, 6> outside{};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z);
+    const Vec4 clip = viewProjection * matrix * Vec4(local, 1);
+    for (int axis = 0; axis < 3; ++axis) {
+      outside[axis * 2] += clip[axis] < -clip.w;
+      outside[axis * 2 + 1] += clip[axis] > clip.w;
+    }
+  }
+  return std::ranges::none_of(outside, [](int count) { return count == 8; });
+}
+
+constexpr const char* kBlobVertexShader = R"(
+  layout(location = 0) in vec2 corner;
+  uniform mat4 viewProjection;
+  uniform vec3 centre;
+  uniform float radius;
+  out vec2 offset;
+  void main() {
+    offset = corner;
+    gl_Position = viewProjection * vec4(centre + vec3(corner.x, 0., corner.y) * radius, 1.);
+  })";
+
+constexpr const char* kBlobFragmentShader = R"(
+  in vec2 offset;
+  out vec4 pixel;
+  void main() {
+    float shade = (1. - smoothstep(.35, 1., length(offset))) * .42;
+    pixel = vec4(mix(vec3(1.), vec3(.62, .6, .78), shade), 1.);
+  })";
+
+}  // namespace
+
+struct WorldPainter::Parts {
+  ModelPainter models;
+  GroundPainter ground;
+  WaterPainter water;
+  gl::Program blobProgram{kBlobVertexShader, kBlobFragmentShader};
+  gl::VertexArray blobLayout;
+  gl::Buffer blobCorners;
+
+  std::optional<gl::Texture> shadowMap;
+  gl::Framebuffer shadowFramebuffer;
+  SunShadow shadow;
+  size_t shadowKey = 0;
+
+  // All that the kept shadow map depends on: which scenery there is, and where.
+  size_t SceneryKey() {
+    size_t key = IslandView::AllLive().size();
+    const auto add = [&](const Mat4& matrix, const void* what) {
+      key = key * 1000003 + std::hash<const void*>()(what);
+      for (int i = 0; i < 4; ++i)
+        key = key * 31 + std::hash<float>()(matrix[3][i] + matrix[0][i] + matrix[2][i]);
+    };
+    for (const IslandView* island : IslandView::AllLive()) add(island->Self().Matrix(), island);
+    for (const ModelView* view : WorldModels()) {
+      if (IsScenery(*view)) add(view->Self().Matrix(), view);
+    }
+    return key;
+  }
+
+  Bounds SceneryBounds() {
+    Bounds bounds;
+    for (const IslandView* island : IslandView::AllLive()) {
+      const Rect& area = island->Layout().area;
+      bounds.Include(island->Self().ToWorld(AtHeight(area.min, -1)));
+      bounds.Include(island->Self().ToWorld(AtHeight(area.max, 1)));
+    }
+    if (!IslandView::AllLive().empty()) return bounds;
+    for (const ModelView* view : WorldModels()) {
+      const Bounds rest = Transformed(models.MeasureAtRest(*view), view->Self().Matrix());
+      bounds.Include(rest.min - 1.f);
+      bounds.Include(rest.max + 1.f);
+    }
+    return bounds;
+  }
+
+  void RefreshShadows() {
+    if (!Graphics::Shadows()) {
+      shadow = {};
+      return;
+    }
+    const size_t key = SceneryKey();
+    if (shadowMap && key == shadowKey) return;
+    shadowKey = key;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    if (!shadowMap) {
+      shadowMap.emplace();
+      gl::Bind(*shadowMap);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                   GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+      glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, *shadowMap, 0);
+      const GLenum none = GL_NONE;
+      glDrawBuffers(1, &none);
+      glReadBuffer(GL_NONE);
+    }
+
+    const Bounds bounds = SceneryBounds();
+    if (bounds.IsEmpty()) return;
+    const Vec3 centre = bounds.Centre();
+    const float reach = glm::length(bounds.Size()) / 2;
+    const Mat4 view = glm::lookAt(centre + kTowardsSun * reach, centre, Vec3(0, 1, 0));
+    const Mat4 projection = glm::ortho(-reach, reach, -reach, reach, 0.f, 2 * reach);
+    const Mat4 sunViewProjection = projection * view;
+
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    models.BeginDepth(sunViewProjection);
+    for (const ModelView* model : WorldModels()) {
+      if (IsScenery(*model)) models.DrawDepth(*model);
+    }
+    for (const IslandView* island : IslandView::AllLive()) ground.DrawDepth(*island, sunViewProjection);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+
+    const Mat4 toTexture = glm::translate(Mat4(1), Vec3(.5f)) * glm::scale(Mat4(1), Vec3(.5f));
+    shadow = {&*shadowMap, toTexture * sunViewProjection};
+  }
+
+  void DrawBlobs(const Mat4& viewProjection) {
+    const Vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    glBindVertexArray(blobLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, blobCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    gl::DescribeVertices(sizeof(Vec2), {{2, GL_FLOAT, 0}});
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    blobProgram.Use();
+    blobProgram.Set("viewProjection", viewProjection);
+    for (const ModelView* view : WorldModels()) {
+      const float radius = view->GetModel()->blobShadow;
+      if (radius <= 0) continue;
+      blobProgram.Set("centre", view->Self().Position() + Vec3(0, 0.03f, 0));
+      blobProgram.Set("radius", radius * view->Self().Scale().x);
+      glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+};
+
+WorldPainter::WorldPainter() : _parts(std::make_unique<Parts>()) {}
+
+WorldPainter::~WorldPainter() = default;
+
+void WorldPainter::Draw(const Camera& camera) {
+  Parts& the = *_parts;
+  the.RefreshShadows();
+  const Mat4 viewProjection = camera.Projection() * camera.View();
+  const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
+  for (const IslandView* island : IslandView::AllLive()) {
+    the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
+    the.ground.Draw(*island, viewProjection, the.shadow);
+  }
+  the.DrawBlobs(viewProjection);
+  the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
+  for (const ModelView* view : WorldModels()) {
+    if (!(view->Self().Layer() < 32 && (camera.layers & MaskOf(view->Self().Layer())))) continue;
+    // Parts that swing stay near their rest: a margin keeps them from vanishing at the edge.
+    Bounds rest = the.models.MeasureAtRest(*view);
+    rest = {rest.min - 0.5f, rest.max + 0.5f};
+    if (IsSeen(rest, view->Self().Matrix(), viewProjection)) the.models.Draw(*view);
+  }
+}
+
+}  // namespace squeeze

@@ -1,0 +1,466 @@
+#include "content/island_bake.h"
+
+#include <thread>
+
+#include "content/shapes.h"
+#include "engine/base/dice.h"
+
+namespace squeeze::content {
+namespace {
+
+constexpr float kLedge = 0.4f;
+constexpr float kLedgeBevel = 0.12f;
+// How far the beach runs on under the water, so that the waterline is not drawn with a ruler.
+constexpr float kSkirtWidth = 1.6f;
+constexpr float kSkirtDepth = 0.6f;
+
+// ---- Reading
+
+std::vector<Vec2> ReadPoints(const Line& line, size_t firstWord) {
+  std::vector<Vec2> points;
+  for (size_t i = firstWord; i < line.words.size(); ++i) points.push_back(line.words[i].AsVec2());
+  for (const Line& child : line.children) {
+    points.push_back(Value{child, child.keyword}.AsVec2());
+    for (const Value& word : child.words) points.push_back(word.AsVec2());
+  }
+  return points;
+}
+
+// Cuts each corner, so that a handful of points gives a soft outline.
+std::vector<Vec2> Rounded(const std::vector<Vec2>& points, bool closed, int rounds) {
+  std::vector<Vec2> result = points;
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<Vec2> next;
+    const size_t n = result.size();
+    if (!closed) next.push_back(result.front());
+    for (size_t i = 0; i + (closed ? 0 : 1) < n; ++i) {
+      const Vec2 a = result[i], b = result[(i + 1) % n];
+      next.push_back(Mix(a, b, 0.25f));
+      next.push_back(Mix(a, b, 0.75f));
+    }
+    if (!closed) next.push_back(result.back());
+    result = std::move(next);
+  }
+  return result;
+}
+
+std::vector<Vec2> ReadOutline(const Line& line, size_t firstWord = 0) {
+  const std::vector<Vec2> points = ReadPoints(line, firstWord);
+  if (points.size() < 3) line.Fail("{} needs at least 3 points", line.keyword);
+  if (std::abs(SignedArea(points)) < 1e-3f) line.Fail("the points of {} enclose nothing", line.keyword);
+  return Rounded(points, true, line.Get("round", 3));
+}
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 ab = b - a;
+  const float t = glm::dot(ab, ab) > 0 ? Clamp01(glm::dot(p - a, ab) / glm::dot(ab, ab)) : 0;
+  return glm::distance(p, a + ab * t);
+}
+
+bool Inside(const std::vector<Vec2>& polygon, Vec2 p) {
+  bool inside = false;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const Vec2 a = polygon[i], b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+// Positive inside.
+float SignedDistance(const std::vector<Vec2>& polygon, Vec2 p) {
+  float nearest = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    nearest = std::min(nearest, SegmentDistance(p, polygon[i], polygon[(i + 1) % polygon.size()]));
+  }
+  return Inside(polygon, p) ? nearest : -nearest;
+}
+
+float PathDistance(const IslandSource::Path& path, Vec2 p) {
+  float nearest = std::numeric_limits<float>::max();
+  for (size_t i = 0; i + 1 < path.points.size(); ++i) {
+    nearest = std::min(nearest, SegmentDistance(p, path.points[i], path.points[i + 1]));
+  }
+  return nearest - path.width / 2;
+}
+
+struct PropModels {
+  const Palette& palette;
+  const ModelLibrary& library;
+  std::map<std::string, Model> read;
+
+  const Model& Get(const Value& name) {
+    const auto found = read.find(name.text);
+    if (found != read.end()) return found->second;
+    const auto source = library.find(name.text);
+    if (source == library.end() || name.text.starts_with("kit/"))
+      name.Fail("there is no model \"{}\"", name.text);
+    return read[name.text] = ReadModel(source->second, palette, library);
+  }
+};
+
+class IslandReader {
+ public:
+  IslandReader(const std::string& name, const Palette& palette, const ModelLibrary& library)
+      : _models{palette, library} {
+    _island.name = name;
+  }
+
+  IslandSource Read(const std::vector<Line>& lines) {
+    // Outlines first, so that props and scatter can ask where the lawns are, wherever they are written.
+    for (const Line& line : lines) ReadShape(line);
+    if (_island.shore.empty()) {
+      const Place place = lines.empty() ? Place{} : static_cast<const Place&>(lines.front());
+      place.Fail("an island needs a shore");
+    }
+    for (const Line& line : lines) ReadPlacement(line);
+    Rect area;
+    for (const Vec2& point : _island.shore) area.Include(point);
+    _island.area = {area.min - _island.margin, area.max + _island.margin};
+    return std::move(_island);
+  }
+
+ private:
+  void ReadShape(const Line& line) {
+    if (line.keyword == "shore") {
+      line.Expect(0, Line::kAny, {"round"});
+      if (!_island.shore.empty()) line.Fail("an island has one shore");
+      _island.shore = ReadOutline(line);
+    } else if (line.keyword == "grass") {
+      line.Expect(0, Line::kAny, {"round"});
+      _island.lawns.push_back(ReadOutline(line));
+    } else if (line.keyword == "cobbles") {
+      line.Expect(0, Line::kAny, {"round"});
+      _island.cobbles.push_back(ReadOutline(line));
+    } else if (line.keyword == "path") {
+      line.Expect(0, Line::kAny, {"width", "round"});
+      std::vector<Vec2> points = ReadPoints(line, 0);
+      if (points.size() < 2) line.Fail("a path needs at least 2 points");
+      _island.paths.push_back({Rounded(points, false, line.Get("round", 2)), line.Get("width", 1.6f)});
+    } else if (line.keyword == "margin") {
+      line.Expect(1, 1);
+      _island.margin = line.Word(0).Float();
+    } else if (line.keyword != "prop" && line.keyword != "scatter" && line.keyword != "spot") {
+      line.Fail("\"{}\" is not part of an island: shore, grass, path, cobbles, prop, scatter, spot or margin",
+                line.keyword);
+    }
+  }
+
+  void ReadPlacement(const Line& line) {
+    if (line.keyword == "prop") {
+      line.Expect(1, 1, {"at", "y", "turn", "scale"});
+      const Vec2 at = line.Option("at").AsVec2();
+      const float y = line.Find("y") ? line.Get("y", 0.f) : GroundHeight(_island, at);
+      AddProp(line.Word(0), AtHeight(at, y), line.Get("turn", 0.f), line.Get("scale", 1.f));
+    } else if (line.keyword == "scatter") {
+      Scatter(line);
+    } else if (line.keyword == "spot") {
+      line.Expect(1, 1, {"at", "turn"});
+      const Vec2 at = line.Option("at").AsVec2();
+      _island.spots.push_back(
+          {line.Word(0).text, AtHeight(at, GroundHeight(_island, at)), line.Get("turn", 0.f)});
+    }
+  }
+
+  void AddProp(const Value& name, const Vec3& position, float heading, float scale) {
+    const Model& model = _models.Get(name);
+    const Bounds bounds = model.Flatten().Measure();
+    const Vec2 reach =
+        bounds.IsEmpty() ? Vec2() : glm::max(glm::abs(XZ(bounds.min)), glm::abs(XZ(bounds.max)));
+    _island.props.push_back({name.text, position, heading, scale});
+    _island.footprints.push_back(std::min(reach.x, reach.y) * scale);
+    const Mat4 placement = Compose(position, FromAngles({0, heading, 0}), Vec3(scale));
+    for (const Model::Solid& solid : model.solids) {
+      if (solid.kind != Model::Solid::Kind::Wall) continue;
+      _island.blockers.push_back(
+          {placement * Vec4(solid.centre, 1), solid.size * scale, WrapDegrees(solid.heading + heading)});
+    }
+  }
+
+  // Random places that are free: on the chosen ground, off the paths, and apart from other props.
+  void Scatter(const Line& line) {
+    line.Expect(1, 1, {"count", "seed", "on", "area", "scale", "spacing"});
+    const int count = line.Option("count").Int();
+    Dice dice(static_cast<uint32_t>(line.Get("seed", 1)));
+    constexpr std::pair<std::string_view, int> kGrounds[] = {{"grass", 0}, {"sand", 1}, {"land", 2}};
+    const int on = line.Find("on") ? line.Option("on").OneOf(kGrounds) : 2;
+    Rect area;
+    if (const Value* given = line.Find("area")) {
+      const std::vector<float> corners = given->Floats();
+      if (corners.size() != 4) given->Fail("area= is x0,z0,x1,z1");
+      area.Include({corners[0], corners[1]});
+      area.Include({corners[2], corners[3]});
+    } else {
+      for (const Vec2& point : _island.shore) area.Include(point);
+    }
+    const Vec2 scales = line.Get("scale", Vec2(1));
+    const float spacing = line.Get("spacing", 0.6f);
+    int placed = 0;
+    for (int tries = 0; placed < count && tries < count * 60; ++tries) {
+      const Vec2 at(dice.Range(area.min.x, area.max.x), dice.Range(area.min.y, area.max.y));
+      const float heading = dice.Range(0.f, 360.f), scale = dice.Range(scales.x, scales.y);
+      if (!IsFree(at, on, spacing)) continue;
+      AddProp(line.Word(0), AtHeight(at, GroundHeight(_island, at)), heading, scale);
+      ++placed;
+    }
+    if (placed < count) line.Fail("only {} of {} fit: give scatter more room", placed, count);
+  }
+
+  bool IsFree(Vec2 at, int on, float spacing) const {
+    const float shore = ShoreDistance(_island.shore, at);
+    if (shore < 0.8f) return false;
+    const bool lawn = IsOnLawn(_island, at);
+    if ((on == 0 && !lawn) || (on == 1 && lawn)) return false;
+    if (lawn) {
+      for (const auto& outline : _island.lawns) {
+        if (std::abs(SignedDistance(outline, at)) < 0.35f) return false;
+      }
+    }
+    for (const IslandSource::Path& path : _island.paths) {
+      if (PathDistance(path, at) < 0.35f) return false;
+    }
+    for (const auto& outline : _island.cobbles) {
+      if (SignedDistance(outline, at) > -0.3f) return false;
+    }
+    for (size_t i = 0; i < _island.props.size(); ++i) {
+      if (glm::distance(XZ(_island.props[i].position), at) < _island.footprints[i] + spacing) return false;
+    }
+    return true;
+  }
+
+  PropModels _models;
+  IslandSource _island;
+};
+
+// ---- Noise for the ground
+
+float Lattice(int x, int y, uint32_t seed) {
+  return (Hash(static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^ seed) & 0xFFFF) /
+         65535.f;
+}
+
+float ValueNoise(Vec2 p, uint32_t seed) {
+  const Vec2 cell = glm::floor(p);
+  const Vec2 f = p - cell;
+  const Vec2 s = f * f * (3.f - 2.f * f);
+  const int x = static_cast<int>(cell.x), y = static_cast<int>(cell.y);
+  return Mix(Mix(Lattice(x, y, seed), Lattice(x + 1, y, seed), s.x),
+             Mix(Lattice(x, y + 1, seed), Lattice(x + 1, y + 1, seed), s.x), s.y);
+}
+
+float Fbm(Vec2 p, uint32_t seed) {
+  return ValueNoise(p, seed) * 0.55f + ValueNoise(p * 2.1f, seed + 1) * 0.3f +
+         ValueNoise(p * 4.3f, seed + 2) * 0.15f;
+}
+
+float Smoothstep(float from, float to, float x) {
+  const float t = Clamp01((x - from) / (to - from));
+  return t * t * (3 - 2 * t);
+}
+
+// Distance from the nearest stone's middle, and how close to the mortar between stones, for cobbles of
+// `size`.
+struct Stone {
+  float edge;
+  uint32_t id;
+};
+
+Stone StoneAt(Vec2 p, float size) {
+  const Vec2 q = p / size;
+  const Vec2 cell = glm::floor(q);
+  float nearest = 9, second = 9;
+  uint32_t id = 0;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int x = static_cast<int>(cell.x) + dx, y = static_cast<int>(cell.y) + dy;
+      const Vec2 centre = Vec2(x, y) + Vec2(0.2f + 0.6f * Lattice(x, y, 11), 0.2f + 0.6f * Lattice(x, y, 12));
+      const float d = glm::distance(q, centre);
+      if (d < nearest) {
+        second = nearest;
+        nearest = d;
+        id = Hash(static_cast<uint32_t>(x) * 31u + static_cast<uint32_t>(y) * 7919u);
+      } else {
+        second = std::min(second, d);
+      }
+    }
+  }
+  return {(second - nearest) * size, id};
+}
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+struct GroundColors {
+  explicit GroundColors(const Palette& palette) {
+    const auto named = [&](const char* name) { return Rgb(palette.Parse(Value{{}, name})); };
+    grass = named("grass");
+    grassLight = named("grass_light");
+    sand = named("sand");
+    sandLight = named("sand_light");
+    sandWet = named("sand_wet");
+    path = named("path");
+    cobble = named("cobble");
+  }
+
+  Vec3 grass, grassLight, sand, sandLight, sandWet, path, cobble;
+};
+
+Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p) {
+  const float shore = ShoreDistance(island.shore, p);
+  const float broad = Fbm(p * 0.18f, 1), fine = Fbm(p * 1.9f, 2),
+              grain = Lattice(int(p.x * 9), int(p.y * 9), 3);
+
+  Vec3 color = Mix(colors.sand, colors.sandLight, Smoothstep(0.35f, 0.7f, broad));
+  color *= 0.985f + 0.03f * grain;
+  const float wet = 1 - Smoothstep(0.2f, 1.4f, shore + (fine - 0.5f) * 0.7f);
+  color = Mix(color, colors.sandWet, wet);
+
+  float lawn = 0;
+  for (const auto& outline : island.lawns)
+    lawn = std::max(lawn, Smoothstep(-0.04f, 0.04f, SignedDistance(outline, p)));
+  if (lawn > 0) {
+    Vec3 grass = Mix(colors.grass, colors.grassLight, Smoothstep(0.3f, 0.75f, broad * 0.7f + fine * 0.3f));
+    // Flecks of light and shade, as of blades.
+    const float fleck = Lattice(int(p.x * 6), int(p.y * 6), 4);
+    if (fleck > 0.93f) grass *= 1.08f;
+    if (fleck < 0.06f) grass *= 0.9f;
+    color = Mix(color, grass, lawn);
+  }
+
+  float paving = 0;
+  for (const auto& outline : island.cobbles)
+    paving = std::max(paving, Smoothstep(-0.08f, 0.08f, SignedDistance(outline, p)));
+  if (paving > 0) {
+    const Stone stone = StoneAt(p, 0.55f);
+    const float tone = 0.94f + 0.1f * ((stone.id & 0xFF) / 255.f);
+    const Vec3 stoneColor = glm::min(colors.cobble * tone, Vec3(1));
+    const Vec3 mortar = colors.path * 0.92f;
+    color = Mix(color, Mix(mortar, stoneColor, Smoothstep(0.035f, 0.075f, stone.edge)), paving);
+  }
+
+  float track = 0;
+  for (const IslandSource::Path& path : island.paths) {
+    track = std::max(track, 1 - Smoothstep(-0.12f, 0.12f, PathDistance(path, p) + (fine - 0.5f) * 0.35f));
+  }
+  if (track > 0) {
+    // Paths are laid with smaller stones than the squares.
+    const Stone stone = StoneAt(p + 40.f, 0.42f);
+    const Vec3 stoneColor =
+        glm::min(Mix(colors.path, colors.cobble, 0.6f + 0.3f * ((stone.id & 0xFF) / 255.f)), Vec3(1));
+    const Vec3 laid = Mix(colors.path * 0.95f, stoneColor, Smoothstep(0.03f, 0.07f, stone.edge));
+    color = Mix(color, laid, track * (1 - paving));
+  }
+
+  float patch = 0;
+  for (size_t i = 0; i < island.props.size(); ++i) {
+    const float r = island.footprints[i];
+    if (r < 0.15f) continue;
+    const float d = glm::distance(XZ(island.props[i].position), p);
+    patch = std::max(patch, 1 - Smoothstep(r * 0.5f, r * 1.35f, d));
+  }
+  return color * (1 - 0.2f * patch);
+}
+
+}  // namespace
+
+IslandSource ReadIsland(const std::vector<Line>& lines, const std::string& name, const Palette& palette,
+                        const ModelLibrary& library) {
+  return IslandReader(name, palette, library).Read(lines);
+}
+
+float ShoreDistance(const std::vector<Vec2>& shore, Vec2 point) { return SignedDistance(shore, point); }
+
+bool IsOnLawn(const IslandSource& island, Vec2 point) {
+  return std::ranges::any_of(island.lawns, [&](const auto& outline) { return Inside(outline, point); });
+}
+
+float GroundHeight(const IslandSource& island, Vec2 point) { return IsOnLawn(island, point) ? kLedge : 0; }
+
+Image BakeGroundTexture(const IslandSource& island, const Palette& palette, float texelsPerMetre) {
+  const Vec2 size = island.area.Size() * texelsPerMetre;
+  Image image(glm::max(Pixels(glm::ceil(size)), 1));
+  const GroundColors colors(palette);
+  const auto bakeRows = [&](int first, int step) {
+    for (int y = first; y < image.size.y; y += step) {
+      for (int x = 0; x < image.size.x; ++x) {
+        const Vec2 p = island.area.min + (Vec2(x, y) + 0.5f) / texelsPerMetre;
+        const float shore = ShoreDistance(island.shore, p);
+        const float alpha = IslandLayout::kShoreMiddle + shore * IslandLayout::kShoreSteps;
+        const Vec3 color = shore < -0.5f ? colors.sandWet : GroundColor(island, colors, p);
+        image.At(x, y) = Rgba(glm::clamp(Vec4(color * 255.f, alpha) + 0.5f, 0.f, 255.f));
+      }
+    }
+  };
+  const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+  std::vector<std::jthread> workers;
+  for (int i = 0; i < threads; ++i) workers.emplace_back(bakeRows, i, threads);
+  return image;
+}
+
+Mesh BuildGroundMesh(const IslandSource& island, bool underWater) {
+  MeshBuilder builder(kWhite);
+  const Vec3 up = kUp;
+  const std::vector<Vec2>& shore = island.shore;
+  const float turning = SignedArea(shore) > 0 ? 1 : -1;
+  // The outward direction at each point of an outline.
+  const auto outwards = [](const std::vector<Vec2>& outline, size_t i, float turn) {
+    const size_t n = outline.size();
+    const Vec2 along = Normalized(outline[(i + 1) % n] - outline[(i + n - 1) % n]);
+    return Vec2(along.y, -along.x) * turn;
+  };
+
+  const uint32_t sand = builder.Next();
+  for (const Vec2& point : shore) builder.Corner(AtHeight(point, 0), up);
+  const std::vector<uint32_t> triangles = Triangulate(shore);
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    builder.Triangle(sand + triangles[i], sand + triangles[i + 1], sand + triangles[i + 2]);
+  }
+  // The beach goes on down under the water.
+  const size_t n = underWater ? shore.size() : 0;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    const Vec2 oi = outwards(shore, i, turning), oj = outwards(shore, j, turning);
+    const Vec3 slope_i = Normalized(Vec3(oi.x * kSkirtDepth, kSkirtWidth, oi.y * kSkirtDepth));
+    const Vec3 slope_j = Normalized(Vec3(oj.x * kSkirtDepth, kSkirtWidth, oj.y * kSkirtDepth));
+    builder.Quad(builder.Corner(AtHeight(shore[i], 0), slope_i),
+                 builder.Corner(AtHeight(shore[j], 0), slope_j),
+                 builder.Corner(AtHeight(shore[j] + oj * kSkirtWidth, -kSkirtDepth), slope_j),
+                 builder.Corner(AtHeight(shore[i] + oi * kSkirtWidth, -kSkirtDepth), slope_i));
+  }
+
+  for (const auto& lawn : island.lawns) {
+    const float turn = SignedArea(lawn) > 0 ? 1 : -1;
+    std::vector<Vec2> top;
+    for (size_t i = 0; i < lawn.size(); ++i) top.push_back(lawn[i] - outwards(lawn, i, turn) * kLedgeBevel);
+    builder.SetColor(kWhite);
+    const uint32_t first = builder.Next();
+    for (const Vec2& point : top) builder.Corner(AtHeight(point, kLedge), up);
+    const std::vector<uint32_t> lawnTriangles = Triangulate(top);
+    for (size_t i = 0; i < lawnTriangles.size(); i += 3) {
+      builder.Triangle(first + lawnTriangles[i], first + lawnTriangles[i + 1], first + lawnTriangles[i + 2]);
+    }
+    for (size_t i = 0; i < lawn.size(); ++i) {
+      const size_t j = (i + 1) % lawn.size();
+      const Vec2 oi = outwards(lawn, i, turn), oj = outwards(lawn, j, turn);
+      const Vec3 si(oi.x, 0, oi.y), sj(oj.x, 0, oj.y);
+      const Vec3 ri = Normalized(si + up), rj = Normalized(sj + up);
+      // The rounded lip takes the lawn's colour; the earth below it has its own, darker towards the sand.
+      builder.SetColor(kWhite);
+      builder.Quad(builder.Corner(AtHeight(lawn[i], kLedge - kLedgeBevel * 0.6f), ri),
+                   builder.Corner(AtHeight(lawn[j], kLedge - kLedgeBevel * 0.6f), rj),
+                   builder.Corner(AtHeight(top[j], kLedge), Normalized(rj + up)),
+                   builder.Corner(AtHeight(top[i], kLedge), Normalized(ri + up)));
+      builder.SetColor(Color::Hex(0x5DAA3E).WithAlpha(0));
+      const uint32_t a = builder.Corner(AtHeight(lawn[i], kLedge - kLedgeBevel * 0.6f), si);
+      const uint32_t b = builder.Corner(AtHeight(lawn[j], kLedge - kLedgeBevel * 0.6f), sj);
+      builder.SetColor(Color::Hex(0x3F8A3A).WithAlpha(0));
+      builder.Quad(a, b, builder.Corner(AtHeight(lawn[j], -0.02f), sj),
+                   builder.Corner(AtHeight(lawn[i], -0.02f), si));
+    }
+  }
+  return builder.Take();
+}
+
+IslandLayout MakeLayout(const IslandSource& island) {
+  return {island.area, BuildGroundMesh(island, true), island.props, island.spots};
+}
+
+}  // namespace squeeze::content

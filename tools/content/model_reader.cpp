@@ -1,0 +1,334 @@
+#include "content/model_reader.h"
+
+#include "content/shapes.h"
+
+namespace squeeze::content {
+namespace {
+
+constexpr int kDeepestUse = 8;
+
+// The options every primitive takes, besides its own.
+std::vector<std::string_view> WithCommon(std::vector<std::string_view> own) {
+  own.insert(own.end(), {"at", "turn", "scale", "color", "glow"});
+  return own;
+}
+
+struct Context {
+  Mat4 local{1};  // within the part that the lines belong to
+  Mat4 whole{1};  // within the model
+  int part = -1;
+  std::map<std::string, Color> colors;
+  std::map<std::string, std::string> slots;
+  int depth = 0;
+};
+
+class Reader;
+using Primitive = Mesh (*)(const Line&, const Reader&);
+
+class Reader {
+ public:
+  Reader(const Palette& palette, const ModelLibrary& library) : _palette(palette), _library(library) {}
+
+  Model Read(const std::vector<Line>& lines, const ModelChoices& choices) {
+    Context context;
+    context.colors = choices.colors;
+    context.slots = choices.slots;
+    ReadDefaults(lines, context);
+    ReadLines(lines, context);
+    return std::move(_model);
+  }
+
+  Color ColorOf(const Line& line, const char* option = "color") const {
+    const Value* value = line.Find(option);
+    if (!value) return kWhite;
+    if (!value->text.starts_with('$')) return _palette.Parse(*value);
+    const auto found = _colors->find(value->text.substr(1));
+    if (found == _colors->end()) value->Fail("{} is not given a colour here", value->text);
+    return found->second;
+  }
+
+ private:
+  static const std::map<std::string_view, Primitive>& Primitives();
+
+  // `colors` gives defaults: what a character or a `use` chose wins.
+  void ReadDefaults(const std::vector<Line>& lines, Context& context) {
+    for (const Line& line : lines) {
+      if (line.keyword != "colors") continue;
+      if (!line.words.empty()) line.Fail("colors takes only name=colour options");
+      for (const auto& [name, value] : line.options) context.colors.try_emplace(name, _palette.Parse(value));
+    }
+  }
+
+  void ReadLines(const std::vector<Line>& lines, const Context& context) {
+    for (const Line& line : lines) ReadLine(line, context);
+  }
+
+  void ReadLine(const Line& line, const Context& context) {
+    _colors = &context.colors;
+    if (const auto primitive = Primitives().find(line.keyword); primitive != Primitives().end()) {
+      if (!line.children.empty()) line.children[0].Fail("{} holds no other lines", line.keyword);
+      Mesh mesh = primitive->second(line, *this);
+      if (line.Get("glow", 0) != 0) {
+        for (Vertex& vertex : mesh.vertices) vertex.color.a = 0;
+      }
+      Target(context).Append(mesh, context.local * Placement(line));
+      return;
+    }
+    using Handler = void (Reader::*)(const Line&, const Context&);
+    static const std::map<std::string_view, Handler> kStructure = {
+        {"group", &Reader::Group},   {"row", &Reader::Row},       {"ring", &Reader::Ring},
+        {"mirror", &Reader::Mirror}, {"part", &Reader::Part},     {"use", &Reader::Use},
+        {"slot", &Reader::Slot},     {"solid", &Reader::Solid},   {"shadow", &Reader::Shadow},
+        {"clips", &Reader::Clips},   {"colors", &Reader::Colors},
+    };
+    const auto handler = kStructure.find(line.keyword);
+    if (handler == kStructure.end()) line.Fail("\"{}\" is not a primitive of a model", line.keyword);
+    (this->*handler->second)(line, context);
+  }
+
+  static Mat4 Placement(const Line& line) {
+    return Compose(line.Get("at", Vec3()), FromAngles(line.Get("turn", Vec3())), line.Get("scale", Vec3(1)));
+  }
+
+  Mesh& Target(const Context& context) {
+    return context.part < 0 ? _model.mesh : _model.parts[context.part].mesh;
+  }
+
+  static Context Inside(const Context& context, const Mat4& matrix) {
+    Context inner = context;
+    inner.local = context.local * matrix;
+    inner.whole = context.whole * matrix;
+    return inner;
+  }
+
+  void Group(const Line& line, const Context& context) {
+    line.Expect(0, 0, {"at", "turn", "scale"});
+    ReadLines(line.children, Inside(context, Placement(line)));
+  }
+
+  void Row(const Line& line, const Context& context) {
+    line.Expect(1, 1, {"at", "step", "turn"});
+    const Vec3 step = line.Get("step", Vec3(1, 0, 0));
+    for (int i = 0; i < line.Word(0).Int(); ++i) {
+      const Mat4 matrix = Compose(line.Get("at", Vec3()) + step * float(i),
+                                  FromAngles(line.Get("turn", Vec3()) * float(i)), Vec3(1));
+      ReadLines(line.children, Inside(context, matrix));
+    }
+  }
+
+  // Each copy is turned to face away from the centre.
+  void Ring(const Line& line, const Context& context) {
+    line.Expect(1, 1, {"at", "radius", "start"});
+    const int count = line.Word(0).Int();
+    for (int i = 0; i < count; ++i) {
+      const float heading = line.Get("start", 0.f) + 360.f * i / count;
+      const Mat4 matrix = Compose(line.Get("at", Vec3()), FromAngles({0, heading, 0}), Vec3(1)) *
+                          Compose({0, 0, line.Get("radius", 1.f)}, Quat(1, 0, 0, 0), Vec3(1));
+      ReadLines(line.children, Inside(context, matrix));
+    }
+  }
+
+  void Mirror(const Line& line, const Context& context) {
+    line.Expect(0, 0, {});
+    ReadLines(line.children, context);
+    ReadLines(line.children, Inside(context, Compose({}, Quat(1, 0, 0, 0), {-1, 1, 1})));
+  }
+
+  void Part(const Line& line, const Context& context) {
+    line.Expect(1, 1, {"at", "turn", "hidden"});
+    const Mat4 pose =
+        context.local * Compose(line.Get("at", Vec3()), FromAngles(line.Get("turn", Vec3())), Vec3(1));
+    Model::Part part;
+    part.name = line.Word(0).text;
+    part.parent = context.part;
+    part.position = pose[3];
+    part.angles = ToAngles(glm::quat_cast(glm::mat3(pose)));
+    part.hidden = line.Get("hidden", 0) != 0;
+    _model.parts.push_back(std::move(part));
+    Context inner = context;
+    inner.part = static_cast<int>(_model.parts.size() - 1);
+    inner.local = Mat4(1);
+    inner.whole =
+        context.whole * Compose(line.Get("at", Vec3()), FromAngles(line.Get("turn", Vec3())), Vec3(1));
+    ReadLines(line.children, inner);
+  }
+
+  void UseModel(const Line& line, const std::string& name, const Context& context) {
+    const auto found = _library.find(name);
+    if (found == _library.end()) line.Fail("there is no model \"{}\"", name);
+    if (context.depth >= kDeepestUse) line.Fail("models use each other in a circle");
+    Context inner = Inside(context, Placement(line));
+    ++inner.depth;
+    for (const auto& [option, value] : line.options) {
+      if (option == "at" || option == "turn" || option == "scale") continue;
+      inner.colors[option] =
+          value.text.starts_with('$') ? ColorOf(line, option.c_str()) : _palette.Parse(value);
+    }
+    ReadDefaults(found->second, inner);
+    ReadLines(found->second, inner);
+  }
+
+  void Use(const Line& line, const Context& context) {
+    if (!line.children.empty()) line.children[0].Fail("use holds no other lines");
+    // Any other option names a colour for the model used.
+    Line placementOnly = line;
+    std::erase_if(placementOnly.options, [](const auto& option) {
+      return option.first != "at" && option.first != "turn" && option.first != "scale";
+    });
+    placementOnly.Expect(1, 1, {"at", "turn", "scale"});
+    UseModel(line, line.Word(0).text, context);
+  }
+
+  void Slot(const Line& line, const Context& context) {
+    line.Expect(1, 1, {"at", "turn", "scale"});
+    const std::string& slot = line.Word(0).text;
+    const auto chosen = context.slots.find(slot);
+    if (chosen == context.slots.end() || chosen->second == "none") return;
+    UseModel(line, "kit/" + slot + "/" + chosen->second, context);
+  }
+
+  void Solid(const Line& line, const Context& context) {
+    line.Expect(1, 1, {"at", "turn", "floor"});
+    const Vec3 centre = context.whole * Vec4(line.Get("at", Vec3()), 1);
+    const float heading = HeadingOf(glm::mat3(context.whole) * kForward) + line.Get("turn", 0.f);
+    _model.solids.push_back({line.Get("floor", 0) != 0 ? Model::Solid::Kind::Floor : Model::Solid::Kind::Wall,
+                             centre, line.Word(0).AsVec3(), WrapDegrees(heading)});
+  }
+
+  void Shadow(const Line& line, const Context&) {
+    line.Expect(1, 1);
+    _model.blobShadow = line.Word(0).Float();
+  }
+
+  void Clips(const Line& line, const Context&) {
+    line.Expect(1, 1);
+    _model.clipSets.push_back(line.Word(0).text);
+  }
+
+  void Colors(const Line&, const Context&) {}
+
+  const Palette& _palette;
+  const ModelLibrary& _library;
+  const std::map<std::string, Color>* _colors = nullptr;
+  Model _model;
+};
+
+Vec3 Size3(const Value& value) { return value.AsVec3(); }
+
+Mesh ReadBox(const Line& line, const Reader& reader) {
+  line.Expect(1, 1, WithCommon({"bevel"}));
+  const Vec3 size = Size3(line.Word(0));
+  return BevelledBox(size, line.Get("bevel", std::min(0.06f, std::min({size.x, size.y, size.z}) * 0.2f)),
+                     reader.ColorOf(line));
+}
+
+LatheOptions Turning(const Line& line, int sides) {
+  return {.sides = line.Get("sides", sides), .facets = line.Get("facets", 0) != 0};
+}
+
+Mesh ReadCylinder(const Line& line, const Reader& reader) {
+  line.Expect(2, 2, WithCommon({"top", "sides", "bevel", "facets"}));
+  const float radius = line.Word(0).Float();
+  return Cylinder(radius, line.Get("top", radius), line.Word(1).Float(), line.Get("bevel", radius * 0.08f),
+                  reader.ColorOf(line), Turning(line, 16));
+}
+
+Mesh ReadCone(const Line& line, const Reader& reader) {
+  line.Expect(2, 2, WithCommon({"sides", "facets"}));
+  return Cylinder(line.Word(0).Float(), 0, line.Word(1).Float(), 0, reader.ColorOf(line), Turning(line, 16));
+}
+
+Mesh ReadSphere(const Line& line, const Reader& reader) {
+  line.Expect(1, 1, WithCommon({"sides"}));
+  return Sphere(line.Word(0).Float(), reader.ColorOf(line), line.Get("sides", 16));
+}
+
+Mesh ReadCapsule(const Line& line, const Reader& reader) {
+  line.Expect(2, 2, WithCommon({"sides"}));
+  return Capsule(line.Word(0).Float(), line.Word(1).Float(), reader.ColorOf(line), line.Get("sides", 16));
+}
+
+Mesh ReadTorus(const Line& line, const Reader& reader) {
+  line.Expect(2, 2, WithCommon({"sides"}));
+  return Torus(line.Word(0).Float(), line.Word(1).Float(), reader.ColorOf(line), line.Get("sides", 20));
+}
+
+Mesh ReadBowl(const Line& line, const Reader& reader) {
+  line.Expect(2, 2, WithCommon({"thickness", "sides", "facets"}));
+  return Bowl(line.Word(0).Float(), line.Word(1).Float(), line.Get("thickness", 0.05f), reader.ColorOf(line),
+              Turning(line, 16));
+}
+
+std::vector<Vec2> Points(const Line& line, size_t from) {
+  std::vector<Vec2> points;
+  for (size_t i = from; i < line.words.size(); ++i) points.push_back(line.words[i].AsVec2());
+  return points;
+}
+
+Mesh ReadLathe(const Line& line, const Reader& reader) {
+  line.Expect(2, Line::kAny, WithCommon({"sides", "facets"}));
+  return Lathe(Points(line, 0), reader.ColorOf(line), Turning(line, 16));
+}
+
+Mesh ReadExtrude(const Line& line, const Reader& reader) {
+  line.Expect(4, Line::kAny, WithCommon({}));
+  const std::vector<Vec2> outline = Points(line, 1);
+  if (std::abs(SignedArea(outline)) < 1e-6f) line.Fail("the outline of extrude has no area");
+  return Extrude(outline, line.Word(0).Float(), reader.ColorOf(line));
+}
+
+Mesh ReadRock(const Line& line, const Reader& reader) {
+  line.Expect(1, 1, WithCommon({"seed"}));
+  return Rock(line.Word(0).Float(), static_cast<uint32_t>(line.Get("seed", 1)), reader.ColorOf(line));
+}
+
+Mesh ReadFrond(const Line& line, const Reader& reader) {
+  line.Expect(2, 2, WithCommon({"droop", "tip"}));
+  const Color base = reader.ColorOf(line);
+  return Frond(line.Word(0).Float(), line.Word(1).Float(), line.Get("droop", 0.5f), base,
+               line.Find("tip") ? reader.ColorOf(line, "tip") : base);
+}
+
+Mesh ReadRoof(const Line& line, const Reader& reader) {
+  line.Expect(1, 1, WithCommon({"overhang", "seed"}));
+  // Roof tiles vary by 5%, so that a roof reads as tiles and not as a sheet.
+  return Roof(Size3(line.Word(0)), line.Get("overhang", 0.25f), reader.ColorOf(line), 0.05f,
+              static_cast<uint32_t>(line.Get("seed", 1)));
+}
+
+Mesh ReadFlowers(const Line& line, const Reader& reader) {
+  line.Expect(0, 0, WithCommon({"spread", "leaves", "seed"}));
+  const Color leaves = line.Find("leaves") ? reader.ColorOf(line, "leaves") : Color::Hex(0x3FA845);
+  return Flowers(line.Get("spread", 0.2f), reader.ColorOf(line), leaves,
+                 static_cast<uint32_t>(line.Get("seed", 1)));
+}
+
+const std::map<std::string_view, Primitive>& Reader::Primitives() {
+  static const std::map<std::string_view, Primitive> kPrimitives = {
+      {"box", ReadBox},         {"cylinder", ReadCylinder}, {"cone", ReadCone},   {"sphere", ReadSphere},
+      {"capsule", ReadCapsule}, {"torus", ReadTorus},       {"bowl", ReadBowl},   {"lathe", ReadLathe},
+      {"extrude", ReadExtrude}, {"rock", ReadRock},         {"frond", ReadFrond}, {"roof", ReadRoof},
+      {"flowers", ReadFlowers},
+  };
+  return kPrimitives;
+}
+
+}  // namespace
+
+Model ReadModel(const std::vector<Line>& lines, const Palette& palette, const ModelLibrary& library,
+                const ModelChoices& choices) {
+  return Reader(palette, library).Read(lines, choices);
+}
+
+ModelLibrary ReadModelLibrary(const Path& folder, const std::string& prefix) {
+  ModelLibrary library;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
+    if (entry.path().extension() != ".txt") continue;
+    const std::string name = prefix + entry.path().lexically_relative(folder).replace_extension().string();
+    library[name] = ReadSource(entry.path());
+  }
+  return library;
+}
+
+}  // namespace squeeze::content

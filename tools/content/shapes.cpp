@@ -1,0 +1,414 @@
+#include "content/shapes.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/dice.h"
+
+namespace squeeze::content {
+namespace {
+
+constexpr float kDegree = kPi / 180;
+
+Vec3 Around(Vec2 profilePoint, float angle) {
+  return {profilePoint.x * std::sin(angle), profilePoint.y, profilePoint.x * std::cos(angle)};
+}
+
+float AngleBetween(Vec2 a, Vec2 b) { return std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f)); }
+
+Mat4 Placement(const Vec3& at, const Vec3& angles = {}, const Vec3& scale = Vec3(1)) {
+  return Compose(at, FromAngles(angles), scale);
+}
+
+}  // namespace
+
+uint32_t MeshBuilder::Corner(const Vec3& position, const Vec3& normal) {
+  _mesh.vertices.push_back({position, normal, _color});
+  return static_cast<uint32_t>(_mesh.vertices.size() - 1);
+}
+
+void MeshBuilder::Triangle(uint32_t a, uint32_t b, uint32_t c) {
+  const auto& v = _mesh.vertices;
+  const Vec3 face = glm::cross(v[b].position - v[a].position, v[c].position - v[a].position);
+  if (glm::length(face) < 1e-9f) return;
+  const Vec3 normals = v[a].normal + v[b].normal + v[c].normal;
+  if (glm::dot(face, normals) < 0) std::swap(b, c);
+  _mesh.indices.insert(_mesh.indices.end(), {a, b, c});
+}
+
+void MeshBuilder::Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  Triangle(a, b, c);
+  Triangle(a, c, d);
+}
+
+void MeshBuilder::Facet(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& outwards) {
+  Vec3 normal = Normalized(glm::cross(b - a, c - a));
+  if (glm::dot(normal, outwards) < 0) normal = -normal;
+  Triangle(Corner(a, normal), Corner(b, normal), Corner(c, normal));
+}
+
+Mesh Lathe(const std::vector<Vec2>& profile, Color color, const LatheOptions& options) {
+  MeshBuilder builder(color);
+  const size_t count = profile.size();
+  if (count < 2) return {};
+  const bool closed = glm::distance(profile.front(), profile.back()) < 1e-5f;
+  std::vector<Vec2> normals;
+  for (size_t k = 0; k + 1 < count; ++k) {
+    const Vec2 along = profile[k + 1] - profile[k];
+    normals.push_back(Normalized(Vec2(along.y, -along.x)));
+  }
+  const size_t segments = normals.size();
+  const float crease = options.creaseDegrees * kDegree;
+  // The normal at one end of a segment, shared with the neighbour unless the turn there is a crease.
+  const auto endNormal = [&](size_t k, bool atTop) {
+    const bool hasNeighbour = closed || (atTop ? k + 1 < segments : k > 0);
+    if (!hasNeighbour) return normals[k];
+    const Vec2 neighbour = normals[atTop ? (k + 1) % segments : (k + segments - 1) % segments];
+    if (neighbour == Vec2() || AngleBetween(neighbour, normals[k]) > crease) return normals[k];
+    return Normalized(neighbour + normals[k]);
+  };
+
+  const int sides = std::max(options.sides, 3);
+  for (size_t k = 0; k < segments; ++k) {
+    if (normals[k] == Vec2()) continue;
+    const Vec2 bottom = profile[k], top = profile[k + 1];
+    if (options.facets) {
+      for (int j = 0; j < sides; ++j) {
+        const float a0 = 2 * kPi * j / sides, a1 = 2 * kPi * (j + 1) / sides, mid = (a0 + a1) / 2;
+        const Vec3 outwards = Around(normals[k], mid);
+        builder.Facet(Around(bottom, a0), Around(bottom, a1), Around(top, a1), outwards);
+        builder.Facet(Around(bottom, a0), Around(top, a1), Around(top, a0), outwards);
+      }
+      continue;
+    }
+    const Vec2 bottomNormal = endNormal(k, false), topNormal = endNormal(k, true);
+    const auto first = builder.Next();
+    for (int j = 0; j <= sides; ++j) {
+      const float angle = 2 * kPi * j / sides;
+      builder.Corner(Around(bottom, angle), Around(bottomNormal, angle));
+      builder.Corner(Around(top, angle), Around(topNormal, angle));
+    }
+    for (int j = 0; j < sides; ++j) {
+      const uint32_t at = first + 2 * j;
+      builder.Quad(at, at + 2, at + 3, at + 1);
+    }
+  }
+  return builder.Take();
+}
+
+Mesh BevelledBox(const Vec3& size, float bevel, Color color, int segments) {
+  const Vec3 half = glm::abs(size) / 2.f;
+  const float b = std::clamp(bevel, 0.f, std::min({half.x, half.y, half.z}) * 0.95f);
+  const Vec3 core = half - b;
+  // The grid lines of each axis: the edge, the steps round the bevel, and the flat middle.
+  std::array<std::vector<float>, 3> lines;
+  for (int axis = 0; axis < 3; ++axis) {
+    std::vector<float>& line = lines[axis];
+    const int steps = b > 0 ? std::max(segments, 1) : 0;
+    for (int k = 0; k <= steps; ++k)
+      line.push_back(-half[axis] + b * (1 - std::cos(k * 90.f / steps * kDegree)));
+    if (steps == 0) line = {-half[axis]};
+    for (int k = static_cast<int>(line.size()) - 1; k >= 0; --k) line.push_back(-line[k]);
+  }
+
+  MeshBuilder builder(color);
+  for (int axis = 0; axis < 3; ++axis) {
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    for (const float side : {-1.f, 1.f}) {
+      Vec3 face;
+      face[axis] = side;
+      const auto rows = static_cast<uint32_t>(lines[v].size());
+      const auto first = builder.Next();
+      for (const float cu : lines[u]) {
+        for (const float cv : lines[v]) {
+          Vec3 point;
+          point[axis] = side * half[axis];
+          point[u] = cu;
+          point[v] = cv;
+          const Vec3 inner = glm::clamp(point, -core, core);
+          const Vec3 out = Normalized(point - inner);
+          builder.Corner(b > 0 ? inner + out * b : point, b > 0 ? out : face);
+        }
+      }
+      for (uint32_t i = 0; i + 1 < lines[u].size(); ++i) {
+        for (uint32_t j = 0; j + 1 < rows; ++j) {
+          const uint32_t at = first + i * rows + j;
+          builder.Quad(at, at + 1, at + rows + 1, at + rows);
+        }
+      }
+    }
+  }
+  return builder.Take();
+}
+
+Mesh Cylinder(float bottomRadius, float topRadius, float height, float bevel, Color color,
+              const LatheOptions& options) {
+  const float b = std::clamp(bevel, 0.f, std::min({bottomRadius, height / 2}) * 0.9f);
+  const float tb = std::min(b, topRadius * 0.9f);
+  std::vector<Vec2> profile = {{0, 0}};
+  if (b > 0) profile.push_back({bottomRadius - b, 0});
+  profile.push_back({bottomRadius, b});
+  if (topRadius > 0) {
+    profile.push_back({topRadius, height - tb});
+    if (tb > 0) profile.push_back({topRadius - tb, height});
+  }
+  profile.push_back({0, height});
+  return Lathe(profile, color, options);
+}
+
+Mesh Capsule(float radius, float height, Color color, int sides) {
+  const float straight = std::max(height - 2 * radius, 0.f);
+  std::vector<Vec2> profile;
+  const int steps = std::max(sides / 4, 2);
+  for (int k = 0; k <= steps; ++k) {
+    const float a = -kPi / 2 + kPi / 2 * k / steps;
+    profile.push_back({radius * std::cos(a), radius + radius * std::sin(a)});
+  }
+  for (int k = 0; k <= steps; ++k) {
+    const float a = kPi / 2 * k / steps;
+    profile.push_back({radius * std::cos(a), radius + straight + radius * std::sin(a)});
+  }
+  profile.front().x = profile.back().x = 0;
+  return Lathe(profile, color, {.sides = sides});
+}
+
+Mesh Bowl(float radius, float height, float thickness, Color color, const LatheOptions& options) {
+  std::vector<Vec2> profile;
+  const int steps = 6;
+  const float t = std::min(thickness, std::min(radius, height) * 0.5f);
+  for (int k = 0; k <= steps; ++k) {
+    const float a = kPi / 2 * k / steps;
+    profile.push_back({radius * std::sin(a), height * (1 - std::cos(a))});
+  }
+  for (int k = steps; k >= 0; --k) {
+    const float a = kPi / 2 * k / steps;
+    profile.push_back({(radius - t) * std::sin(a), t + (height - t) * (1 - std::cos(a))});
+  }
+  profile.front().x = profile.back().x = 0;
+  return Lathe(profile, color, options);
+}
+
+Mesh Sphere(float radius, Color color, int sides) {
+  std::vector<Vec2> profile;
+  const int rings = std::max(sides / 2, 2);
+  for (int k = 0; k <= rings; ++k) {
+    const float a = -kPi / 2 + kPi * k / rings;
+    profile.push_back({radius * std::cos(a), radius * std::sin(a)});
+  }
+  profile.front().x = profile.back().x = 0;
+  return Lathe(profile, color, {.sides = sides});
+}
+
+Mesh Torus(float radius, float thickness, Color color, int sides) {
+  std::vector<Vec2> profile;
+  const int around = std::max(sides / 2, 6);
+  for (int k = 0; k <= around; ++k) {
+    const float a = -kPi / 2 + 2 * kPi * k / around;
+    profile.push_back({radius + thickness * std::cos(a), thickness * std::sin(a)});
+  }
+  profile.back() = profile.front();
+  return Lathe(profile, color, {.sides = sides, .creaseDegrees = 90});
+}
+
+Mesh Rock(float radius, uint32_t seed, Color color) {
+  // An icosahedron, split once and pushed about.
+  const float g = (1 + std::sqrt(5.f)) / 2;
+  std::vector<Vec3> points = {{-1, g, 0},  {1, g, 0},  {-1, -g, 0}, {1, -g, 0}, {0, -1, g},  {0, 1, g},
+                              {0, -1, -g}, {0, 1, -g}, {g, 0, -1},  {g, 0, 1},  {-g, 0, -1}, {-g, 0, 1}};
+  std::vector<glm::uvec3> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                   {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                   {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                   {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+  std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
+  const auto middle = [&](uint32_t a, uint32_t b) {
+    const auto key = std::minmax(a, b);
+    const auto [entry, isNew] = middles.try_emplace(key, static_cast<uint32_t>(points.size()));
+    if (isNew) points.push_back((points[a] + points[b]) / 2.f);
+    return entry->second;
+  };
+  std::vector<glm::uvec3> split;
+  for (const glm::uvec3& f : faces) {
+    const uint32_t ab = middle(f.x, f.y), bc = middle(f.y, f.z), ca = middle(f.z, f.x);
+    split.insert(split.end(), {{f.x, ab, ca}, {f.y, bc, ab}, {f.z, ca, bc}, {ab, bc, ca}});
+  }
+  Dice dice(seed);
+  for (Vec3& point : points) point = glm::normalize(point) * radius * dice.Range(0.82f, 1.08f);
+  MeshBuilder builder(color);
+  for (const glm::uvec3& f : split) {
+    const Vec3 centre = (points[f.x] + points[f.y] + points[f.z]) / 3.f;
+    builder.Facet(points[f.x], points[f.y], points[f.z], centre);
+  }
+  return builder.Take();
+}
+
+Mesh Extrude(const std::vector<Vec2>& outline, float depth, Color color) {
+  MeshBuilder builder(color);
+  const std::vector<uint32_t> triangles = Triangulate(outline);
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 normal(0, 0, side);
+    const auto first = builder.Next();
+    for (const Vec2& point : outline) builder.Corner(Vec3(point, side * depth / 2), normal);
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+      builder.Triangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
+    }
+  }
+  const float turning = SignedArea(outline) > 0 ? 1 : -1;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    const Vec2 along = Normalized(b - a);
+    const Vec3 outwards(Vec2(along.y, -along.x) * turning, 0);
+    builder.Facet(Vec3(a, -depth / 2), Vec3(b, -depth / 2), Vec3(b, depth / 2), outwards);
+    builder.Facet(Vec3(a, -depth / 2), Vec3(b, depth / 2), Vec3(a, depth / 2), outwards);
+  }
+  return builder.Take();
+}
+
+Mesh Frond(float length, float width, float droop, Color base, Color tip) {
+  MeshBuilder builder;
+  constexpr int kStations = 9;
+  // The spine rises, then falls to the tip; the blade folds down on either side of it.
+  const auto spine = [&](float t) {
+    return Vec3(0, length * 0.35f * t - (length * 0.35f + droop) * t * t, length * t);
+  };
+  const auto halfWidth = [&](float t) {
+    return width / 2 * std::pow(std::sin(kPi * std::min(t, 1.f)), 0.7f);
+  };
+  for (int i = 0; i < kStations; ++i) {
+    const float t0 = float(i) / kStations, t1 = float(i + 1) / kStations;
+    const Vec3 s0 = spine(t0), s1 = spine(t1);
+    const Color color = Mix(base, tip, t1);
+    for (const float side : {-1.f, 1.f}) {
+      // Each leaflet is a tooth that points towards the tip.
+      const float w = halfWidth((t0 + t1) / 2 + 0.05f);
+      const Vec3 toothTip = spine(t1 + 0.06f) + Vec3(side * w, -w * 0.45f, 0);
+      const Vec3 notch = Mix(s0, s1, 0.3f) + Vec3(side * w * 0.35f, -w * 0.15f, 0);
+      for (const float face : {1.f, -1.f}) {
+        builder.SetColor(face > 0 ? color : color * Color{0.78f, 0.82f, 0.8f});
+        const Vec3 up = face * Vec3(0, 1, 0);
+        builder.Facet(s0, s1, notch, up);
+        builder.Facet(notch, s1, toothTip, up);
+      }
+    }
+  }
+  return builder.Take();
+}
+
+Mesh Roof(const Vec3& size, float overhang, Color color, float variation, uint32_t seed) {
+  const float halfDepth = size.z / 2 + overhang;
+  const float slope = std::atan2(size.y, size.z / 2);
+  const float run = halfDepth / std::cos(slope);
+  const int rows = std::max(2, static_cast<int>(std::round(run / 0.42f)));
+  const float width = size.x + 2 * overhang;
+  const int columns = std::max(1, static_cast<int>(std::round(width / 1.3f)));
+  const float rowLength = run / rows;
+  constexpr float kThickness = 0.09f;
+  Mesh roof;
+  for (const float side : {-1.f, 1.f}) {
+    for (int row = 0; row < rows; ++row) {
+      // Along the slope from the ridge, each row lying a little over the one below.
+      const float along = (row + 0.5f) * rowLength;
+      const Vec3 centre(0, size.y - along * std::sin(slope) + kThickness * 0.4f * row / rows,
+                        side * along * std::cos(slope));
+      for (int column = 0; column < columns; ++column) {
+        const float x = -width / 2 + width * (column + 0.5f) / columns;
+        const Color tile =
+            Varied(color, variation, seed * 977 + row * 31 + column * 7 + (side > 0 ? 500 : 0));
+        const Mesh piece =
+            BevelledBox({width / columns - 0.02f, kThickness, rowLength * 1.12f}, 0.03f, tile, 1);
+        roof.Append(piece, Placement(centre + Vec3(x, 0, 0), {side * slope / kDegree, 0, 0}));
+      }
+    }
+  }
+  const LatheOptions ridge{.sides = 8};
+  roof.Append(Cylinder(0.09f, 0.09f, width + 0.06f, 0.02f, Varied(color, variation, seed), ridge),
+              Placement({-width / 2 - 0.03f, size.y + 0.02f, 0}, {0, 0, -90}));
+  return roof;
+}
+
+Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed) {
+  Dice dice(seed);
+  Mesh flowers;
+  std::vector<Vec2> star;
+  for (int k = 0; k < 10; ++k) {
+    const float a = 2 * kPi * k / 10;
+    const float r = k % 2 == 0 ? 0.075f : 0.04f;
+    star.push_back({r * std::sin(a), r * std::cos(a)});
+  }
+  const Mesh petal = Extrude(star, 0.025f, petals);
+  const Mesh heart = Sphere(0.028f, Color::Hex(0xFFD93B), 6);
+  const Mesh leaf = Sphere(0.07f, leaves, 6);
+  for (int i = 0; i < 3; ++i) {
+    const float a = 2 * kPi * (i / 3.f + dice.Range(-0.08f, 0.08f));
+    const Vec3 at(std::sin(a) * spread * dice.Range(0.5f, 1.f), dice.Range(0.12f, 0.2f),
+                  std::cos(a) * spread * dice.Range(0.5f, 1.f));
+    const float lean = dice.Range(-18.f, 18.f);
+    flowers.Append(petal, Placement(at, {90 + lean, dice.Range(0.f, 360.f), 0}));
+    flowers.Append(heart, Placement(at + Vec3(0, 0.015f, 0)));
+    flowers.Append(leaf,
+                   Placement(Vec3(at.x * 0.6f, 0.03f, at.z * 0.6f), {0, a / kDegree, 0}, {1, 0.45f, 1.8f}));
+  }
+  return flowers;
+}
+
+float SignedArea(const std::vector<Vec2>& polygon) {
+  float area = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    area += a.x * b.y - b.x * a.y;
+  }
+  return area;
+}
+
+std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
+  std::vector<uint32_t> left(polygon.size());
+  for (uint32_t i = 0; i < left.size(); ++i) left[i] = i;
+  const float turning = SignedArea(polygon) >= 0 ? 1 : -1;
+  const auto cross = [&](Vec2 a, Vec2 b, Vec2 c) {
+    return ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * turning;
+  };
+  const auto inside = [&](Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    // A point on the new edge counts as inside: cutting there would leave the outline touching itself.
+    return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
+  };
+  std::vector<uint32_t> triangles;
+  size_t stuck = 0;
+  for (size_t i = 0; left.size() > 3;) {
+    const size_t n = left.size();
+    i %= n;
+    const uint32_t ia = left[(i + n - 1) % n], ib = left[i], ic = left[(i + 1) % n];
+    const Vec2 a = polygon[ia], b = polygon[ib], c = polygon[ic];
+    // A corner in a straight line is an ear too: cutting it off loses nothing.
+    bool isEar = cross(a, b, c) >= 0;
+    for (size_t k = 0; isEar && k < n; ++k) {
+      const uint32_t other = left[k];
+      if (other != ia && other != ib && other != ic && inside(polygon[other], a, b, c)) isEar = false;
+    }
+    // An outline that crosses itself has no ear left somewhere; cutting any corner keeps going.
+    if (isEar || stuck > n) {
+      triangles.insert(triangles.end(), {ia, ib, ic});
+      left.erase(left.begin() + static_cast<ptrdiff_t>(i));
+      stuck = 0;
+    } else {
+      ++i;
+      ++stuck;
+    }
+  }
+  if (left.size() == 3) triangles.insert(triangles.end(), {left[0], left[1], left[2]});
+  return triangles;
+}
+
+uint32_t Hash(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352d;
+  x ^= x >> 15;
+  x *= 0x846ca68b;
+  x ^= x >> 16;
+  return x;
+}
+
+Color Varied(Color color, float amount, uint32_t seed) {
+  const float factor = 1 + amount * ((Hash(seed) & 0xFFFF) / 32767.5f - 1);
+  return {std::min(color.r * factor, 1.f), std::min(color.g * factor, 1.f), std::min(color.b * factor, 1.f),
+          color.a};
+}
+
+}  // namespace squeeze::content
