@@ -4,6 +4,7 @@
 #include "content/compilers.h"
 #include "content/previews.h"
 #include "engine/engine.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 
 namespace squeeze::content {
@@ -38,6 +39,8 @@ std::vector<std::string> DrawableKinds() {
 void Draw(const DrawRequest& request) {
   const TemporaryFolder data;
   Engine engine({.dataFolder = data.Get()});
+  Graphics::Get().shadows = request.level >= 1;
+  Graphics::Get().postProcessing = request.level >= 2;
   if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request, engine).ToPng())) {
     throw SourceError("The picture was not saved.");
   }
