@@ -215,12 +215,17 @@ class Reader {
 
 Vec3 Size3(const Value& value) { return value.AsVec3(); }
 
+float Largest(const Vec3& v) { return std::max({v.x, v.y, v.z}); }
+
 Mesh ReadBox(const Line& line, const Reader& reader) {
-  line.Expect(1, 1, WithCommon({"bevel"}));
+  line.Expect(1, 1, WithCommon({"bevel", "steps"}));
   const Vec3 size = Size3(line.Word(0));
   return BevelledBox(size, line.Get("bevel", std::min(0.06f, std::min({size.x, size.y, size.z}) * 0.2f)),
-                     reader.ColorOf(line));
+                     reader.ColorOf(line), line.Get("steps", 1));
 }
+
+// Small things need fewer sides to look round at the field camera's distance.
+int SidesFor(float radius) { return radius < 0.1f ? 8 : radius < 0.3f ? 12 : 16; }
 
 LatheOptions Turning(const Line& line, int sides) {
   return {.sides = line.Get("sides", sides), .facets = line.Get("facets", 0) != 0};
@@ -230,22 +235,26 @@ Mesh ReadCylinder(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"top", "sides", "bevel", "facets"}));
   const float radius = line.Word(0).Float();
   return Cylinder(radius, line.Get("top", radius), line.Word(1).Float(), line.Get("bevel", radius * 0.08f),
-                  reader.ColorOf(line), Turning(line, 16));
+                  reader.ColorOf(line), Turning(line, SidesFor(std::max(radius, line.Get("top", radius)))));
 }
 
 Mesh ReadCone(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"sides", "facets"}));
-  return Cylinder(line.Word(0).Float(), 0, line.Word(1).Float(), 0, reader.ColorOf(line), Turning(line, 16));
+  return Cylinder(line.Word(0).Float(), 0, line.Word(1).Float(), 0, reader.ColorOf(line),
+                  Turning(line, SidesFor(line.Word(0).Float())));
 }
 
 Mesh ReadSphere(const Line& line, const Reader& reader) {
   line.Expect(1, 1, WithCommon({"sides"}));
-  return Sphere(line.Word(0).Float(), reader.ColorOf(line), line.Get("sides", 16));
+  const float radius = line.Word(0).Float();
+  return Sphere(radius, reader.ColorOf(line),
+                line.Get("sides", SidesFor(radius * Largest(line.Get("scale", Vec3(1))))));
 }
 
 Mesh ReadCapsule(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"sides"}));
-  return Capsule(line.Word(0).Float(), line.Word(1).Float(), reader.ColorOf(line), line.Get("sides", 16));
+  return Capsule(line.Word(0).Float(), line.Word(1).Float(), reader.ColorOf(line),
+                 line.Get("sides", SidesFor(line.Word(0).Float())));
 }
 
 Mesh ReadTorus(const Line& line, const Reader& reader) {

@@ -238,11 +238,7 @@ void WorldPainter::DrawScene(const Camera& camera) {
   Parts& the = *_parts;
   const Mat4 viewProjection = camera.Projection() * camera.View();
   const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
-  for (const IslandView* island : IslandView::AllLive()) {
-    the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
-    the.ground.Draw(*island, viewProjection, the.shadow);
-  }
-  the.DrawBlobs(viewProjection);
+  // Nearest first, so that the sea's costly pixels are only shaded where nothing stands in front of them.
   the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
   for (const ModelView* view : ModelView::AllLive()) {
     if (!(camera.layers & MaskOf(view->Self().Layer()))) continue;
@@ -250,6 +246,11 @@ void WorldPainter::DrawScene(const Camera& camera) {
     Bounds rest = the.models.MeasureAtRest(*view);
     rest = {rest.min - 0.5f, rest.max + 0.5f};
     if (IsSeen(rest, view->Self().Matrix(), viewProjection)) the.models.Draw(*view);
+  }
+  for (const IslandView* island : IslandView::AllLive()) the.ground.Draw(*island, viewProjection, the.shadow);
+  the.DrawBlobs(viewProjection);
+  for (const IslandView* island : IslandView::AllLive()) {
+    the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
   }
 }
 
