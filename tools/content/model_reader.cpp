@@ -35,6 +35,7 @@ class Reader {
     context.slots = choices.slots;
     ReadDefaults(lines, context);
     ReadLines(lines, context);
+    if (_scale != 1) ScaleAll();
     return std::move(_model);
   }
 
@@ -79,7 +80,7 @@ class Reader {
         {"group", &Reader::Group},   {"row", &Reader::Row},       {"ring", &Reader::Ring},
         {"mirror", &Reader::Mirror}, {"part", &Reader::Part},     {"use", &Reader::Use},
         {"slot", &Reader::Slot},     {"solid", &Reader::Solid},   {"shadow", &Reader::Shadow},
-        {"clips", &Reader::Clips},   {"colors", &Reader::Colors},
+        {"clips", &Reader::Clips},   {"colors", &Reader::Colors}, {"size", &Reader::Size},
     };
     const auto handler = kStructure.find(line.keyword);
     if (handler == kStructure.end()) line.Fail("\"{}\" is not a primitive of a model", line.keyword);
@@ -207,10 +208,35 @@ class Reader {
 
   void Colors(const Line&, const Context&) {}
 
+  // The whole model at another size, parts and clips' pivots with it.
+  void Size(const Line& line, const Context& context) {
+    line.Expect(1, 1);
+    if (context.depth > 0) return;
+    _scale = line.Word(0).Float();
+    if (_scale <= 0) line.Word(0).Fail("a model's size is more than 0");
+  }
+
+  void ScaleAll() {
+    const auto scaleMesh = [&](Mesh& mesh) {
+      for (Vertex& vertex : mesh.vertices) vertex.position *= _scale;
+    };
+    scaleMesh(_model.mesh);
+    for (Model::Part& part : _model.parts) {
+      scaleMesh(part.mesh);
+      part.position *= _scale;
+    }
+    for (Model::Solid& solid : _model.solids) {
+      solid.centre *= _scale;
+      solid.size *= _scale;
+    }
+    _model.blobShadow *= _scale;
+  }
+
   const Palette& _palette;
   const ModelLibrary& _library;
   const std::map<std::string, Color>* _colors = nullptr;
   Model _model;
+  float _scale = 1;
 };
 
 Vec3 Size3(const Value& value) { return value.AsVec3(); }

@@ -29,6 +29,7 @@
 // And facts about the whole model:
 //
 //   solid 1,2,1 at=0,1,0 turn=45 floor=1    shadow 0.4    clips character    colors main=red hair=brown
+//   size 1.2    (all of it larger, parts and solids too)
 namespace squeeze::content {
 
 // Model sources by name: "palm" for content/models/palm.txt, "kit/hat/straw" for content/kit/hat/straw.txt.
