@@ -38,6 +38,8 @@ Image DrawModels(const DrawRequest& request, Engine& engine) {
   for (const std::string& name : request.names) {
     CheckModel(name);
     Object& object = root.AddChild(name);
+    // Models face +Z, and the camera looks along it: turned round, they face the camera.
+    object.SetHeading(180);
     const Bounds bounds = ModelView::AddTo(object, name).GetModel()->Flatten().Measure();
     cell = std::max({cell, bounds.Size().x + 0.4f, bounds.Size().z + 0.4f});
     shown.emplace_back(&object, bounds);
@@ -49,7 +51,7 @@ Image DrawModels(const DrawRequest& request, Engine& engine) {
     const auto& [object, bounds] = shown[i];
     const int column = static_cast<int>(i) % kPerRow, row = static_cast<int>(i) / kPerRow;
     const Vec2 at((column - (columns - 1) / 2.f) * cell, (row - (rows - 1) / 2.f) * cell);
-    object->SetPosition(AtHeight(at - XZ(bounds.Centre()), 0));
+    object->SetPosition(AtHeight(at + XZ(bounds.Centre()), 0));
     height = std::max(height, bounds.max.y);
   }
   Camera& camera = root.AddChild("camera").Add<Camera>();
