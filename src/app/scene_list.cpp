@@ -1,0 +1,33 @@
+#include "app/scene_list.h"
+
+#include "engine/scene/scenes.h"
+#include "field/first_scene.h"
+
+namespace squeeze {
+namespace {
+
+struct Entry {
+  const char* name;
+  Template build;
+};
+
+const std::vector<Entry>& Entries() {
+  static const std::vector<Entry> entries = {
+      {kFirstScene, BuildFirstScene},
+  };
+  return entries;
+}
+
+}  // namespace
+
+void RegisterScenes() {
+  for (const Entry& entry : Entries()) Scenes::Register(entry.name, entry.build);
+}
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const Entry& entry : Entries()) names.push_back(entry.name);
+  return names;
+}
+
+}  // namespace squeeze

@@ -1,14 +1,22 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
+#include "engine/platform/settings.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_router.h"
 
 namespace squeeze {
 
@@ -19,11 +27,19 @@ struct Engine::Services {
   const EngineOptions options;
 
   Time time;
+  Clock clock{options.live};
   Random random{options.seed};
   Application application{options.dataFolder};
+  Settings settings{options.dataFolder};
   Resources resources{options.resourceFolder};
   Input input;
+  Http http{options.live};
   Graphics graphics;
+  Physics physics;
+  Navigation navigation;
+  Audio audio{options.live};
+  ui::Text text;
+  ui::TouchRouter touches;
 
   Scheduler scheduler;
   World world;
@@ -41,18 +57,26 @@ Engine::~Engine() {
 void Engine::Step() {
   Services& the = *_services;
   the.time.BeginStep();
+  the.clock.Tick();
   the.world.StartNewComponents();
 
   the.input.BeginStep();
+  // Replies come in whatever the time scale.
+  the.http.Step();
+  the.touches.Route();
 
   if (Time::Delta() > 0) {
     the.world.PhysicsStep();
+    // Agents walk before the bodies move, so that the contacts see where they went.
+    the.navigation.Step();
+    the.physics.Step();
   }
 
   the.world.Update();
   the.scheduler.Step();
   the.world.Animate();
   the.world.LateUpdate();
+  the.audio.Step();
 
   const bool loadedAlone = the.scenes.Step();
   // A new scene is never drawn before it has started.

@@ -3,6 +3,10 @@
 #include "content/build.h"
 #include "content/compilers.h"
 #include "content/previews.h"
+#include "content/sound_compiler.h"
+#include "content/sound_facts.h"
+#include "content/sound_file.h"
+#include "content/sprites.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
@@ -10,11 +14,15 @@
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {AddModels, AddClips, AddIslands};
+const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels, AddClips, AddIslands,
+                                                  AddSoundJobs};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {
-    {"model", DrawModels}, {"character", DrawModels}, {"island", DrawIsland}};
+    {"model", DrawModels},
+    {"character", DrawModels},
+    {"island", DrawIsland},
+    {"sprites", [](const DrawRequest& request, Engine&) { return DrawSprites(request); }}};
 
 // A new compiler may bake differently.
 std::string ToolVersion() { return std::to_string(Fingerprint().Add(ReadText("/proc/self/exe")).Value()); }
@@ -39,10 +47,30 @@ std::vector<std::string> DrawableKinds() {
 void Draw(const DrawRequest& request) {
   const TemporaryFolder data;
   Engine engine({.dataFolder = data.Get()});
-  Graphics::Get().shadows = request.level >= 1;
-  Graphics::Get().postProcessing = request.level >= 2;
+  Graphics::SetLevel(request.level);
   if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request, engine).ToPng())) {
     throw SourceError("The picture was not saved.");
+  }
+}
+
+void Listen(const ListenRequest& request) {
+  const Path folder = EngineOptions().resourceFolder / "Sound";
+  std::vector<Path> files;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+    const std::string name = entry.path().stem().string();
+    if (request.names.empty() || std::ranges::count(request.names, name) > 0) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  if (!request.wavFolder.empty()) std::filesystem::create_directories(request.wavFolder);
+  fmt::print("{}\n", SoundFacts::Header());
+  for (const Path& file : files) {
+    const SoundBuffer sound = DecodeOgg(file);
+    fmt::print("{}\n", Measure(sound).Row(file.stem().string()));
+    if (request.wavFolder.empty()) continue;
+    const Path wav = Path(request.wavFolder) / (file.stem().string() + ".wav");
+    if (!WriteFileSafely(wav, EncodeWav(sound)))
+      throw SourceError(fmt::format("{} cannot be written", wav.string()));
   }
 }
 

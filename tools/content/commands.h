@@ -18,4 +18,12 @@ struct DrawRequest {
 std::vector<std::string> DrawableKinds();
 void Draw(const DrawRequest& request);
 
+struct ListenRequest {
+  std::vector<std::string> names;  // all when empty
+  std::string wavFolder;
+};
+
+// Prints what each compiled sound measures, and copies it as WAV if asked.
+void Listen(const ListenRequest& request);
+
 }  // namespace squeeze::content

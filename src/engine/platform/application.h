@@ -20,6 +20,14 @@ class Application : public Service<Application> {
   static void Quit() { Get()._quitting = true; }
   static bool IsQuitting() { return Get()._quitting; }
 
+  // Minimised. The game goes on meanwhile, but is not heard.
+  static bool IsPaused() { return Get()._paused; }
+  // For the window: records the change, then tells the game.
+  void SetPaused(bool paused) {
+    _paused = paused;
+    onPause(paused);
+  }
+
   Action<bool> onFocus;
   // True when the window is minimised, false when it is back.
   Action<bool> onPause;
@@ -29,6 +37,7 @@ class Application : public Service<Application> {
  private:
   Path _dataFolder;
   bool _quitting = false;
+  bool _paused = false;
 };
 
 }  // namespace squeeze

@@ -150,7 +150,7 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {
-  const Application& application = Application::Get();
+  Application& application = Application::Get();
   Guarded([&] {
     switch (event.window.event) {
       case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -160,9 +160,9 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
         Input::Push(TouchEvent{TouchEvent::Kind::Up, kMouseFinger, Input::Pointer()});
         return application.onFocus(false);
       case SDL_WINDOWEVENT_MINIMIZED:
-        return application.onPause(true);
+        return application.SetPaused(true);
       case SDL_WINDOWEVENT_RESTORED:
-        return application.onPause(false);
+        return application.SetPaused(false);
     }
   });
 }

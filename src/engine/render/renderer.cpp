@@ -1,13 +1,56 @@
 #include "engine/render/renderer.h"
 
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
+#include "engine/render/interface_painter.h"
+#include "engine/render/model_painter.h"
 #include "engine/render/world_painter.h"
 
 namespace squeeze {
 
+namespace {
+
+// A picture over the whole screen, as cheaply as GL can draw one.
+class FloorPainter {
+ public:
+  FloorPainter()
+      : _program(R"(
+          out vec2 uv;
+          void main() {
+            uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+            gl_Position = vec4(uv * 2. - 1., 0., 1.);
+          })",
+                 R"(
+          uniform sampler2D picture;
+          in vec2 uv;
+          out vec4 pixel;
+          void main() { pixel = texture(picture, uv); })"),
+        _texture(gl::Upload(Image(Pixels(kScreenWidth, kScreenHeight), Rgba(200, 230, 240, 255)))) {}
+
+  void Draw() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    _program.Use();
+    gl::Bind(_texture);
+    _program.Set("picture", 0);
+    glBindVertexArray(_layout);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+
+ private:
+  gl::Program _program;
+  gl::Texture _texture;
+  gl::VertexArray _layout;
+};
+
+}  // namespace
+
 struct Renderer::Painters {
   WorldPainter world;
+  ModelPainter models;
+  InterfacePainter interface { models };
+  std::optional<FloorPainter> floor;
 };
 
 Renderer::Renderer(Window& window) : _window(window), _painters(std::make_unique<Painters>()) {}
@@ -16,13 +59,32 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   const Viewport picture = _window.Picture();
+  // The bands beside the picture, in a window of another shape, are a quiet deep blue.
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(.07f, .16f, .24f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
   glViewport(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
   glClearColor(.55f, .8f, .9f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   if (const Ref<Camera> camera = Camera::Main()) {
     _painters->world.Draw(*camera);
   }
+  _painters->interface.Draw(picture);
 }
+
+void Renderer::DrawFloor() {
+  const Viewport picture = _window.Picture();
+  glViewport(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!_painters->floor) _painters->floor.emplace();
+  _painters->floor->Draw();
+}
+
+void Renderer::Finish() { glFinish(); }
 
 Image Renderer::Capture() {
   Draw();

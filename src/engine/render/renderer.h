@@ -18,6 +18,11 @@ class Renderer {
   // Draws, and reads the picture back.
   Image Capture();
 
+  // For measuring: the least that a frame costs, a clear and one full-screen textured quad.
+  void DrawFloor();
+  // Waits until the drawing has really happened.
+  void Finish();
+
  private:
   struct Painters;
 

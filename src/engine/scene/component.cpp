@@ -45,6 +45,14 @@ void Component::Notify(void (Component::*callback)()) {
   }
 }
 
+void Component::Notify(void (Component::*callback)(Collider&), Collider& other) {
+  try {
+    (this->*callback)(other);
+  } catch (const std::exception& fault) {
+    ReportFault(fmt::format("{} ({} on {})", fault.what(), TypeName(typeid(*this)), _object->Path()));
+  }
+}
+
 void Component::Schedule(float seconds, MethodId method, Action<> action) {
   Scheduler::Get().Schedule(*this, method, seconds, std::move(action));
 }

@@ -7,6 +7,7 @@
 
 namespace squeeze {
 
+class Collider;
 class Object;
 
 // A behaviour of a scene object. Every manager, screen, widget and collider is one.
@@ -68,14 +69,26 @@ class Component : public Referable {
   virtual void OnAnimate() {}
   virtual void OnLateUpdate() {}
 
+  // ---- Contacts, told to every component of both objects, enabled or not, after the physics step.
+  // `other` is the collider on the far side. A trigger hears of every collider that overlaps it, and that
+  // collider's object hears of the trigger. Nothing says "exit" for a collider that was switched off or
+  // destroyed.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  // Two solid colliders have begun to touch.
+  virtual void OnCollision(Collider& /*other*/) {}
+
  private:
   friend class Object;
+  friend class Physics;
   friend class World;
 
   // Runs OnEnabled or OnDisabled if IsLive() is out of date.
   void Refresh();
   // Runs one callback, and reports what it throws along with where it happened.
   void Notify(void (Component::*callback)());
+  void Notify(void (Component::*callback)(Collider&), Collider& other);
 
   void Schedule(float seconds, MethodId method, Action<> action);
   void Cancel(MethodId method);

@@ -1,0 +1,18 @@
+#include "engine/navigation/nav_surface.h"
+
+#include "engine/navigation/navigation.h"
+#include "engine/navigation/navigation_data.h"
+#include "engine/platform/resources.h"
+
+namespace squeeze {
+
+void NavSurface::OnEnabled() {
+  if (!_data) _data = Resources::Load<NavigationData>(_resource);
+  Navigation::Get().Open(_data);
+}
+
+void NavSurface::OnDisabled() {
+  if (_data) Navigation::Get().Close(_data);
+}
+
+}  // namespace squeeze

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/service.h"
+
+namespace squeeze {
+
+struct NavigationData;
+
+// The walkable surface that agents move on: the one of the live NavSurface that was enabled last.
+class Navigation : public Service<Navigation> {
+ public:
+  Navigation();
+  ~Navigation();
+
+  static bool HasSurface();
+  // The closest walkable point within `range` of the point, level or above and below it.
+  static std::optional<Vec3> NearestPoint(const Vec3& point, float range = 5);
+  // The corners of the shortest walk, from the start's nearest point to the goal's, or to the point
+  // nearest the goal that can be reached. Empty without a surface.
+  static std::vector<Vec3> FindPath(const Vec3& from, const Vec3& to);
+
+  // Applies the obstacles' changes, then moves the agents by one scaled step.
+  void Step();
+
+ private:
+  friend class NavAgent;
+  friend class NavObstacle;
+  friend class NavSurface;
+  struct Mesh;
+
+  void Open(std::shared_ptr<const NavigationData> data);
+  void Close(const std::shared_ptr<const NavigationData>& data);
+  // Puts the last surface opened under the agents' feet.
+  void Switch();
+  void Uncut(class NavObstacle& obstacle);
+  // Rebuilds every tile that an obstacle has changed.
+  void Settle();
+
+  std::vector<std::shared_ptr<const NavigationData>> _surfaces;
+  std::unique_ptr<Mesh> _mesh;
+  // Counts the changes to the surface, so that agents know when their paths are stale.
+  uint64_t _version = 0;
+  bool _changed = false;
+};
+
+}  // namespace squeeze

@@ -1,0 +1,109 @@
+#include "engine/physics/body.h"
+
+#include "engine/physics/bullet.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
+
+namespace squeeze {
+
+void Body::OnEnabled() { RebuildCarrier(); }
+
+void Body::OnDisabled() { RebuildCarrier(); }
+
+ColliderState* Body::Carrier() const {
+  for (const Ref<Collider>& collider : Self().FindAll<Collider>()) {
+    if (collider->_state && collider->_state->rider == this) return collider->_state.get();
+  }
+  return nullptr;
+}
+
+void Body::RebuildCarrier() {
+  for (const Ref<Collider>& collider : Self().FindAll<Collider>()) {
+    if (collider->_state && !collider->IsTrigger() && !collider->IsScenery()) {
+      Physics::Get().Rebuild(*collider);
+      return;
+    }
+  }
+}
+
+void Body::Apply(ColliderState& carrier) const {
+  btRigidBody& body = *carrier.body;
+  if (!carrier.dynamic) return;
+  body.setFlags(_gravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                         : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body.setGravity(_gravity ? ToBullet(Physics::Gravity()) : btVector3(0, 0, 0));
+  body.setAngularFactor(_upright ? btVector3(0, 1, 0) : btVector3(1, 1, 1));
+  body.setLinearVelocity(ToBullet(_velocity));
+  body.setAngularVelocity(ToBullet(_upright ? Vec3(0, _angularVelocity.y, 0) : _angularVelocity));
+  // Swept once it moves more than half its thinnest side in a step.
+  btVector3 low, high;
+  body.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+  const float thinnest = (high - low).minAxis() >= 0 ? (high - low)[(high - low).minAxis()] : 0.1f;
+  body.setCcdMotionThreshold(thinnest / 2);
+  body.setCcdSweptSphereRadius(thinnest * 0.4f);
+}
+
+void Body::Keep(const ColliderState& carrier) {
+  if (!carrier.dynamic) return;
+  _velocity = FromBullet(carrier.body->getLinearVelocity());
+  _angularVelocity = FromBullet(carrier.body->getAngularVelocity());
+}
+
+void Body::SetMass(float mass) {
+  _mass = mass;
+  if (Carrier()) RebuildCarrier();
+}
+
+void Body::SetKinematic(bool kinematic) {
+  if (kinematic == _kinematic) return;
+  if (ColliderState* carrier = Carrier()) Keep(*carrier);
+  _kinematic = kinematic;
+  if (Carrier()) RebuildCarrier();
+}
+
+void Body::SetGravity(bool gravity) {
+  _gravity = gravity;
+  if (ColliderState* carrier = Carrier()) Apply(*carrier);
+}
+
+void Body::SetUpright(bool upright) {
+  if (ColliderState* carrier = Carrier()) Keep(*carrier);
+  _upright = upright;
+  if (ColliderState* carrier = Carrier()) Apply(*carrier);
+}
+
+Vec3 Body::Velocity() const {
+  const ColliderState* carrier = Carrier();
+  if (carrier && carrier->dynamic) return FromBullet(carrier->body->getLinearVelocity());
+  return _kinematic ? Vec3() : _velocity;
+}
+
+void Body::SetVelocity(const Vec3& velocity) {
+  _velocity = velocity;
+  ColliderState* carrier = Carrier();
+  if (carrier && carrier->dynamic) carrier->body->setLinearVelocity(ToBullet(velocity));
+}
+
+Vec3 Body::AngularVelocity() const {
+  const ColliderState* carrier = Carrier();
+  if (carrier && carrier->dynamic) return FromBullet(carrier->body->getAngularVelocity());
+  return _kinematic ? Vec3() : _angularVelocity;
+}
+
+void Body::SetAngularVelocity(const Vec3& velocity) {
+  _angularVelocity = velocity;
+  ColliderState* carrier = Carrier();
+  if (carrier && carrier->dynamic) carrier->body->setAngularVelocity(ToBullet(velocity));
+}
+
+void Body::AddImpulse(const Vec3& impulse) {
+  ColliderState* carrier = Carrier();
+  if (carrier && carrier->dynamic) {
+    carrier->body->applyCentralImpulse(ToBullet(impulse));
+  } else if (!_kinematic) {
+    _velocity += impulse / std::max(_mass, 1e-3f);
+  }
+}
+
+}  // namespace squeeze

@@ -1,0 +1,22 @@
+#include "engine/ui/press_scale.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "engine/ui/widget.h"
+
+namespace squeeze::ui {
+
+void PressScale::OnStart() { _rest = Self().LocalScale(); }
+
+void PressScale::OnAnimate() {
+  const Ref<Widget> widget = Self().Find<Widget>();
+  const bool isPressed = widget && widget->IsPressed();
+  // Springing back takes longer than squashing, like a soft toy.
+  const float rate = Time::Delta() / std::max(seconds, 1e-3f);
+  _t = isPressed ? std::min(_t + rate, 1.f) : std::max(_t - rate * .5f, 0.f);
+  if (!isPressed && _t == 0 && Self().LocalScale() == _rest) return;
+  const float eased = isPressed ? _t * (2 - _t) : _t * _t;
+  Self().SetLocalScale(Mix(_rest, _rest * pressed, eased));
+}
+
+}  // namespace squeeze::ui

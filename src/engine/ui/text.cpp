@@ -1,0 +1,391 @@
+#include "engine/ui/text.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+#include <linebreak.h>
+
+#include "engine/base/fault.h"
+#include "engine/base/text.h"
+
+namespace squeeze::ui {
+namespace {
+
+struct Face {
+  const char* file;
+  int index;
+};
+
+// In the order of Font. The CJK collection holds its faces as 0 JP, 1 KR, 2 SC, 3 TC.
+constexpr Face kFaces[] = {
+    {"/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf", 0},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 1},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 3},
+    {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 0},
+};
+constexpr int kFontCount = std::size(kFaces);
+
+// Fonts are measured at this size and scaled, so that a layout does not depend on the display.
+constexpr int kMeasuringSize = 64;
+// The colour emoji font has bitmaps of this one size.
+constexpr int kEmojiSize = 109;
+// Emoji stand a little smaller than the letters around them.
+constexpr float kEmojiShrink = 0.95f;
+// Lines are this many font sizes apart.
+constexpr float kLineHeight = 1.22f;
+constexpr float kSmallestShrink = 0.5f;
+// Half the height of Dosis's capitals, in font sizes.
+constexpr float kHalfCapital = 0.34f;
+
+bool IsHangul(char32_t c) {
+  return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+bool IsKana(char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF); }
+bool IsEmojiRange(char32_t c) { return c >= 0x1F000 || (c >= 0x2600 && c <= 0x27BF) || c == 0x2B50; }
+bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000 || c == '\t'; }
+// Joiners and variation selectors shape the character before them and take no room.
+bool IsInvisible(char32_t c) { return c == 0xFE0F || c == 0xFE0E || c == 0x200D || c == 0x200B; }
+
+// The system's fonts, opened once for the whole program: the content compiler draws emoji from several
+// threads, so each use holds the lock.
+class Fonts {
+ public:
+  static Fonts& Get() {
+    static Fonts fonts;
+    return fonts;
+  }
+
+  std::mutex mutex;
+
+  TTF_Font* Measuring(Font font) { return Open(_measuring, font); }
+  TTF_Font* Rendering(Font font) { return Open(_rendering, font); }
+
+  bool Has(Font font, char32_t c) {
+    const uint64_t key = uint64_t(font) << 32 | c;
+    const auto found = _provided.find(key);
+    if (found != _provided.end()) return found->second;
+    return _provided[key] = TTF_GlyphIsProvided32(Measuring(font), c) != 0;
+  }
+
+  // In font sizes.
+  float Advance(Font font, char32_t c) {
+    const uint64_t key = uint64_t(font) << 32 | c;
+    const auto found = _advances.find(key);
+    if (found != _advances.end()) return found->second;
+    int minX, maxX, minY, maxY, advance = 0;
+    TTF_GlyphMetrics32(Measuring(font), c, &minX, &maxX, &minY, &maxY, &advance);
+    return _advances[key] = advance / NominalSize(font);
+  }
+
+  // Ascent, in font sizes.
+  float Ascent(Font font) { return TTF_FontAscent(Measuring(font)) / NominalSize(font); }
+
+  static float NominalSize(Font font) { return font == Font::Emoji ? kEmojiSize : kMeasuringSize; }
+
+ private:
+  Fonts() {
+    if (!TTF_WasInit() && TTF_Init() != 0) throw Fault("the fonts cannot start: {}", TTF_GetError());
+  }
+  ~Fonts() {
+    for (auto* set : {&_measuring, &_rendering}) {
+      for (TTF_Font* font : *set) {
+        if (font) TTF_CloseFont(font);
+      }
+    }
+  }
+
+  TTF_Font* Open(std::array<TTF_Font*, kFontCount>& set, Font font) {
+    TTF_Font*& open = set[static_cast<int>(font)];
+    if (!open) {
+      const Face& face = kFaces[static_cast<int>(font)];
+      open = TTF_OpenFontIndex(face.file, static_cast<int>(NominalSize(font)), face.index);
+      if (!open) throw Fault("the font {} cannot be opened: {}", face.file, TTF_GetError());
+      TTF_SetFontHinting(open, TTF_HINTING_LIGHT);
+    }
+    return open;
+  }
+
+  std::array<TTF_Font*, kFontCount> _measuring{};
+  std::array<TTF_Font*, kFontCount> _rendering{};
+  std::unordered_map<uint64_t, bool> _provided;
+  std::unordered_map<uint64_t, float> _advances;
+};
+
+Font FaceForLanguage(std::string_view language) {
+  if (language == "ko") return Font::Korean;
+  if (language == "ja") return Font::Japanese;
+  if (language == "zh-hant") return Font::TraditionalChinese;
+  return Font::SimplifiedChinese;
+}
+
+std::optional<Font> Choose(char32_t c, std::string_view language) {
+  Fonts& fonts = Fonts::Get();
+  if (IsEmojiRange(c) && fonts.Has(Font::Emoji, c)) return Font::Emoji;
+  if (fonts.Has(Font::Latin, c)) return Font::Latin;
+  // Korean and Japanese text keeps its own face in every language; Han follows the language.
+  Font first = FaceForLanguage(language);
+  if (IsHangul(c)) first = Font::Korean;
+  if (IsKana(c) && language != "ko") first = Font::Japanese;
+  if (fonts.Has(first, c)) return first;
+  for (const Font other :
+       {Font::Japanese, Font::Korean, Font::SimplifiedChinese, Font::TraditionalChinese, Font::Emoji}) {
+    if (fonts.Has(other, c)) return other;
+  }
+  return {};
+}
+
+struct Marked {
+  std::u32string characters;
+  std::vector<std::optional<Color>> colors;
+};
+
+std::optional<Color> ParseCode(std::u32string_view code) {
+  uint32_t rgb = 0;
+  for (const char32_t c : code) {
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    if (digit < 0) return {};
+    rgb = rgb << 4 | digit;
+  }
+  return Color::Hex(rgb);
+}
+
+// A "[-]" with nothing to close is dropped, and codes left open close at the end.
+Marked ReadCodes(std::string_view text) {
+  const std::u32string all = DecodeUtf8(text);
+  Marked marked;
+  std::vector<Color> stack;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (all[i] == '[') {
+      if (all.compare(i, 3, U"[-]") == 0) {
+        if (!stack.empty()) stack.pop_back();
+        i += 2;
+        continue;
+      }
+      if (i + 7 < all.size() && all[i + 7] == ']') {
+        if (const std::optional<Color> color = ParseCode(std::u32string_view(all).substr(i + 1, 6))) {
+          stack.push_back(*color);
+          i += 7;
+          continue;
+        }
+      }
+    }
+    marked.characters += all[i];
+    marked.colors.push_back(stack.empty() ? std::optional<Color>() : stack.back());
+  }
+  return marked;
+}
+
+const char* BreakingLanguage(std::string_view language) {
+  if (language == "ko") return "ko";
+  if (language == "ja") return "ja";
+  if (language.starts_with("zh")) return "zh";
+  return "en";
+}
+
+struct Span {
+  size_t begin;
+  size_t end;
+  float width;
+};
+
+class LineMaker {
+ public:
+  LineMaker(const Marked& text, const std::vector<std::optional<Font>>& fonts, std::string_view language)
+      : _text(text), _fonts(fonts), _breaks(text.characters.size()) {
+    if (_text.characters.empty()) return;
+    static const bool started = (init_linebreak(), true);
+    (void)started;
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(_text.characters.data()), _text.characters.size(),
+                         BreakingLanguage(language), _breaks.data());
+    // Korean breaks between words, not between syllables.
+    if (language == "ko") {
+      for (size_t i = 0; i + 1 < _breaks.size(); ++i) {
+        const char32_t here = _text.characters[i];
+        const char32_t next = _text.characters[i + 1];
+        if (_breaks[i] == LINEBREAK_ALLOWBREAK && !IsSpace(here) && (IsHangul(here) || IsHangul(next))) {
+          _breaks[i] = LINEBREAK_NOBREAK;
+        }
+      }
+    }
+  }
+
+  // In font sizes.
+  float Advance(size_t i) const {
+    const char32_t c = _text.characters[i];
+    if (!_fonts[i] || IsInvisible(c) || c == '\n') return 0;
+    const float shrink = *_fonts[i] == Font::Emoji ? kEmojiShrink : 1;
+    return Fonts::Get().Advance(*_fonts[i], c) * shrink;
+  }
+
+  // Lines of text in font sizes: `width` 0 is unbounded.
+  std::vector<Span> Lines(float width) const {
+    std::vector<Span> lines;
+    const size_t count = _text.characters.size();
+    size_t i = 0;
+    for (bool more = count > 0; more;) {
+      const size_t begin = i;
+      float used = 0;
+      size_t lastBreak = std::string::npos;
+      size_t end = count;
+      size_t next = count;
+      bool wrapped = false;
+      bool newline = false;
+      for (size_t j = begin; j < count; ++j) {
+        const char32_t c = _text.characters[j];
+        if (c == '\n') {
+          end = j;
+          next = j + 1;
+          newline = true;
+          break;
+        }
+        const float advance = Advance(j);
+        if (width > 0 && used + advance > width && !IsSpace(c) && j > begin) {
+          end = next = lastBreak != std::string::npos ? lastBreak + 1 : j;
+          wrapped = true;
+          break;
+        }
+        used += advance;
+        if (_breaks[j] == LINEBREAK_ALLOWBREAK) lastBreak = j;
+      }
+      lines.push_back({begin, end, Width(begin, end)});
+      i = next;
+      if (wrapped) {
+        while (i < count && IsSpace(_text.characters[i])) ++i;
+      }
+      more = i < count || newline;
+    }
+    return lines;
+  }
+
+  float Width(size_t begin, size_t end) const {
+    while (end > begin && IsSpace(_text.characters[end - 1])) --end;
+    float width = 0;
+    for (size_t i = begin; i < end; ++i) width += Advance(i);
+    return width;
+  }
+
+ private:
+  const Marked& _text;
+  const std::vector<std::optional<Font>>& _fonts;
+  std::vector<char> _breaks;
+};
+
+}  // namespace
+
+void Text::SetLanguage(std::string_view language) {
+  Text& text = Get();
+  if (text._language == language) return;
+  text._language = language;
+  ++text._languageVersion;
+}
+
+std::optional<Font> Text::FontFor(char32_t character) {
+  const std::lock_guard lock(Fonts::Get().mutex);
+  return Choose(character, Language());
+}
+
+bool Text::HasGlyph(Font font, char32_t character) {
+  Fonts& fonts = Fonts::Get();
+  const std::lock_guard lock(fonts.mutex);
+  return fonts.Has(font, character);
+}
+
+std::string Text::StripCodes(std::string_view text) { return EncodeUtf8(ReadCodes(text).characters); }
+
+TextLayout Text::LayOut(std::string_view text, const TextStyle& style, Vec2 box) {
+  Fonts& fonts = Fonts::Get();
+  const std::lock_guard lock(fonts.mutex);
+  const Marked marked = ReadCodes(text);
+  TextLayout layout;
+  std::vector<std::optional<Font>> faces;
+  for (const char32_t c : marked.characters) {
+    faces.push_back(c == '\n' || IsInvisible(c) ? std::optional<Font>(Font::Latin) : Choose(c, Language()));
+    if (!faces.back() && layout.missing.find(c) == std::u32string::npos) layout.missing += c;
+  }
+  const LineMaker maker(marked, faces, Language());
+
+  const float lineHeight = kLineHeight * style.lineSpacing;
+  std::vector<Span> lines;
+  float scale = 1;
+  for (;; scale -= 0.05f) {
+    const float size = style.size * scale;
+    lines = maker.Lines(style.wraps && box.x > 0 ? box.x / size : 0);
+    float widest = 0;
+    for (const Span& line : lines) widest = std::max(widest, line.width);
+    layout.size = Vec2(widest, lines.size() * lineHeight) * size;
+    layout.overflows =
+        (box.x > 0 && layout.size.x > box.x + .5f) || (box.y > 0 && layout.size.y > box.y + .5f);
+    if (!layout.overflows || !style.shrinks || scale <= kSmallestShrink + 1e-3f) break;
+  }
+  layout.scale = scale;
+  layout.lineCount = static_cast<int>(lines.size());
+
+  const float size = style.size * scale;
+  // Each line's capitals sit centred in its height.
+  const float top = layout.size.y / 2;
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const Span& line = lines[l];
+    const float width = line.width * size;
+    const float left = style.align == Align::Left    ? (box.x > 0 ? -box.x / 2 : -layout.size.x / 2)
+                       : style.align == Align::Right ? (box.x > 0 ? box.x / 2 : layout.size.x / 2) - width
+                                                     : -width / 2;
+    const float baseline = top - (l + .5f) * lineHeight * size - kHalfCapital * size;
+    float pen = left;
+    for (size_t i = line.begin; i < line.end; ++i) {
+      const char32_t c = marked.characters[i];
+      const float advance = maker.Advance(i) * size;
+      if (faces[i] && !IsSpace(c) && !IsInvisible(c)) {
+        const bool emoji = *faces[i] == Font::Emoji;
+        layout.glyphs.push_back(
+            {c, *faces[i], {pen, baseline}, emoji ? size * kEmojiShrink : size, marked.colors[i]});
+      }
+      pen += advance;
+    }
+  }
+  return layout;
+}
+
+Text::Rendered Text::Render(char32_t character, Font font, int size, int outline) {
+  Fonts& fonts = Fonts::Get();
+  const std::lock_guard lock(fonts.mutex);
+  TTF_Font* face = fonts.Rendering(font);
+  const bool emoji = font == Font::Emoji;
+  if (!emoji) {
+    TTF_SetFontSize(face, std::max(size, 1));
+    TTF_SetFontOutline(face, outline);
+  }
+  SDL_Surface* drawn = TTF_RenderGlyph32_Blended(face, character, SDL_Color{255, 255, 255, 255});
+  if (!drawn) throw Fault("the character U+{:04X} cannot be drawn: {}", uint32_t(character), TTF_GetError());
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(drawn);
+  if (!rgba) throw Fault("a glyph cannot be converted: {}", SDL_GetError());
+
+  Rendered rendered;
+  rendered.image = Image({rgba->w, rgba->h});
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Rgba*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+    for (int x = 0; x < rgba->w; ++x) {
+      Rgba pixel = row[x];
+      // Letters come white with coverage in alpha; emoji come premultiplied already.
+      if (!emoji) pixel = Rgba(pixel.a);
+      rendered.image.At(x, y) = pixel;
+    }
+  }
+  SDL_FreeSurface(rgba);
+
+  int minX = 0, maxX, minY, maxY, advance;
+  TTF_GlyphMetrics32(face, character, &minX, &maxX, &minY, &maxY, &advance);
+  // With an outline, the font reports an ascent that has grown by twice its width.
+  rendered.origin = {std::max(-minX, 0) + outline, TTF_FontAscent(face) - outline};
+  if (emoji) rendered.scale = size / float(kEmojiSize);
+  return rendered;
+}
+
+}  // namespace squeeze::ui

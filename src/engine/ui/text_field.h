@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/input.h"
+#include "engine/ui/label.h"
+
+namespace squeeze::ui {
+
+// One line of typed text: a name, a code. A tap gives it the keyboard; Enter submits. The label below it
+// shows the text, or the hint while it is empty.
+class TextField : public Widget {
+ public:
+  TextField() { SetTouchable(true); }
+
+  // The label that shows the text. The theme makes it.
+  Ref<Label> label;
+  std::string hint;
+  // In characters; 0 is no limit. Longer text, typed, pasted or set, is cut.
+  int limit = 0;
+
+  const std::string& Value() const { return _value; }
+  // Tells the change action too, as typing does.
+  void SetValue(std::string value);
+  // The input method's unfinished text, shown after the value but not part of it.
+  const std::string& Composition() const { return _composition; }
+
+  bool HasFocus() const;
+  void Focus();
+  void Blur();
+  // The field that has the keyboard, if any.
+  static Ref<TextField> Focused();
+
+  template <class... Binding>
+  TextField& OnChange(Binding&&... binding) {
+    _onChange = Action<const std::string&>(std::forward<Binding>(binding)...);
+    return *this;
+  }
+  template <class... Binding>
+  TextField& OnSubmit(Binding&&... binding) {
+    _onSubmit = Action<const std::string&>(std::forward<Binding>(binding)...);
+    return *this;
+  }
+
+  // The keyboard's input, which the router hands to the focused field.
+  void Type(const std::string& text, bool composing);
+  void Press(Key key);
+
+ private:
+  void Clicked() override;
+  void OnStart() override { Show(); }
+  void OnDisabled() override;
+  void OnLateUpdate() override;
+
+  void Show();
+
+  std::string _value;
+  std::string _composition;
+  Action<const std::string&> _onChange;
+  Action<const std::string&> _onSubmit;
+};
+
+}  // namespace squeeze::ui

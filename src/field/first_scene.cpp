@@ -1,0 +1,67 @@
+#include "field/first_scene.h"
+
+#include "engine/audio/music.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/render/camera.h"
+#include "engine/render/island_view.h"
+#include "engine/render/model_view.h"
+#include "engine/ui/canvas.h"
+#include "field/walker.h"
+#include "shell/theme/theme.h"
+
+namespace squeeze {
+namespace {
+
+constexpr const char* kIsland = "first";
+
+// Who is out and about: each stands at the island's spot of that name, and strays this far from it.
+struct Islander {
+  const char* name;
+  float range;
+};
+constexpr Islander kIslanders[] = {{"mina", 2.5f}, {"kai", 3}, {"poppy", 2}, {"bo", 2.5f}, {"sunny", 3}};
+
+Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, float heading) {
+  Object& character = parent.AddChild(name, at);
+  character.SetHeading(heading);
+  ModelView::AddTo(character, name);
+  character.Add<NavAgent>();
+  character.Add<Walker>();
+  return character;
+}
+
+void AddHud(Object& root) {
+  Object& hud = root.AddChild("hud");
+  hud.Add<ui::Canvas>();
+  theme::TopBar(hud, "top");
+  ui::Sprite& talk =
+      theme::TalkBox(hud, "talk", "Kiwi", "Welcome to the island! Tap the sand, and off you go.");
+  talk.OnClick(talk, [&talk] { talk.Self().SetActive(false); });
+}
+
+}  // namespace
+
+void BuildFirstScene(Object& root) {
+  Object& land = root.AddChild("island");
+  const IslandView& island = IslandView::AddTo(land, kIsland);
+  land.Add<NavSurface>(fmt::format("Islands/{}/navmesh", kIsland));
+
+  Object& people = root.AddChild("people");
+  for (const Islander& islander : kIslanders) {
+    const IslandLayout::Spot spot = island.Spot(islander.name);
+    AddCharacter(people, islander.name, spot.position, spot.heading).Add<Stroller>(islander.range);
+  }
+  const IslandLayout::Spot start = island.Spot("player");
+  Object& player = AddCharacter(people, "player", start.position, start.heading);
+  player.Add<TapToWalk>();
+
+  Object& camera = root.AddChild("camera");
+  camera.Add<Camera>();
+  camera.Add<FollowCamera>(player);
+
+  AddHud(root);
+  Music::Play("Sound/BGM_Field_1_fruits", 1);
+}
+
+}  // namespace squeeze

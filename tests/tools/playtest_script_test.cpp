@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include "playtest/script.h"
+
+namespace squeeze::playtest {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(PlaytestScript, ReadsTargetsWordsAndNegations) {
+  const std::vector<Command> script = ParseScript(R"(# a comment
+tap 120 640
+until no "Loading" 5   # waits for it to go
+drag @stand/cup 10 20 0.5
+type "Coco \"the\" parrot"
+
+expect @popup/card/yes)",
+                                                  "a.play");
+  ASSERT_EQ(script.size(), 5u);
+  EXPECT_EQ(script[0].targets[0].kind, Target::Kind::Point);
+  EXPECT_EQ(script[0].targets[0].pixels, Vec2(120, 640));
+  EXPECT_EQ(script[1].line, 3);
+  EXPECT_TRUE(script[1].negated);
+  EXPECT_EQ(script[1].targets[0].text, "Loading");
+  EXPECT_EQ(script[1].Number(0, 30), 5);
+  EXPECT_EQ(script[2].targets[0].Describe(), "@stand/cup");
+  EXPECT_EQ(script[2].targets[1].Describe(), "10 20");
+  EXPECT_EQ(script[3].words[0], "Coco \"the\" parrot");
+  EXPECT_EQ(script[4].line, 7);
+}
+
+TEST(PlaytestScript, NamesTheLineOfAMistake) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"wait 1\nfly 3", "a.play:2: there is no command \"fly\""},
+      {"tap", "a.play:1: \"tap\" needs a target"},
+      {"tap 12", "a.play:1: a target is"},
+      {"wait 1 2", "a.play:1: \"wait\" does not take these words"},
+      {"type hello", "a.play:1: type takes a quoted text"},
+      {"until \"open", "a.play:1: a quote is not closed"},
+      {"include missing.play", "missing.play: there is no such script"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { ParseScript(c.text, "a.play"); }, ThrowsMessage<ScriptError>(HasSubstr(c.says)))
+        << c.text;
+  }
+  EXPECT_THAT([] { ParseScript("wait soon", "a.play")[0].Number(0, 0); },
+              ThrowsMessage<ScriptError>(HasSubstr("a.play:1: \"soon\" is not a number")));
+}
+
+}  // namespace
+}  // namespace squeeze::playtest

@@ -1,0 +1,247 @@
+#include "content/instruments.h"
+
+#include <string>
+
+#include "content/synth.h"
+
+namespace squeeze::content {
+namespace {
+
+// A partial of a struck instrument: a sine at a multiple of the note, with its own strength and ring.
+struct Partial {
+  double ratio;
+  float amplitude;
+  double decay;  // seconds to fall by 60 dB, at middle C
+};
+
+std::vector<float> Silence(double seconds) { return std::vector<float>(ToFrames(seconds)); }
+
+// Higher notes of a struck instrument ring shorter.
+double RingScale(double hertz) { return std::pow(261.6 / hertz, 0.35); }
+
+// Sums decaying partials; `ping` bends the pitch up at the strike, falling back within milliseconds.
+std::vector<float> Struck(const Note& note, std::initializer_list<Partial> partials, double longest,
+                          double ping = 0) {
+  const double ring = RingScale(note.hertz);
+  std::vector<float> out = Silence(longest * ring);
+  for (const Partial& partial : partials) {
+    const double hertz = note.hertz * partial.ratio;
+    if (hertz > 0.45 * kSampleRate) continue;
+    const Envelope envelope{.length = 1e9, .attack = 0.0015, .decay = partial.decay * ring};
+    double phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+      const double time = static_cast<double>(i) / kSampleRate;
+      phase += hertz * (1 + ping * std::exp(-time / 0.012)) / kSampleRate;
+      out[i] += partial.amplitude * envelope.At(time) * static_cast<float>(std::sin(kTau * phase));
+    }
+  }
+  // The very end fades, so that a cut tail does not click.
+  const size_t fade = std::min<size_t>(out.size(), ToFrames(0.02));
+  for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / fade;
+  for (float& value : out) value *= note.velocity;
+  return out;
+}
+
+// A short knock of filtered noise: the mallet or the stick itself.
+void AddKnock(std::vector<float>& out, const Note& note, float hertz, double seconds, float amplitude) {
+  Noise noise(note.seed);
+  Filter band(Filter::Kind::Bandpass, 1.2f);
+  band.SetFrequency(hertz);
+  const Envelope envelope{.length = 1e9, .attack = 0.0005, .decay = seconds};
+  const size_t frames = std::min<size_t>(out.size(), ToFrames(seconds));
+  for (size_t i = 0; i < frames; ++i) {
+    out[i] +=
+        amplitude * note.velocity * envelope.At(static_cast<double>(i) / kSampleRate) * band(noise.White());
+  }
+}
+
+std::vector<float> SteelDrum(const Note& note) {
+  // The pan is tuned to its note, the octave and the twelfth; the near-octave beats against the octave.
+  std::vector<float> out = Struck(
+      note,
+      {{1, 1, 2.2}, {2, 0.55, 1.3}, {2.006, 0.2, 1.5}, {3, 0.22, 0.7}, {4.03, 0.07, 0.35}, {5.2, 0.03, 0.2}},
+      2.2, 0.012);
+  AddKnock(out, note, static_cast<float>(note.hertz * 3), 0.015, 0.12f);
+  return out;
+}
+
+std::vector<float> Marimba(const Note& note) {
+  // The bars are cut so that their overtones fall near 4 and 10 times the note.
+  std::vector<float> out = Struck(note, {{1, 1, 1.1}, {3.93, 0.22, 0.16}, {9.3, 0.05, 0.05}}, 1.1);
+  AddKnock(out, note, 2500, 0.006, 0.05f);
+  return out;
+}
+
+std::vector<float> Glockenspiel(const Note& note) {
+  return Struck(note, {{1, 1, 1.8}, {2.76, 0.3, 0.6}, {5.4, 0.12, 0.3}, {8.93, 0.05, 0.12}}, 1.8);
+}
+
+// A plucked string: a loop of noise that loses its highs on each pass, which is how a string rings.
+std::vector<float> NylonGuitar(const Note& note) {
+  const double period = static_cast<double>(kSampleRate) / note.hertz;
+  const auto length = static_cast<size_t>(period - 0.5);
+  // The averaging below delays by half a sample; an all-pass makes up the rest of the period.
+  const double fraction = period - 0.5 - static_cast<double>(length);
+  const float tune = static_cast<float>((1 - fraction) / (1 + fraction));
+  const double ringSeconds = 4 * std::pow(110 / note.hertz, 0.5);
+  const float loss = std::pow(10.f, static_cast<float>(-3 / (ringSeconds * note.hertz)));
+
+  // A fingertip pulls the string into a soft triangle a fifth of the way along, with a little grit; nylon
+  // gives a dark tone, so the grit is filtered.
+  std::vector<float> line(std::max<size_t>(length, 2));
+  Noise noise(note.seed);
+  Filter soft(Filter::Kind::Lowpass);
+  soft.SetFrequency(600 + 1400 * note.velocity);
+  const double pluck = 0.2 * static_cast<double>(line.size());
+  float mean = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const double x = static_cast<double>(i);
+    const double shape =
+        x < pluck ? x / pluck : (static_cast<double>(line.size()) - x) / (line.size() - pluck);
+    line[i] = static_cast<float>(shape) + 0.35f * soft(noise.White());
+    mean += line[i];
+  }
+  mean /= static_cast<float>(line.size());
+  for (float& value : line) value -= mean;
+
+  const double release = 0.09;
+  std::vector<float> out = Silence(std::min(note.length + release, ringSeconds));
+  Filter body(Filter::Kind::Lowpass, 0.9f);
+  body.SetFrequency(3800);
+  float passIn = 0, passOut = 0;
+  const auto damped = ToFrames(note.length);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const size_t at = i % line.size();
+    const float current = line[at];
+    const float averaged = 0.5f * (current + line[(at + 1) % line.size()]) * loss;
+    const float tuned = tune * averaged + passIn - tune * passOut;
+    passIn = averaged;
+    passOut = tuned;
+    line[at] = tuned;
+    // Lifting the finger stops the string quickly but not at once.
+    const float mute = static_cast<int64_t>(i) < damped
+                           ? 1
+                           : std::max(0.f, 1 - static_cast<float>(i - damped) / ToFrames(release));
+    out[i] = body(current) * mute * note.velocity;
+  }
+  return out;
+}
+
+std::vector<float> SoftBass(const Note& note) {
+  // A round fundamental, and a little growl at the pluck that soon fades.
+  const Envelope envelope{.length = note.length, .attack = 0.008, .decay = 5, .release = 0.07};
+  const Envelope pluck{.length = 1e9, .attack = 0.004, .decay = 0.35};
+  std::vector<float> out = Silence(envelope.End());
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double time = static_cast<double>(i) / kSampleRate;
+    phase += note.hertz / kSampleRate;
+    const double wave = std::sin(kTau * phase) + pluck.At(time) * (0.35 * std::sin(2 * kTau * phase) +
+                                                                   0.12 * std::sin(3 * kTau * phase));
+    out[i] = envelope.At(time) * note.velocity * std::tanh(1.2f * static_cast<float>(wave)) * 0.9f;
+  }
+  return out;
+}
+
+std::vector<float> Pad(const Note& note) {
+  const Envelope envelope{.length = note.length, .attack = 0.25, .release = 0.6};
+  std::vector<float> out = Silence(envelope.End());
+  Filter warm(Filter::Kind::Lowpass);
+  warm.SetFrequency(1600);
+  double phases[3] = {0, 0.31, 0.67};
+  const double detune[3] = {1, 1.0035, 0.9965};
+  for (size_t i = 0; i < out.size(); ++i) {
+    float wave = 0;
+    for (int v = 0; v < 3; ++v) {
+      phases[v] += note.hertz * detune[v] / kSampleRate;
+      wave += WaveAt(Wave::Triangle, phases[v], 0);
+    }
+    out[i] = warm(wave / 3) * envelope.At(static_cast<double>(i) / kSampleRate) * note.velocity;
+  }
+  return out;
+}
+
+std::vector<float> Kick(const Note& note) {
+  // Soft, with no click: a thump that drops in pitch.
+  const Envelope envelope{.length = 1e9, .attack = 0.002, .decay = 0.38};
+  std::vector<float> out = Silence(0.38);
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double time = static_cast<double>(i) / kSampleRate;
+    phase += (50 + 75 * std::exp(-time / 0.028)) / kSampleRate;
+    out[i] = envelope.At(time) * static_cast<float>(std::sin(kTau * phase)) * note.velocity;
+  }
+  return out;
+}
+
+std::vector<float> Shaker(const Note& note) {
+  const double decay = 0.07 + 0.06 * note.velocity;
+  const Envelope envelope{.length = 1e9, .attack = 0.008, .decay = decay};
+  std::vector<float> out = Silence(decay);
+  Noise noise(note.seed);
+  Filter high(Filter::Kind::Highpass);
+  high.SetFrequency(5500);
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] = envelope.At(static_cast<double>(i) / kSampleRate) * high(noise.White()) * note.velocity;
+  }
+  return out;
+}
+
+std::vector<float> Clave(const Note& note) {
+  // Two hard woods: one bright ringing tone, very short.
+  Note wood = note;
+  wood.hertz = 2350;
+  wood.length = 0;
+  std::vector<float> out = Struck(wood, {{1, 1, 0.09 / RingScale(2350)}}, 0.09 / RingScale(2350));
+  AddKnock(out, note, 4000, 0.01, 0.2f);
+  return out;
+}
+
+std::vector<float> Conga(const Note& note) {
+  // The skin's pitch sags as the strike's tension leaves it.
+  const Envelope envelope{.length = 1e9, .attack = 0.001, .decay = 0.32};
+  std::vector<float> out = Silence(0.32);
+  // An open tone, unless a note is given.
+  const double hertz = note.hertz > 0 ? note.hertz : 330;
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double time = static_cast<double>(i) / kSampleRate;
+    phase += hertz * (1 + 0.07 * std::exp(-time / 0.02)) / kSampleRate;
+    out[i] =
+        envelope.At(time) * static_cast<float>(std::sin(kTau * phase) + 0.15 * std::sin(2.3 * kTau * phase));
+    out[i] *= note.velocity;
+  }
+  AddKnock(out, note, 900, 0.02, 0.25f);
+  return out;
+}
+
+constexpr InstrumentKind kInstruments[] = {
+    {"steeldrum", SteelDrum, true, false, 5, 0},
+    {"marimba", Marimba, true, false, 4, 0},
+    {"glockenspiel", Glockenspiel, true, false, 6, 0},
+    {"guitar", NylonGuitar, true, false, 3, 0.014f},
+    {"bass", SoftBass, true, false, 2, 0},
+    {"pad", Pad, true, false, 4, 0},
+    {"kick", Kick, false, true, 0, 0},
+    {"shaker", Shaker, false, true, 0, 0},
+    {"clave", Clave, false, true, 0, 0},
+    {"conga", Conga, true, true, 3, 0},
+};
+
+}  // namespace
+
+const InstrumentKind* FindInstrument(std::string_view name) {
+  for (const InstrumentKind& kind : kInstruments) {
+    if (kind.name == name) return &kind;
+  }
+  return nullptr;
+}
+
+std::string InstrumentNames() {
+  std::string names;
+  for (const InstrumentKind& kind : kInstruments)
+    names += (names.empty() ? "" : ", ") + std::string(kind.name);
+  return names;
+}
+
+}  // namespace squeeze::content

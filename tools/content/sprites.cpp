@@ -1,0 +1,286 @@
+#include "content/sprites.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include "engine/base/pack.h"
+#include "engine/base/text.h"
+#include "engine/render/sprite_catalog.h"
+#include "engine/ui/text.h"
+
+namespace squeeze::content {
+namespace {
+
+constexpr int kSharp = SpriteCatalog::kSharpScale;
+// Room around each picture on a page, so that filtering never reaches a neighbour.
+constexpr int kPadding = 2;
+constexpr int kPageWidth = 1024;
+constexpr float kEmojiWidth = 136.f / 128;
+
+struct Picture {
+  std::string name;  // "ui/panel"
+  Place place;
+  Vec2 size;    // natural
+  Vec4 border;  // left, top, right, bottom
+  // Draws the picture at a scale into a surface of at least its size times that scale.
+  std::function<Image(int scale)> draw;
+};
+
+using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
+
+Surface MakeSurface(Pixels size) {
+  return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y), cairo_surface_destroy};
+}
+
+// Cairo keeps premultiplied pixels as native 32-bit words: B, G, R, A in memory on this machine.
+Image ToImage(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const Pixels size{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+  const int stride = cairo_image_surface_get_stride(surface);
+  const uint8_t* data = cairo_image_surface_get_data(surface);
+  Image image(size);
+  for (int y = 0; y < size.y; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < size.x; ++x) {
+      const uint32_t word = row[x];
+      image.At(x, y) = Rgba(word >> 16 & 255, word >> 8 & 255, word & 255, word >> 24);
+    }
+  }
+  return image;
+}
+
+Surface FromImage(const Image& image) {
+  Surface surface = MakeSurface(image.size);
+  cairo_surface_flush(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  uint8_t* data = cairo_image_surface_get_data(surface.get());
+  for (int y = 0; y < image.size.y; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < image.size.x; ++x) {
+      const Rgba p = image.At(x, y);
+      row[x] = uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
+    }
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+Picture ReadSvg(const Path& file, const std::string& name) {
+  const Place place{file.string(), 1};
+  const std::string bytes = ReadText(file);
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
+  if (!handle) {
+    const std::string reason = error ? error->message : "unreadable";
+    if (error) g_error_free(error);
+    place.Fail("this is not a picture: {}", reason);
+  }
+  gdouble width = 0, height = 0;
+  const bool sized = rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height);
+  g_object_unref(handle);
+  if (!sized || width <= 0 || height <= 0) place.Fail("the picture needs a width and a height in pixels");
+
+  Picture picture{name, place, {width, height}, {}, {}};
+  picture.draw = [bytes, place, width, height](int scale) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
+    const Pixels size = glm::ceil(Vec2(width, height) * float(scale));
+    Surface surface = MakeSurface(size);
+    cairo_t* cairo = cairo_create(surface.get());
+    const RsvgRectangle viewport{0, 0, width * scale, height * scale};
+    const bool drawn = handle && rsvg_handle_render_document(handle, cairo, &viewport, &error);
+    cairo_destroy(cairo);
+    if (handle) g_object_unref(handle);
+    if (!drawn) {
+      const std::string reason = error ? error->message : "it cannot be drawn";
+      if (error) g_error_free(error);
+      place.Fail("{}", reason);
+    }
+    return ToImage(surface.get());
+  };
+  return picture;
+}
+
+Picture ReadEmoji(const Line& line, const std::string& folder) {
+  line.Expect(2, 2, {"size"});
+  const std::u32string characters = DecodeUtf8(line.Word(1).text);
+  std::u32string shown;
+  for (const char32_t c : characters) {
+    if (c != 0xFE0F) shown += c;
+  }
+  if (shown.size() != 1) line.Fail("an emoji is one character");
+  const char32_t character = shown[0];
+  if (!ui::Text::HasGlyph(ui::Font::Emoji, character))
+    line.Fail("the emoji font has no \"{}\"", line.Word(1).text);
+  const float height = line.Get("size", 64.f);
+  Picture picture{folder + "/" + line.Word(0).text, line, {height * kEmojiWidth, height}, {}, {}};
+  picture.draw = [character, size = picture.size](int scale) {
+    const ui::Text::Rendered glyph = ui::Text::Render(character, ui::Font::Emoji, 0, 0);
+    const Surface source = FromImage(glyph.image);
+    const Pixels target = glm::ceil(size * float(scale));
+    Surface surface = MakeSurface(target);
+    cairo_t* cairo = cairo_create(surface.get());
+    cairo_scale(cairo, size.x * scale / glyph.image.size.x, size.y * scale / glyph.image.size.y);
+    cairo_set_source_surface(cairo, source.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BEST);
+    cairo_paint(cairo);
+    cairo_destroy(cairo);
+    return ToImage(surface.get());
+  };
+  return picture;
+}
+
+// The pictures of one folder: its SVGs, with the borders and emoji of its sprites.txt.
+std::vector<Picture> ReadFolder(const Build& build, const Path& folder) {
+  const std::string page = folder.filename().string();
+  std::vector<Picture> pictures;
+  for (const Path& file : build.Sources(Path("sprites") / page, ".svg")) {
+    pictures.push_back(
+        ReadSvg(file, page + "/" + file.lexically_relative(folder).replace_extension().string()));
+  }
+  const Path list = folder / "sprites.txt";
+  if (!std::filesystem::exists(list)) return pictures;
+  for (const Line& line : ReadSource(list)) {
+    if (line.keyword == "emoji") {
+      pictures.push_back(ReadEmoji(line, page));
+    } else if (line.keyword == "slice") {
+      line.Expect(5, 5);
+      const std::string name = page + "/" + line.Word(0).text;
+      const auto found = std::ranges::find(pictures, name, &Picture::name);
+      if (found == pictures.end()) line.Fail("there is no picture {}.svg here", line.Word(0).text);
+      found->border = {line.Word(1).Float(), line.Word(2).Float(), line.Word(3).Float(),
+                       line.Word(4).Float()};
+      if (found->border.x + found->border.z > found->size.x ||
+          found->border.y + found->border.w > found->size.y) {
+        line.Fail("the borders are wider than the {} x {} picture", found->size.x, found->size.y);
+      }
+    } else {
+      line.Fail("\"{}\" is neither slice nor emoji", line.keyword);
+    }
+  }
+  std::ranges::sort(pictures, {}, &Picture::name);
+  for (size_t i = 1; i < pictures.size(); ++i) {
+    if (pictures[i].name == pictures[i - 1].name)
+      pictures[i].place.Fail("{} is defined twice", pictures[i].name);
+  }
+  return pictures;
+}
+
+// Shelves, tallest first. Gives each picture's top left corner on the page at natural size.
+Pixels Pack(const std::vector<Picture>& pictures, std::vector<Pixels>& places) {
+  std::vector<size_t> order(pictures.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::stable_sort(order, std::greater<>(), [&](size_t i) { return pictures[i].size.y; });
+  int width = kPageWidth;
+  for (const Picture& picture : pictures)
+    width = std::max(width, int(std::ceil(picture.size.x)) + 2 * kPadding);
+  places.assign(pictures.size(), {});
+  Pixels pen{kPadding, kPadding};
+  int shelf = 0;
+  for (const size_t i : order) {
+    const Pixels size = glm::ceil(pictures[i].size);
+    if (pen.x + size.x + kPadding > width) pen = {kPadding, pen.y + shelf + kPadding}, shelf = 0;
+    places[i] = pen;
+    pen.x += size.x + kPadding;
+    shelf = std::max(shelf, size.y);
+  }
+  return {width, pen.y + shelf + kPadding};
+}
+
+Products BakeFolders(const std::vector<std::pair<std::string, std::vector<Picture>>>& folders) {
+  Products products;
+  SpriteCatalog catalog;
+  for (const auto& [page, pictures] : folders) {
+    std::vector<Pixels> places;
+    const Pixels pageSize = Pack(pictures, places);
+    for (const int scale : {1, kSharp}) {
+      Image sheet(pageSize * scale);
+      for (size_t i = 0; i < pictures.size(); ++i) sheet.Paste(pictures[i].draw(scale), places[i] * scale);
+      products[SpriteCatalog::PageResource(page, scale != 1) + ".png"] = sheet.ToPng();
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      const Vec2 topLeft = Vec2(places[i]) / Vec2(pageSize);
+      catalog.frames.push_back({pictures[i].name,
+                                page,
+                                {topLeft, topLeft + pictures[i].size / Vec2(pageSize)},
+                                pictures[i].size,
+                                pictures[i].border});
+    }
+  }
+  std::ranges::sort(catalog.frames, {}, &SpriteFrame::name);
+  products["Sprites/catalog.bin"] = squeeze::Pack(catalog);
+  return products;
+}
+
+}  // namespace
+
+void AddSpriteJobs(Build& build) {
+  const Path root = build.ContentFolder() / "sprites";
+  std::vector<Path> folders;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(root, missing)) {
+    if (entry.is_directory()) folders.push_back(entry.path());
+  }
+  std::ranges::sort(folders);
+
+  Fingerprint inputs;
+  std::vector<std::pair<std::string, std::vector<Picture>>> read;
+  for (const Path& folder : folders) {
+    const std::string page = folder.filename().string();
+    inputs.Add(page).AddFiles(build.Sources(Path("sprites") / page, ".svg"));
+    if (std::filesystem::exists(folder / "sprites.txt")) inputs.AddFiles({folder / "sprites.txt"});
+    read.emplace_back(page, ReadFolder(build, folder));
+  }
+  build.Add("sprites", inputs, [read] { return BakeFolders(read); });
+}
+
+Image DrawSprites(const DrawRequest& request) {
+  constexpr int kCell = 200;
+  constexpr int kColumns = 5;
+  std::vector<const SpriteFrame*> frames;
+  const auto catalog = SpriteCatalog::Get();
+  for (const std::string& folder : request.names) {
+    for (const SpriteFrame& frame : catalog->frames) {
+      if (frame.page == folder) frames.push_back(&frame);
+    }
+    if (frames.empty()) throw SourceError(fmt::format("There are no sprites in {}.", folder));
+  }
+  const int rows = (static_cast<int>(frames.size()) + kColumns - 1) / kColumns;
+  Image sheet({kCell * kColumns, kCell * rows}, Rgba(236, 228, 214, 255));
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const SpriteFrame& frame = *frames[i];
+    const auto page = SpriteCatalog::Page(frame.page, false);
+    const Pixels cell{int(i) % kColumns * kCell, int(i) / kColumns * kCell};
+    const Pixels from = glm::round(frame.uv.min * Vec2(page->size));
+    const Pixels size = glm::min(Pixels(glm::ceil(frame.size)), Pixels(kCell - 8, kCell - 30));
+    const Pixels at = cell + Pixels((kCell - size.x) / 2, (kCell - 24 - size.y) / 2);
+    // Over the light cell, as premultiplied pixels are composited.
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const Rgba src = page->At(from.x + x, from.y + y);
+        Rgba& dst = sheet.At(at.x + x, at.y + y);
+        dst = Rgba(Vec4(src) + Vec4(dst) * (1 - src.a / 255.f));
+        dst.a = 255;
+      }
+    }
+    // The name under it, small.
+    float pen = cell.x + 6;
+    for (const char32_t c : DecodeUtf8(frame.name.substr(frame.page.size() + 1))) {
+      const ui::Text::Rendered glyph = ui::Text::Render(c, ui::Font::Latin, 18, 0);
+      const Pixels top{int(pen - glyph.origin.x), cell.y + kCell - 26};
+      for (int y = 0; y < glyph.image.size.y && top.y + y < sheet.size.y; ++y) {
+        for (int x = 0; x < glyph.image.size.x && top.x + x < cell.x + kCell; ++x) {
+          const float a = glyph.image.At(x, y).a / 255.f;
+          Rgba& dst = sheet.At(top.x + x, top.y + y);
+          dst = Rgba(Mix(Vec4(dst), Vec4(107, 58, 30, 255), a));
+        }
+      }
+      pen += glyph.image.size.x - glyph.origin.x;
+    }
+  }
+  return sheet;
+}
+
+}  // namespace squeeze::content

@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "playtest/runner.h"
+
+int main(int argc, char** argv) {
+  using namespace squeeze::playtest;
+  RunOptions options;
+  std::string script;
+  CLI::App app("Plays a script on the real game, by touches, keys and typed text.");
+  app.failure_message(CLI::FailureMessage::help);
+  app.add_option("--lang", options.language, "The game's language")
+      ->check(CLI::IsMember({"en", "ko", "ja", "zh-hans", "zh-hant"}))
+      ->capture_default_str();
+  app.add_option("--seed", options.seed, "The same script and seed give the same run")->capture_default_str();
+  app.add_option("--data-dir", options.dataFolder, "Play on this install instead of a fresh one");
+  app.add_option("script", script, "The script; - reads standard input")->required();
+  CLI11_PARSE(app, argc, argv);
+  try {
+    return Runner(options).Play(ReadScript(script)) ? 0 : 1;
+  } catch (const ScriptError& mistake) {
+    fmt::print(stderr, "{}\n", mistake.what());
+    return 2;
+  }
+}

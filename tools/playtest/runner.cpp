@@ -1,0 +1,209 @@
+#include "playtest/runner.h"
+
+#include "app/scene_list.h"
+#include "engine/base/fault.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "playtest/view.h"
+
+namespace squeeze::playtest {
+namespace {
+
+constexpr float kDefaultPatience = 30;
+// A finger stays down this long in a tap, as a person's does.
+constexpr float kTapSeconds = 0.1f;
+constexpr const char* kFailureShot = "playtest-failure.png";
+
+// What ends a run: an unmet expectation, a fault, a script that asks for the impossible.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+int StepsIn(float seconds) {
+  return std::max(1, static_cast<int>(std::lround(seconds * Time::kStepsPerSecond)));
+}
+
+}  // namespace
+
+const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
+    {"wait", &Runner::Wait},     {"tap", &Runner::Tap},     {"hold", &Runner::Hold},
+    {"drag", &Runner::Drag},     {"wheel", &Runner::Wheel}, {"back", &Runner::Back},
+    {"type", &Runner::Type},     {"until", &Runner::Until}, {"expect", &Runner::Expect},
+    {"screen", &Runner::Screen}, {"shot", &Runner::Shot},   {"monkey", &Runner::Monkey},
+};
+
+Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
+  if (_options.dataFolder.empty()) {
+    _freshInstall = std::make_unique<TemporaryFolder>();
+    _options.dataFolder = _freshInstall->Get();
+  }
+  if (_options.scene.empty()) _options.scene = kFirstScene;
+}
+
+Runner::~Runner() {
+  _renderer.reset();
+  _engine.reset();
+  _window.reset();
+}
+
+void Runner::Launch() {
+  _engine.emplace(EngineOptions{.dataFolder = _options.dataFolder, .seed = _options.seed});
+  RegisterScenes();
+  Scenes::Load(_options.scene);
+  Step();
+}
+
+bool Runner::Play(const std::vector<Command>& script) {
+  const Command* current = nullptr;
+  try {
+    Launch();
+    for (const Command& command : script) {
+      current = &command;
+      (this->*kHandlers.at(command.verb))(command);
+    }
+    return true;
+  } catch (const std::exception& failure) {
+    const std::string where = current ? fmt::format("{}:{}: ", current->file, current->line) : "";
+    fmt::print(stderr, "{}{}\n", where, failure.what());
+    try {
+      if (_engine && WriteFileSafely(kFailureShot, Draw().Capture().ToPng())) {
+        fmt::print(stderr, "The screen at that moment is in {}.\n", kFailureShot);
+      }
+    } catch (const std::exception& noPicture) {
+      fmt::print(stderr, "No screenshot: {}\n", noPicture.what());
+    }
+    return false;
+  }
+}
+
+void Runner::Step() {
+  _engine->Step();
+  const std::vector<std::string> faults = TakeFaults();
+  if (!faults.empty()) throw Failure(fmt::format("the game reported a fault: {}", fmt::join(faults, "; ")));
+}
+
+void Runner::StepFor(float seconds) {
+  for (int i = StepsIn(seconds); i > 0; --i) Step();
+}
+
+void Runner::StepUntil(const Target& target, bool gone, float seconds) {
+  for (int i = StepsIn(seconds); Locate(target).has_value() == gone; --i) {
+    if (i == 0) {
+      throw Failure(fmt::format("{} {} after {} s", target.Describe(), gone ? "still shows" : "does not show",
+                                seconds));
+    }
+    Step();
+  }
+}
+
+Vec2 Runner::Where(const Target& target) {
+  const std::optional<Vec2> point = Locate(target);
+  if (!point) throw Failure(fmt::format("{} does not show", target.Describe()));
+  return *point;
+}
+
+void Runner::Touch(int kind, Vec2 point) {
+  Input::Push(TouchEvent{static_cast<TouchEvent::Kind>(kind), 0, point});
+  Step();
+}
+
+Renderer& Runner::Draw() {
+  if (!_renderer) {
+    _window = Window::OpenOffscreen(Pixels(kScreenWidth, kScreenHeight));
+    _renderer = std::make_unique<Renderer>(*_window);
+  }
+  return *_renderer;
+}
+
+void Runner::Wait(const Command& command) { StepFor(command.Number(0, 0)); }
+
+void Runner::Tap(const Command& command) {
+  const Vec2 point = Where(command.targets[0]);
+  Touch(static_cast<int>(TouchEvent::Kind::Down), point);
+  StepFor(kTapSeconds);
+  Touch(static_cast<int>(TouchEvent::Kind::Up), point);
+}
+
+void Runner::Hold(const Command& command) {
+  const Vec2 point = Where(command.targets[0]);
+  Touch(static_cast<int>(TouchEvent::Kind::Down), point);
+  StepFor(command.Number(0, 1));
+  Touch(static_cast<int>(TouchEvent::Kind::Up), point);
+}
+
+void Runner::Drag(const Command& command) {
+  const Vec2 from = Where(command.targets[0]);
+  const Vec2 to = Where(command.targets[1]);
+  const int steps = StepsIn(command.Number(0, 0.5f));
+  Touch(static_cast<int>(TouchEvent::Kind::Down), from);
+  for (int i = 1; i <= steps; ++i) {
+    Touch(static_cast<int>(TouchEvent::Kind::Move), Mix(from, to, static_cast<float>(i) / steps));
+  }
+  Touch(static_cast<int>(TouchEvent::Kind::Up), to);
+}
+
+void Runner::Wheel(const Command& command) {
+  Input::Push(WheelEvent{command.Number(0, 0), Input::Pointer()});
+  Step();
+}
+
+void Runner::Back(const Command&) {
+  Input::Push(Key::Back);
+  Step();
+}
+
+void Runner::Type(const Command& command) {
+  Input::Push(TextEvent{command.words[0]});
+  Step();
+}
+
+void Runner::Until(const Command& command) {
+  StepUntil(command.targets[0], command.negated, command.Number(0, kDefaultPatience));
+}
+
+void Runner::Expect(const Command& command) {
+  const bool shows = Locate(command.targets[0]).has_value();
+  if (shows == command.negated) {
+    throw Failure(
+        fmt::format("expected {} {}", command.targets[0].Describe(), shows ? "to be gone" : "to show"));
+  }
+}
+
+void Runner::Screen(const Command&) {
+  for (const std::string& line : DescribeScreen()) fmt::print("{}\n", line);
+}
+
+void Runner::Shot(const Command& command) {
+  if (!WriteFileSafely(command.words[0], Draw().Capture().ToPng())) {
+    throw Failure(fmt::format("cannot write {}", command.words[0]));
+  }
+}
+
+void Runner::Monkey(const Command& command) {
+  using Kind = TouchEvent::Kind;
+  const auto anywhere = [&] {
+    return FromPixels({_monkey.Range(0.f, kScreenWidth - 1.f), _monkey.Range(0.f, kScreenHeight - 1.f)});
+  };
+  for (int steps = StepsIn(command.Number(0, 10)); steps > 0;) {
+    const int roll = _monkey.Range(0, 20);
+    const Vec2 from = anywhere();
+    if (roll == 0) {
+      Input::Push(Key::Back);
+    } else if (roll < 4) {
+      // A drag, which may end outside the window.
+      Input::Push(TouchEvent{Kind::Down, 0, from});
+      Input::Push(
+          TouchEvent{Kind::Move, 0, from + Vec2(_monkey.Range(-400.f, 400.f), _monkey.Range(-400.f, 400.f))});
+      Input::Push(
+          TouchEvent{Kind::Up, 0, from + Vec2(_monkey.Range(-900.f, 900.f), _monkey.Range(-900.f, 900.f))});
+    } else {
+      Input::Push(TouchEvent{Kind::Down, 0, from});
+      Input::Push(TouchEvent{Kind::Up, 0, from});
+    }
+    // About three touches a second, like a restless child.
+    for (int pause = _monkey.Range(10, 30); pause > 0 && steps > 0; --pause, --steps) Step();
+  }
+}
+
+}  // namespace squeeze::playtest

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/dice.h"
+#include "engine/engine.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "playtest/script.h"
+
+namespace squeeze::playtest {
+
+struct RunOptions {
+  std::string language = "en";
+  uint32_t seed = 1;
+  Path dataFolder;  // empty: a fresh install in a temporary folder
+  std::string scene;
+};
+
+// Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.
+class Runner {
+ public:
+  explicit Runner(RunOptions options);
+  ~Runner();
+
+  // Prints what went wrong, with the script's line, and saves a screenshot. True when nothing did.
+  bool Play(const std::vector<Command>& script);
+
+ private:
+  using Handler = void (Runner::*)(const Command&);
+  static const std::map<std::string, Handler, std::less<>> kHandlers;
+
+  void Launch();
+  // One step of the game. Any fault that it reports fails the run.
+  void Step();
+  void StepFor(float seconds);
+  // Steps until the target shows, or goes; fails after `seconds`.
+  void StepUntil(const Target& target, bool gone, float seconds);
+  Vec2 Where(const Target& target);
+  void Touch(int kind, Vec2 point);
+  Renderer& Draw();
+
+  void Wait(const Command& command);
+  void Tap(const Command& command);
+  void Hold(const Command& command);
+  void Drag(const Command& command);
+  void Wheel(const Command& command);
+  void Back(const Command& command);
+  void Type(const Command& command);
+  void Until(const Command& command);
+  void Expect(const Command& command);
+  void Screen(const Command& command);
+  void Shot(const Command& command);
+  void Monkey(const Command& command);
+
+  RunOptions _options;
+  std::unique_ptr<TemporaryFolder> _freshInstall;
+  std::optional<Engine> _engine;
+  Dice _monkey;
+  // Made on the first screenshot, so that a run that takes none needs no GL.
+  std::unique_ptr<Window> _window;
+  std::unique_ptr<Renderer> _renderer;
+};
+
+}  // namespace squeeze::playtest

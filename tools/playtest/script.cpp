@@ -1,0 +1,137 @@
+#include "playtest/script.h"
+
+#include <iostream>
+#include <iterator>
+#include <map>
+
+#include "engine/base/text.h"
+
+namespace squeeze::playtest {
+namespace {
+
+// How many targets each verb takes, and how many words may follow them.
+struct Shape {
+  int targets;
+  int leastWords;
+  int mostWords;
+  bool mayNegate = false;
+};
+
+const std::map<std::string, Shape, std::less<>> kShapes = {
+    {"wait", {0, 1, 1}},         {"tap", {1, 0, 0}},    {"hold", {1, 1, 1}}, {"drag", {2, 1, 1}},
+    {"wheel", {0, 1, 1}},        {"back", {0, 0, 0}},   {"type", {0, 1, 1}}, {"until", {1, 0, 1, true}},
+    {"expect", {1, 0, 0, true}}, {"screen", {0, 0, 0}}, {"shot", {0, 1, 1}}, {"monkey", {0, 1, 1}},
+    {"include", {0, 1, 1}},
+};
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
+  throw ScriptError(fmt::format("{}:{}: {}", file, line, what));
+}
+
+// Words are split at blanks; a quoted one keeps its blanks and knows \" and \\.
+std::vector<std::string> Words(std::string_view text, const std::string& file, int line,
+                               std::vector<bool>& quoted) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == ' ' || text[i] == '\t') {
+      ++i;
+      continue;
+    }
+    if (text[i] == '#') break;
+    std::string word;
+    const bool isQuoted = text[i] == '"';
+    if (isQuoted) {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) ++i;
+        word += text[i];
+      }
+      if (i >= text.size()) Fail(file, line, "a quote is not closed");
+      ++i;
+    } else {
+      while (i < text.size() && text[i] != ' ' && text[i] != '\t') word += text[i++];
+    }
+    words.push_back(std::move(word));
+    quoted.push_back(isQuoted);
+  }
+  return words;
+}
+
+}  // namespace
+
+std::string Target::Describe() const {
+  switch (kind) {
+    case Kind::Point:
+      return fmt::format("{} {}", pixels.x, pixels.y);
+    case Kind::Text:
+      return fmt::format("\"{}\"", text);
+    default:
+      return "@" + text;
+  }
+}
+
+float Command::Number(size_t index, float fallback) const {
+  if (index >= words.size()) return fallback;
+  if (const std::optional<float> number = ParseFloat(words[index])) return *number;
+  throw ScriptError(fmt::format("{}:{}: \"{}\" is not a number", file, line, words[index]));
+}
+
+std::vector<Command> ParseScript(std::string_view text, const std::string& file) {
+  std::vector<Command> commands;
+  int number = 0;
+  for (const std::string& source : SplitLines(text)) {
+    ++number;
+    std::vector<bool> quoted;
+    std::vector<std::string> words = Words(source, file, number, quoted);
+    if (words.empty()) continue;
+
+    Command command{.file = file, .line = number, .verb = words[0]};
+    const auto shape = kShapes.find(command.verb);
+    if (shape == kShapes.end()) Fail(file, number, fmt::format("there is no command \"{}\"", command.verb));
+    size_t next = 1;
+    if (shape->second.mayNegate && next < words.size() && words[next] == "no" && !quoted[next]) {
+      command.negated = true;
+      ++next;
+    }
+    for (int t = 0; t < shape->second.targets; ++t) {
+      if (next >= words.size()) Fail(file, number, fmt::format("\"{}\" needs a target", command.verb));
+      Target target;
+      if (quoted[next]) {
+        target = {.kind = Target::Kind::Text, .text = words[next++]};
+      } else if (words[next].starts_with('@')) {
+        target = {.kind = Target::Kind::Name, .text = words[next++].substr(1)};
+      } else {
+        const std::optional<float> x = ParseFloat(words[next]);
+        const std::optional<float> y = next + 1 < words.size() ? ParseFloat(words[next + 1]) : std::nullopt;
+        if (!x || !y) Fail(file, number, "a target is \"text\", @name or X Y");
+        target = {.kind = Target::Kind::Point, .pixels = {*x, *y}};
+        next += 2;
+      }
+      command.targets.push_back(std::move(target));
+    }
+    command.words.assign(std::make_move_iterator(words.begin() + next), std::make_move_iterator(words.end()));
+    const int count = static_cast<int>(command.words.size());
+    if (count < shape->second.leastWords || count > shape->second.mostWords) {
+      Fail(file, number, fmt::format("\"{}\" does not take these words", command.verb));
+    }
+    if (command.verb == "type" && !quoted[next]) Fail(file, number, "type takes a quoted text");
+    if (command.verb == "include") {
+      const Path included = Path(file).parent_path() / command.words[0];
+      for (Command& inner : ReadScript(included.string())) commands.push_back(std::move(inner));
+      continue;
+    }
+    commands.push_back(std::move(command));
+  }
+  return commands;
+}
+
+std::vector<Command> ReadScript(const std::string& file) {
+  if (file == "-") {
+    const std::string text(std::istreambuf_iterator<char>(std::cin), {});
+    return ParseScript(text, "stdin");
+  }
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) throw ScriptError(fmt::format("{}: there is no such script", file));
+  return ParseScript(*text, file);
+}
+
+}  // namespace squeeze::playtest
