@@ -73,9 +73,10 @@ Image DrawIsland(const DrawRequest& request, Engine& engine) {
     throw SourceError("There is no island " + name + ".");
   Object& root = Scenes::Main();
   IslandView& island = IslandView::AddTo(root.AddChild("island"), name);
+  // The field camera follows the player, who starts at the spot of that name.
   Vec3 target = AtHeight(island.Layout().area.Centre(), 0);
   for (const IslandLayout::Spot& spot : island.Layout().spots) {
-    if (spot.name == "view") target = spot.position;
+    if (spot.name == "player") target = spot.position;
     if (!Resources::Exists("Models/" + spot.name)) continue;
     Object& character = root.AddChild(spot.name, spot.position);
     character.SetHeading(spot.heading);

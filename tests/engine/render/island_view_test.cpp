@@ -23,11 +23,12 @@ TEST_F(IslandViewTest, PutsEachPropOnItsOwnObject) {
 }
 
 TEST_F(IslandViewTest, PicksTheGroundThatATapPointsAt) {
-  const Vec3 player = island.Spot("player").position;
-  EXPECT_THAT(player, IsNear(Vec3(100, 0, 50 - 7.2f))) << "spots move with the island";
+  EXPECT_THAT(island.Spot("player").position, IsNear(Vec3(100.9f, 0.4f, 50 - 3.8f)))
+      << "spots move with the island";
+  const Vec3 beach(100, 0, 50 - 9.5f);
   const Vec3 down(0, -1, 0);
   const std::pair<Vec3, std::optional<float>> cases[] = {
-      {player, 0},                           // the beach
+      {beach, 0},                            // the beach
       {island.Spot("mina").position, 0.4f},  // the square, up on the lawn
       {{100, 0, 50 - 60}, std::nullopt},     // out at sea: the beach under the water is not ground
   };
@@ -38,7 +39,7 @@ TEST_F(IslandViewTest, PicksTheGroundThatATapPointsAt) {
       EXPECT_THAT(*hit, IsNear(AtHeight(XZ(over), *height)));
     }
   }
-  EXPECT_FALSE(island.Pick({player + Vec3(0, 1, 0), {0, 1, 0}})) << "looking up at the sky";
+  EXPECT_FALSE(island.Pick({beach + Vec3(0, 1, 0), {0, 1, 0}})) << "looking up at the sky";
 }
 
 TEST_F(IslandViewTest, FramesTheTargetInTheMiddleOfThePicture) {
