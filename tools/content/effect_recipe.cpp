@@ -11,6 +11,7 @@ constexpr double kLongest = 10;
 constexpr int kSweepFrames = 16;
 // An echo is followed until it is this quiet.
 constexpr float kEchoFloor = -60;
+constexpr float kInaudible = 0.0005f;
 
 const std::pair<std::string_view, Wave> kWaves[] = {
     {"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square}, {"saw", Wave::Saw}};
@@ -177,7 +178,7 @@ void AddEcho(const Line& effect, std::vector<float>& out) {
 }  // namespace
 
 SoundBuffer RenderEffect(const Line& effect) {
-  effect.Expect(1, 1, {"level", "echo"});
+  effect.Expect(1, 1, {"level", "echo", "length"});
   if (effect.children.empty())
     effect.Fail("{} has no layers: add tone or noise lines below it", effect.Word(0).text);
   SoundBuffer sound;
@@ -190,6 +191,13 @@ SoundBuffer RenderEffect(const Line& effect) {
   }
   AddEcho(effect, sound.values);
   SetEffectLevel(sound, effect.Get("level", 0.f));
+  // The last of an echo is too quiet to hear, but would keep the effect playing.
+  while (!sound.values.empty() && std::abs(sound.values.back()) < kInaudible) sound.values.pop_back();
+  if (const Value* length = effect.Find("length")) {
+    if (length->Float() < sound.Seconds())
+      length->Fail("the layers last {:.3f} s, longer than this", sound.Seconds());
+    sound.values.resize(ToFrames(length->Float()));
+  }
   return sound;
 }
 

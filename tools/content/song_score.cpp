@@ -347,7 +347,7 @@ uint64_t NoteSeed(const Song::Event& event, size_t voice) {
 
 Song ReadSong(const Line& song) { return SongReader(song).Read(); }
 
-SoundBuffer RenderSong(const Song& song) {
+SoundBuffer RenderSong(const Song& song, std::vector<float>* partLevels) {
   // In whole frames, so that the two passes of the loop lie exactly one loop apart.
   const int64_t intro = ToFrames(song.introSeconds);
   const int64_t loop = ToFrames(song.loopSeconds);
@@ -357,6 +357,8 @@ SoundBuffer RenderSong(const Song& song) {
   sound.values.assign(2 * (intro + loop + ringOut), 0);
   sound.loopStart = intro + ringOut;
   std::vector<float> room(sound.Frames());
+  // Notes of a part seldom ring in step, so their energies add up near enough.
+  std::vector<double> energies(song.parts.size());
 
   for (const Song::Event& event : song.events) {
     const Song::Part& part = song.parts[event.part];
@@ -370,7 +372,10 @@ SoundBuffer RenderSong(const Song& song) {
                         .velocity = event.velocity * dice.Range(1 - kVelocitySpread, 1 + kVelocitySpread),
                         .seed = NoteSeed(event, voice)};
         std::vector<float> mono = part.instrument->play(note);
-        for (float& value : mono) value *= part.gain;
+        for (float& value : mono) {
+          value *= part.gain;
+          energies[event.part] += value * value;
+        }
         const int64_t frame = start + ToFrames(static_cast<double>(voice) * part.instrument->strum);
         AddPanned(mono, part.pan, frame, sound.values);
         const size_t heard = static_cast<size_t>(std::max<int64_t>(0, sound.Frames() - frame));
@@ -379,6 +384,14 @@ SoundBuffer RenderSong(const Song& song) {
     }
   }
   Reverb(song.roomSeconds).Process(room, sound.values);
+  if (partLevels) {
+    double whole = 0;
+    for (const float value : sound.values) whole += value * value;
+    partLevels->clear();
+    // The mix is measured over both channels and the parts in mono, which the panning law makes alike.
+    for (const double energy : energies)
+      partLevels->push_back(10 * std::log10(std::max(2 * energy / whole, 1e-12)));
+  }
   SetMusicLevel(sound);
   return sound;
 }

@@ -54,6 +54,7 @@ inline constexpr double kShortestLoop = 30;
 Song ReadSong(const Line& song);
 // The introduction, then the loop, then enough of the loop again that the repeat starts where the ringing of
 // the introduction has died away: so the loop point lies that much past the introduction.
-SoundBuffer RenderSong(const Song& song);
+// With `partLevels`, also tells how loud each part is beside the whole, in dB, for balancing a mix.
+SoundBuffer RenderSong(const Song& song, std::vector<float>* partLevels = nullptr);
 
 }  // namespace squeeze::content
