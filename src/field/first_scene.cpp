@@ -6,7 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/island_view.h"
 #include "engine/render/model_view.h"
+#include "engine/ui/canvas.h"
 #include "field/walker.h"
+#include "shell/theme/theme.h"
 
 namespace squeeze {
 namespace {
@@ -29,6 +31,15 @@ Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, fl
   return character;
 }
 
+void AddHud(Object& root) {
+  Object& hud = root.AddChild("hud");
+  hud.Add<ui::Canvas>();
+  theme::TopBar(hud, "top");
+  ui::Sprite& talk =
+      theme::TalkBox(hud, "talk", "Kiwi", "Welcome to the island! Tap the sand, and off you go.");
+  talk.OnClick(talk, [&talk] { talk.Self().SetActive(false); });
+}
+
 }  // namespace
 
 void BuildFirstScene(Object& root) {
@@ -49,8 +60,8 @@ void BuildFirstScene(Object& root) {
   camera.Add<Camera>();
   camera.Add<FollowCamera>(player);
 
-  // TODO: play the first island's own track once it is written.
-  (void)&Music::Play;
+  AddHud(root);
+  Music::Play("Sound/BGM_Field_1_fruits", 1);
 }
 
 }  // namespace squeeze

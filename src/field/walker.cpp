@@ -1,12 +1,15 @@
 #include "field/walker.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/motion.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/platform/input.h"
 #include "engine/platform/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/island_view.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/touch_router.h"
 
 namespace squeeze {
@@ -14,6 +17,9 @@ namespace {
 
 // How quickly the camera catches up: the share of the gap it closes in a second.
 constexpr float kCameraCatchUp = 4;
+// The ring that marks where the avatar goes: its size in canvas pixels, and its height over the sand.
+constexpr float kMarkerPixels = 140;
+constexpr float kMarkerLift = 0.05f;
 
 }  // namespace
 
@@ -24,6 +30,10 @@ void Walker::OnStart() {
 
 void Walker::WalkTo(const Vec3& point) { Self().Get<NavAgent>().SetDestination(point); }
 
+bool Walker::IsOnTheWay() const {
+  return _agent && (_agent->IsPathPending() || (_agent->HasPath() && _agent->RemainingDistance() > kArrived));
+}
+
 bool Walker::IsWalking() const {
   return _agent && glm::length(_agent->Velocity()) > _agent->speed * kWalkingShare;
 }
@@ -32,7 +42,27 @@ void Walker::OnLateUpdate() {
   if (_animator) _animator->SetInt("move", IsWalking() ? 1 : 0);
 }
 
+void TapToWalk::OnStart() {
+  Object& marker = Self().Parent()->AddChild("marker");
+  // Lying on the sand, a metre across.
+  marker.SetAngles({90, 0, 0});
+  ui::Canvas& canvas = marker.Add<ui::Canvas>(ui::Canvas::Space::World);
+  canvas.facesCamera = false;
+  marker.AddChild("ring").Add<ui::Sprite>("field/marker").SetSize({kMarkerPixels, kMarkerPixels});
+  marker.SetActive(false);
+  _marker = marker;
+}
+
+void TapToWalk::Mark(const Vec3& point) {
+  _marker->SetActive(true);
+  _marker->SetPosition(point + Vec3(0, kMarkerLift, 0));
+  _marker->SetLocalScale(0.5f);
+  Motion::Scale(*_marker, 1, 0.25f, Ease::OutBack);
+}
+
 void TapToWalk::OnUpdate() {
+  if (_marker->IsActive() && !Self().Get<Walker>().IsOnTheWay()) _marker->SetActive(false);
+
   if (Input::WasPressed()) {
     _pressedAt = Input::Pointer();
     _pressOnGround = !ui::TouchRouter::IsOverWidget(_pressedAt);
@@ -45,6 +75,7 @@ void TapToWalk::OnUpdate() {
   if (!camera || islands.empty()) return;
   if (const std::optional<Vec3> ground = islands.back()->Pick(camera->RayThrough(_pressedAt))) {
     Self().Get<Walker>().WalkTo(*ground);
+    Mark(*ground);
   }
 }
 

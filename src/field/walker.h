@@ -14,7 +14,12 @@ class Walker : public Component {
   // Walking at more than this share of the agent's speed plays the walk.
   static constexpr float kWalkingShare = 0.1f;
 
+  // Within this of its destination, it is there.
+  static constexpr float kArrived = 0.2f;
+
   void WalkTo(const Vec3& point);
+  // It has somewhere to be and is not there yet.
+  bool IsOnTheWay() const;
   bool IsWalking() const;
 
  private:
@@ -25,13 +30,17 @@ class Walker : public Component {
   Ref<Animator> _animator;
 };
 
-// Sends the avatar where the player taps the ground, unless the tap lands on a widget or was a drag.
+// Sends the avatar where the player taps the ground, unless the tap lands on a widget or was a drag. A ring
+// marks the spot until the avatar gets there.
 class TapToWalk : public Component {
  private:
+  void OnStart() override;
   void OnUpdate() override;
+  void Mark(const Vec3& point);
 
   Vec2 _pressedAt;
   bool _pressOnGround = false;
+  Ref<Object> _marker;
 };
 
 // Strolls between a few places near where it started, with a rest at each.

@@ -169,7 +169,6 @@ class Reader {
   }
 
   void Use(const Line& line, const Context& context) {
-    line.Expect(1, 1, {});
     if (!line.children.empty()) line.children[0].Fail("use holds no other lines");
     // Any other option names a colour for the model used.
     Line placementOnly = line;

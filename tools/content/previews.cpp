@@ -5,7 +5,6 @@
 #include "engine/platform/resources.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
 #include "engine/render/island_view.h"
 #include "engine/render/model_view.h"
 #include "engine/render/renderer.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr int kSettlingSteps = 40;
 
 Image Capture(Engine& engine) {
-  if (getenv("NOSHADOW")) Graphics::SetLevel(Graphics::kLowest);
   const std::unique_ptr<Window> window = Window::OpenOffscreen({kScreenWidth, kScreenHeight});
   for (int i = 0; i < kSettlingSteps; ++i) engine.Step();
   Renderer renderer(*window);

@@ -366,7 +366,8 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
     return ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * turning;
   };
   const auto inside = [&](Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    return cross(a, b, p) > 0 && cross(b, c, p) > 0 && cross(c, a, p) > 0;
+    // A point on the new edge counts as inside: cutting there would leave the outline touching itself.
+    return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
   };
   std::vector<uint32_t> triangles;
   size_t stuck = 0;

@@ -3,6 +3,8 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
+#include "engine/render/interface_painter.h"
+#include "engine/render/model_painter.h"
 #include "engine/render/world_painter.h"
 
 namespace squeeze {
@@ -46,6 +48,8 @@ class FloorPainter {
 
 struct Renderer::Painters {
   WorldPainter world;
+  ModelPainter models;
+  InterfacePainter interface { models };
   std::optional<FloorPainter> floor;
 };
 
@@ -55,12 +59,20 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   const Viewport picture = _window.Picture();
+  // The bands beside the picture, in a window of another shape, are a quiet deep blue.
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(.07f, .16f, .24f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
   glViewport(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
   glClearColor(.55f, .8f, .9f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   if (const Ref<Camera> camera = Camera::Main()) {
     _painters->world.Draw(*camera);
   }
+  _painters->interface.Draw(picture);
 }
 
 void Renderer::DrawFloor() {

@@ -7,6 +7,7 @@
 #include "engine/render/model_painter.h"
 #include "engine/render/water_painter.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 
 namespace squeeze {
 namespace {
@@ -16,6 +17,15 @@ constexpr int kShadowMapSize = 2048;
 const Vec3 kTowardsSun = Normalized(Vec3(-.48f, .76f, -.5f));
 
 // A model that casts a blob moves, so it is left out of the kept shadow map.
+// Those on a canvas are drawn with the interface.
+std::vector<const ModelView*> WorldModels() {
+  std::vector<const ModelView*> models;
+  for (const ModelView* view : ModelView::AllLive()) {
+    if (!view->Self().FindAbove<ui::Canvas>()) models.push_back(view);
+  }
+  return models;
+}
+
 bool IsScenery(const ModelView& view) { return view.GetModel()->blobShadow <= 0; }
 
 // False when the box lies wholly outside one side of the picture.
@@ -76,7 +86,7 @@ struct WorldPainter::Parts {
         key = key * 31 + std::hash<float>()(matrix[3][i] + matrix[0][i] + matrix[2][i]);
     };
     for (const IslandView* island : IslandView::AllLive()) add(island->Self().Matrix(), island);
-    for (const ModelView* view : ModelView::AllLive()) {
+    for (const ModelView* view : WorldModels()) {
       if (IsScenery(*view)) add(view->Self().Matrix(), view);
     }
     return key;
@@ -90,7 +100,7 @@ struct WorldPainter::Parts {
       bounds.Include(island->Self().ToWorld(AtHeight(area.max, 1)));
     }
     if (!IslandView::AllLive().empty()) return bounds;
-    for (const ModelView* view : ModelView::AllLive()) {
+    for (const ModelView* view : WorldModels()) {
       const Bounds rest = Transformed(models.MeasureAtRest(*view), view->Self().Matrix());
       bounds.Include(rest.min - 1.f);
       bounds.Include(rest.max + 1.f);
@@ -142,7 +152,7 @@ struct WorldPainter::Parts {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     models.BeginDepth(sunViewProjection);
-    for (const ModelView* model : ModelView::AllLive()) {
+    for (const ModelView* model : WorldModels()) {
       if (IsScenery(*model)) models.DrawDepth(*model);
     }
     for (const IslandView* island : IslandView::AllLive()) ground.DrawDepth(*island, sunViewProjection);
@@ -167,7 +177,7 @@ struct WorldPainter::Parts {
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     blobProgram.Use();
     blobProgram.Set("viewProjection", viewProjection);
-    for (const ModelView* view : ModelView::AllLive()) {
+    for (const ModelView* view : WorldModels()) {
       const float radius = view->GetModel()->blobShadow;
       if (radius <= 0) continue;
       blobProgram.Set("centre", view->Self().Position() + Vec3(0, 0.03f, 0));
@@ -194,7 +204,7 @@ void WorldPainter::Draw(const Camera& camera) {
   }
   the.DrawBlobs(viewProjection);
   the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
-  for (const ModelView* view : ModelView::AllLive()) {
+  for (const ModelView* view : WorldModels()) {
     if (!(view->Self().Layer() < 32 && (camera.layers & MaskOf(view->Self().Layer())))) continue;
     // Parts that swing stay near their rest: a margin keeps them from vanishing at the edge.
     Bounds rest = the.models.MeasureAtRest(*view);

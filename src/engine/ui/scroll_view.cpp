@@ -64,6 +64,8 @@ void ScrollView::Wheeled(float turn) {
 
 void ScrollView::OnLateUpdate() {
   Panel::OnLateUpdate();
+  // Keeps up with content that grew or shrank.
+  Show();
   if (_dragging) return;
   const float most = MostScroll();
   const float target = std::clamp(_scroll, 0.f, most);

@@ -33,7 +33,7 @@ constexpr int kMeasuringSize = 64;
 // The colour emoji font has bitmaps of this one size.
 constexpr int kEmojiSize = 109;
 // Emoji stand a little smaller than the letters around them.
-constexpr float kEmojiShrink = 0.8f;
+constexpr float kEmojiShrink = 0.95f;
 // Lines are this many font sizes apart.
 constexpr float kLineHeight = 1.22f;
 constexpr float kSmallestShrink = 0.5f;
@@ -382,7 +382,8 @@ Text::Rendered Text::Render(char32_t character, Font font, int size, int outline
 
   int minX = 0, maxX, minY, maxY, advance;
   TTF_GlyphMetrics32(face, character, &minX, &maxX, &minY, &maxY, &advance);
-  rendered.origin = {std::max(-minX, 0) + outline, TTF_FontAscent(face) + outline};
+  // With an outline, the font reports an ascent that has grown by twice its width.
+  rendered.origin = {std::max(-minX, 0) + outline, TTF_FontAscent(face) - outline};
   if (emoji) rendered.scale = size / float(kEmojiSize);
   return rendered;
 }

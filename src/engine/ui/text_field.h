@@ -48,6 +48,7 @@ class TextField : public Widget {
 
  private:
   void Clicked() override;
+  void OnStart() override { Show(); }
   void OnDisabled() override;
   void OnLateUpdate() override;
 

@@ -54,12 +54,9 @@ ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string pictu
 // The caption of a button, to change its text.
 ui::Label& CaptionOf(const ui::Widget& button);
 
-// A row of tabs; the chosen one stands forward. Give it the index, and it calls `onChoose` with the new one.
-struct Tabs {
-  std::vector<Ref<ui::Sprite>> tabs;
-  void Choose(int index);
-};
-Tabs TabStrip(Node parent, std::string name, Vec2 at, const std::vector<std::string>& texts, float width);
+// A row of tabs, named "tab0", "tab1"...; the chosen one stands forward. See tabs.h.
+class Tabs;
+Tabs& TabStrip(Node parent, std::string name, Vec2 at, const std::vector<std::string>& texts, float width);
 
 // ---- Lists
 // A scrolling list; add rows to its Content() with Row, then call Reposition on its Grid.
@@ -75,7 +72,7 @@ enum class BarKind { Health, Progress };
 ui::Sprite& Bar(Node parent, std::string name, Vec2 at, Vec2 size, BarKind kind = BarKind::Health);
 // The fill of a bar, to set its amount.
 ui::Sprite& FillOf(const ui::Widget& bar);
-// An on/off switch. Its state is the fill of its knob track: FillOf(toggle).FillAmount() is 1 when on.
+// An on/off switch: see toggle.h.
 class Toggle;
 Toggle& Switch(Node parent, std::string name, Vec2 at, bool on = false);
 ui::TextField& Field(Node parent, std::string name, Vec2 at, float width, std::string hint = "");
@@ -91,7 +88,11 @@ ui::Label& ValueOf(const ui::Widget& pill);
 // are the children "name/label", "portrait", "text" and "next".
 ui::Sprite& TalkBox(Node parent, std::string name, std::string speaker = "", std::string text = "");
 
-// ---- The top bar of the field: the sky-blue fade and its pills.
+// A small card with a picture and a count in its corner: the goods at hand.
+ui::Sprite& Chip(Node parent, std::string name, Vec2 at, std::string picture, std::string count = "");
+
+// ---- The top bar of the field: the sky-blue fade, the pills "day", "coins" and "gems", the "health" bar
+// and the "menu" button.
 ui::Widget& TopBar(Node parent, std::string name);
 
 }  // namespace squeeze::theme

@@ -1,0 +1,120 @@
+#include "content/island_bake.h"
+
+#include "support/engine_test.h"
+
+namespace squeeze::content {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const Palette kPalette(ParseSource(R"(grass 74C64A
+grass_light 9BD955
+sand FADF9E
+sand_light FFEAB4
+sand_wet EBCB8E
+path F0CF90
+cobble FCEBC4)",
+                                   "palette.txt"));
+
+const ModelLibrary kLibrary = {
+    {"post", ParseSource("cylinder 0.2 1\nsolid 0.4,1,0.4 at=0,0.5,0", "post.txt")},
+};
+
+IslandSource Read(std::string_view text) {
+  return ReadIsland(ParseSource(text, "tiny.txt"), "tiny", kPalette, kLibrary);
+}
+
+// A square island of 10 m, with sharp corners so that distances are easy to tell.
+constexpr const char* kTiny = R"(shore round=0 -5,-5 5,-5 5,5 -5,5
+grass round=0 -4,1 4,1 4,4 -4,4
+margin 4
+prop post at=2,-2 turn=45
+spot player at=0,2)";
+
+TEST(IslandBake, MeasuresTheDistanceToTheShore) {
+  const IslandSource island = Read(kTiny);
+  const std::pair<Vec2, float> cases[] = {
+      {{0, 0}, 5}, {{4, 0}, 1}, {{5, 0}, 0}, {{7, 0}, -2}, {{8, 9}, -5}, {{-5, -4}, 0},
+  };
+  for (const auto& [point, distance] : cases) {
+    EXPECT_NEAR(ShoreDistance(island.shore, point), distance, 1e-4f) << point.x << "," << point.y;
+  }
+  EXPECT_EQ(GroundHeight(island, {0, 2}), 0.4f) << "on the lawn's ledge";
+  EXPECT_EQ(GroundHeight(island, {0, -2}), 0);
+}
+
+TEST(IslandBake, BakesTheShoreDistanceIntoTheGroundsAlpha) {
+  const IslandSource island = Read(kTiny);
+  EXPECT_EQ(island.area, Rect({-9, -9}, {9, 9})) << "the shore and the margin round it";
+  const Image ground = BakeGroundTexture(island, kPalette, 1);
+  ASSERT_EQ(ground.size, Pixels(18, 18));
+  // Texel (x, y) covers x - 9 .. x - 8 metres, and the same in z.
+  const std::pair<Pixels, int> cases[] = {
+      {{9, 9}, 128 + 72},   // at (0.5, 0.5): 4.5 m inland
+      {{13, 9}, 128 + 8},   // 0.5 m inland
+      {{14, 9}, 128 - 8},   // 0.5 m out
+      {{17, 9}, 128 - 56},  // 3.5 m out
+      {{0, 0}, 128 - 79},   // 4.95 m out from the corner, across
+  };
+  for (const auto& [texel, alpha] : cases) {
+    EXPECT_NEAR(ground.At(texel.x, texel.y).a, alpha, 1) << texel.x << "," << texel.y;
+  }
+  const auto greenness = [&](int x, int y) { return ground.At(x, y).g - ground.At(x, y).r; };
+  EXPECT_GT(greenness(9, 12), 50) << "the lawn";
+  EXPECT_LT(greenness(9, 6), 20) << "the sand";
+}
+
+TEST(IslandBake, PlacesPropsSpotsAndBlockers) {
+  const IslandSource island = Read(kTiny);
+  ASSERT_EQ(island.props.size(), 1u);
+  EXPECT_THAT(island.props[0].position, IsNear(Vec3(2, 0, -2)));
+  ASSERT_EQ(island.blockers.size(), 1u);
+  EXPECT_THAT(island.blockers[0].centre, IsNear(Vec3(2, 0.5f, -2)));
+  EXPECT_EQ(island.blockers[0].heading, 45);
+  ASSERT_EQ(island.spots.size(), 1u);
+  EXPECT_THAT(island.spots[0].position, IsNear(Vec3(0, 0.4f, 2))) << "a spot on a lawn stands on its ledge";
+
+  const IslandSource scattered = Read(std::string(kTiny) + "\nscatter post count=5 seed=2 on=sand");
+  ASSERT_EQ(scattered.props.size(), 6u);
+  for (const IslandLayout::Prop& prop : scattered.props) {
+    EXPECT_FALSE(IsOnLawn(scattered, XZ(prop.position)));
+    EXPECT_GT(ShoreDistance(scattered.shore, XZ(prop.position)), 0.5f);
+  }
+}
+
+TEST(IslandBake, TheGroundFacesUpAndTheLawnStandsOnItsLedge) {
+  const IslandSource island = Read(kTiny);
+  const Mesh walkable = BuildGroundMesh(island, false);
+  float highest = 0;
+  for (size_t i = 0; i < walkable.indices.size(); i += 3) {
+    const Vec3 a = walkable.vertices[walkable.indices[i]].position;
+    const Vec3 b = walkable.vertices[walkable.indices[i + 1]].position;
+    const Vec3 c = walkable.vertices[walkable.indices[i + 2]].position;
+    EXPECT_GE(glm::cross(b - a, c - a).y, -1e-6f) << "no face of the ground looks down";
+    highest = std::max({highest, a.y, b.y, c.y});
+  }
+  EXPECT_EQ(highest, 0.4f);
+  EXPECT_LT(BuildGroundMesh(island, true).Measure().min.y, -0.5f) << "the beach goes on under the water";
+}
+
+TEST(IslandBake, NamesTheLineOfEachMistake) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"grass 0,0 1,0 0,1", "tiny.txt:1: an island needs a shore"},
+      {"shore 0,0 1,0", "tiny.txt:1: shore needs at least 3 points"},
+      {"shore 0,0 1,0 2,0", "tiny.txt:1: the points of shore enclose nothing"},
+      {"shore 0,0 9,0 0,9\nvolcano 1", "tiny.txt:2: \"volcano\" is not part of an island"},
+      {"shore 0,0 9,0 0,9\nprop palm at=1,1", "tiny.txt:2: there is no model \"palm\""},
+      {"shore 0,0 9,0 0,9\nprop post", "tiny.txt:2: prop needs at="},
+      {"shore 0,0 9,0 0,9\nscatter post count=90 spacing=2", "tiny.txt:2: only"},
+      {"shore 0,0 9,0 0,9\nscatter post count=1 on=moon",
+       "tiny.txt:2: \"moon\" is not one of: grass, sand, land"},
+      {"shore 0,0 9,0 0,9\npath 1,1", "tiny.txt:2: a path needs at least 2 points"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([text = text] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+}
+
+}  // namespace
+}  // namespace squeeze::content

@@ -1,0 +1,173 @@
+#include "content/model_reader.h"
+
+#include <set>
+
+#include "content/shapes.h"
+#include "support/engine_test.h"
+
+namespace squeeze::content {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const Palette kPalette(ParseSource("red FF0000\nwood D9A062", "palette.txt"));
+
+Model Read(std::string_view text, const ModelLibrary& library = {}) {
+  return ReadModel(ParseSource(text, "a.txt"), kPalette, library);
+}
+
+TEST(ModelReader, NamesTheLineOfEachMistake) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"box 1\nblob 2", "a.txt:2: \"blob\" is not a primitive of a model"},
+      {"box 1 color=mauve", "a.txt:1: \"mauve\" is neither in the palette nor six hex digits"},
+      {"sphere 1 colour=red", "a.txt:1: sphere has no option colour"},
+      {"cylinder 1", "a.txt:1: cylinder needs 2 value(s)"},
+      {"box 1,2", "a.txt:1: \"1,2\" should be 3 numbers"},
+      {"box 1 color=$main", "a.txt:1: $main is not given a colour here"},
+      {"group\n  use tree", "a.txt:2: there is no model \"tree\""},
+      {"box 1\n  sphere 1", "a.txt:2: box holds no other lines"},
+      {"extrude 1 0,0 1,1 2,2", "a.txt:1: the outline of extrude has no area"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([text = text] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+}
+
+TEST(ModelReader, UsesOtherModelsWithTheirColoursAndRefusesCircles) {
+  const ModelLibrary library = {
+      {"post", ParseSource("colors main=wood\ncylinder 0.1 1 color=$main", "post.txt")},
+      {"loop", ParseSource("use loop", "loop.txt")},
+  };
+  const Model model = Read("use post at=2,0,0\nuse post main=red", library);
+  std::set<uint32_t> reds;
+  for (const Vertex& vertex : model.mesh.vertices) reds.insert(vertex.color.r == 255 && vertex.color.g == 0);
+  EXPECT_EQ(reds.size(), 2u) << "one post keeps wood, the other is red";
+  EXPECT_NEAR(model.mesh.Measure().max.x, 2.1f, 1e-4f);
+  EXPECT_THAT([&] { Read("use loop", library); },
+              ThrowsMessage<SourceError>(HasSubstr("loop.txt:1: models use each other in a circle")));
+}
+
+TEST(ModelReader, BuildsPartsSolidsAndFacts) {
+  const Model model = Read(R"(shadow 0.4
+clips character
+solid 2,1,2 at=0,0.5,3 floor=1
+group at=1,0,0 turn=0,90,0
+  part arm at=0,1,0 hidden=1
+    box 0.2
+    part hand at=0,-0.5,0
+      sphere 0.1
+)");
+  EXPECT_EQ(model.blobShadow, 0.4f);
+  EXPECT_THAT(model.clipSets, testing::ElementsAre("character"));
+  ASSERT_EQ(model.solids.size(), 1u);
+  EXPECT_EQ(model.solids[0].kind, Model::Solid::Kind::Floor);
+  EXPECT_THAT(model.solids[0].centre, IsNear(Vec3(0, 0.5f, 3)));
+  ASSERT_EQ(model.parts.size(), 2u);
+  EXPECT_EQ(model.parts[0].name, "arm");
+  EXPECT_TRUE(model.parts[0].hidden);
+  EXPECT_THAT(model.parts[0].position, IsNear(Vec3(1, 1, 0)));
+  EXPECT_NEAR(model.parts[0].angles.y, 90, 1e-3f);
+  EXPECT_EQ(model.parts[1].parent, 0);
+  EXPECT_THAT(model.parts[1].position, IsNear(Vec3(0, -0.5f, 0)));
+  EXPECT_TRUE(model.mesh.indices.empty()) << "all of it belongs to parts";
+}
+
+// ---- Mesh facts
+
+// Every edge is shared by exactly two triangles, once each way, once corners at the same place are one.
+bool IsClosed(const Mesh& mesh) {
+  std::map<std::tuple<float, float, float>, int> welded;
+  const auto id = [&](uint32_t index) {
+    const Vec3 p = glm::round(mesh.vertices[index].position * 1e4f);
+    return welded.try_emplace({p.x, p.y, p.z}, static_cast<int>(welded.size())).first->second;
+  };
+  std::map<std::pair<int, int>, int> edges;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const int corners[] = {id(mesh.indices[i]), id(mesh.indices[i + 1]), id(mesh.indices[i + 2])};
+    for (int k = 0; k < 3; ++k) ++edges[{corners[k], corners[(k + 1) % 3]}];
+  }
+  return std::ranges::all_of(edges, [&](const auto& edge) {
+    const auto [from, to] = edge.first;
+    return edge.second == 1 && edges.contains({to, from}) && edges.at({to, from}) == 1;
+  });
+}
+
+// Each triangle turns the way its normals point, and away from the shape's middle.
+int CountInwardTriangles(const Mesh& mesh, const Vec3& middle) {
+  int inward = 0;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const Vertex& a = mesh.vertices[mesh.indices[i]];
+    const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+    const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+    const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+    const Vec3 centre = (a.position + b.position + c.position) / 3.f;
+    if (glm::dot(face, a.normal + b.normal + c.normal) <= 0 || glm::dot(face, centre - middle) <= 0) ++inward;
+  }
+  return inward;
+}
+
+TEST(Shapes, ClosedShapesFaceOutwards) {
+  const std::pair<const char*, Mesh> shapes[] = {
+      {"bevelled box", BevelledBox({2, 1, 3}, 0.2f, kWhite)},
+      {"sharp box", BevelledBox({1, 1, 1}, 0, kWhite)},
+      {"cylinder", Cylinder(0.5f, 0.3f, 2, 0.05f, kWhite)},
+      {"cone", Cylinder(0.5f, 0, 1, 0, kWhite)},
+      {"faceted cylinder", Cylinder(0.5f, 0.5f, 1, 0.05f, kWhite, {.sides = 7, .facets = true})},
+      {"sphere", Sphere(0.5f, kWhite)},
+      {"capsule", Capsule(0.2f, 1, kWhite)},
+      {"rock", Rock(0.6f, 3, kWhite)},
+      {"extrude", Extrude({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.5f, kWhite)},
+  };
+  for (const auto& [name, mesh] : shapes) {
+    EXPECT_TRUE(IsClosed(mesh)) << name;
+    EXPECT_EQ(CountInwardTriangles(mesh, mesh.Measure().Centre()), 0) << name;
+  }
+  // Not convex, so only closed: a torus and a bowl.
+  EXPECT_TRUE(IsClosed(Torus(1, 0.2f, kWhite)));
+  EXPECT_TRUE(IsClosed(Bowl(0.5f, 0.4f, 0.05f, kWhite)));
+}
+
+TEST(Shapes, MirroringKeepsTheOutsideOutside) {
+  const Model model = Read("mirror\n  box 1 at=2,0,0");
+  ASSERT_EQ(model.mesh.indices.size(), 2 * BevelledBox(Vec3(1), 0.06f, kWhite).indices.size());
+  const Mesh& mesh = model.mesh;
+  const size_t half = mesh.indices.size() / 2;
+  Mesh left;
+  left.vertices = mesh.vertices;
+  left.indices.assign(mesh.indices.begin() + static_cast<ptrdiff_t>(half), mesh.indices.end());
+  EXPECT_EQ(CountInwardTriangles(left, {-2, 0, 0}), 0);
+}
+
+TEST(Shapes, MeasureWhatTheyWereAskedFor) {
+  const std::pair<Mesh, Bounds> cases[] = {
+      {BevelledBox({2, 1, 3}, 0.2f, kWhite), {{-1, -0.5f, -1.5f}, {1, 0.5f, 1.5f}}},
+      {Cylinder(0.5f, 0.5f, 2, 0.05f, kWhite, {.sides = 4}), {{-0.5f, 0, -0.5f}, {0.5f, 2, 0.5f}}},
+      {Sphere(1, kWhite, 8), {{-1, -1, -1}, {1, 1, 1}}},
+      {Capsule(0.25f, 1, kWhite, 8), {{-0.25f, 0, -0.25f}, {0.25f, 1, 0.25f}}},
+  };
+  for (const auto& [mesh, expected] : cases) {
+    const Bounds bounds = mesh.Measure();
+    EXPECT_THAT(bounds.min, IsNear(expected.min));
+    EXPECT_THAT(bounds.max, IsNear(expected.max));
+  }
+}
+
+TEST(Shapes, TriangulatesConcaveOutlinesInEitherTurning) {
+  // An L, whose inner corner a fan from the first point would cross.
+  std::vector<Vec2> outline = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  for (int turning = 0; turning < 2; ++turning) {
+    const std::vector<uint32_t> triangles = Triangulate(outline);
+    ASSERT_EQ(triangles.size(), 12u);
+    float area = 0;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+      area +=
+          std::abs(SignedArea({outline[triangles[i]], outline[triangles[i + 1]], outline[triangles[i + 2]]}));
+    }
+    EXPECT_NEAR(area / 2, 3, 1e-4f);
+    std::ranges::reverse(outline);
+  }
+}
+
+}  // namespace
+}  // namespace squeeze::content
