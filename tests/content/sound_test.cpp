@@ -33,6 +33,8 @@ TEST(SongScore, NamesTheFileAndLineOfAMistake) {
       {ShortSong("| 1 |", "loop a a"), "a:6: the loop lasts 8.0 s; music plays at least 30 s"},
       {ShortSong("| 1 |", "loop a b"), "a:6: there is no section b"},
       {ShortSong("| 1 |", "a loop"), "a:6: nothing follows loop"},
+      {ShortSong("| 1 |", "loop a*x"), "a:6: \"x\" is not a whole number"},
+      {ShortSong("| 1 |", "loop a*0"), "a:6: a section plays at least once"},
       {std::string(kSongStart) + "  section a\n    drum | 5 |\n  form a", "a:5: drum plays hits (x, X or o)"},
       {std::string(kSongStart) + "  section a\n    bass | 1 |\n  form a", "a:5: there is no part bass"},
       {std::string(kSongStart) + "  section a\n    lead | 1 | 1 |\n    drum | x | x | x |\n  form a",
@@ -85,7 +87,7 @@ TEST(SongScore, SwingDelaysTheOffBeatsAndShortLinesRepeat) {
   const Song song = ReadSongText(std::string(kSongStart) + R"(  section a
     lead | 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 | 1 |
     drum | x |
-  form loop a a a a
+  form loop a*2 a a
 )");
   EXPECT_EQ(song.introSeconds, 0);
   EXPECT_EQ(song.loopSeconds, 32);

@@ -289,15 +289,22 @@ class SongReader {
         inLoop = true;
         continue;
       }
-      const auto section = _sections.find(word.text);
-      if (section == _sections.end()) word.Fail("there is no section {}", word.text);
-      const double startBeat = seconds * _tempo / 60;
-      for (const Written& note : section->second.notes) {
-        const double start = Seconds(startBeat + note.beat);
-        _song.events.push_back({note.part, start, Seconds(startBeat + note.beat + note.beats) - start,
-                                ToHertz(note.keys), note.velocity, inLoop});
+      // "verse*2" plays the verse twice.
+      const size_t star = word.text.find('*');
+      const std::string name = word.text.substr(0, star);
+      const int times = star == std::string::npos ? 1 : Value{word, word.text.substr(star + 1)}.Int();
+      if (times < 1) word.Fail("a section plays at least once");
+      const auto section = _sections.find(name);
+      if (section == _sections.end()) word.Fail("there is no section {}", name);
+      for (int time = 0; time < times; ++time) {
+        const double startBeat = seconds * _tempo / 60;
+        for (const Written& note : section->second.notes) {
+          const double start = Seconds(startBeat + note.beat);
+          _song.events.push_back({note.part, start, Seconds(startBeat + note.beat + note.beats) - start,
+                                  ToHertz(note.keys), note.velocity, inLoop});
+        }
+        seconds += section->second.bars * _beats * 60.0 / _tempo;
       }
-      seconds += section->second.bars * _beats * 60.0 / _tempo;
     }
     if (!inLoop) {
       // With no introduction, all of it repeats.

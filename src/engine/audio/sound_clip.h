@@ -20,7 +20,7 @@ class SoundClip {
   // Where a looping play goes back to: past a track's introduction, or 0.
   double LoopStart() const { return _loopStart; }
 
-  // The decoded sound, only while a device is open. For the engine's mixer.
+  // The decoded sound, only while a device is open.
   const std::shared_ptr<const SoundSamples>& Samples() const { return _samples; }
 
  private:
