@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <thread>
+
 #include "content/sound_file.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -130,6 +132,7 @@ TEST_F(AudioTest, AMissingClipIsAFault) {
 
 TEST_F(AudioTest, ALiveEngineDecodesEachClipForTheDevice) {
   engine.reset();
+  WriteClip("track", 6, 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine.emplace(
       EngineOptions{.dataFolder = dataFolder.Get(), .resourceFolder = resources.Get(), .live = true});
@@ -141,6 +144,17 @@ TEST_F(AudioTest, ALiveEngineDecodesEachClipForTheDevice) {
   EXPECT_EQ(source.Clip()->Samples()->Frames(), 44100u);
   source.Play();
   EXPECT_EQ(StepUntil([&] { return !source.IsPlaying(); }), 60) << "the device changes nothing of the timing";
+
+  // A track is decoded beside the game; it keeps its time meanwhile.
+  Music::Play("Sound/track");
+  const std::shared_ptr<const SoundClip> track = Resources::Load<SoundClip>("Sound/track");
+  for (int tries = 0; !track->Samples() && tries < 5000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(track->Samples());
+  EXPECT_EQ(track->Samples()->Frames(), 6u * 44100);
+  Step(6);
+  EXPECT_NEAR(Music::Time(), 0.1, 1e-6);
 }
 
 TEST_F(AudioTest, SoundGoesOnWhileTheApplicationIsHidden) {
