@@ -35,7 +35,9 @@ double ReadPitch(const Value& value) {
     if (at == text.size() || text.find_first_not_of("0123456789", at) != std::string::npos) {
       value.Fail("\"{}\" is not a note: write a letter, a # or b, and an octave, as in C5 or F#4", text);
     }
-    return MidiToHertz(12 * (std::stoi(text.substr(at)) + 1) + key);
+    const double hertz = MidiToHertz(12 * (std::stoi(text.substr(at)) + 1) + key);
+    if (hertz < 20 || hertz > 20000) value.Fail("a pitch is from 20 to 20000 Hz");
+    return hertz;
   }
   const float hertz = value.Float();
   if (hertz < 20 || hertz > 20000) value.Fail("a pitch is from 20 to 20000 Hz");

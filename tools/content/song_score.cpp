@@ -227,6 +227,7 @@ class SongReader {
       firstLine.emplace(index, &partLine);
       ReadBars(partLine, index, bars[index], notes[index]);
     }
+    if (bars.empty()) line.Fail("section {} has no lines: write a line for each part that plays in it", name);
     for (const auto& [part, count] : bars) section.bars = std::max(section.bars, count);
     // A shorter line repeats, as a drum pattern does.
     for (const auto& [part, count] : bars) {
@@ -257,6 +258,7 @@ class SongReader {
       }
     }
     std::erase_if(written, [](const auto& bar) { return bar.empty(); });
+    if (written.empty()) line.Fail("{} has no steps here: write at least one bar", line.keyword);
     Written* held = nullptr;
     for (const std::vector<const Value*>& bar : written) {
       const double span = static_cast<double>(_beats) / bar.size();
