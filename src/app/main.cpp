@@ -10,6 +10,12 @@
 int main(int argc, char** argv) {
   using namespace squeeze;
   const Options options = Options::Parse(argc, argv);
+  // Two copies on one folder would each save over the other's game.
+  const std::unique_ptr<FolderLock> lock = FolderLock::Take(options.dataFolder);
+  if (!lock) {
+    fmt::print(stderr, "Squeeze & Sail is already running on {}.\n", options.dataFolder.string());
+    return 1;
+  }
   try {
     const uint32_t seed = options.seed ? options.seed : std::random_device()();
     // The window first: without a display there is nothing more to try.
