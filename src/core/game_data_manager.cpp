@@ -1,0 +1,633 @@
+#include "core/game_data_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/rules/game_save_data_patch_manager.h"
+#include "core/save/save_files.h"
+#include "core/tables/game_data_define.h"
+#include "core/tables/item_info_manager.h"
+#include "core/tables/ship_data_manager.h"
+#include "core/util/function_manager.h"
+#include "engine/base/list.h"
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "minigames/minigame_data_manager.h"
+#include "server/app_data_manager.h"
+#include "server/network_manager.h"
+#include "server/server_game_data_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
+#include "stands/main_game_data_manager.h"
+
+namespace squeeze {
+namespace {
+
+constexpr std::array kStartingItems{107002001, 107003001, 107004001, 107012001, 107021001, 107032001};
+constexpr std::array kStartingQuests{0,  1,  5,  7,  16, 17, 19,  22,  26,  32,  33,  48,  57,  65,  66,
+                                     84, 85, 92, 93, 94, 95, 101, 109, 122, 123, 125, 127, 128, 136, 137};
+constexpr int kIngredientCount = 7;
+constexpr int kLibraryCount = 34;
+constexpr int kStartingGold = 350;
+constexpr int kStartingHp = 180;
+constexpr int kStartingShipHp = 30;
+constexpr int kStartingDayCustomer = 5;
+constexpr int kPirateCounts = 7;
+constexpr int kFirstShopItem = 107021002;
+
+// The sell points of each island that hold a special store at the start.
+std::vector<int> SpecialStores(int island) {
+  switch (island) {
+    case 1:
+      return {3};
+    case 3:
+      return {1, 3};
+    case 4:
+    case 5:
+      return {0, 3};
+    case 6:
+      return {0, 1, 3};
+    case 8:
+      return {2, 3, 4, 5};
+    default:
+      return {};
+  }
+}
+
+int Capped(int64_t value) {
+  return static_cast<int>(std::min<int64_t>(value, GameDataManager::kCurrencyCap));
+}
+
+int Saturated(int64_t value) {
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+template <class List>
+bool Holds(const List& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void AddOnce(std::vector<int>& list, int value) {
+  if (!Holds(list, value)) list.push_back(value);
+}
+
+bool IsIngredient(int id) { return id >= GameDataManager::kFirstIngredient; }
+
+}  // namespace
+
+void GameDataManager::OnCreated() {
+  _this = this;
+  Scenes::Keep(Self());
+}
+
+// ---- New game
+
+void GameDataManager::InitGameData() {
+  _GameData = GameData();
+  GameData& data = _GameData;
+  data._listPirateShipCount.assign(kPirateCounts - 1, 1);
+  data._listOcean = {0};
+
+  UserInfoData& user = data._UserInfoData;
+  SetDay(1);
+  SetXp(0);
+  SetHp(kStartingHp);
+  user._bHpUpgradeDay = true;
+  user._iShipHp = kStartingShipHp;
+  user._iDayCustomer = kStartingDayCustomer;
+
+  for (const int item : kStartingItems) InventoryInsert(item, 1, 0);
+  for (int i = 0; i < kIngredientCount; ++i) InventoryInsert(kFirstIngredient + i, 0, 0);
+  SetGold(kStartingGold);
+  SetCp(0);
+  ItemShopInventoryInsert(kFirstShopItem, 1);
+
+  for (const int quest : kStartingQuests)
+    data._listQuestData.emplace_back(quest, E_QUEST_STATE::_2_NOT_OBTAIN, 1);
+  SetQuestDataOrderByDescendingAccomplish();
+
+  for (int island = 0; island < kIslandCount; ++island) {
+    MapData& map = data._listMapData.emplace_back();
+    map._iMapIndex = island;
+    map._bIsFirst = true;
+    const std::vector<int> special = SpecialStores(island);
+    for (int j = 0; j < 6; ++j) {
+      MapSellPoint& point = map._listSellPoint.emplace_back();
+      point._iSellPointIndex = j;
+      point._iCustomerCountMax = GameDataDefine::_listCustomerMaxCount[0];
+      point._iCustomerCount = GameDataDefine::_listCustomerMaxCount[0];
+      point._iZavizodoStore = Holds(special, j) ? 1 : 0;
+    }
+  }
+  for (int index = 1; index <= kLibraryCount; ++index)
+    data._listLibrary.push_back({index, index == 1 ? 1 : 0});
+  data._listPirateShip = {0};
+  data._listPirateShipCount.push_back(1);
+}
+
+// ---- Loading
+
+void GameDataManager::LoadDataAll() {
+  if (MainGameDataManager::_this) MainGameDataManager::_this->LoadSaveData();
+  if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
+  if (AppDataManager::_this) AppDataManager::_this->LoadSaveData();
+  if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
+  LoadData();
+}
+
+bool GameDataManager::LoadData() { return ReadFile(); }
+
+bool GameDataManager::ReadFile() {
+  GameData read;
+  switch (SaveFiles::Read(kFile, read)) {
+    case SaveFiles::ReadResult::Missing:
+      return false;
+    case SaveFiles::ReadResult::Bad:
+      _bLoadFailed = true;
+      LoadScene();
+      return false;
+    case SaveFiles::ReadResult::Read:
+      break;
+  }
+  if (read._listMapData.size() != kIslandCount) {
+    LogError("{} has {} islands", SaveFiles::PathOf(kFile).string(), read._listMapData.size());
+    _bLoadFailed = true;
+    LoadScene();
+    return false;
+  }
+  _bLoadFailed = false;
+  _GameData = std::move(read);
+  RepairAfterRead();
+  SetQuestDataOrderByDescendingAccomplish();
+  if (_GameData._bResetData) {
+    _GameData._bResetData = false;
+    ResetSaveFileInfo();
+    // TODO: tell the server client RESET, once it exists.
+  }
+  LoadScene();
+  return true;
+}
+
+void GameDataManager::RepairAfterRead() {
+  if (_GameData._UserInfoData._iDayCustomer == 0)
+    _GameData._UserInfoData._iDayCustomer = kStartingDayCustomer;
+  if (_GameData._listPirateShipCount.empty())
+    _GameData._listPirateShipCount.assign(ShipDataManager::PirateLevelCount(), 1);
+  if (_GameData._iAreaIndex == kOldShipArea) _GameData._iAreaIndex = 0;
+}
+
+bool GameDataManager::GameDataLoadFailedCheck() const {
+  return _bLoadFailed || _GameData._listMapData.size() != kIslandCount;
+}
+
+void GameDataManager::PopupReturn_DataInit(int iResult) {
+  // TODO: sign out of the game services, and go back to the title on any other answer.
+  if (iResult != 1) return;
+  if (MinigameDataManager::_this) MinigameDataManager::_this->InitDataCheck();
+  if (MainGameDataManager::_this) MainGameDataManager::_this->InitData();
+  if (CashShopManager::_this) {
+    CashShopManager::_this->InitCashData();
+    CashShopManager::_this->ClearCashData();
+  }
+  InitGameData();
+  _bLoadFailed = false;
+  for (const std::string_view name : SaveFiles::kGameFiles) SaveFiles::ForgetBadFile(name);
+  SaveDataToServer_LoadingScene();
+}
+
+void GameDataManager::ResetSaveFileInfo() {
+  _bResetSaveFileInfo = true;
+  const int cp = GetCp(), gold = GetGold();
+  const bool charge = _GameData._bCharge;
+  std::vector<E_ENDING> endings = _GameData._EndingData._listClearEnding;
+  std::vector<LibraryData> library = _GameData._listLibrary;
+  std::vector<int> purchased;
+  if (CashShopManager::_this && CashShopManager::_this->GetCashData())
+    purchased = CashShopManager::_this->GetCashData()->_listPurchaseCashItem;
+  // TODO: remember the bag entries of the purchased products' reward items, once the catalogue exists.
+
+  // The old game goes to disk first, still marked for the reset, beside fresh stand and mini-game files: if
+  // the new game's save is refused or fails, the next load resets again rather than losing the money.
+  if (MinigameDataManager::_this) MinigameDataManager::_this->InitDataCheck();
+  if (MainGameDataManager::_this) MainGameDataManager::_this->InitData();
+  if (CashShopManager::_this) CashShopManager::_this->ClearCashData_ListLimitTime();
+  _GameData._bResetData = true;
+  WriteSaveSet();
+  // TODO: let the server-data manager write this first set instead, when it exists.
+
+  InitGameData();
+  SetCp(cp);
+  SetGold(gold);
+  _GameData._bCharge = charge;
+  _GameData._EndingData._listClearEnding = std::move(endings);
+  _GameData._listLibrary = std::move(library);
+  if (CashShopManager::_this && CashShopManager::_this->GetCashData())
+    CashShopManager::_this->GetCashData()->_listPurchaseCashItem = std::move(purchased);
+  SaveDataToServer();
+}
+
+// ---- Saving
+
+bool GameDataManager::SaveData(bool bSave) {
+  // TODO: the viewport, popularity, characters, sell points and area options of the loaded island, once
+  // the island loader exists. At sea, and until then, no island is loaded and the tree is already current.
+  GameSaveDataPatchManager::Patch0_1(_GameData);
+  EndingData& ending = _GameData._EndingData;
+  ending._iCompleteQuestCount = static_cast<int>(
+      std::count_if(_GameData._listQuestData.begin(), _GameData._listQuestData.end(),
+                    [](const QuestData& quest) { return quest._eQuestState == E_QUEST_STATE::_3_COMPLETE; }));
+  ending._iSumPopularityCount = GetPopularityLevelSum();
+  ending._iClearDay = GetDay();
+  ending._iOpenedBoxCount = static_cast<int>(_GameData._listUseMapBox.size());
+  return !bSave || SaveFiles::Write(FileText{SaveFiles::PathOf(kFile), SaveText()});
+}
+
+std::string GameDataManager::SaveText() {
+  // The old ship is left through island 0; a file that held 10 would start the game nowhere.
+  const int area = _GameData._iAreaIndex;
+  if (area == kOldShipArea) _GameData._iAreaIndex = 0;
+  std::string text = RecordText(_GameData);
+  _GameData._iAreaIndex = area;
+  return text;
+}
+
+bool GameDataManager::WriteSaveSet() {
+  std::vector<FileText> files;
+  if (MainGameDataManager::_this) files.push_back(MainGameDataManager::_this->SaveText());
+  if (MinigameDataManager::_this)
+    for (FileText& file : MinigameDataManager::_this->SaveTexts()) files.push_back(std::move(file));
+  files.push_back({SaveFiles::PathOf(kFile), SaveText()});
+  if (AppDataManager::_this) files.push_back(AppDataManager::_this->SaveText());
+  if (CashShopManager::_this) files.push_back(CashShopManager::_this->SaveText());
+  return SaveFiles::Write(files);
+}
+
+bool GameDataManager::IsSaveRefused() const {
+  // TODO: also while a stand game, the mini-game tutorial, the ocean, the loading screen or an ending
+  // picture is up, once they exist.
+  return _bLoadFailed || _GameData._iAreaIndex == kOldShipArea;
+}
+
+bool GameDataManager::SaveDataToServer() {
+  if (!NetworkManager::InternetConnectCheck()) {
+    SaveFailPopup();
+    return false;
+  }
+  if (IsSaveRefused()) return false;
+  if (_bResetSaveFileInfo) {
+    _bResetSaveFileInfo = false;
+  } else {
+    SaveData(false);
+  }
+  if (!WriteSaveSet()) {
+    SaveFailPopup();
+    return false;
+  }
+  // A set read with a bad file would replace the server's copy, which may be the good one.
+  if (ServerGameDataManager::_this && !SaveFiles::HasBadFile())
+    ServerGameDataManager::_this->SaveLocalDataToGoogle();
+  return true;
+}
+
+void GameDataManager::SaveDataToOcean(bool bDead) {
+  if (!NetworkManager::InternetConnectCheck() || _bLoadFailed) return;
+  _GameData._bDestroyShip = bDead;
+  if (!WriteSaveSet()) return SaveFailPopup();
+  if (ServerGameDataManager::_this && !SaveFiles::HasBadFile())
+    ServerGameDataManager::_this->SaveGameDataToServer();
+}
+
+bool GameDataManager::SaveDataToServer_LoadingScene() {
+  if (!NetworkManager::InternetConnectCheck()) return false;
+  if (!WriteSaveSet()) {
+    SaveFailPopup();
+    return false;
+  }
+  // TODO: without the server-data manager, a game from the developer menu goes back to the menu scene.
+  if (ServerGameDataManager::_this) ServerGameDataManager::_this->SendLoading();
+  return true;
+}
+
+void GameDataManager::SaveFailPopup() {
+  // TODO: the yes/no popup "popup_save_fail_text" (retry, or back to the title), through the popup manager.
+  LogError("the game could not be saved");
+}
+
+void GameDataManager::SaveFailPopupResult(int iResult) {
+  // TODO: any answer but 1 goes back to the title.
+  if (iResult != 1) return;
+  if (!NetworkManager::InternetConnectCheck() || !WriteSaveSet()) return SaveFailPopup();
+  if (ServerGameDataManager::_this && !SaveFiles::HasBadFile())
+    ServerGameDataManager::_this->SaveGameDataToServer();
+}
+
+// ---- Counters
+
+int GameDataManager::GetGold() const { return FunctionManager::DecryptInt(_GameData._iGold); }
+int GameDataManager::GetCp() const { return FunctionManager::DecryptInt(_GameData._iCp); }
+int GameDataManager::GetDay() const { return FunctionManager::DecryptInt(_GameData._UserInfoData._iDay); }
+int GameDataManager::GetXp() const { return FunctionManager::DecryptInt(_GameData._UserInfoData._iXp); }
+int GameDataManager::GetHp() const { return FunctionManager::DecryptInt(_GameData._UserInfoData._iHp); }
+
+void GameDataManager::SetGold(int64_t iGold) {
+  _GameData._iGold = FunctionManager::EncryptInt(Saturated(Capped(std::max<int64_t>(iGold, INT32_MIN))));
+  UpdateCumulativeData(GetGold(), GetCp());
+}
+
+void GameDataManager::SetCp(int64_t iCp) {
+  _GameData._iCp = FunctionManager::EncryptInt(Saturated(Capped(std::max<int64_t>(iCp, INT32_MIN))));
+  UpdateCumulativeData(GetGold(), GetCp());
+}
+
+void GameDataManager::SetDay(int iDay) { _GameData._UserInfoData._iDay = FunctionManager::EncryptInt(iDay); }
+void GameDataManager::SetXp(int64_t iXp) {
+  _GameData._UserInfoData._iXp = FunctionManager::EncryptInt(Saturated(iXp));
+}
+void GameDataManager::SetHp(int iHp) { _GameData._UserInfoData._iHp = FunctionManager::EncryptInt(iHp); }
+
+void GameDataManager::UpdateCumulativeData(int iGold, int iCp) {
+  CumulativeData& best = _GameData._CumulativeData;
+  best._iGold = std::max(best._iGold, iGold);
+  best._iCp = std::max(best._iCp, iCp);
+}
+
+void GameDataManager::UpdateCumulativeData_SalesDelivery(int iSalesDelivery) {
+  _GameData._CumulativeData._iSalesDelivery =
+      std::max(_GameData._CumulativeData._iSalesDelivery, iSalesDelivery);
+}
+
+int GameDataManager::CurrentIsland() const {
+  const int area = _GameData._iAreaIndex;
+  return area >= 0 && area < kIslandCount ? area : 0;
+}
+
+void GameDataManager::SetAdObjectBoxTime(float fAdObjectTime) {
+  _GameData._fAdBoxTime = fAdObjectTime == 0 ? 0 : _GameData._fAdBoxTime + fAdObjectTime;
+}
+
+int GameDataManager::GetPopularityLevel() const {
+  const int island = CurrentIsland();
+  return island < static_cast<int>(_GameData._listMapData.size())
+             ? _GameData._listMapData[island]._iPopularityLevel
+             : 0;
+}
+
+int GameDataManager::GetPopularityXp() const {
+  const int island = CurrentIsland();
+  return island < static_cast<int>(_GameData._listMapData.size())
+             ? _GameData._listMapData[island]._iPopularityXp
+             : 0;
+}
+
+int GameDataManager::GetPopularityLevelSum() const {
+  int sum = 0;
+  for (const MapData& map : _GameData._listMapData) sum += map._iPopularityLevel;
+  return sum;
+}
+
+void GameDataManager::SetAcquireRewardAtOcean(int iType, int iReward) {
+  _iAcquireRewardOceanType = iType;
+  _iAcquireRewardOcean = iReward;
+}
+
+// ---- Inventory
+
+void GameDataManager::InventoryInsert(int iItemID, int iCount, int iDay) {
+  if (const ItemInfo* item = ItemInfoManager::ItemID(iItemID)) InventoryData_Insert(*item, iCount, iDay);
+}
+
+void GameDataManager::InventoryData_Insert(const ItemInfo& item, int iCount, int iDay) {
+  if (InventoryData* held = GetInventoryData(item._iItemID)) {
+    held->_iCount = Saturated(int64_t{held->_iCount} + iCount);
+    return;
+  }
+  auto& bag = _GameData._listInventoryData;
+  bag.emplace_back(item._iItemID, iCount, iDay, item._iShopOrder);
+  if (item._iOwnLimit != 1) return;
+
+  // The best of the kind is the one in use: by capacity for bags, by tier for the rest.
+  InventoryData* chosen = nullptr;
+  int best = 0;
+  std::vector<InventoryData*> kind;
+  for (InventoryData& entry : bag) {
+    const ItemInfo* row = ItemInfoManager::ItemID(entry._iItemID);
+    if (!row || row->_iItemType != item._iItemType) continue;
+    kind.push_back(&entry);
+    const int value =
+        item._iItemType == ItemInfoManager::kBagItemType ? row->_iFunctionValue : row->_iItemTier;
+    if (!chosen || value > best) chosen = &entry, best = value;
+  }
+  const bool usable = (item._iItemType >= 2 && item._iItemType <= 27) || item._iItemType == 32;
+  for (InventoryData* entry : kind) entry->InventoryUse(entry == chosen && usable);
+}
+
+bool GameDataManager::InventoryData_Delete(const ItemInfo& item, int iCount) {
+  auto& bag = _GameData._listInventoryData;
+  const auto entry = std::find_if(bag.begin(), bag.end(),
+                                  [&](const InventoryData& held) { return held._iItemID == item._iItemID; });
+  if (entry == bag.end() || entry->_iCount < iCount) return false;
+  if (entry->_iCount > iCount) {
+    entry->_iCount -= iCount;
+  } else if (IsIngredient(entry->_iItemID)) {
+    entry->_iCount = 0;
+  } else {
+    bag.erase(entry);
+  }
+  // TODO: ask the quest rules to re-check the quests that may have lost their target items.
+  return true;
+}
+
+bool GameDataManager::FindItemInventory(int iItemId) const {
+  return std::any_of(_GameData._listInventoryData.begin(), _GameData._listInventoryData.end(),
+                     [&](const InventoryData& entry) { return entry._iItemID == iItemId; });
+}
+
+InventoryData* GameDataManager::GetInventoryData(int iItemID) {
+  for (InventoryData& entry : _GameData._listInventoryData)
+    if (entry._iItemID == iItemID) return &entry;
+  return nullptr;
+}
+
+int GameDataManager::GetInventoryCount() const {
+  return static_cast<int>(
+      std::count_if(_GameData._listInventoryData.begin(), _GameData._listInventoryData.end(),
+                    [](const InventoryData& entry) { return !IsIngredient(entry._iItemID); }));
+}
+
+int GameDataManager::InventoryMaxCount() const {
+  int most = 0;
+  for (const InventoryData& entry : _GameData._listInventoryData)
+    if (const ItemInfo* row = ItemInfoManager::ItemID(entry._iItemID);
+        row && row->_iItemType == ItemInfoManager::kBagItemType)
+      most = std::max(most, row->_iFunctionValue);
+  return most;
+}
+
+namespace {
+
+int LargestHeld(const GameDataManager& manager, int type) {
+  int most = -1;
+  if (!ItemInfoManager::_this) return most;
+  for (const ItemInfo& row : ItemInfoManager::_this->_listItemInfo)
+    if (row._iItemType == type && manager.FindItemInventory(row._iItemID))
+      most = std::max(most, row._iFunctionValue);
+  return most;
+}
+
+}  // namespace
+
+int GameDataManager::GetInventoryMaxCount() const {
+  return LargestHeld(*this, ItemInfoManager::kBagItemType);
+}
+int GameDataManager::GetIngredientMaxCount() const {
+  return LargestHeld(*this, ItemInfoManager::kIngredientStorageType);
+}
+
+void GameDataManager::ItemShopInventoryInsert(int iItemID, int /*iCount*/) {
+  if (const ItemInfo* item = ItemInfoManager::ItemID(iItemID)) ItemShopInventoryData_Insert(*item);
+}
+
+void GameDataManager::ItemShopInventoryData_Insert(const ItemInfo& item) {
+  if (!GetItemShopInventoryData(item._iItemID))
+    _GameData._listItemShopInventoryData.emplace_back(item._iItemID, 1, 0, item._iShopOrder);
+}
+
+void GameDataManager::ItemShopInventoryData_Delete(const ItemInfo& item) {
+  std::erase_if(_GameData._listItemShopInventoryData,
+                [&](const InventoryData& entry) { return entry._iItemID == item._iItemID; });
+}
+
+InventoryData* GameDataManager::GetItemShopInventoryData(int iItemID) {
+  for (InventoryData& entry : _GameData._listItemShopInventoryData)
+    if (entry._iItemID == iItemID) return &entry;
+  return nullptr;
+}
+
+// ---- Quests
+
+QuestData* GameDataManager::GetQuestData(int iQuestIndex) {
+  for (QuestData& quest : _GameData._listQuestData)
+    if (quest._iQuestIndex == iQuestIndex) return &quest;
+  return nullptr;
+}
+
+std::vector<QuestData*> GameDataManager::GetQuestDataByState(E_QUEST_STATE eQuestState) {
+  std::vector<QuestData*> found;
+  for (QuestData& quest : _GameData._listQuestData)
+    if (quest._eQuestState == eQuestState) found.push_back(&quest);
+  return found;
+}
+
+void GameDataManager::SetQuestDataOrderByDescendingAccomplish() {
+  std::vector<const QuestData*> order;
+  for (const QuestData& quest : _GameData._listQuestData) order.push_back(&quest);
+  std::stable_partition(order.begin(), order.end(), [](const QuestData* quest) {
+    return quest->_eQuestState > E_QUEST_STATE::_1_ACCOMPLISH;
+  });
+  _listQuestDataOrderByDescendingAccomplish.clear();
+  for (const QuestData* quest : order)
+    _listQuestDataOrderByDescendingAccomplish.push_back(quest->_iQuestIndex);
+}
+
+void GameDataManager::RemoveUselessQuestData() {
+  std::erase_if(_listQuestDataOrderByDescendingAccomplish, [&](int index) {
+    const QuestData* quest = GetQuestData(index);
+    if (!quest) return true;
+    switch (quest->_eQuestState) {
+      case E_QUEST_STATE::_0_RESET:
+      case E_QUEST_STATE::_1_ACCOMPLISH:
+      case E_QUEST_STATE::_4_PROCEEDING:
+      case E_QUEST_STATE::_5_ACTIVATION:
+        return false;
+      default:
+        return true;
+    }
+  });
+}
+
+std::vector<QuestData*> GameDataManager::GetQuestDataOrderByDescendingAccomplish() {
+  std::vector<QuestData*> view;
+  for (const int index : _listQuestDataOrderByDescendingAccomplish)
+    if (QuestData* quest = GetQuestData(index)) view.push_back(quest);
+  return view;
+}
+
+// ---- Islands
+
+MapData& GameDataManager::GetMapData(int iAreaIndex) {
+  auto& maps = _GameData._listMapData;
+  return maps[CheckedIndex(iAreaIndex, maps.size())];
+}
+
+void GameDataManager::SetMapData(int iAreaIndex, const MapData& map) { GetMapData(iAreaIndex) = map; }
+
+int GameDataManager::SellPointIsland(int number) {
+  const int island = number / 1000 % 10 - 1;
+  return island == 7 ? 8 : island;
+}
+
+void GameDataManager::FriendsSellPointReset() {
+  // TODO: on the loaded island, cancel through its live sell point so that the card shows it at once.
+  for (MapData& map : _GameData._listMapData)
+    for (MapSellPoint& point : map._listSellPoint)
+      if (!point._strManagerName.empty() && point._iRoyalti > 4) {
+        point._strManagerName.clear();
+        point._iRoyalti = 1;
+      }
+}
+
+void GameDataManager::SetFriendsSellPoint(int BranchNo, const std::string& strNick) {
+  // TODO: on the loaded island, link through its live sell point.
+  for (MapData& map : _GameData._listMapData)
+    for (MapSellPoint& point : map._listSellPoint)
+      if (point._iSellPointNumber == BranchNo) {
+        point._strManagerName = strNick;
+        point._iRoyalti = 5;
+      }
+}
+
+void GameDataManager::SetFriendsSellPoint(const std::vector<int>& listBranchNo) {
+  auto& maps = _GameData._listMapData;
+  std::vector<int> linked;
+  for (int island = 0; island < static_cast<int>(maps.size()) && island < kIslandCount; ++island) {
+    if (island == GameDataDefine::kPirateIsland) continue;
+    const int base = island == 8 ? 203008001 : 203001001 + 1000 * island;
+    for (const MapSellPoint& point : maps[island]._listSellPoint)
+      if (!point._strManagerName.empty() && point._iRoyalti > 4)
+        linked.push_back(base + point._iSellPointIndex);
+  }
+  for (const int number : linked) {
+    if (Holds(listBranchNo, number)) continue;
+    const int island = SellPointIsland(number);
+    if (island < 0 || island >= static_cast<int>(maps.size())) continue;
+    for (MapSellPoint& point : maps[island]._listSellPoint)
+      if (point._iSellPointIndex + 1 == number % 10) {
+        point._iRoyalti = 1;
+        point._strManagerName.clear();
+      }
+  }
+  // TODO: ask the quest rules to re-check progress.
+}
+
+// ---- Library, boxes, stamps, oceans, pirates
+
+void GameDataManager::SetLibraryData(int ilibraryIndex) {
+  for (LibraryData& entry : _GameData._listLibrary)
+    if (entry._iIndex == ilibraryIndex) entry._iState = 2;
+}
+
+void GameDataManager::UseMapBox(int iMapBoxIndex) { AddOnce(_GameData._listUseMapBox, iMapBoxIndex); }
+bool GameDataManager::IsUseMapBox(int iMapBoxIndex) const {
+  return Holds(_GameData._listUseMapBox, iMapBoxIndex);
+}
+void GameDataManager::DeleteMapBox(int iMapBoxIndex) { std::erase(_GameData._listUseMapBox, iMapBoxIndex); }
+void GameDataManager::UseStampAcquire(int iStampAcquireIndex) {
+  AddOnce(_GameData._listStampAcquire, iStampAcquireIndex);
+}
+bool GameDataManager::IsUseStampAcquire(int iStampAcquireIndex) const {
+  return Holds(_GameData._listStampAcquire, iStampAcquireIndex);
+}
+void GameDataManager::SetOcean(int iOcean) { AddOnce(_GameData._listOcean, iOcean); }
+bool GameDataManager::IsPirate(int iLevel) const { return Holds(_GameData._listPirateShip, iLevel); }
+
+}  // namespace squeeze

@@ -1,0 +1,63 @@
+#include "core/save/save_files.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
+
+namespace squeeze {
+
+Path SaveFiles::PathOf(std::string_view name) {
+  return Application::DataFolder() / (std::string(name) + ".sav");
+}
+
+bool SaveFiles::Exists(std::string_view name) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(PathOf(name), ignored);
+}
+
+SaveFiles::ReadResult SaveFiles::ReadWith(std::string_view name, const Apply& apply) {
+  const Path path = PathOf(name);
+  if (!Exists(name)) return ReadResult::Missing;
+  const std::optional<std::string> text = ReadFile(path);
+  std::optional<std::string> fault;
+  if (!text) {
+    fault = "it cannot be read";
+  } else if (const std::optional<Json> json = ReadJson(*text)) {
+    fault = apply(*json);
+  } else {
+    fault = text->empty() ? "it is empty" : "it is not whole";
+  }
+  if (!fault) {
+    ForgetBadFile(name);
+    return ReadResult::Read;
+  }
+  LogError("{}: {}", path.string(), *fault);
+  std::error_code ignored;
+  std::filesystem::copy_file(path, Path(path) += ".bad", std::filesystem::copy_options::overwrite_existing,
+                             ignored);
+  if (!IsBad(name)) _badFiles.emplace_back(name);
+  if (onBadFile) onBadFile(name, *fault);
+  return ReadResult::Bad;
+}
+
+bool SaveFiles::Write(std::span<const FileText> files) {
+  if (WriteFilesSafely(files)) return true;
+  if (onWriteFailed) onWriteFailed();
+  return false;
+}
+
+void SaveFiles::Delete(std::string_view name) {
+  std::error_code ignored;
+  std::filesystem::remove(PathOf(name), ignored);
+}
+
+bool SaveFiles::IsBad(std::string_view name) {
+  return std::find(_badFiles.begin(), _badFiles.end(), name) != _badFiles.end();
+}
+
+void SaveFiles::ForgetBadFile(std::string_view name) { std::erase(_badFiles, std::string(name)); }
+
+}  // namespace squeeze

@@ -1,0 +1,99 @@
+#include "core/util/function_manager.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/platform/random.h"
+
+namespace squeeze {
+
+int FunctionManager::MyRound(float value) {
+  if (!(value > 0.0f) && !(value < 0.0f)) return 0;
+  const int truncated = static_cast<int>(value);
+  if (value > 0.0f) return static_cast<int>(value + 0.5f) > truncated ? truncated + 1 : truncated;
+  return static_cast<int>(value - 0.5f) < truncated ? truncated - 1 : truncated;
+}
+
+float FunctionManager::Choose(std::span<const float> weights) {
+  float sum = 0.0f;
+  for (const float weight : weights) sum += weight;
+  float point = Random::Range(0.0f, 1.0f) * sum;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    if (point < weights[i]) return static_cast<float>(i);
+    point -= weights[i];
+  }
+  return static_cast<float>(weights.size()) - 1.0f;
+}
+
+void FunctionManager::TimerStart(std::string_view serverTime) {
+  _dateTimeServer = DateTime::Parse(serverTime).value_or(DateTime::From(1, 1, 1));
+  _lStartNanoTime = Clock::Monotonic();
+}
+
+int64_t FunctionManager::GetCurruntProgressedNanoTime() { return Clock::Monotonic() - _lStartNanoTime; }
+
+DateTime FunctionManager::GetCurruntDateTime() {
+  const double milliseconds = static_cast<double>(GetCurruntProgressedNanoTime()) * 0.000001;
+  return _dateTimeServer + std::chrono::milliseconds(static_cast<int64_t>(milliseconds));
+}
+
+std::string FunctionManager::GetRemainTime(std::string_view start, std::string_view end, int type) {
+  const auto from = DateTime::Parse(start), to = DateTime::Parse(end);
+  if (!from || !to) return "";
+  const int64_t span = (*to - *from).count();
+  // Each part keeps the sign of the whole span, as a clock counting down past zero would show it.
+  const int64_t hours = span / 3'600'000, minutes = span / 60'000 % 60, seconds = span / 1000 % 60,
+                milliseconds = span % 1000;
+  switch (type) {
+    case 0:
+      return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+    case 1:
+      return fmt::format("{:02}:{:02}", minutes, seconds);
+    case 2:
+      return fmt::format("{:02}:{:02}", seconds, milliseconds);
+    default:
+      return "";
+  }
+}
+
+bool FunctionManager::GetTimeCompare(std::string_view start, std::string_view end) {
+  const auto from = DateTime::Parse(start), to = DateTime::Parse(end);
+  return from && to && *to < *from;
+}
+
+std::string FunctionManager::GetLocalizationFileName(Language language) {
+  switch (language) {
+    case Language::Korean:
+      return "";
+    case Language::Japanese:
+      return "_jp";
+    case Language::SimplifiedChinese:
+      return "_ch-simp";
+    case Language::TraditionalChinese:
+      return "_ch-trad";
+    default:
+      return "_en";
+  }
+}
+
+std::string FunctionManager::GetScriptFolderName(Language language) {
+  return "Script" + (language == Language::Korean ? "" : GetLocalizationFileName(language));
+}
+
+std::string FunctionManager::GetLanguageToString_Server(Language language) {
+  switch (language) {
+    case Language::Korean:
+      return "ko";
+    case Language::Japanese:
+      return "ja";
+    case Language::SimplifiedChinese:
+      return "zh-hans";
+    case Language::TraditionalChinese:
+      return "zh-hant";
+    default:
+      return "en";
+  }
+}
+
+}  // namespace squeeze
