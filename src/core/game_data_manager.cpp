@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
 #include "core/rules/game_save_data_patch_manager.h"
 #include "core/save/save_files.h"
 #include "core/tables/game_data_define.h"
+#include "core/tables/game_script_define.h"
 #include "core/tables/item_info_manager.h"
+#include "core/tables/library_info_manager.h"
 #include "core/tables/ship_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/base/list.h"
 #include "engine/base/log.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
 #include "minigames/minigame_data_manager.h"
 #include "server/app_data_manager.h"
@@ -127,6 +133,38 @@ void GameDataManager::InitGameData() {
 
 // ---- Loading
 
+void GameDataManager::SetActionLoadGame(bool bFirst) {
+  if (!bFirst) {
+    _actionLoadGame = &GameDataManager::LoadDataAll;
+    return;
+  }
+  _actionLoadGame = &GameDataManager::LoadScene;
+  if (MainGameDataManager::_this) MainGameDataManager::_this->InitData();
+  if (MinigameDataManager::_this) MinigameDataManager::_this->InitData();
+  if (CashShopManager::_this) CashShopManager::_this->InitCashData();
+}
+
+void GameDataManager::LoadGame() {
+  if (!_actionLoadGame) return;
+  (this->*_actionLoadGame)();
+  // TODO: report the login to the analytics service.
+}
+
+bool GameDataManager::LoadData(int iIndex) {
+  const std::string name = fmt::format("Save/save0_{}", iIndex);
+  if (!Resources::Exists(name)) return false;
+  const std::optional<Json> json = ReadJson(Resources::Text(name));
+  GameData read;
+  if (!json || RecordFromJson(*json, read)) {
+    LogError("{} is not a game", name);
+    return false;
+  }
+  _GameData = std::move(read);
+  SetQuestDataOrderByDescendingAccomplish();
+  LoadScene();
+  return true;
+}
+
 void GameDataManager::LoadDataAll() {
   if (MainGameDataManager::_this) MainGameDataManager::_this->LoadSaveData();
   if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
@@ -178,6 +216,12 @@ void GameDataManager::RepairAfterRead() {
 
 bool GameDataManager::GameDataLoadFailedCheck() const {
   return _bLoadFailed || _GameData._listMapData.size() != kIslandCount;
+}
+
+void GameDataManager::PopupReturn_GameDataLoadFail(int iResult) {
+  // TODO: ask "game_data_init_and_replay" through the loading screen's popup, answering to
+  // PopupReturn_DataInit; on any other answer sign out and go back to the title.
+  if (iResult == 1) LogInfo("the game's data will be reset once the player confirms it");
 }
 
 void GameDataManager::PopupReturn_DataInit(int iResult) {
@@ -610,6 +654,16 @@ void GameDataManager::SetFriendsSellPoint(const std::vector<int>& listBranchNo) 
 }
 
 // ---- Library, boxes, stamps, oceans, pirates
+
+void GameDataManager::SetLibraryData(const std::string& strTip) {
+  const std::string key = GameScriptDefine::NamePart(strTip);
+  if (key.empty() || !LibraryInfoManager::_this) return;
+  for (const LibraryInfo& row : LibraryInfoManager::_this->_listLibraryInfo) {
+    if (row._strKey != key) continue;
+    for (LibraryData& entry : _GameData._listLibrary)
+      if (entry._iIndex == row._iIndex) entry._iState = 1;
+  }
+}
 
 void GameDataManager::SetLibraryData(int ilibraryIndex) {
   for (LibraryData& entry : _GameData._listLibrary)

@@ -32,15 +32,24 @@ class GameDataManager : public Component {
   // ---- New game, loading
   // Makes a new game the live tree.
   void InitGameData();
+  // After login: a first start shows the new game, with fresh stand, mini-game and cash-shop records; a
+  // returning player loads every file.
+  void SetActionLoadGame(bool bFirst);
+  // Does what SetActionLoadGame chose, if it chose.
+  void LoadGame();
   // The stand, mini-game, device and cash-shop files, then "save0.sav".
   void LoadDataAll();
   // Reads "save0.sav" and, when it reads, makes it the live tree and loads the game. A missing file changes
   // nothing; a bad one is reported and left as it is, and the game waits for the player to reset it.
   bool LoadData();
   bool ReadFile();
+  // A developer's start from a packaged game, "Save/save0_<index>", which no repair touches.
+  bool LoadData(int iIndex);
   // The tree cannot be played: its file was unreadable, or it has not nine islands.
   bool GameDataLoadFailedCheck() const;
-  // The player confirmed the reset of unplayable data (1), or declined.
+  // The player chose to reset unplayable data (1), which is asked once more, or declined.
+  void PopupReturn_GameDataLoadFail(int iResult);
+  // The player confirmed the reset (1), or declined.
   void PopupReturn_DataInit(int iResult);
   // The restart after an ending: a new game that keeps money, purchases, library and endings.
   void ResetSaveFileInfo();
@@ -150,6 +159,8 @@ class GameDataManager : public Component {
 
   // ---- Library, boxes, stamps, oceans and pirates: each index at most once
   std::vector<LibraryData>& GetLibraryData() { return _GameData._listLibrary; }
+  // Unlocks the books of a tip keyword such as "팁_포운신전", as unread even when they were read.
+  void SetLibraryData(const std::string& strTip);
   // Marks the book read, locked or not.
   void SetLibraryData(int ilibraryIndex);
   void UseMapBox(int iMapBoxIndex);
@@ -172,6 +183,7 @@ class GameDataManager : public Component {
   void RepairAfterRead();
 
   GameData _GameData;
+  void (GameDataManager::*_actionLoadGame)() = nullptr;
   std::vector<int> _listQuestDataOrderByDescendingAccomplish;  // quest indices
   int _iManagerCount = 0;
   int _iAcquireRewardOcean = 0;

@@ -4,6 +4,7 @@
 
 #include "core/rules/game_save_data_patch_manager.h"
 #include "core/save/save_test.h"
+#include "core/tables/library_info_manager.h"
 
 namespace squeeze {
 namespace {
@@ -265,6 +266,44 @@ TEST_F(SaveTest, TheAdBoxTimeAddsUpUntilReset) {
   EXPECT_EQ(data->GetAdObjectBoxTime(), 5.0f);
   data->SetAdObjectBoxTime(0);
   EXPECT_EQ(data->GetAdObjectBoxTime(), 0.0f);
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+TEST_F(SaveTest, ATipUnlocksItsBooksEvenWhenRead) {
+  Root().AddChild("library").Add<LibraryInfoManager>()._listLibraryInfo = {
+      {3, "포운신전"}, {4, "상자"}, {9, "포운신전"}};
+  data->SetLibraryData(3);
+  data->SetLibraryData("팁_포운신전");
+  data->SetLibraryData("팁_없는팁");
+  data->SetLibraryData("no keyword");
+  std::vector<int> states;
+  for (const LibraryData& entry : data->GetLibraryData()) states.push_back(entry._iState);
+  EXPECT_EQ(states[2], 1);
+  EXPECT_EQ(states[3], 0);
+  EXPECT_EQ(states[8], 1);
+}
+
+TEST_F(SaveTest, LoginChoosesBetweenTheNewGameAndTheFiles) {
+  data->LoadGame();
+  EXPECT_FALSE(data->IsSceneLoadAsked());
+
+  PlayALittle();
+  ASSERT_TRUE(data->WriteSaveSet());
+  data->InitGameData();
+  data->SetActionLoadGame(false);
+  data->LoadGame();
+  EXPECT_EQ(data->GetGold(), 1234);
+  EXPECT_TRUE(data->IsSceneLoadAsked());
+
+  data->InitGameData();
+  data->SetActionLoadGame(true);
+  data->LoadGame();
+  EXPECT_EQ(data->GetGold(), 350);
 }
 
 }  // namespace

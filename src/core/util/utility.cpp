@@ -1,6 +1,7 @@
 #include "core/util/utility.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace squeeze {
@@ -42,6 +43,11 @@ constexpr Mark kWhite = Code("[ffffff]"), kBlack = Code("[000000]"), kEnd = Code
                kGreen = Code("[5bff33]"), kOrange = Code("[ff8421]"), kGold = Code("[ffce00]");
 
 }  // namespace
+
+float Utility::GetAngle(const Vec2& from, const Vec2& to) {
+  const float angle = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.1415927f - 90.0f;
+  return angle > 0 ? 360.0f - angle : -angle;
+}
 
 std::string Utility::ConvertTextMark(std::string_view text, bool white) {
   const Palette palette{kEnd,  kGreen, white ? kWhite : kGold, kWhite, kGreen, kBreak, Code("[ffae00]"),

@@ -86,6 +86,11 @@ TEST(Utility, ConvertsTheMarkUpInEachPalette) {
   for (const Case& test : cases) EXPECT_EQ(test.converted, test.expected);
 }
 
+TEST(Utility, AnglesTurnClockwiseFromUp) {
+  const std::pair<Vec2, float> cases[] = {{{1, 0}, 90}, {{0, 1}, 0}, {{-1, 0}, 270}, {{0, -1}, 180}};
+  for (const auto& [to, angle] : cases) EXPECT_NEAR(Utility::GetAngle({0, 0}, to), angle, 1e-4f);
+}
+
 TEST(GameDataDefine, LevelsFollowTheirRule) {
   const auto& levels = GameDataDefine::_listLevel;
   const std::pair<int, int> checkpoints[] = {{0, 0},       {1, 30},       {2, 66},        {10, 779},
