@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/save/game_data.h"
+#include "core/save/record_io.h"
+#include "core/util/function_manager.h"
+#include "playtest/runner.h"
 #include "playtest/script.h"
 
 namespace squeeze::playtest {
@@ -42,6 +46,7 @@ TEST(PlaytestScript, NamesTheLineOfAMistake) {
       {"type hello", "a.play:1: type takes a quoted text"},
       {"until \"open", "a.play:1: a quote is not closed"},
       {"include missing.play", "missing.play: there is no such script"},
+      {"expect save /save0/_iGold 350", "a.play:1: expect save takes a /json/pointer"},
   };
   for (const auto& c : cases) {
     EXPECT_THAT([&] { ParseScript(c.text, "a.play"); }, ThrowsMessage<ScriptError>(HasSubstr(c.says)))
@@ -49,6 +54,26 @@ TEST(PlaytestScript, NamesTheLineOfAMistake) {
   }
   EXPECT_THAT([] { ParseScript("wait soon", "a.play")[0].Number(0, 0); },
               ThrowsMessage<ScriptError>(HasSubstr("a.play:1: \"soon\" is not a number")));
+}
+
+TEST(PlaytestScript, ChecksTheSaveFilesUnmasked) {
+  TemporaryFolder folder;
+  GameData game;
+  game._iGold = FunctionManager::EncryptInt(350);
+  game._UserInfoData._iDay = FunctionManager::EncryptInt(3);
+  game._listOcean = {0, 3};
+  ASSERT_TRUE(WriteFileSafely(folder.Get() / "save0.sav", RecordText(game)));
+  const Path exported = folder.Get() / "exported.json";
+  const std::vector<Command> script = ParseScript(fmt::format(R"(expect save /save0/_iGold == 350
+expect save /save0/_UserInfoData/_iDay >= 3
+expect save /save0/_listOcean/1 != 4
+expect save /save0/_strAdCompanyEndTime == ""
+export {})",
+                                                              exported.string()),
+                                                  "a.play");
+  ASSERT_EQ(script[0].words, (std::vector<std::string>{"/save0/_iGold", "==", "350"}));
+  EXPECT_TRUE(Runner({.dataFolder = folder.Get()}).Play(script));
+  EXPECT_THAT(ReadFile(exported).value_or(""), HasSubstr(R"({"save0":{"_iAreaIndex":0,)"));
 }
 
 }  // namespace

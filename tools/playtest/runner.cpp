@@ -1,6 +1,9 @@
 #include "playtest/runner.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/scene_list.h"
+#include "core/save/combined_save.h"
 #include "engine/base/fault.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +34,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"drag", &Runner::Drag},     {"wheel", &Runner::Wheel}, {"back", &Runner::Back},
     {"type", &Runner::Type},     {"until", &Runner::Until}, {"expect", &Runner::Expect},
     {"screen", &Runner::Screen}, {"shot", &Runner::Shot},   {"monkey", &Runner::Monkey},
+    {"export", &Runner::Export},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -163,10 +167,41 @@ void Runner::Until(const Command& command) {
 }
 
 void Runner::Expect(const Command& command) {
+  if (command.targets.empty()) return ExpectSave(command);
   const bool shows = Locate(command.targets[0]).has_value();
   if (shows == command.negated) {
     throw Failure(
         fmt::format("expected {} {}", command.targets[0].Describe(), shows ? "to be gone" : "to show"));
+  }
+}
+
+void Runner::ExpectSave(const Command& command) {
+  const std::string& pointer = command.words[0];
+  const std::string& op = command.words[1];
+  const Json expected = ReadJson(command.words[2]).value_or(Json(command.words[2]));
+  const Json saved = CombinedSave::Unmasked(CombinedSave::GetGameDataToJson());
+  Json::json_pointer where;
+  try {
+    where = Json::json_pointer(pointer);
+  } catch (const Json::exception&) {
+    throw Failure(fmt::format("{} is not a /json/pointer", pointer));
+  }
+  if (!saved.contains(where)) throw Failure(fmt::format("the save has no {}", pointer));
+  const Json& actual = saved[where];
+  const std::map<std::string, bool, std::less<>> outcomes = {
+      {"==", actual == expected}, {"!=", actual != expected}, {"<", actual < expected},
+      {"<=", actual <= expected}, {">", actual > expected},   {">=", actual >= expected}};
+  const auto outcome = outcomes.find(op);
+  if (outcome == outcomes.end()) throw Failure(fmt::format("there is no operator {}", op));
+  if (!outcome->second) {
+    throw Failure(fmt::format("expected save {} {} {}, but it is {}", pointer, op, WriteJson(expected),
+                              WriteJson(actual)));
+  }
+}
+
+void Runner::Export(const Command& command) {
+  if (!WriteFileSafely(command.words[0], WriteJson(CombinedSave::GetGameDataToJson()))) {
+    throw Failure(fmt::format("cannot write {}", command.words[0]));
   }
 }
 

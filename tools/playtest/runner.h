@@ -52,6 +52,9 @@ class Runner {
   void Type(const Command& command);
   void Until(const Command& command);
   void Expect(const Command& command);
+  // The save files as they are on disk, in the combined object, with masked counters read unmasked.
+  void ExpectSave(const Command& command);
+  void Export(const Command& command);
   void Screen(const Command& command);
   void Shot(const Command& command);
   void Monkey(const Command& command);

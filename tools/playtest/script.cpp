@@ -21,7 +21,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait", {0, 1, 1}},         {"tap", {1, 0, 0}},    {"hold", {1, 1, 1}}, {"drag", {2, 1, 1}},
     {"wheel", {0, 1, 1}},        {"back", {0, 0, 0}},   {"type", {0, 1, 1}}, {"until", {1, 0, 1, true}},
     {"expect", {1, 0, 0, true}}, {"screen", {0, 0, 0}}, {"shot", {0, 1, 1}}, {"monkey", {0, 1, 1}},
-    {"include", {0, 1, 1}},
+    {"include", {0, 1, 1}},      {"export", {0, 1, 1}},
 };
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
@@ -91,6 +91,16 @@ std::vector<Command> ParseScript(std::string_view text, const std::string& file)
     if (shape->second.mayNegate && next < words.size() && words[next] == "no" && !quoted[next]) {
       command.negated = true;
       ++next;
+    }
+    // "expect save /json/pointer OP VALUE" checks the files rather than the screen.
+    const bool checksSave = command.verb == "expect" && !command.negated && next < words.size() &&
+                            words[next] == "save" && !quoted[next];
+    if (checksSave) {
+      if (words.size() - next != 4)
+        Fail(file, number, "expect save takes a /json/pointer, an operator and a value");
+      command.words.assign(words.begin() + next + 1, words.end());
+      commands.push_back(std::move(command));
+      continue;
     }
     for (int t = 0; t < shape->second.targets; ++t) {
       if (next >= words.size()) Fail(file, number, fmt::format("\"{}\" needs a target", command.verb));

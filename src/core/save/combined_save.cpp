@@ -7,6 +7,7 @@
 
 #include "core/save/game_data.h"
 #include "core/save/save_files.h"
+#include "core/util/function_manager.h"
 #include "minigames/minigame_data_manager.h"
 #include "server/app_data_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
@@ -81,6 +82,21 @@ std::optional<std::string> CombinedSave::GameDataSaveText(std::string_view text)
   const std::optional<Json> object = ReadJson(text);
   if (!object) return "the save is not JSON";
   return GameDataSave(*object);
+}
+
+Json CombinedSave::Unmasked(Json object) {
+  auto unmask = [](Json& record, const char* key) {
+    if (record.is_object() && record.contains(key) && record[key].is_number_integer())
+      record[key] = FunctionManager::DecryptInt(record[key].get<int>());
+  };
+  if (object.contains("save0")) {
+    Json& game = object["save0"];
+    unmask(game, "_iGold");
+    unmask(game, "_iCp");
+    if (game.contains("_UserInfoData"))
+      for (const char* key : {"_iDay", "_iXp", "_iHp"}) unmask(game["_UserInfoData"], key);
+  }
+  return object;
 }
 
 void CombinedSave::RemoveAllData() {

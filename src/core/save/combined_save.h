@@ -22,6 +22,9 @@ class CombinedSave {
   static std::optional<std::string> GameDataSave(const Json& object);
   static std::optional<std::string> GameDataSaveText(std::string_view text);
 
+  // The same object with the five masked counters as the player sees them, for checks that read the files.
+  static Json Unmasked(Json object);
+
   // The eight game files and the device's.
   static void RemoveAllData();
   static void SavedFileDelete(std::span<const std::string_view> names);
