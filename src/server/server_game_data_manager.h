@@ -11,13 +11,17 @@ class ServerGameDataManager : public Component {
   static inline Ref<ServerGameDataManager> _this;
 
   // Sends the files as they are on disk now, gathered into the combined save object.
-  void SaveGameDataToServer() {}
-  void SaveLocalDataToGoogle() {}
+  void SaveGameDataToServer() { ++_iUploads; }
+  void SaveLocalDataToGoogle() { ++_iUploads; }
   // After a data reset: the upload whose answer goes back to the title.
-  void SendLoading() {}
+  void SendLoading() { ++_iUploads; }
+  // How many uploads were asked for.
+  int Uploads() const { return _iUploads; }
 
  private:
   void OnCreated() override { _this = this; }
+
+  int _iUploads = 0;
 };
 
 }  // namespace squeeze

@@ -5,6 +5,7 @@
 #include "core/rules/game_save_data_patch_manager.h"
 #include "core/save/save_test.h"
 #include "core/tables/library_info_manager.h"
+#include "engine/platform/clock.h"
 
 namespace squeeze {
 namespace {
@@ -186,6 +187,11 @@ TEST_F(SaveTest, TheQuestViewPutsResetAndAccomplishedQuestsLast) {
             E_QUEST_STATE::_5_ACTIVATION);
   EXPECT_EQ(data->GetQuestData(200), nullptr);
   EXPECT_THAT(data->GetQuestDataByState(E_QUEST_STATE::_8_NONE), IsEmpty());
+}
+
+TEST_F(SaveTest, AQuestIsStampedInSecondsSince2018) {
+  Clock::SetUnixTime(1514764801);  // 2018-01-01 00:00:01 on the test clock's zone
+  EXPECT_EQ(QuestData(0, E_QUEST_STATE::_2_NOT_OBTAIN, 1)._iQuestSort, 1);
 }
 
 TEST_F(SaveTest, AQuestTakesItsTitleFromItsKeyword) {

@@ -2,6 +2,7 @@
 
 #include "core/save/combined_save.h"
 #include "core/save/save_test.h"
+#include "server/server_game_data_manager.h"
 
 namespace squeeze {
 namespace {
@@ -39,6 +40,7 @@ TEST_P(BadFileTest, IsReportedAndKeptAndNeverCrashes) {
   ASSERT_NE(bad, good);
   ASSERT_TRUE(WriteFileSafely(path, bad));
 
+  const ServerGameDataManager& server = Root().AddChild("server").Add<ServerGameDataManager>();
   data->InitGameData();
   data->LoadDataAll();
   EXPECT_THAT(badFiles, ElementsAre(name));
@@ -58,6 +60,10 @@ TEST_P(BadFileTest, IsReportedAndKeptAndNeverCrashes) {
   } else {
     EXPECT_FALSE(data->GameDataLoadFailedCheck());
     EXPECT_EQ(data->GetGold(), 1234);
+    // The game goes on, but the server's copy is not replaced by a set that lost a file.
+    EXPECT_TRUE(data->SaveDataToServer());
+    EXPECT_EQ(server.Uploads(), 0);
+    EXPECT_EQ(ReadFile(Path(path) += ".bad"), bad);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/save/combined_save.h"
 #include "core/save/save_test.h"
 #include "core/util/function_manager.h"
+#include "server/server_game_data_manager.h"
 
 namespace squeeze {
 namespace {
@@ -120,6 +121,7 @@ TEST_F(SaveTest, TheCombinedObjectWritesBackTheSameFiles) {
 }
 
 TEST_F(SaveTest, AWriteThatFailsAnywhereLeavesEveryFileAsItWas) {
+  const ServerGameDataManager& server = Root().AddChild("server").Add<ServerGameDataManager>();
   PlayALittle();
   ASSERT_TRUE(data->WriteSaveSet());
   const auto before = Files();
@@ -137,8 +139,10 @@ TEST_F(SaveTest, AWriteThatFailsAnywhereLeavesEveryFileAsItWas) {
       EXPECT_EQ(failedWrites, failures + 1);
       EXPECT_EQ(Files(), before);
     }
+  EXPECT_EQ(server.Uploads(), 0);
   SetWriteFaultForTests(nullptr);
   EXPECT_TRUE(data->SaveDataToServer());
+  EXPECT_EQ(server.Uploads(), 1);
   EXPECT_NE(Files(), before);
 }
 
