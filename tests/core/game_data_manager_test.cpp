@@ -154,6 +154,22 @@ TEST_F(SaveTest, WithoutABagTheTwoCapacitiesDiffer) {
   EXPECT_EQ(data->GetItemShopInventoryData().size(), 1u);
 }
 
+TEST(MapInfoCharacter, ReadsAPlacementLine) {
+  const MapInfoCharacter moving("x*3*7*15*32*0*1*4*1");
+  EXPECT_EQ(moving._iCharacterIndex, 3);
+  EXPECT_EQ(moving._iCharacterImageIndex, 7);
+  EXPECT_EQ(moving._iPositionX, 15);
+  EXPECT_EQ(moving._iPositionY, 32);
+  EXPECT_TRUE(moving._bMove);
+  EXPECT_EQ(moving._iMoveRange, 4);
+  EXPECT_TRUE(moving._bEnable);
+  EXPECT_FALSE(MapInfoCharacter("x*3*7*15*32*0*2*4*1")._bMove);
+  const MapInfoCharacter broken("x*3*seven");
+  EXPECT_EQ(broken._iCharacterIndex, 3);
+  EXPECT_EQ(broken._iCharacterImageIndex, 0);
+  EXPECT_FALSE(broken._bEnable);
+}
+
 TEST(InventoryData, RunsOutOnTheDayOfItsLimit) {
   InventoryData lent(107025001, 1, 7, 0), kept(107002001, 1, 0, 0);
   for (int day = 1; day < 7; ++day) EXPECT_FALSE(lent.InventoryUseDay());

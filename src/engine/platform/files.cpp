@@ -120,7 +120,9 @@ bool WriteFilesSafely(std::span<const FileText> files) {
     const Path& file = files[kept].file;
     unlink(Previous(file).c_str());
     existed.push_back(std::filesystem::exists(file, ignored));
-    if (existed.back() && link(file.c_str(), Previous(file).c_str()) != 0) {
+    // A second name costs nothing where the file system has hard links; elsewhere it takes a copy.
+    if (existed.back() && link(file.c_str(), Previous(file).c_str()) != 0 &&
+        !std::filesystem::copy_file(file, Previous(file), ignored)) {
       existed.pop_back();
       return undo(file, errno);
     }
