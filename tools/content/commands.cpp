@@ -72,6 +72,9 @@ void Listen(const ListenRequest& request) {
     if (!WriteFileSafely(wav, EncodeWav(sound)))
       throw SourceError(fmt::format("{} cannot be written", wav.string()));
   }
+  if (!request.parts) return;
+  const Build build("content", EngineOptions().resourceFolder);
+  for (const std::string& line : DescribeMixes(build, request.names)) fmt::print("{}\n", line);
 }
 
 }  // namespace squeeze::content

@@ -21,6 +21,7 @@ void Draw(const DrawRequest& request);
 struct ListenRequest {
   std::vector<std::string> names;  // all when empty
   std::string wavFolder;
+  bool parts = false;
 };
 
 // Prints what each compiled sound measures, and copies it as WAV if asked.

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
       app.add_subcommand("listen", "Compile, then measure each sound: length, levels, silence, seam");
   sounds->add_option("names", listen.names, "Which ones, such as FX_coinGet (all when none)");
   sounds->add_option("--wav", listen.wavFolder, "A folder to copy them into as WAV files");
+  sounds->add_flag("--parts", listen.parts, "How loud each part of each song is beside the whole");
 
   CLI11_PARSE(app, argc, argv);
   try {
