@@ -86,6 +86,7 @@ void GroundPainter::Draw(const IslandView& island, const Mat4& viewProjection, c
   const Rect& area = island.Layout().area;
   _program.Set("area", Vec4(area.min, area.Size()));
   _program.Set("shadowMatrix", shadow.matrix);
+  _program.Set("shadowSpread", shadow.spread);
   _program.Set("hasShadows", shadow.map ? 1 : 0);
   _program.Set("ground", 0);
   _program.Set("shadowMap", 1);
