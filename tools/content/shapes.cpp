@@ -298,7 +298,7 @@ Mesh Roof(const Vec3& size, float overhang, Color color, float variation, uint32
   const float run = halfDepth / std::cos(slope);
   const int rows = std::max(2, static_cast<int>(std::round(run / 0.42f)));
   const float width = size.x + 2 * overhang;
-  const int columns = std::max(1, static_cast<int>(std::round(width / 1.3f)));
+  const int columns = std::max(1, static_cast<int>(std::round(width / 1.6f)));
   const float rowLength = run / rows;
   constexpr float kThickness = 0.09f;
   Mesh roof;
