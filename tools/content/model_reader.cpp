@@ -171,12 +171,8 @@ class Reader {
 
   void Use(const Line& line, const Context& context) {
     if (!line.children.empty()) line.children[0].Fail("use holds no other lines");
-    // Any other option names a colour for the model used.
-    Line placementOnly = line;
-    std::erase_if(placementOnly.options, [](const auto& option) {
-      return option.first != "at" && option.first != "turn" && option.first != "scale";
-    });
-    placementOnly.Expect(1, 1, {"at", "turn", "scale"});
+    // Options besides at, turn and scale name colours for the model used, so any name is allowed.
+    if (line.words.size() != 1) line.Fail("use needs the name of one model");
     UseModel(line, line.Word(0).text, context);
   }
 
