@@ -313,6 +313,13 @@ Mesh ReadRock(const Line& line, const Reader& reader) {
   return Rock(line.Word(0).Float(), static_cast<uint32_t>(line.Get("seed", 1)), reader.ColorOf(line));
 }
 
+Mesh ReadHull(const Line& line, const Reader& reader) {
+  line.Expect(3, 3, WithCommon({"rim"}));
+  const Color color = reader.ColorOf(line);
+  return Hull(line.Word(0).Float(), line.Word(1).Float(), line.Word(2).Float(), color,
+              line.Find("rim") ? reader.ColorOf(line, "rim") : color);
+}
+
 Mesh ReadFrond(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"droop", "tip"}));
   const Color base = reader.ColorOf(line);
@@ -339,7 +346,7 @@ const std::map<std::string_view, Primitive>& Reader::Primitives() {
       {"box", ReadBox},         {"cylinder", ReadCylinder}, {"cone", ReadCone},   {"sphere", ReadSphere},
       {"capsule", ReadCapsule}, {"torus", ReadTorus},       {"bowl", ReadBowl},   {"lathe", ReadLathe},
       {"extrude", ReadExtrude}, {"rock", ReadRock},         {"frond", ReadFrond}, {"roof", ReadRoof},
-      {"flowers", ReadFlowers},
+      {"flowers", ReadFlowers}, {"hull", ReadHull},
   };
   return kPrimitives;
 }
