@@ -150,9 +150,10 @@ TEST(Shapes, ClosedShapesFaceOutwards) {
     EXPECT_TRUE(IsClosed(mesh)) << name;
     EXPECT_EQ(CountInwardTriangles(mesh, mesh.Measure().Centre()), 0) << name;
   }
-  // Not convex, so only closed: a torus and a bowl.
+  // Not convex, so only closed: a torus, a bowl and a hull.
   EXPECT_TRUE(IsClosed(Torus(1, 0.2f, kWhite)));
   EXPECT_TRUE(IsClosed(Bowl(0.5f, 0.4f, 0.05f, kWhite)));
+  EXPECT_TRUE(IsClosed(Hull(4, 2, 0.8f, kWhite, kBlack)));
 }
 
 TEST(Shapes, MirroringKeepsTheOutsideOutside) {

@@ -298,14 +298,19 @@ Mesh Hull(float length, float width, float depth, Color color, Color rim) {
       builder.Facet(a[k], b[k + 1], b[k], outwards);
     }
   }
-  // The stern's flat transom.
-  builder.SetColor(color);
-  const std::vector<Vec3> stern = section(0);
-  for (size_t k = 1; k + 1 < stern.size(); ++k) builder.Facet(stern[0], stern[k], stern[k + 1], -kForward);
-
   // Inside: a gunwale along the top in the rim's colour, walls down to a floor of planks.
   const float thickness = std::min(width * 0.07f, 0.14f), floor = depth * 0.45f;
   const auto inner = [&](float z) { return std::max(beam(z) - thickness, 0.f); };
+
+  // The stern's flat transom, fanned from the keel. Its top edge meets the gunwales and the inner wall.
+  builder.SetColor(color);
+  std::vector<Vec3> stern = section(0);
+  stern.push_back({inner(-half), depth, -half});
+  stern.push_back({-inner(-half), depth, -half});
+  for (size_t k = 0; k < stern.size(); ++k) {
+    builder.Facet(stern[kRounds], stern[k], stern[(k + 1) % stern.size()], -kForward);
+  }
+
   const Color planks = Mix(color, kBlack, 0.22f);
   std::vector<Vec2> deck;
   for (int station = 0; station <= kStations; ++station) {
