@@ -100,6 +100,38 @@ void ModelPainter::DrawDepth(const ModelView& view) {
   });
 }
 
+std::unique_ptr<ModelPainter::Batch> ModelPainter::Merge(const Mesh& mesh, float base) {
+  auto batch = std::make_unique<Batch>();
+  batch->count = mesh.indices.size();
+  batch->base = base;
+  batch->bounds = mesh.Measure();
+  glBindVertexArray(batch->layout);
+  glBindBuffer(GL_ARRAY_BUFFER, batch->vertices);
+  glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch->indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
+               GL_STATIC_DRAW);
+  gl::DescribeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                        {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
+  return batch;
+}
+
+void ModelPainter::Draw(const Batch& batch) {
+  _program.Set("tint", Vec4(1));
+  _program.Set("alpha", 1.f);
+  _program.Set("base", batch.base);
+  _program.Set("placement", Mat4(1));
+  glBindVertexArray(batch.layout);
+  glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, nullptr);
+}
+
+void ModelPainter::DrawDepth(const Batch& batch) {
+  _depthProgram.Set("placement", Mat4(1));
+  glBindVertexArray(batch.layout);
+  glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, nullptr);
+}
+
 Bounds ModelPainter::MeasureAtRest(const ModelView& view) {
   const std::shared_ptr<const Model>& model = view.GetModel();
   const auto [entry, isNew] = _bounds.try_emplace(model.get());
