@@ -158,22 +158,21 @@ std::vector<Vec3> Navigation::FindPath(const Vec3& from, const Vec3& to) {
   return navigation._mesh->Plan(from, to).corners;
 }
 
-void Navigation::Open(std::shared_ptr<const NavigationData> data) {
-  std::erase(_surfaces, data);
-  _surfaces.push_back(data);
+void Navigation::Open(const NavSurface& surface, std::shared_ptr<const NavigationData> data) {
+  _surfaces.emplace_back(&surface, std::move(data));
   Switch();
 }
 
-void Navigation::Close(const std::shared_ptr<const NavigationData>& data) {
-  const bool current = !_surfaces.empty() && _surfaces.back() == data;
-  std::erase(_surfaces, data);
+void Navigation::Close(const NavSurface& surface) {
+  const bool current = !_surfaces.empty() && _surfaces.back().first == &surface;
+  std::erase_if(_surfaces, [&](const auto& open) { return open.first == &surface; });
   if (current) Switch();
 }
 
 void Navigation::Switch() {
   for (NavObstacle* obstacle : NavObstacle::AllLive()) obstacle->_cut = 0;
   _mesh.reset();
-  if (!_surfaces.empty()) _mesh = std::make_unique<Mesh>(_surfaces.back());
+  if (!_surfaces.empty()) _mesh = std::make_unique<Mesh>(_surfaces.back().second);
   ++_version;
 }
 

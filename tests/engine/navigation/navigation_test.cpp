@@ -154,10 +154,14 @@ TEST_F(NavigationTest, ObstaclesCutPathsWhileTheyAreOn) {
   EXPECT_GT(agent.Self().Position().x, 2);
 }
 
-TEST_F(NavigationTest, BakedBlockersAreGoneRound) {
+TEST_F(NavigationTest, TheLastSurfaceSwitchedOnIsWalkedOn) {
   const auto walled = Bake(Yards(), {{.centre = {1.5f, 1, 0}, .size = {1, 2, 3}}});
-  Root().AddChild("walled").Add<NavSurface>(walled);
+  Object& surface = Root().AddChild("walled");
+  surface.Add<NavSurface>(walled);
+  // The baked blocker stands on the bridge.
   EXPECT_LT(Navigation::FindPath({-8, 0, 0}, {8, 0, 0}).back().x, 1);
+  surface.Destroy();
+  EXPECT_THAT(Navigation::FindPath({-8, 0, 0}, {8, 0, 0}).back(), IsWithin(0.1f, Vec3(8, 0, 0)));
 }
 
 TEST_F(NavigationTest, AgentsAreKeptOnTheSurface) {
