@@ -91,7 +91,8 @@ std::optional<std::pair<dtPolyRef, Vec3>> Navigation::Mesh::Nearest(const Vec3& 
   if (!ready) return {};
   // Near first: a wide box would find a floor far below before the one underfoot.
   for (float reach = std::min(1.f, range);; reach = std::min(reach * 4, range)) {
-    const Vec3 extents(reach, std::max(reach, 2.f), reach);
+    // Tall, since things are often dropped onto the ground from a few units up.
+    const Vec3 extents(reach, reach + 4, reach);
     dtPolyRef poly = 0;
     Vec3 nearest;
     query->findNearestPoly(Floats(point), Floats(extents), &filter, &poly, &nearest.x);

@@ -75,7 +75,14 @@ Physics::~Physics() = default;
 
 Vec3 Physics::Gravity() { return FromBullet(Get()._simulation->world.getGravity()); }
 
-void Physics::SetGravity(const Vec3& gravity) { Get()._simulation->world.setGravity(ToBullet(gravity)); }
+void Physics::SetGravity(const Vec3& gravity) {
+  Simulation& sim = *Get()._simulation;
+  sim.world.setGravity(ToBullet(gravity));
+  // Bullet gives each body the gravity of the moment it came in.
+  for (Collider* collider : sim.colliders) {
+    if (collider->_state->rider) collider->_state->rider->Apply(*collider->_state, false);
+  }
+}
 
 // ---- Colliders in and out
 
@@ -149,7 +156,7 @@ void Physics::Insert(Collider& collider) {
   const int mask = scenery ? ~kSceneryGroup : ~0;
   if (state.body) {
     sim.world.addRigidBody(state.body, group, mask);
-    rider->Apply(state);
+    rider->Apply(state, true);
   } else {
     sim.world.addCollisionObject(&bullet, group, mask);
   }

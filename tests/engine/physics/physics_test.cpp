@@ -263,6 +263,13 @@ TEST_F(PhysicsTest, BodiesFollowGravityVelocityAndImpulses) {
   Wait(1);
   EXPECT_NEAR(ball.Position().y, 10 - 9.81f / 2, 0.2f);
   EXPECT_LT(body.Velocity().y, -9);
+  // Switches keep the speed it has, and a new gravity pulls at bodies already falling.
+  body.SetUpright(true);
+  body.SetGravity(true);
+  EXPECT_LT(body.Velocity().y, -9);
+  Physics::SetGravity({0, 9.81f, 0});
+  Wait(1);
+  EXPECT_NEAR(body.Velocity().y, 0, 0.2f);
 }
 
 TEST_F(PhysicsTest, ATriggerOnABodyFliesThroughWhatItMeets) {
