@@ -146,12 +146,19 @@ TEST_F(NavigationTest, ObstaclesCutPathsWhileTheyAreOn) {
   WalkToEnd(agent);
   EXPECT_THAT(agent.Self().Position(), IsWithin(0.1f, east));
 
-  // Back on, and moved onto the path of an agent already under way: it goes round or stops short.
-  obstacle.SetEnabled(true);
-  gate.SetPosition({1.5f, 0, 0});
+  // Back on, in front of an agent already under way: it stops short.
   agent.SetDestination({-8, 0, 0});
+  Wait(0.5f);
+  ASSERT_GT(agent.Self().Position().x, 4);
+  obstacle.SetEnabled(true);
   WalkToEnd(agent);
   EXPECT_GT(agent.Self().Position().x, 2);
+
+  // Moved off the bridge, it opens the way again.
+  gate.SetPosition({1.5f, 0, 20});
+  agent.SetDestination({-8, 0, 0});
+  WalkToEnd(agent);
+  EXPECT_THAT(agent.Self().Position(), IsWithin(0.1f, Vec3(-8, 0, 0)));
 }
 
 TEST_F(NavigationTest, TheLastSurfaceSwitchedOnIsWalkedOn) {
