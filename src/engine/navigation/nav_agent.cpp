@@ -8,6 +8,8 @@ namespace {
 
 // Closer than this to the end counts as there: float sums along a path miss by a hair.
 constexpr float kThere = 1e-4f;
+// Falling this far short of a step's goal means that the way is blocked.
+constexpr float kBlocked = 0.01f;
 
 }  // namespace
 
@@ -152,6 +154,11 @@ void NavAgent::Move(float seconds) {
   object.SetPosition(reached);
   _placed = object.Position();
 
+  if (glm::distance(XZ(reached), XZ(goal)) > kBlocked) {
+    // Something on the surface stopped it short of where the path said: look for a new way next step.
+    _pending = true;
+    return;
+  }
   if (_corners.empty() || CornersLeft(reached) - stoppingDistance <= kThere) {
     if (_partial && _corners.empty()) {
       _pending = true;
