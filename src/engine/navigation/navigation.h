@@ -9,6 +9,8 @@
 
 namespace squeeze {
 
+class NavObstacle;
+class NavSurface;
 struct NavigationData;
 
 // The walkable surface that agents move on: the one of the live NavSurface that was enabled last.
@@ -33,11 +35,11 @@ class Navigation : public Service<Navigation> {
   friend class NavSurface;
   struct Mesh;
 
-  void Open(const class NavSurface& surface, std::shared_ptr<const NavigationData> data);
+  void Open(const NavSurface& surface, std::shared_ptr<const NavigationData> data);
   void Close(const NavSurface& surface);
   // Puts the last surface opened under the agents' feet.
   void Switch();
-  void Uncut(class NavObstacle& obstacle);
+  void Uncut(NavObstacle& obstacle);
   // Rebuilds every tile that an obstacle has changed.
   void Settle();
 
