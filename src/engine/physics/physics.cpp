@@ -46,6 +46,10 @@ struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
   LayerMask layers;
 };
 
+// The shape at the object's present scale, before it is shifted to its centre.
+std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, const Vec3& scale,
+                                            ColliderState& state);
+
 }  // namespace
 
 struct Physics::Simulation {
@@ -65,6 +69,12 @@ struct Physics::Simulation {
   std::vector<Collider*> colliders;  // in the order in which they came in
   std::map<Key, Contact> touching;
   uint64_t lastId = 0;
+
+  // The three steps of putting a collider in the world: its shape at the object's scale, whether it
+  // carries a body, moves by itself or stands still, and the object that Bullet knows it by.
+  btCollisionShape& Shape(const Collider& collider, ColliderState& state);
+  static void Cast(const Collider& collider, ColliderState& state);
+  void Enter(Collider& collider, ColliderState& state, btCollisionShape& shape);
 };
 
 Physics::Physics() : _simulation(std::make_unique<Simulation>()) {
@@ -86,14 +96,6 @@ void Physics::SetGravity(const Vec3& gravity) {
 
 // ---- Colliders in and out
 
-namespace {
-
-// The shape at the object's present scale, before it is shifted to its centre.
-std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, const Vec3& scale,
-                                            ColliderState& state);
-
-}  // namespace
-
 void Physics::Insert(Collider& collider) {
   Simulation& sim = *_simulation;
   if (!collider._state) {
@@ -102,49 +104,57 @@ void Physics::Insert(Collider& collider) {
     sim.colliders.push_back(&collider);
   }
   ColliderState& state = *collider._state;
-  Object& object = collider.Self();
-  const Vec3 scale = glm::abs(object.Scale());
+  btCollisionShape& shape = sim.Shape(collider, state);
+  sim.Cast(collider, state);
+  sim.Enter(collider, state, shape);
+}
+
+btCollisionShape& Physics::Simulation::Shape(const Collider& collider, ColliderState& state) {
+  const Vec3 scale = glm::abs(collider.Self().Scale());
   state.scale = scale;
   state.shape = MakeShape(collider, scale, state);
-  btCollisionShape* shape = state.shape.get();
-  const Vec3 centre = collider._kind == Collider::Kind::Mesh ? Vec3() : collider._centre * scale;
   state.shifted.reset();
-  if (centre != Vec3()) {
-    state.shifted = std::make_unique<btCompoundShape>(false, 1);
-    state.shifted->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(centre)), shape);
-    shape = state.shifted.get();
-  }
+  const Vec3 centre = collider._kind == Collider::Kind::Mesh ? Vec3() : collider._centre * scale;
+  if (centre == Vec3()) return *state.shape;
+  state.shifted = std::make_unique<btCompoundShape>(false, 1);
+  state.shifted->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(centre)), state.shape.get());
+  return *state.shifted;
+}
 
+void Physics::Simulation::Cast(const Collider& collider, ColliderState& state) {
   const bool scenery = collider._scenery || collider._kind == Collider::Kind::Mesh;
-  const Ref<Body> rider = scenery ? nullptr : object.Find<Body>();
+  const Ref<Body> rider = scenery ? nullptr : collider.Self().Find<Body>();
   const bool carries = rider && rider->IsLive() && !rider->Carrier() && rider->Chooses(collider);
   state.rider = carries ? rider.Get() : nullptr;
   state.dynamic = carries && !rider->_kinematic;
   state.follows = !scenery && !state.dynamic;
+  state.scenery = scenery;
+}
 
+void Physics::Simulation::Enter(Collider& collider, ColliderState& state, btCollisionShape& shape) {
+  const Object& object = collider.Self();
   const btTransform place =
       collider._kind == Collider::Kind::Mesh ? btTransform::getIdentity() : PlaceOf(object);
   state.placedPosition = object.Position();
   state.placedRotation = object.Rotation();
-  if (carries) {
-    const float mass = state.dynamic ? std::max(rider->_mass, 1e-3f) : 0;
+  if (state.rider) {
+    const float mass = state.dynamic ? std::max(state.rider->_mass, 1e-3f) : 0;
     btVector3 inertia(0, 0, 0);
-    if (state.dynamic) shape->calculateLocalInertia(mass, inertia);
-    auto body = std::make_unique<btRigidBody>(mass, nullptr, shape, inertia);
-    body->setWorldTransform(place);
+    if (state.dynamic) shape.calculateLocalInertia(mass, inertia);
+    auto body = std::make_unique<btRigidBody>(mass, nullptr, &shape, inertia);
     state.body = body.get();
     state.object = std::move(body);
   } else {
     state.object = std::make_unique<btCollisionObject>();
-    state.object->setCollisionShape(shape);
-    state.object->setWorldTransform(place);
+    state.object->setCollisionShape(&shape);
     state.body = nullptr;
   }
   btCollisionObject& bullet = *state.object;
+  bullet.setWorldTransform(place);
   bullet.setUserPointer(&collider);
   int flags = bullet.getCollisionFlags();
   if (collider._trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  if (scenery) {
+  if (state.scenery) {
     flags |= btCollisionObject::CF_STATIC_OBJECT;
   } else if (!state.dynamic) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -152,13 +162,13 @@ void Physics::Insert(Collider& collider) {
   bullet.setCollisionFlags(flags);
   bullet.setActivationState(DISABLE_DEACTIVATION);
 
-  const int group = scenery ? kSceneryGroup : kMovingGroup;
-  const int mask = scenery ? ~kSceneryGroup : ~0;
+  const int group = state.scenery ? kSceneryGroup : kMovingGroup;
+  const int mask = state.scenery ? ~kSceneryGroup : ~0;
   if (state.body) {
-    sim.world.addRigidBody(state.body, group, mask);
-    rider->Apply(state, true);
+    world.addRigidBody(state.body, group, mask);
+    state.rider->Apply(state, true);
   } else {
-    sim.world.addCollisionObject(&bullet, group, mask);
+    world.addCollisionObject(&bullet, group, mask);
   }
 }
 
@@ -288,7 +298,7 @@ void Physics::Deliver() {
     // An object never touches its own parts.
     if (a->Self().IsInside(b->Self()) || b->Self().IsInside(a->Self())) continue;
     const bool trigger = a->_trigger || b->_trigger;
-    const auto isScenery = [](const Collider* c) { return !c->_state->follows && !c->_state->dynamic; };
+    const auto isScenery = [](const Collider* c) { return c->_state->scenery; };
     if (trigger && (isScenery(a) || isScenery(b))) continue;
     if (!trigger && ((isScenery(a) && !b->_state->dynamic) || (isScenery(b) && !a->_state->dynamic)))
       continue;
