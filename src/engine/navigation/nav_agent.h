@@ -62,6 +62,12 @@ class NavAgent final : public Rostered<NavAgent> {
   bool Snap(const Vec3& point);
   void Plan();
   void Move(float seconds);
+  // How far to go this step, at most `allowance`.
+  float Steer(const Vec3& from, float allowance, float seconds) const;
+  // The point that far along the path, dropping the corners passed.
+  Vec3 Advance(const Vec3& from, float distance);
+  // As far towards the point as the surface allows.
+  Vec3 Slide(const Vec3& from, const Vec3& to);
   void Arrive(float remaining);
   float CornersLeft(const Vec3& from) const;
 

@@ -194,45 +194,47 @@ void Navigation::Settle() {
 }
 
 void Navigation::Step() {
-  if (_mesh && _mesh->ready) {
-    for (NavObstacle* obstacle : NavObstacle::AllLive()) {
-      const Object& object = obstacle->Self();
-      const Vec3 size = obstacle->_size * glm::abs(object.Scale());
-      const Vec3 centre = object.ToWorld(obstacle->_centre);
-      const float heading = object.Heading();
-      if (obstacle->_cut && centre == obstacle->_cutPosition && heading == obstacle->_cutHeading &&
-          size == obstacle->_cutSize) {
-        continue;
-      }
-      Uncut(*obstacle);
-      // Grown by the walkers' radius, as the baked blockers are, so that walkers pass it without touching.
-      const float radius = _mesh->data->walkerRadius * _mesh->data->cellSize;
-      const Vec3 half = size / 2.f + Vec3(radius, 0, radius);
-      dtObstacleRef cut = 0;
-      dtStatus status;
-      while (
-          (status = _mesh->cache->addBoxObstacle(Floats(centre), Floats(half), glm::radians(heading), &cut)) &
-          DT_BUFFER_TOO_SMALL) {
-        Settle();
-      }
-      if (dtStatusFailed(status)) {
-        LogError("Too many obstacles on the navigation surface");
-        continue;
-      }
-      obstacle->_cut = cut;
-      obstacle->_cutPosition = centre;
-      obstacle->_cutHeading = heading;
-      obstacle->_cutSize = size;
-      _changed = true;
-    }
-    if (std::exchange(_changed, false)) {
-      Settle();
-      ++_version;
-    }
-  }
+  if (_mesh && _mesh->ready) Cut();
   const float seconds = Time::Delta();
   for (NavAgent* agent : std::vector(NavAgent::AllLive())) {
     if (agent->IsLive()) agent->Walk(seconds);
+  }
+}
+
+void Navigation::Cut() {
+  for (NavObstacle* obstacle : NavObstacle::AllLive()) {
+    const Object& object = obstacle->Self();
+    const Vec3 size = obstacle->_size * glm::abs(object.Scale());
+    const Vec3 centre = object.ToWorld(obstacle->_centre);
+    const float heading = object.Heading();
+    if (obstacle->_cut && centre == obstacle->_cutPosition && heading == obstacle->_cutHeading &&
+        size == obstacle->_cutSize) {
+      continue;
+    }
+    Uncut(*obstacle);
+    // Grown by the walkers' radius, as the baked blockers are, so that walkers pass it without touching.
+    const float radius = _mesh->data->walkerRadius * _mesh->data->cellSize;
+    const Vec3 half = size / 2.f + Vec3(radius, 0, radius);
+    dtObstacleRef cut = 0;
+    dtStatus status;
+    while (
+        (status = _mesh->cache->addBoxObstacle(Floats(centre), Floats(half), glm::radians(heading), &cut)) &
+        DT_BUFFER_TOO_SMALL) {
+      Settle();
+    }
+    if (dtStatusFailed(status)) {
+      LogError("Too many obstacles on the navigation surface");
+      continue;
+    }
+    obstacle->_cut = cut;
+    obstacle->_cutPosition = centre;
+    obstacle->_cutHeading = heading;
+    obstacle->_cutSize = size;
+    _changed = true;
+  }
+  if (std::exchange(_changed, false)) {
+    Settle();
+    ++_version;
   }
 }
 

@@ -39,6 +39,8 @@ class Navigation : public Service<Navigation> {
   void Close(const NavSurface& surface);
   // Puts the last surface opened under the agents' feet.
   void Switch();
+  // Brings the cuts up to date with the live obstacles.
+  void Cut();
   void Uncut(NavObstacle& obstacle);
   // Rebuilds every tile that an obstacle has changed.
   void Settle();

@@ -59,6 +59,10 @@ struct Physics::Simulation {
     bool trigger = false;
   };
   using Key = std::pair<uint64_t, uint64_t>;
+  struct Event {
+    void (Component::*callback)(Collider&);
+    Contact contact;
+  };
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -75,6 +79,11 @@ struct Physics::Simulation {
   btCollisionShape& Shape(const Collider& collider, ColliderState& state);
   static void Cast(const Collider& collider, ColliderState& state);
   void Enter(Collider& collider, ColliderState& state, btCollisionShape& shape);
+
+  // The pairs that touch now, what has changed since the last step, and the telling of it.
+  std::map<Key, Contact> Touching();
+  std::vector<Event> Changes(const std::map<Key, Contact>& now) const;
+  static void Tell(Collider& to, Collider& other, void (Component::*callback)(Collider&));
 };
 
 Physics::Physics() : _simulation(std::make_unique<Simulation>()) {
@@ -287,8 +296,24 @@ void Physics::Step() {
 
 void Physics::Deliver() {
   Simulation& sim = *_simulation;
-  std::map<Simulation::Key, Simulation::Contact> now;
-  btBroadphasePairArray& pairs = sim.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  std::map<Simulation::Key, Simulation::Contact> now = sim.Touching();
+  const std::vector<Simulation::Event> events = sim.Changes(now);
+  sim.touching = std::move(now);
+  for (const Simulation::Event& event : events) {
+    if (!event.contact.a || !event.contact.b) continue;
+    Collider& a = *event.contact.a;
+    Collider& b = *event.contact.b;
+    // A contact that a handler ended in this very delivery is not told of any further.
+    const bool exit = event.callback == &Component::OnTriggerExit;
+    if (!exit && !sim.touching.contains({a._state ? a._state->id : 0, b._state ? b._state->id : 0})) continue;
+    Simulation::Tell(a, b, event.callback);
+    Simulation::Tell(b, a, event.callback);
+  }
+}
+
+std::map<Physics::Simulation::Key, Physics::Simulation::Contact> Physics::Simulation::Touching() {
+  std::map<Key, Contact> now;
+  btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     auto* objectA = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
     auto* objectB = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
@@ -298,51 +323,42 @@ void Physics::Deliver() {
     // An object never touches its own parts.
     if (a->Self().IsInside(b->Self()) || b->Self().IsInside(a->Self())) continue;
     const bool trigger = a->_trigger || b->_trigger;
-    const auto isScenery = [](const Collider* c) { return c->_state->scenery; };
-    if (trigger && (isScenery(a) || isScenery(b))) continue;
-    if (!trigger && ((isScenery(a) && !b->_state->dynamic) || (isScenery(b) && !a->_state->dynamic)))
-      continue;
+    const ColliderState& one = *a->_state;
+    const ColliderState& other = *b->_state;
+    if (trigger && (one.scenery || other.scenery)) continue;
+    if (!trigger && ((one.scenery && !other.dynamic) || (other.scenery && !one.dynamic))) continue;
+    // The broad phase pairs boxes that overlap; the shapes inside them may not.
     TouchTest test;
-    sim.world.contactPairTest(objectA, objectB, test);
-    if (test.touching) now[{a->_state->id, b->_state->id}] = {a, b, trigger};
+    world.contactPairTest(objectA, objectB, test);
+    if (test.touching) now[{one.id, other.id}] = {a, b, trigger};
   }
+  return now;
+}
 
-  struct Event {
-    void (Component::*callback)(Collider&);
-    Simulation::Contact contact;
-  };
+std::vector<Physics::Simulation::Event> Physics::Simulation::Changes(
+    const std::map<Key, Contact>& now) const {
   std::vector<Event> events;
-  for (const auto& [key, contact] : sim.touching) {
+  for (const auto& [key, contact] : touching) {
     if (contact.trigger && !now.contains(key)) events.push_back({&Component::OnTriggerExit, contact});
   }
   for (const auto& [key, contact] : now) {
-    const bool old = sim.touching.contains(key);
+    const bool old = touching.contains(key);
     if (contact.trigger) {
       events.push_back({old ? &Component::OnTriggerStay : &Component::OnTriggerEnter, contact});
     } else if (!old) {
       events.push_back({&Component::OnCollision, contact});
     }
   }
-  sim.touching = std::move(now);
+  return events;
+}
 
-  const auto tell = [](Collider& to, Collider& other, void (Component::*callback)(Collider&)) {
-    List<Ref<Component>> listeners;
-    for (const auto& component : to.Self().Components()) listeners.push_back(component.get());
-    for (const Ref<Component>& listener : listeners) {
-      // A handler may switch off either collider, which ends the contact.
-      if (!to._state || !other._state) return;
-      if (listener && listener->_created && !listener->_doomed) listener->Notify(callback, other);
-    }
-  };
-  for (const Event& event : events) {
-    if (!event.contact.a || !event.contact.b) continue;
-    Collider& a = *event.contact.a;
-    Collider& b = *event.contact.b;
-    // A contact that a handler ended in this very delivery is not told of any further.
-    const bool exit = event.callback == &Component::OnTriggerExit;
-    if (!exit && !sim.touching.contains({a._state ? a._state->id : 0, b._state ? b._state->id : 0})) continue;
-    tell(a, b, event.callback);
-    tell(b, a, event.callback);
+void Physics::Simulation::Tell(Collider& to, Collider& other, void (Component::*callback)(Collider&)) {
+  List<Ref<Component>> listeners;
+  for (const auto& component : to.Self().Components()) listeners.push_back(component.get());
+  for (const Ref<Component>& listener : listeners) {
+    // A handler may switch off either collider, which ends the contact.
+    if (!to._state || !other._state) return;
+    if (listener && listener->_created && !listener->_doomed) listener->Notify(callback, other);
   }
 }
 
