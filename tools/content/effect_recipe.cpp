@@ -11,6 +11,7 @@ constexpr double kLongest = 10;
 constexpr int kSweepFrames = 16;
 // An echo is followed until it is this quiet.
 constexpr float kEchoFloor = -60;
+constexpr float kInaudible = 0.0005f;
 
 const std::pair<std::string_view, Wave> kWaves[] = {
     {"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square}, {"saw", Wave::Saw}};
@@ -34,7 +35,9 @@ double ReadPitch(const Value& value) {
     if (at == text.size() || text.find_first_not_of("0123456789", at) != std::string::npos) {
       value.Fail("\"{}\" is not a note: write a letter, a # or b, and an octave, as in C5 or F#4", text);
     }
-    return MidiToHertz(12 * (std::stoi(text.substr(at)) + 1) + key);
+    const double hertz = MidiToHertz(12 * (std::stoi(text.substr(at)) + 1) + key);
+    if (hertz < 20 || hertz > 20000) value.Fail("a pitch is from 20 to 20000 Hz");
+    return hertz;
   }
   const float hertz = value.Float();
   if (hertz < 20 || hertz > 20000) value.Fail("a pitch is from 20 to 20000 Hz");
@@ -177,7 +180,7 @@ void AddEcho(const Line& effect, std::vector<float>& out) {
 }  // namespace
 
 SoundBuffer RenderEffect(const Line& effect) {
-  effect.Expect(1, 1, {"level", "echo"});
+  effect.Expect(1, 1, {"level", "echo", "length"});
   if (effect.children.empty())
     effect.Fail("{} has no layers: add tone or noise lines below it", effect.Word(0).text);
   SoundBuffer sound;
@@ -190,6 +193,13 @@ SoundBuffer RenderEffect(const Line& effect) {
   }
   AddEcho(effect, sound.values);
   SetEffectLevel(sound, effect.Get("level", 0.f));
+  // The last of an echo is too quiet to hear, but would keep the effect playing.
+  while (!sound.values.empty() && std::abs(sound.values.back()) < kInaudible) sound.values.pop_back();
+  if (const Value* length = effect.Find("length")) {
+    if (length->Float() < sound.Seconds())
+      length->Fail("the layers last {:.3f} s, longer than this", sound.Seconds());
+    sound.values.resize(ToFrames(length->Float()));
+  }
   return sound;
 }
 

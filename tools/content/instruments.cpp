@@ -22,17 +22,35 @@ double RingScale(double hertz) { return std::pow(261.6 / hertz, 0.35); }
 // Sums decaying partials; `ping` bends the pitch up at the strike, falling back within milliseconds.
 std::vector<float> Struck(const Note& note, std::initializer_list<Partial> partials, double longest,
                           double ping = 0) {
+  constexpr double kAttack = 0.0015;
+  constexpr double kPingSeconds = 0.012;
   const double ring = RingScale(note.hertz);
   std::vector<float> out = Silence(longest * ring);
+  // While the pitch bends, each sample is worked out; after that a recurrence carries the sine more cheaply.
+  const size_t bent =
+      std::min(out.size(), static_cast<size_t>(ToFrames(ping > 0 ? 8 * kPingSeconds : kAttack)));
   for (const Partial& partial : partials) {
     const double hertz = note.hertz * partial.ratio;
     if (hertz > 0.45 * kSampleRate) continue;
-    const Envelope envelope{.length = 1e9, .attack = 0.0015, .decay = partial.decay * ring};
+    const double fall = std::exp(-6.9077 / (partial.decay * ring * kSampleRate));
+    double level = partial.amplitude;
     double phase = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
+    double previous = 0, current = 0;
+    for (size_t i = 0; i < bent; ++i) {
       const double time = static_cast<double>(i) / kSampleRate;
-      phase += hertz * (1 + ping * std::exp(-time / 0.012)) / kSampleRate;
-      out[i] += partial.amplitude * envelope.At(time) * static_cast<float>(std::sin(kTau * phase));
+      phase += hertz * (1 + ping * std::exp(-time / kPingSeconds)) / kSampleRate;
+      previous = current;
+      current = std::sin(kTau * phase);
+      out[i] += static_cast<float>(level * std::min(time / kAttack, 1.0) * current);
+      level *= fall;
+    }
+    const double twiceCosine = 2 * std::cos(kTau * hertz / kSampleRate);
+    for (size_t i = bent; i < out.size(); ++i) {
+      const double next = twiceCosine * current - previous;
+      previous = current;
+      current = next;
+      out[i] += static_cast<float>(level * current);
+      level *= fall;
     }
   }
   // The very end fades, so that a cut tail does not click.
@@ -55,13 +73,31 @@ void AddKnock(std::vector<float>& out, const Note& note, float hertz, double sec
   }
 }
 
-std::vector<float> SteelDrum(const Note& note) {
+std::vector<float> SteelDrumStrike(const Note& note, double longest) {
   // The pan is tuned to its note, the octave and the twelfth; the near-octave beats against the octave.
   std::vector<float> out = Struck(
       note,
       {{1, 1, 2.2}, {2, 0.55, 1.3}, {2.006, 0.2, 1.5}, {3, 0.22, 0.7}, {4.03, 0.07, 0.35}, {5.2, 0.03, 0.2}},
-      2.2, 0.012);
+      longest, 0.012);
   AddKnock(out, note, static_cast<float>(note.hertz * 3), 0.015, 0.12f);
+  return out;
+}
+
+std::vector<float> SteelDrum(const Note& note) {
+  constexpr double kRollFrom = 0.4;
+  constexpr double kRollEvery = 0.07;
+  std::vector<float> out = SteelDrumStrike(note, 2.2);
+  if (note.length < kRollFrom) return out;
+  // A player holds a long note by rolling it: quick, lighter strikes until the note ends.
+  Note roll = note;
+  for (double at = kRollEvery; at < note.length - kRollEvery / 2; at += kRollEvery) {
+    roll.velocity = note.velocity * 0.42f;
+    ++roll.seed;
+    const std::vector<float> strike = SteelDrumStrike(roll, 0.5);
+    const auto start = static_cast<size_t>(ToFrames(at));
+    if (out.size() < start + strike.size()) out.resize(start + strike.size());
+    for (size_t i = 0; i < strike.size(); ++i) out[start + i] += strike[i];
+  }
   return out;
 }
 

@@ -13,12 +13,14 @@ int main(int argc, char** argv) {
   draw->add_option("kind", request.kind, "What to draw")->required()->check(CLI::IsMember(DrawableKinds()));
   draw->add_option("names", request.names, "Which ones")->required();
   draw->add_option("-o,--output", request.file, "The picture to write")->required();
+  draw->add_option("-l,--level", request.level, "The graphics level, 0 to 2")->check(CLI::Range(0, 2));
 
   ListenRequest listen;
   CLI::App* sounds =
       app.add_subcommand("listen", "Compile, then measure each sound: length, levels, silence, seam");
   sounds->add_option("names", listen.names, "Which ones, such as FX_coinGet (all when none)");
   sounds->add_option("--wav", listen.wavFolder, "A folder to copy them into as WAV files");
+  sounds->add_flag("--parts", listen.parts, "How loud each part of each song is beside the whole");
 
   CLI11_PARSE(app, argc, argv);
   try {

@@ -227,6 +227,7 @@ class SongReader {
       firstLine.emplace(index, &partLine);
       ReadBars(partLine, index, bars[index], notes[index]);
     }
+    if (bars.empty()) line.Fail("section {} has no lines: write a line for each part that plays in it", name);
     for (const auto& [part, count] : bars) section.bars = std::max(section.bars, count);
     // A shorter line repeats, as a drum pattern does.
     for (const auto& [part, count] : bars) {
@@ -257,6 +258,7 @@ class SongReader {
       }
     }
     std::erase_if(written, [](const auto& bar) { return bar.empty(); });
+    if (written.empty()) line.Fail("{} has no steps here: write at least one bar", line.keyword);
     Written* held = nullptr;
     for (const std::vector<const Value*>& bar : written) {
       const double span = static_cast<double>(_beats) / bar.size();
@@ -289,15 +291,22 @@ class SongReader {
         inLoop = true;
         continue;
       }
-      const auto section = _sections.find(word.text);
-      if (section == _sections.end()) word.Fail("there is no section {}", word.text);
-      const double startBeat = seconds * _tempo / 60;
-      for (const Written& note : section->second.notes) {
-        const double start = Seconds(startBeat + note.beat);
-        _song.events.push_back({note.part, start, Seconds(startBeat + note.beat + note.beats) - start,
-                                ToHertz(note.keys), note.velocity, inLoop});
+      // "verse*2" plays the verse twice.
+      const size_t star = word.text.find('*');
+      const std::string name = word.text.substr(0, star);
+      const int times = star == std::string::npos ? 1 : Value{word, word.text.substr(star + 1)}.Int();
+      if (times < 1) word.Fail("a section plays at least once");
+      const auto section = _sections.find(name);
+      if (section == _sections.end()) word.Fail("there is no section {}", name);
+      for (int time = 0; time < times; ++time) {
+        const double startBeat = seconds * _tempo / 60;
+        for (const Written& note : section->second.notes) {
+          const double start = Seconds(startBeat + note.beat);
+          _song.events.push_back({note.part, start, Seconds(startBeat + note.beat + note.beats) - start,
+                                  ToHertz(note.keys), note.velocity, inLoop});
+        }
+        seconds += section->second.bars * _beats * 60.0 / _tempo;
       }
-      seconds += section->second.bars * _beats * 60.0 / _tempo;
     }
     if (!inLoop) {
       // With no introduction, all of it repeats.
@@ -347,7 +356,7 @@ uint64_t NoteSeed(const Song::Event& event, size_t voice) {
 
 Song ReadSong(const Line& song) { return SongReader(song).Read(); }
 
-SoundBuffer RenderSong(const Song& song) {
+SoundBuffer RenderSong(const Song& song, std::vector<float>* partLevels) {
   // In whole frames, so that the two passes of the loop lie exactly one loop apart.
   const int64_t intro = ToFrames(song.introSeconds);
   const int64_t loop = ToFrames(song.loopSeconds);
@@ -357,6 +366,8 @@ SoundBuffer RenderSong(const Song& song) {
   sound.values.assign(2 * (intro + loop + ringOut), 0);
   sound.loopStart = intro + ringOut;
   std::vector<float> room(sound.Frames());
+  // Notes of a part seldom ring in step, so their energies add up near enough.
+  std::vector<double> energies(song.parts.size());
 
   for (const Song::Event& event : song.events) {
     const Song::Part& part = song.parts[event.part];
@@ -370,7 +381,10 @@ SoundBuffer RenderSong(const Song& song) {
                         .velocity = event.velocity * dice.Range(1 - kVelocitySpread, 1 + kVelocitySpread),
                         .seed = NoteSeed(event, voice)};
         std::vector<float> mono = part.instrument->play(note);
-        for (float& value : mono) value *= part.gain;
+        for (float& value : mono) {
+          value *= part.gain;
+          energies[event.part] += value * value;
+        }
         const int64_t frame = start + ToFrames(static_cast<double>(voice) * part.instrument->strum);
         AddPanned(mono, part.pan, frame, sound.values);
         const size_t heard = static_cast<size_t>(std::max<int64_t>(0, sound.Frames() - frame));
@@ -379,6 +393,14 @@ SoundBuffer RenderSong(const Song& song) {
     }
   }
   Reverb(song.roomSeconds).Process(room, sound.values);
+  if (partLevels) {
+    double whole = 0;
+    for (const float value : sound.values) whole += value * value;
+    partLevels->clear();
+    // The mix is measured over both channels and the parts in mono, which the panning law makes alike.
+    for (const double energy : energies)
+      partLevels->push_back(10 * std::log10(std::max(2 * energy / whole, 1e-12)));
+  }
   SetMusicLevel(sound);
   return sound;
 }

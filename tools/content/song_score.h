@@ -15,7 +15,7 @@
 //     section verse
 //       lead | 5 . 6 5 | 3 - 1 . |                 each bar is shared evenly among its steps
 //       bass | 1 - 5, - |                          a shorter line repeats to fill the section
-//     form intro loop verse verse chorus           the repeat begins at "loop"
+//     form intro loop verse*2 chorus               the repeat begins at "loop"; *2 plays a section twice
 //
 // A step is a degree of the key (1 to 7, then # or b, then ' for each octave up or , for each down), a note
 // (F#4), a chord ([Bbmaj7]) or several of these joined by +; or a hit of a drum (x, accented X, soft o).
@@ -54,6 +54,7 @@ inline constexpr double kShortestLoop = 30;
 Song ReadSong(const Line& song);
 // The introduction, then the loop, then enough of the loop again that the repeat starts where the ringing of
 // the introduction has died away: so the loop point lies that much past the introduction.
-SoundBuffer RenderSong(const Song& song);
+// With `partLevels`, also tells how loud each part is beside the whole, in dB, for balancing a mix.
+SoundBuffer RenderSong(const Song& song, std::vector<float>* partLevels = nullptr);
 
 }  // namespace squeeze::content

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
 #include "content/effect_recipe.h"
 #include "content/song_score.h"
 #include "content/sound_file.h"
@@ -53,6 +55,22 @@ void AddSoundJobs(Build& build) {
                                                               : RenderEffect(source.line))}};
     });
   }
+}
+
+std::vector<std::string> DescribeMixes(const Build& build, const std::vector<std::string>& names) {
+  std::vector<std::string> lines;
+  for (const SoundSource& source : ReadSoundSources(build)) {
+    if (!source.isSong || (!names.empty() && std::ranges::count(names, source.name) == 0)) continue;
+    const Song song = ReadSong(source.line);
+    std::vector<float> levels;
+    RenderSong(song, &levels);
+    lines.push_back(source.name + ":");
+    for (size_t i = 0; i < song.parts.size(); ++i) {
+      lines.push_back(fmt::format("  {:<12} {:<13} {:>6.1f} dB", song.parts[i].name,
+                                  song.parts[i].instrument->name, levels[i]));
+    }
+  }
+  return lines;
 }
 
 }  // namespace squeeze::content

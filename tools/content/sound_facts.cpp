@@ -64,13 +64,17 @@ float Seam(const SoundBuffer& sound) {
     }
     return worst;
   }
-  for (int64_t k = 1; k <= std::min(kSeamFrames, start); ++k) {
+  // As a level rather than the largest difference, since a codec's own noise differs a little everywhere.
+  double sum = 0;
+  const int64_t frames = std::min(kSeamFrames, start);
+  for (int64_t k = 1; k <= frames; ++k) {
     for (int c = 0; c < sound.channels; ++c) {
-      worst = std::max(worst, std::abs(sound.values[(end - k) * sound.channels + c] -
-                                       sound.values[(start - k) * sound.channels + c]));
+      const float difference =
+          sound.values[(end - k) * sound.channels + c] - sound.values[(start - k) * sound.channels + c];
+      sum += difference * difference;
     }
   }
-  return worst;
+  return static_cast<float>(std::sqrt(sum / static_cast<double>(frames * sound.channels)));
 }
 
 void Scale(SoundBuffer& sound, float gain) {

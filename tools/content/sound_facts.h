@@ -20,8 +20,8 @@ struct SoundFacts {
   float loudest = -200;  // the loudest tenth of a second
   double leadingSilence = 0;
   double trailingSilence = 0;
-  // How far the sound just before the end differs from that just before the loop point: what follows the
-  // end is the loop point, so where the two agree the repeat cannot be heard.
+  // How far the sound just before the end differs from that just before the loop point, as a level: what
+  // follows the end is the loop point, so where the two agree the repeat cannot be heard.
   float seam = -200;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
-#include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/scene/time.h"
 
@@ -53,10 +52,7 @@ void Audio::TellDevice() {
   }
 
   const AudioListener* ears = AudioListener::Current();
-  if (!ears && !voices.empty() && !std::exchange(_toldOfNoListener, true)) {
-    LogError("Nothing is heard: there is no live audio listener.");
-  }
-  for (VoiceState& voice : voices) voice.gain *= ears ? ears->Volume() : 0;
+  for (VoiceState& voice : voices) voice.gain *= ears ? ears->Volume() : 1;
   _mixer->Follow(voices, std::exchange(_retake, false));
 }
 

@@ -32,7 +32,6 @@ class Audio : public Service<Audio> {
   uint64_t _voices = 0;
   bool _suspended = false;
   bool _retake = false;
-  bool _toldOfNoListener = false;
 };
 
 }  // namespace squeeze

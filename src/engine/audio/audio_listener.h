@@ -4,8 +4,8 @@
 
 namespace squeeze {
 
-// The ears of the game, usually on a manager that lives across scenes. Sound is heard only while one is live;
-// with several, the one enabled last hears.
+// The ears of the game, usually on a manager that lives across scenes: all that is heard passes through its
+// volume. With several live, the one enabled last hears; with none, sound is heard at full volume.
 class AudioListener : public Rostered<AudioListener> {
  public:
   // Of everything heard, music too: 0 to 1, clamped.

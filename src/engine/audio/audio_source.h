@@ -23,7 +23,8 @@ class AudioSource : public Rostered<AudioSource> {
   const std::shared_ptr<const SoundClip>& Clip() const { return _clip; }
 
   // ---- Playing. Disabling the source, or deactivating its object, stops it.
-  // From the start, also when it is playing already. Without a clip it does nothing.
+  // From the start, also when it is playing already. Without a clip, or while the source is not live (on an
+  // inactive object, or in a template that is still being built), it does nothing.
   void Play();
   void Stop();
   // Pause keeps the place and Unpause goes on from it. Each does nothing in the other's state.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -20,14 +21,16 @@ class SoundClip {
   // Where a looping play goes back to: past a track's introduction, or 0.
   double LoopStart() const { return _loopStart; }
 
-  // The decoded sound, only while a device is open. For the engine's mixer.
-  const std::shared_ptr<const SoundSamples>& Samples() const { return _samples; }
+  // The decoded sound, only while a device is open. A long one is decoded beside the game, and is null until
+  // it is ready: till then the track is silent but keeps its time.
+  const std::shared_ptr<const SoundSamples>& Samples() const;
 
  private:
   std::string _name;
   double _length = 0;
   double _loopStart = 0;
-  std::shared_ptr<const SoundSamples> _samples;
+  mutable std::shared_ptr<const SoundSamples> _samples;
+  mutable std::future<std::shared_ptr<const SoundSamples>> _decoding;
 };
 
 }  // namespace squeeze

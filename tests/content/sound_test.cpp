@@ -1,0 +1,221 @@
+#include "content/effect_recipe.h"
+#include "content/song_score.h"
+#include "content/sound_facts.h"
+#include "content/sound_file.h"
+#include "content/synth.h"
+#include "support/engine_test.h"
+
+namespace squeeze::content {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// A song of 32 s: one bar lasts 4 s at 240 beats a minute in 16.
+constexpr const char* kSongStart = R"(song test tempo=240 beats=16 key=F
+  part lead steeldrum
+  part drum shaker
+)";
+
+Song ReadSongText(const std::string& text) { return ReadSong(ParseSource(text, "a").at(0)); }
+
+std::string ShortSong(const std::string& lead, const std::string& form = "loop a a a a a a a a") {
+  return std::string(kSongStart) + "  section a\n    lead " + lead + "\n  form " + form + "\n";
+}
+
+TEST(SongScore, NamesTheFileAndLineOfAMistake) {
+  const std::pair<std::string, const char*> cases[] = {
+      {ShortSong("| 1 9 |"), "a:5: \"9\" is not a step"},
+      {ShortSong("| 1 x |"), "a:5: lead plays notes, not hits like \"x\""},
+      {ShortSong("| [Hm] |"), "a:5: \"[Hm]\" is not a step"},
+      {ShortSong("| - 1 |"), "a:5: - holds the step before it, and there is none to hold here"},
+      {ShortSong("| 1 |2 |"), "a:5: put blanks around each |"},
+      {ShortSong("| |"), "a:5: lead has no steps here"},
+      {std::string(kSongStart) + "  section a\n  form a", "a:4: section a has no lines"},
+      {ShortSong("| 1 |", "loop a a"), "a:6: the loop lasts 8.0 s; music plays at least 30 s"},
+      {ShortSong("| 1 |", "loop a b"), "a:6: there is no section b"},
+      {ShortSong("| 1 |", "a loop"), "a:6: nothing follows loop"},
+      {ShortSong("| 1 |", "loop a*x"), "a:6: \"x\" is not a whole number"},
+      {ShortSong("| 1 |", "loop a*0"), "a:6: a section plays at least once"},
+      {std::string(kSongStart) + "  section a\n    drum | 5 |\n  form a", "a:5: drum plays hits (x, X or o)"},
+      {std::string(kSongStart) + "  section a\n    bass | 1 |\n  form a", "a:5: there is no part bass"},
+      {std::string(kSongStart) + "  section a\n    lead | 1 | 1 |\n    drum | x | x | x |\n  form a",
+       "a:5: lead has 2 bars, which do not fill the 3 of section a evenly"},
+      {std::string(kSongStart) + "  part keys piano\n", "a:4: \"piano\" is not an instrument"},
+      {std::string(kSongStart) + "  part lead marimba\n", "a:4: there are two parts lead"},
+      {std::string(kSongStart) + "  chorus\n", "a:4: a song holds part, section and form lines"},
+      {"song test key=H\n  form a", "a:1: \"H\" is not a key"},
+      {"song test tempo=500\n  form a", "a:1: the tempo is in beats a minute"},
+      {"song test\n  part a bass", "a:1: test has no form"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { ReadSongText(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+}
+
+TEST(SongScore, StepsBecomeTheirPitchesAndTimes) {
+  struct Case {
+    const char* step;
+    std::vector<int> keys;
+  };
+  // In F major, the lead's first degree is F5: key 77.
+  const Case cases[] = {
+      {"1", {77}},
+      {"5", {84}},
+      {"7b", {87}},
+      {"4#'", {72 + 12 + 11}},
+      {"3,,", {81 - 24}},
+      {"1+3+5", {77, 81, 84}},
+      {"C#4", {61}},
+      {"Bb3", {58}},
+      {"[Am7]", {81, 84, 88, 91}},
+      {"[F]", {77, 81, 84, 89}},
+      {"1!", {77}},
+  };
+  for (const Case& c : cases) {
+    const Song song = ReadSongText(ShortSong(fmt::format("| . {} - . |", c.step)));
+    ASSERT_EQ(song.events.size(), 8u) << c.step;
+    const Song::Event& event = song.events[0];
+    ASSERT_EQ(event.hertz.size(), c.keys.size()) << c.step;
+    for (size_t i = 0; i < c.keys.size(); ++i)
+      EXPECT_NEAR(event.hertz[i], MidiToHertz(c.keys[i]), 1e-6) << c.step;
+    EXPECT_DOUBLE_EQ(event.time, 1) << "the second of four steps in a 4 s bar";
+    EXPECT_DOUBLE_EQ(event.length, 2) << "held for a second step";
+    EXPECT_FLOAT_EQ(event.velocity, std::string_view(c.step).ends_with('!') ? 1 : 0.8f);
+  }
+}
+
+TEST(SongScore, SwingDelaysTheOffBeatsAndShortLinesRepeat) {
+  const Song song = ReadSongText(std::string(kSongStart) + R"(  section a
+    lead | 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 | 1 |
+    drum | x |
+  form loop a*2 a a
+)");
+  EXPECT_EQ(song.introSeconds, 0);
+  EXPECT_EQ(song.loopSeconds, 32);
+  EXPECT_EQ(std::ranges::count(song.events, 1, &Song::Event::part), 8) << "a bar of drum in each of 8 bars";
+  const Song swung = ReadSongText(
+      std::string(ShortSong("| 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 |"))
+          .replace(std::string(kSongStart).find(" key"), 0, " swing=0.5"));
+  // An eighth of a beat is 1/32 of the 4 s bar; swing 0.5 moves the second from half a beat to three
+  // quarters.
+  EXPECT_DOUBLE_EQ(swung.events[1].time - swung.events[0].time, 0.1875);
+  EXPECT_DOUBLE_EQ(swung.events[2].time - swung.events[0].time, 0.25);
+}
+
+TEST(SongScore, TheLoopRepeatsSeamlesslyAndNothingClips) {
+  // Long notes ring across the loop's end, and an introduction rings into its start.
+  const Song song = ReadSongText(std::string(kSongStart) + R"(  part bass bass
+  section intro
+    lead | 1+3+5 - - - - - - - |
+  section a
+    lead | 5 3 1 3 5 - - 1' |
+    bass | 1 - - - 5, - - - |
+    drum | x o X o |
+  form intro loop a a a a a a a a
+)");
+  const SoundBuffer sound = RenderSong(song);
+  const SoundFacts facts = Measure(sound);
+  EXPECT_EQ(sound.channels, 2);
+  EXPECT_DOUBLE_EQ(sound.Seconds() - facts.loopStart, 32) << "the loop lasts its sections";
+  EXPECT_GE(facts.loopStart, 4) << "past the introduction";
+  EXPECT_LT(facts.seam, -90) << "the end runs on into the loop point";
+  // As loud as every track, unless that would bring it near clipping.
+  const float rms =
+      Measure(SoundBuffer{2, {sound.values.begin() + 2 * sound.loopStart, sound.values.end()}}).rms;
+  EXPECT_LE(facts.peak, -1.5f + 1e-3f);
+  EXPECT_LE(rms, -20 + 1e-3f);
+  EXPECT_TRUE(std::abs(rms + 20) < 0.01f || std::abs(facts.peak + 1.5f) < 0.01f) << rms << " " << facts.peak;
+
+  const SoundBuffer decoded = [&] {
+    const TemporaryFolder folder;
+    EXPECT_TRUE(WriteFileSafely(folder.Get() / "a.ogg", EncodeOgg(sound)));
+    return DecodeOgg(folder.Get() / "a.ogg");
+  }();
+  EXPECT_EQ(decoded.Frames(), sound.Frames());
+  EXPECT_EQ(decoded.loopStart, sound.loopStart);
+  EXPECT_LT(Measure(decoded).seam, -40) << "the codec keeps it seamless to the ear";
+}
+
+SoundBuffer RenderEffectText(const std::string& text) { return RenderEffect(ParseSource(text, "a").at(0)); }
+
+TEST(EffectRecipe, NamesTheFileAndLineOfAMistake) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"effect a", "a:1: a has no layers"},
+      {"effect a\n  hum 3", "a:2: an effect is made of tone and noise layers, not \"hum\""},
+      {"effect a\n  tone sine", "a:2: tone needs 2 value"},
+      {"effect a\n  tone buzz 440", "a:2: \"buzz\" is not one of: sine, triangle, square, saw"},
+      {"effect a\n  tone sine H4", "a:2: \"H4\" is not a number"},
+      {"effect a\n  tone sine C#x", "a:2: \"C#x\" is not a note"},
+      {"effect a\n  tone sine 5", "a:2: a pitch is from 20 to 20000 Hz"},
+      {"effect a\n  tone sine C12", "a:2: a pitch is from 20 to 20000 Hz"},
+      {"effect a\n  noise grey", "a:2: \"grey\" is not one of: white, pink, brown"},
+      {"effect a\n  noise white to=440", "a:2: noise has no option to"},
+      {"effect a\n  noise white length=0", "a:2: a layer lasts more than 0"},
+      {"effect a\n  noise white release=0", "a:2: attack and decay cannot be negative"},
+      {"effect a\n  noise white lowpass=1,2,3", "a:2: lowpass takes one number, or two"},
+      {"effect a\n  noise white bandpass=5", "a:2: bandpass is from 20 to 20000 Hz"},
+      {"effect a\n  noise white q=0", "a:2: q is from 0.3"},
+      {"effect a\n  tone sine 440 fm=2", "a:2: fm takes two numbers"},
+      {"effect a echo=0.1,3\n  noise white", "a:1: an echo comes 0.01 to 1 seconds after"},
+      {"effect a length=0.1\n  noise white length=0.2", "a:1: the layers last 0.210 s, longer than this"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { RenderEffectText(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+}
+
+TEST(EffectRecipe, LayersLastTheirLengthAndEffectsShareALoudness) {
+  struct Case {
+    const char* recipe;
+    double seconds;
+    float loudest;
+  };
+  const Case cases[] = {
+      {"effect a\n  tone sine 440 length=0.2", 0.21, -17},
+      {"effect a length=0.5\n  tone sine 440 length=0.2", 0.5, -17},
+      {"effect a level=-6\n  tone sine 440 length=0.2\n  noise pink at=0.3 length=0.1 release=0.05", 0.45,
+       -23},
+      {"effect a\n  tone saw C3 to=C5 length=0.5 lowpass=300,6000 vibrato=6,0.5 fm=2,3", 0.51, -17},
+      // A click is too short to reach the shared loudness before it would come near clipping.
+      {"effect a\n  noise white length=0.002 release=0.001", 0.003, -200},
+  };
+  for (const Case& c : cases) {
+    const SoundFacts facts = Measure(RenderEffectText(c.recipe));
+    EXPECT_NEAR(facts.seconds, c.seconds, 0.002) << c.recipe;
+    EXPECT_LE(facts.peak, -3 + 1e-3) << c.recipe;
+    if (c.loudest > -100) {
+      EXPECT_NEAR(facts.loudest, c.loudest, 0.1) << c.recipe;
+    }
+    EXPECT_LT(facts.leadingSilence, 0.001) << c.recipe;
+  }
+  const SoundFacts echoed = Measure(RenderEffectText("effect a echo=0.1,-20\n  tone sine 440 length=0.09"));
+  // Each repeat is 20 dB down, and the third is too quiet to hear.
+  EXPECT_NEAR(echoed.seconds, 0.1 + 2 * 0.1, 0.01);
+}
+
+// What the game ships: every sound that the content makes.
+TEST(ShippedSounds, NoneClipsAndEachTrackLoopsSeamlesslyAfterHalfAMinute) {
+  const Path folder = EngineOptions().resourceFolder / "Sound";
+  int tracks = 0;
+  int effects = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().stem().string();
+    const SoundFacts facts = Measure(DecodeOgg(entry.path()));
+    EXPECT_LT(facts.peak, -0.5f) << name;
+    EXPECT_LT(facts.leadingSilence, 0.01) << name << " starts late";
+    if (name.starts_with("BGM_")) {
+      ++tracks;
+      EXPECT_GE(facts.seconds - facts.loopStart, kShortestLoop) << name;
+      EXPECT_LT(facts.seam, -40) << name;
+    } else {
+      ++effects;
+      EXPECT_LT(facts.seconds, 3) << name << " is not short";
+    }
+  }
+  EXPECT_GE(tracks, 1);
+  EXPECT_GE(effects, 7);
+}
+
+}  // namespace
+}  // namespace squeeze::content
