@@ -130,7 +130,6 @@ void NavAgent::Move(float seconds) {
 }
 
 float NavAgent::Steer(const Vec3& from, float allowance, float seconds) const {
-  // TODO: give way to other agents within their radii, as a crowd does, without spoiling exact arrivals.
   const Vec2 ahead = Normalized(XZ(_corners.front()) - XZ(from));
   float wanted = speed;
   if (braking && acceleration > 0) wanted = std::min(wanted, std::sqrt(2 * acceleration * allowance));
@@ -169,6 +168,12 @@ Vec3 NavAgent::Slide(const Vec3& from, const Vec3& to) {
   float height = reached.y;
   if (dtStatusSucceed(mesh.query->getPolyHeight(_poly, Floats(reached), &height))) reached.y = height;
   return reached;
+}
+
+void NavAgent::Nudge(const Vec3& offset) {
+  const Vec3 from = Self().Position();
+  Self().SetPosition(Slide(from, from + offset));
+  _placed = Self().Position();
 }
 
 void NavAgent::Arrive(float remaining) {

@@ -199,6 +199,31 @@ void Navigation::Step() {
   for (NavAgent* agent : std::vector(NavAgent::AllLive())) {
     if (agent->IsLive()) agent->Walk(seconds);
   }
+  if (_mesh && _mesh->ready) GiveWay(seconds);
+}
+
+void Navigation::GiveWay(float seconds) {
+  const std::vector<NavAgent*>& agents = NavAgent::AllLive();
+  for (NavAgent* walker : agents) {
+    if (!walker->IsWalking()) continue;
+    const Vec2 ahead = Normalized(XZ(walker->_velocity));
+    const Vec2 at = XZ(walker->Self().Position());
+    Vec2 nudge;
+    for (const NavAgent* other : agents) {
+      if (other == walker || !other->_onSurface) continue;
+      const Vec2 apart = at - XZ(other->Self().Position());
+      const float overlap = walker->radius + other->radius - glm::length(apart);
+      if (overlap <= 0) continue;
+      // Only sideways, so that nobody is ever held up: two that meet head on both keep to their right.
+      Vec2 side = apart - glm::dot(apart, ahead) * ahead;
+      if (glm::length(side) < 1e-3f) side = {ahead.y, -ahead.x};
+      nudge += Normalized(side) * overlap;
+    }
+    if (nudge == Vec2()) continue;
+    const float most = walker->speed * seconds;
+    if (glm::length(nudge) > most) nudge = Normalized(nudge) * most;
+    walker->Nudge(AtHeight(nudge, 0));
+  }
 }
 
 void Navigation::Cut() {

@@ -41,6 +41,8 @@ class Navigation : public Service<Navigation> {
   void Switch();
   // Brings the cuts up to date with the live obstacles.
   void Cut();
+  // Walkers that overlap others step aside.
+  void GiveWay(float seconds);
   void Uncut(NavObstacle& obstacle);
   // Rebuilds every tile that an obstacle has changed.
   void Settle();

@@ -224,6 +224,22 @@ TEST_F(NavigationTest, AStoppedAgentKeepsItsPath) {
   EXPECT_THAT(agent.Self().Position(), IsWithin(0.1f, Vec3(8, 0, 0)));
 }
 
+TEST_F(NavigationTest, WalkersThatMeetHeadOnStepAside) {
+  NavAgent& east = Walker({-9, 0, 0}, "east");
+  NavAgent& west = Walker({-1, 0, 0}, "west");
+  east.SetDestination({-1, 0, 0});
+  west.SetDestination({-9, 0, 0});
+  float closest = 100;
+  StepUntil([&] {
+    closest = std::min(closest, glm::distance(east.Self().Position(), west.Self().Position()));
+    return !east.HasPath() && !west.HasPath() && !east.IsPathPending() && !west.IsPathPending();
+  });
+  EXPECT_GT(closest, 0.4f);
+  EXPECT_THAT(east.Self().Position(), IsWithin(0.06f, Vec3(-1, 0, 0)));
+  EXPECT_THAT(west.Self().Position(), IsWithin(0.06f, Vec3(-9, 0, 0)));
+  EXPECT_EQ(east.Velocity(), Vec3());
+}
+
 TEST_F(NavigationTest, TheNearestPointLiesOnTheSurface) {
   const std::tuple<Vec3, float, std::optional<Vec3>> cases[] = {
       {{2, 4, 0.5f}, 5.f, Vec3(2, 0, 0.5f)},
