@@ -60,7 +60,7 @@ bool NavAgent::Snap(const Vec3& point) {
   _onSurface = found.has_value();
   if (!found) return false;
   _poly = found->first;
-  Self().SetPosition(found->second);
+  Self().SetPosition(found->second - Vec3(0, navigation._mesh->data->lift, 0));
   _placed = Self().Position();
   return true;
 }
@@ -166,7 +166,9 @@ Vec3 NavAgent::Slide(const Vec3& from, const Vec3& to) {
   if (dtStatusFailed(status) || visitedCount == 0) return from;
   _poly = visited[visitedCount - 1];
   float height = reached.y;
-  if (dtStatusSucceed(mesh.query->getPolyHeight(_poly, Floats(reached), &height))) reached.y = height;
+  if (dtStatusSucceed(mesh.query->getPolyHeight(_poly, Floats(reached), &height))) {
+    reached.y = height - mesh.data->lift;
+  }
   return reached;
 }
 

@@ -135,6 +135,7 @@ Navigation::Mesh::Route Navigation::Mesh::Plan(const Vec3& from, const Vec3& to)
   if (cornerCount == 0) corners[cornerCount++] = end;
   route.corners.assign(corners.begin() + 1, corners.begin() + cornerCount);
   if (route.corners.empty()) route.corners.push_back(end);
+  for (Vec3& corner : route.corners) corner.y -= data->lift;
   return route;
 }
 
@@ -150,7 +151,7 @@ std::optional<Vec3> Navigation::NearestPoint(const Vec3& point, float range) {
   if (!navigation._mesh) return {};
   const auto found = navigation._mesh->Nearest(point, range);
   if (!found) return {};
-  return found->second;
+  return found->second - Vec3(0, navigation._mesh->data->lift, 0);
 }
 
 std::vector<Vec3> Navigation::FindPath(const Vec3& from, const Vec3& to) {

@@ -23,8 +23,8 @@ void AddSquare(Mesh& mesh, Vec2 low, Vec2 high, float y = 0) {
   for (const uint32_t i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + i);
 }
 
-// Two yards joined by a narrow bridge along x, and an islet that no path reaches. Walkers keep 0.4 or so
-// from the edges.
+// Two yards joined by a narrow bridge along x, and a raised islet that no path reaches. Walkers keep 0.4 or
+// so from the edges.
 //
 //   west yard -10..0   bridge 0..3 (z -1..1)   east yard 3..13        islet 30..34
 Mesh Yards() {
@@ -32,7 +32,7 @@ Mesh Yards() {
   AddSquare(mesh, {-10, -5}, {0, 5});
   AddSquare(mesh, {0, -1}, {3, 1});
   AddSquare(mesh, {3, -5}, {13, 5});
-  AddSquare(mesh, {30, -2}, {34, 2});
+  AddSquare(mesh, {30, -2}, {34, 2}, 0.4f);
   return mesh;
 }
 
@@ -243,6 +243,7 @@ TEST_F(NavigationTest, WalkersThatMeetHeadOnStepAside) {
 TEST_F(NavigationTest, TheNearestPointLiesOnTheSurface) {
   const std::tuple<Vec3, float, std::optional<Vec3>> cases[] = {
       {{2, 4, 0.5f}, 5.f, Vec3(2, 0, 0.5f)},
+      {{32, 1, 0}, 5.f, Vec3(32, 0.4f, 0)},
       {{-12, 0, 0}, 5.f, Vec3(-9.6f, 0, 0)},
       {{22, 0, 0}, 5.f, std::nullopt},
   };
@@ -251,6 +252,8 @@ TEST_F(NavigationTest, TheNearestPointLiesOnTheSurface) {
     ASSERT_EQ(nearest.has_value(), expected.has_value()) << testing::PrintToString(point);
     if (expected) {
       EXPECT_THAT(*nearest, IsWithin(0.35f, *expected));
+      // Walkers stand on the ground, not on the cells above it.
+      EXPECT_NEAR(nearest->y, expected->y, 1e-3f);
     }
   }
 }
