@@ -5,6 +5,7 @@
 
 #include <DetourNavMeshBuilder.h>
 
+#include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/navigation/detour.h"
 #include "engine/navigation/nav_agent.h"
@@ -33,7 +34,12 @@ void Navigation::Mesh::Flags::process(dtNavMeshCreateParams* params, unsigned ch
 }
 
 Navigation::Mesh::Mesh(std::shared_ptr<const NavigationData> baked) : data(std::move(baked)) {
-  if (data->version != NavigationData::kVersion || data->layers.empty()) return;
+  if (data->version != NavigationData::kVersion) {
+    ReportFault(fmt::format("A navigation surface was baked by another version of the baker ({}, not {})",
+                            data->version, NavigationData::kVersion));
+    return;
+  }
+  if (data->layers.empty()) return;
   const float tileSide = data->tileCells * data->cellSize;
 
   dtTileCacheParams cacheParams{};
