@@ -365,6 +365,13 @@ TEST_F(PhysicsTest, ATapPicksWhatTheCameraSees) {
   EXPECT_EQ(hit->object->Name(), "npc");
   EXPECT_FALSE(Physics::Pick({0, 0}));
   EXPECT_FALSE(Physics::Pick(onNpc, MaskOf(5)));
+
+  // Another camera, looking away, becomes the main one; the first still picks when asked.
+  Object& sky = Root().AddChild("sky", {0, 10, 0});
+  sky.SetAngles({-90, 0, 0});
+  sky.Add<Camera>();
+  EXPECT_FALSE(Physics::Pick(onNpc));
+  EXPECT_TRUE(Physics::Pick(onNpc, kAllLayers, &camera));
 }
 
 }  // namespace
