@@ -124,8 +124,9 @@ TEST(SongScore, TheLoopRepeatsSeamlesslyAndNothingClips) {
   const float rms =
       Measure(SoundBuffer{2, {sound.values.begin() + 2 * sound.loopStart, sound.values.end()}}).rms;
   EXPECT_LE(facts.peak, -1.5f + 1e-3f);
-  EXPECT_LE(rms, -20 + 1e-3f);
-  EXPECT_TRUE(std::abs(rms + 20) < 0.01f || std::abs(facts.peak + 1.5f) < 0.01f) << rms << " " << facts.peak;
+  EXPECT_LE(rms, kMusicLoudness + 1e-3f);
+  EXPECT_TRUE(std::abs(rms - kMusicLoudness) < 0.01f || std::abs(facts.peak + 1.5f) < 0.01f)
+      << rms << " " << facts.peak;
 
   const SoundBuffer decoded = [&] {
     const TemporaryFolder folder;
@@ -169,23 +170,23 @@ TEST(EffectRecipe, LayersLastTheirLengthAndEffectsShareALoudness) {
   struct Case {
     const char* recipe;
     double seconds;
-    float loudest;
+    float level;  // beside the shared loudness
   };
   const Case cases[] = {
-      {"effect a\n  tone sine 440 length=0.2", 0.21, -17},
-      {"effect a length=0.5\n  tone sine 440 length=0.2", 0.5, -17},
+      {"effect a\n  tone sine 440 length=0.2", 0.21, 0},
+      {"effect a length=0.5\n  tone sine 440 length=0.2", 0.5, 0},
       {"effect a level=-6\n  tone sine 440 length=0.2\n  noise pink at=0.3 length=0.1 release=0.05", 0.45,
-       -23},
-      {"effect a\n  tone saw C3 to=C5 length=0.5 lowpass=300,6000 vibrato=6,0.5 fm=2,3", 0.51, -17},
+       -6},
+      {"effect a\n  tone saw C3 to=C5 length=0.5 lowpass=300,6000 vibrato=6,0.5 fm=2,3", 0.51, 0},
       // A click is too short to reach the shared loudness before it would come near clipping.
-      {"effect a\n  noise white length=0.002 release=0.001", 0.003, -200},
+      {"effect a\n  noise white length=0.002 release=0.001", 0.003, NAN},
   };
   for (const Case& c : cases) {
     const SoundFacts facts = Measure(RenderEffectText(c.recipe));
     EXPECT_NEAR(facts.seconds, c.seconds, 0.002) << c.recipe;
     EXPECT_LE(facts.peak, -3 + 1e-3) << c.recipe;
-    if (c.loudest > -100) {
-      EXPECT_NEAR(facts.loudest, c.loudest, 0.1) << c.recipe;
+    if (!std::isnan(c.level)) {
+      EXPECT_NEAR(facts.loudest, kEffectLoudness + c.level, 0.1) << c.recipe;
     }
     EXPECT_LT(facts.leadingSilence, 0.001) << c.recipe;
   }
