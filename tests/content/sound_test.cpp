@@ -1,4 +1,7 @@
+#include <complex>
+
 #include "content/effect_recipe.h"
+#include "content/instruments.h"
 #include "content/song_score.h"
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
@@ -193,6 +196,41 @@ TEST(EffectRecipe, LayersLastTheirLengthAndEffectsShareALoudness) {
   const SoundFacts echoed = Measure(RenderEffectText("effect a echo=0.1,-20\n  tone sine 440 length=0.09"));
   // Each repeat is 20 dB down, and the third is too quiet to hear.
   EXPECT_NEAR(echoed.seconds, 0.1 + 2 * 0.1, 0.01);
+}
+
+// The strength of one frequency in the sound.
+double Strength(const std::vector<float>& sound, double hertz) {
+  std::complex<double> sum;
+  for (size_t i = 0; i < sound.size(); ++i)
+    sum += double(sound[i]) * std::polar(1.0, -kTau * hertz * i / kSampleRate);
+  return std::abs(sum);
+}
+
+TEST(Instruments, EachPlaysInTuneAndStartsAndEndsWithoutAClick) {
+  std::vector<std::string> names;
+  const std::string all = InstrumentNames();
+  for (std::string_view rest = all; !rest.empty();) {
+    const size_t comma = std::min(rest.find(", "), rest.size());
+    names.emplace_back(rest.substr(0, comma));
+    rest.remove_prefix(std::min(comma + 2, rest.size()));
+  }
+  ASSERT_GE(names.size(), 10u);
+  for (const std::string& name : names) {
+    const InstrumentKind& kind = *FindInstrument(name);
+    const Note note{.hertz = kind.pitched ? 440.0 : 0.0, .length = 0.5, .velocity = 1, .seed = 7};
+    const std::vector<float> sound = kind.play(note);
+    ASSERT_GT(sound.size(), 100u) << name;
+    EXPECT_TRUE(std::ranges::all_of(sound, [](float value) { return std::abs(value) < 4; })) << name;
+    EXPECT_LT(std::abs(sound.front()), 0.05f) << name;
+    EXPECT_LT(std::abs(sound.back()), 0.01f) << name;
+    if (!kind.pitched) continue;
+    // Past the strike, stronger at its note than a quarter of a semitone to either side.
+    const std::vector<float> start(sound.begin() + kSampleRate / 20,
+                                   sound.begin() + std::min<size_t>(sound.size(), kSampleRate / 2));
+    const double off = std::pow(2.0, 0.25 / 12);
+    EXPECT_GT(Strength(start, 440), Strength(start, 440 * off)) << name;
+    EXPECT_GT(Strength(start, 440), Strength(start, 440 / off)) << name;
+  }
 }
 
 // What the game ships: every sound that the content makes.

@@ -124,9 +124,10 @@ struct String {
 // A plucked string: a loop that loses its highs on each pass, which is how a string rings.
 std::vector<float> Plucked(const Note& note, const String& string) {
   const double period = static_cast<double>(kSampleRate) / note.hertz;
-  const auto length = static_cast<size_t>(period - 0.5);
-  // The averaging below delays by half a sample; an all-pass makes up the rest of the period.
-  const double fraction = period - 0.5 - static_cast<double>(length);
+  // Averaging a sample with the next one in the loop takes half a sample off its length; an all-pass adds
+  // what the period needs beyond that, between 0 and 1 sample.
+  const auto length = static_cast<size_t>(period + 0.5);
+  const double fraction = period - static_cast<double>(length) + 0.5;
   const float tune = static_cast<float>((1 - fraction) / (1 + fraction));
   const double ringSeconds = string.ring * std::pow(110 / note.hertz, 0.5);
   const float loss = std::pow(10.f, static_cast<float>(-3 / (ringSeconds * note.hertz)));
@@ -165,7 +166,9 @@ std::vector<float> Plucked(const Note& note, const String& string) {
     const float mute = static_cast<int64_t>(i) < damped
                            ? 1
                            : std::max(0.f, 1 - static_cast<float>(i - damped) / ToFrames(string.release));
-    out[i] = body(current) * mute * note.velocity;
+    // The finger leaves the string over a moment, not at once.
+    const float lift = std::min(1.f, static_cast<float>(i) / ToFrames(0.0015));
+    out[i] = body(current) * mute * lift * note.velocity;
   }
   return out;
 }
@@ -256,7 +259,7 @@ std::vector<float> Conga(const Note& note) {
   double phase = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     const double time = static_cast<double>(i) / kSampleRate;
-    phase += hertz * (1 + 0.07 * std::exp(-time / 0.02)) / kSampleRate;
+    phase += hertz * (1 + 0.05 * std::exp(-time / 0.015)) / kSampleRate;
     out[i] =
         envelope.At(time) * static_cast<float>(std::sin(kTau * phase) + 0.15 * std::sin(2.3 * kTau * phase));
     out[i] *= note.velocity;
