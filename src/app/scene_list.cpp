@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "field/first_scene.h"
+#include "shell/theme/gallery.h"
 
 namespace squeeze {
 namespace {
@@ -14,6 +15,8 @@ struct Entry {
 const std::vector<Entry>& Entries() {
   static const std::vector<Entry> entries = {
       {kFirstScene, BuildFirstScene},
+      // Every widget of the theme on one page, for looking at.
+      {"Scenes/Scene_Theme", BuildThemeGallery},
   };
   return entries;
 }

@@ -50,16 +50,20 @@ TEST(IslandBake, BakesTheShoreDistanceIntoTheGroundsAlpha) {
   const Image ground = BakeGroundTexture(island, kPalette, 1);
   ASSERT_EQ(ground.size, Pixels(18, 18));
   // Texel (x, y) covers x - 9 .. x - 8 metres, and the same in z.
-  const std::pair<Pixels, int> cases[] = {
-      {{9, 9}, 128 + 72},   // at (0.5, 0.5): 4.5 m inland
-      {{13, 9}, 128 + 8},   // 0.5 m inland
-      {{14, 9}, 128 - 8},   // 0.5 m out
-      {{17, 9}, 128 - 56},  // 3.5 m out
-      {{0, 0}, 128 - 79},   // 4.95 m out from the corner, across
+  const std::pair<Pixels, float> cases[] = {
+      {{9, 9}, 4.5f},    // at (0.5, 0.5)
+      {{13, 9}, 0.5f},   // just inland
+      {{14, 9}, -0.5f},  // just out
+      {{17, 9}, -3.5f},  // further out
+      {{0, 0}, -4.95f},  // out from the corner, across
   };
-  for (const auto& [texel, alpha] : cases) {
-    EXPECT_NEAR(ground.At(texel.x, texel.y).a, alpha, 1) << texel.x << "," << texel.y;
+  for (const auto& [texel, distance] : cases) {
+    const float read = IslandLayout::ShoreDistance(ground.At(texel.x, texel.y).a);
+    // Steps of the encoding are finer than 2% of the distance
+    EXPECT_NEAR(read, distance, 0.03f * std::abs(distance)) << texel.x << "," << texel.y;
   }
+  EXPECT_EQ(IslandLayout::ShoreAlpha(0), 128);
+  EXPECT_EQ(IslandLayout::ShoreAlpha(100), 255) << "beyond the reach, the most it holds";
   const auto greenness = [&](int x, int y) { return ground.At(x, y).g - ground.At(x, y).r; };
   EXPECT_GT(greenness(9, 12), 50) << "the lawn";
   EXPECT_LT(greenness(9, 6), 20) << "the sand";

@@ -130,7 +130,7 @@ TEST(Shapes, ClosedShapesFaceOutwards) {
 
 TEST(Shapes, MirroringKeepsTheOutsideOutside) {
   const Model model = Read("mirror\n  box 1 at=2,0,0");
-  ASSERT_EQ(model.mesh.indices.size(), 2 * BevelledBox(Vec3(1), 0.06f, kWhite).indices.size());
+  ASSERT_EQ(model.mesh.indices.size(), 2 * BevelledBox(Vec3(1), 0.06f, kWhite, 1).indices.size());
   const Mesh& mesh = model.mesh;
   const size_t half = mesh.indices.size() / 2;
   Mesh left;

@@ -6,7 +6,14 @@
 #include <map>
 
 #include "app/scene_list.h"
+#include "content/navigation_bake.h"
+#include "engine/base/pack.h"
 #include "engine/engine.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/navigation/navigation_data.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
@@ -71,10 +78,90 @@ double FrameOverFloor(int level) {
   return frame / floor;
 }
 
+// An island of the usual size: a round beach 80 m across with a grass plateau on it, and props in a ring.
+struct Island {
+  Mesh ground;
+  std::vector<content::Blocker> blockers;
+};
+
+Island MakeIsland() {
+  constexpr int kCells = 100;
+  constexpr float kShore = 40;
+  constexpr float kGrass = 25;
+  Island island;
+  const auto height = [](float x, float z) {
+    const float r = std::hypot(x, z);
+    return (r < kGrass ? 0.4f : 0.f) + 0.05f * std::sin(x * 0.7f) * std::cos(z * 0.5f);
+  };
+  for (int i = 0; i < kCells; ++i) {
+    for (int j = 0; j < kCells; ++j) {
+      const float x = static_cast<float>(i - kCells / 2);
+      const float z = static_cast<float>(j - kCells / 2);
+      if (std::hypot(x + 0.5f, z + 0.5f) > kShore) continue;
+      const auto first = static_cast<uint32_t>(island.ground.vertices.size());
+      for (const Vec2& corner : {Vec2(x, z), Vec2(x, z + 1), Vec2(x + 1, z + 1), Vec2(x + 1, z)}) {
+        island.ground.vertices.push_back({AtHeight(corner, height(corner.x, corner.y)), kUp});
+      }
+      for (const uint32_t k : {0, 1, 2, 0, 2, 3}) island.ground.indices.push_back(first + k);
+    }
+  }
+  for (int k = 0; k < 40; ++k) {
+    const float turn = static_cast<float>(k) * 2 * kPi / 40;
+    const Vec3 at(std::sin(turn) * 31, 1, std::cos(turn) * 31);
+    island.blockers.push_back({.centre = at, .size = {2, 2, 1.5f}, .heading = static_cast<float>(k) * 9});
+  }
+  return island;
+}
+
+template <class Work>
+double Milliseconds(int repeats, Work work) {
+  std::vector<double> times;
+  for (int i = 0; i < repeats; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    times.push_back(spent.count());
+  }
+  std::ranges::nth_element(times, times.begin() + times.size() / 2);
+  return times[times.size() / 2];
+}
+
+double NavigationBake() {
+  const Island island = MakeIsland();
+  return Milliseconds(5, [&] { content::BakeNavigation(island.ground, island.blockers, {}, {"bench", 1}); });
+}
+
+// One step of 60 walkers with colliders crossing the island, past a few triggers.
+double WalkersStep() {
+  const Island island = MakeIsland();
+  const auto data = std::make_shared<const NavigationData>(
+      Unpack<NavigationData>(content::BakeNavigation(island.ground, island.blockers, {}, {"bench", 1})));
+  TemporaryFolder folder;
+  Engine engine(EngineOptions{.dataFolder = folder.Get()});
+  Object& root = Scenes::Main();
+  root.AddChild("island").Add<NavSurface>(data);
+  root.AddChild("ground").Add<MeshCollider>(std::make_shared<const Mesh>(island.ground));
+  for (int k = 0; k < 8; ++k) {
+    Object& zone = root.AddChild("zone", {k * 6.f - 21, 0, 0});
+    zone.Add<BoxCollider>(Vec3(3, 2, 3)).SetTrigger(true);
+  }
+  for (int k = 0; k < 60; ++k) {
+    const float turn = static_cast<float>(k) * 2 * kPi / 60;
+    Object& walker = root.AddChild("walker", {std::sin(turn) * 35, 0, std::cos(turn) * 35});
+    walker.Add<CapsuleCollider>(0.3f, 1.6f, Vec3(0, 0.8f, 0));
+    NavAgent& agent = walker.Add<NavAgent>();
+    agent.SetDestination(-walker.Position());
+  }
+  engine.Step();
+  return Milliseconds(120, [&] { engine.Step(); });
+}
+
 const std::map<std::string, std::function<double()>>& Figures() {
   static const std::map<std::string, std::function<double()>> figures = {
       {"frame_low_x_floor", [] { return FrameOverFloor(Graphics::kLowest); }},
       {"frame_high_x_floor", [] { return FrameOverFloor(Graphics::kHighest); }},
+      {"navigation_bake_ms", NavigationBake},
+      {"walkers_step_ms", WalkersStep},
   };
   return figures;
 }

@@ -8,6 +8,7 @@
 #include "content/sound_file.h"
 #include "content/sprites.h"
 #include "engine/engine.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 
 namespace squeeze::content {
@@ -46,6 +47,7 @@ std::vector<std::string> DrawableKinds() {
 void Draw(const DrawRequest& request) {
   const TemporaryFolder data;
   Engine engine({.dataFolder = data.Get()});
+  Graphics::SetLevel(request.level);
   if (!WriteFileSafely(request.file, kPreviews.at(request.kind)(request, engine).ToPng())) {
     throw SourceError("The picture was not saved.");
   }

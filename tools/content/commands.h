@@ -12,6 +12,7 @@ struct DrawRequest {
   std::string kind;
   std::vector<std::string> names;
   std::string file;
+  int level = 2;  // the graphics level: 0 no shadows, 1 shadows, 2 shadows and multisampling
 };
 
 std::vector<std::string> DrawableKinds();

@@ -383,7 +383,7 @@ Image BakeGroundTexture(const IslandSource& island, const Palette& palette, floa
       for (int x = 0; x < image.size.x; ++x) {
         const Vec2 p = island.area.min + (Vec2(x, y) + 0.5f) / texelsPerMetre;
         const float shore = ShoreDistance(island.shore, p);
-        const float alpha = IslandLayout::kShoreMiddle + shore * IslandLayout::kShoreSteps;
+        const float alpha = IslandLayout::ShoreAlpha(shore);
         const Vec3 color = shore < -0.5f ? colors.sandWet : GroundColor(island, colors, p);
         image.At(x, y) = Rgba(glm::clamp(Vec4(color * 255.f, alpha) + 0.5f, 0.f, 255.f));
       }

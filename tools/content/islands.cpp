@@ -4,8 +4,8 @@
 namespace squeeze::content {
 namespace {
 
-// Ten texels a metre keeps a path's edge soft but not blurred at the field camera's distance.
-constexpr float kTexelsPerMetre = 10;
+// Sixteen texels a metre keeps a path's edge soft but not blurred at the field camera's distance.
+constexpr float kTexelsPerMetre = 16;
 
 }  // namespace
 

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   draw->add_option("kind", request.kind, "What to draw")->required()->check(CLI::IsMember(DrawableKinds()));
   draw->add_option("names", request.names, "Which ones")->required();
   draw->add_option("-o,--output", request.file, "The picture to write")->required();
+  draw->add_option("-l,--level", request.level, "The graphics level, 0 to 2")->check(CLI::Range(0, 2));
 
   ListenRequest listen;
   CLI::App* sounds =

@@ -35,6 +35,7 @@ class Reader {
     context.slots = choices.slots;
     ReadDefaults(lines, context);
     ReadLines(lines, context);
+    if (_scale != 1) ScaleAll();
     return std::move(_model);
   }
 
@@ -79,7 +80,7 @@ class Reader {
         {"group", &Reader::Group},   {"row", &Reader::Row},       {"ring", &Reader::Ring},
         {"mirror", &Reader::Mirror}, {"part", &Reader::Part},     {"use", &Reader::Use},
         {"slot", &Reader::Slot},     {"solid", &Reader::Solid},   {"shadow", &Reader::Shadow},
-        {"clips", &Reader::Clips},   {"colors", &Reader::Colors},
+        {"clips", &Reader::Clips},   {"colors", &Reader::Colors}, {"size", &Reader::Size},
     };
     const auto handler = kStructure.find(line.keyword);
     if (handler == kStructure.end()) line.Fail("\"{}\" is not a primitive of a model", line.keyword);
@@ -207,20 +208,50 @@ class Reader {
 
   void Colors(const Line&, const Context&) {}
 
+  // The whole model at another size, parts and clips' pivots with it.
+  void Size(const Line& line, const Context& context) {
+    line.Expect(1, 1);
+    if (context.depth > 0) return;
+    _scale = line.Word(0).Float();
+    if (_scale <= 0) line.Word(0).Fail("a model's size is more than 0");
+  }
+
+  void ScaleAll() {
+    const auto scaleMesh = [&](Mesh& mesh) {
+      for (Vertex& vertex : mesh.vertices) vertex.position *= _scale;
+    };
+    scaleMesh(_model.mesh);
+    for (Model::Part& part : _model.parts) {
+      scaleMesh(part.mesh);
+      part.position *= _scale;
+    }
+    for (Model::Solid& solid : _model.solids) {
+      solid.centre *= _scale;
+      solid.size *= _scale;
+    }
+    _model.blobShadow *= _scale;
+  }
+
   const Palette& _palette;
   const ModelLibrary& _library;
   const std::map<std::string, Color>* _colors = nullptr;
   Model _model;
+  float _scale = 1;
 };
 
 Vec3 Size3(const Value& value) { return value.AsVec3(); }
 
+float Largest(const Vec3& v) { return std::max({v.x, v.y, v.z}); }
+
 Mesh ReadBox(const Line& line, const Reader& reader) {
-  line.Expect(1, 1, WithCommon({"bevel"}));
+  line.Expect(1, 1, WithCommon({"bevel", "steps"}));
   const Vec3 size = Size3(line.Word(0));
   return BevelledBox(size, line.Get("bevel", std::min(0.06f, std::min({size.x, size.y, size.z}) * 0.2f)),
-                     reader.ColorOf(line));
+                     reader.ColorOf(line), line.Get("steps", 1));
 }
+
+// Small things need fewer sides to look round at the field camera's distance.
+int SidesFor(float radius) { return radius < 0.1f ? 8 : radius < 0.3f ? 12 : 16; }
 
 LatheOptions Turning(const Line& line, int sides) {
   return {.sides = line.Get("sides", sides), .facets = line.Get("facets", 0) != 0};
@@ -230,22 +261,26 @@ Mesh ReadCylinder(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"top", "sides", "bevel", "facets"}));
   const float radius = line.Word(0).Float();
   return Cylinder(radius, line.Get("top", radius), line.Word(1).Float(), line.Get("bevel", radius * 0.08f),
-                  reader.ColorOf(line), Turning(line, 16));
+                  reader.ColorOf(line), Turning(line, SidesFor(std::max(radius, line.Get("top", radius)))));
 }
 
 Mesh ReadCone(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"sides", "facets"}));
-  return Cylinder(line.Word(0).Float(), 0, line.Word(1).Float(), 0, reader.ColorOf(line), Turning(line, 16));
+  return Cylinder(line.Word(0).Float(), 0, line.Word(1).Float(), 0, reader.ColorOf(line),
+                  Turning(line, SidesFor(line.Word(0).Float())));
 }
 
 Mesh ReadSphere(const Line& line, const Reader& reader) {
   line.Expect(1, 1, WithCommon({"sides"}));
-  return Sphere(line.Word(0).Float(), reader.ColorOf(line), line.Get("sides", 16));
+  const float radius = line.Word(0).Float();
+  return Sphere(radius, reader.ColorOf(line),
+                line.Get("sides", SidesFor(radius * Largest(line.Get("scale", Vec3(1))))));
 }
 
 Mesh ReadCapsule(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"sides"}));
-  return Capsule(line.Word(0).Float(), line.Word(1).Float(), reader.ColorOf(line), line.Get("sides", 16));
+  return Capsule(line.Word(0).Float(), line.Word(1).Float(), reader.ColorOf(line),
+                 line.Get("sides", SidesFor(line.Word(0).Float())));
 }
 
 Mesh ReadTorus(const Line& line, const Reader& reader) {

@@ -14,7 +14,7 @@
 //
 // Boxes and spheres are centred on `at`; cylinders, cones, capsules, bowls and lathes stand on it.
 //
-//   box 2,1,2 bevel=0.06              cylinder 0.3 2 top=0.2 sides=12     cone 0.5 1
+//   box 2,1,2 bevel=0.06 steps=2             cylinder 0.3 2 top=0.2 sides=12     cone 0.5 1
 //   sphere 0.4                        capsule 0.2 0.8                     torus 0.5 0.05
 //   bowl 0.5 0.4 thickness=0.05       lathe 0,0 0.4,0 0.3,1 0,1 facets=1  extrude 0.1 0,0 1,0 0,1
 //   rock 0.6 seed=3                   frond 1.8 0.6 droop=0.8 tip=palm_light
@@ -29,6 +29,7 @@
 // And facts about the whole model:
 //
 //   solid 1,2,1 at=0,1,0 turn=45 floor=1    shadow 0.4    clips character    colors main=red hair=brown
+//   size 1.2    (all of it larger, parts and solids too)
 namespace squeeze::content {
 
 // Model sources by name: "palm" for content/models/palm.txt, "kit/hat/straw" for content/kit/hat/straw.txt.

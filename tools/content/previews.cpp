@@ -38,6 +38,8 @@ Image DrawModels(const DrawRequest& request, Engine& engine) {
   for (const std::string& name : request.names) {
     CheckModel(name);
     Object& object = root.AddChild(name);
+    // Models face +Z, and the camera looks along it: turned round, they face the camera.
+    object.SetHeading(180);
     const Bounds bounds = ModelView::AddTo(object, name).GetModel()->Flatten().Measure();
     cell = std::max({cell, bounds.Size().x + 0.4f, bounds.Size().z + 0.4f});
     shown.emplace_back(&object, bounds);
@@ -49,7 +51,7 @@ Image DrawModels(const DrawRequest& request, Engine& engine) {
     const auto& [object, bounds] = shown[i];
     const int column = static_cast<int>(i) % kPerRow, row = static_cast<int>(i) / kPerRow;
     const Vec2 at((column - (columns - 1) / 2.f) * cell, (row - (rows - 1) / 2.f) * cell);
-    object->SetPosition(AtHeight(at - XZ(bounds.Centre()), 0));
+    object->SetPosition(AtHeight(at + XZ(bounds.Centre()), 0));
     height = std::max(height, bounds.max.y);
   }
   Camera& camera = root.AddChild("camera").Add<Camera>();
@@ -71,9 +73,10 @@ Image DrawIsland(const DrawRequest& request, Engine& engine) {
     throw SourceError("There is no island " + name + ".");
   Object& root = Scenes::Main();
   IslandView& island = IslandView::AddTo(root.AddChild("island"), name);
+  // The field camera follows the player, who starts at the spot of that name.
   Vec3 target = AtHeight(island.Layout().area.Centre(), 0);
   for (const IslandLayout::Spot& spot : island.Layout().spots) {
-    if (spot.name == "view") target = spot.position;
+    if (spot.name == "player") target = spot.position;
     if (!Resources::Exists("Models/" + spot.name)) continue;
     Object& character = root.AddChild(spot.name, spot.position);
     character.SetHeading(spot.heading);

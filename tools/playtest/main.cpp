@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "app/scene_list.h"
 #include "playtest/runner.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--seed", options.seed, "The same script and seed give the same run")->capture_default_str();
   app.add_option("--data-dir", options.dataFolder, "Play on this install instead of a fresh one");
+  app.add_option("--scene", options.scene, "Open this scene instead of the first one")
+      ->check(CLI::IsMember(squeeze::SceneNames()));
   app.add_option("script", script, "The script; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
   try {

@@ -109,6 +109,7 @@ void NavAgent::Move(float seconds) {
     return;
   }
 
+  // TODO: give way to other agents within their radii, as a crowd does, without spoiling exact arrivals.
   const Vec2 ahead = Normalized(XZ(_corners.front()) - XZ(start));
   float wanted = speed;
   if (braking && acceleration > 0) wanted = std::min(wanted, std::sqrt(2 * acceleration * allowance));

@@ -16,7 +16,8 @@ class NavAgent final : public Rostered<NavAgent> {
   static constexpr float kUnknown = std::numeric_limits<float>::infinity();
 
   // ---- How it moves. Speed in units a second, acceleration in units a second squared, turn rate in
-  // degrees a second. The radius keeps agents apart.
+  // degrees a second. The radius is the room it takes; the surface itself keeps walkers a baked radius from
+  // walls and obstacles.
   float speed = 3.5f;
   float acceleration = 8;
   float turnRate = 360;

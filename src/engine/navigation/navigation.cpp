@@ -205,7 +205,9 @@ void Navigation::Step() {
         continue;
       }
       Uncut(*obstacle);
-      const Vec3 half = size / 2.f;
+      // Grown by the walkers' radius, as the baked blockers are, so that walkers pass it without touching.
+      const float radius = _mesh->data->walkerRadius * _mesh->data->cellSize;
+      const Vec3 half = size / 2.f + Vec3(radius, 0, radius);
       dtObstacleRef cut = 0;
       dtStatus status;
       while (

@@ -18,9 +18,23 @@ ColliderState* Body::Carrier() const {
   return nullptr;
 }
 
+bool Body::Chooses(const Collider& collider) const {
+  for (const Ref<Collider>& other : Self().FindAll<Collider>()) {
+    // A collider that is out of the world carries nothing; the one asking is coming in.
+    if (other.Get() != &collider && !other->_state) continue;
+    if (other->IsScenery()) continue;
+    if (!other->IsTrigger()) return other.Get() == &collider;
+  }
+  // Only triggers: the first of them.
+  for (const Ref<Collider>& other : Self().FindAll<Collider>()) {
+    if ((other.Get() == &collider || other->_state) && !other->IsScenery()) return other.Get() == &collider;
+  }
+  return false;
+}
+
 void Body::RebuildCarrier() {
   for (const Ref<Collider>& collider : Self().FindAll<Collider>()) {
-    if (collider->_state && !collider->IsTrigger() && !collider->IsScenery()) {
+    if (collider->_state && Chooses(*collider)) {
       Physics::Get().Rebuild(*collider);
       return;
     }

@@ -5,8 +5,9 @@
 
 namespace squeeze {
 
-// Makes the first solid collider of its object a rigid body, which moves the object. A kinematic body
-// follows its object instead, and pushes the bodies in its way.
+// Makes the first solid collider of its object a rigid body, which moves the object; on an object with only
+// triggers, the first trigger, which then flies through everything and reports what it meets. A kinematic
+// body follows its object instead, and pushes the bodies in its way.
 class Body final : public Component {
  public:
   float Mass() const { return _mass; }
@@ -35,6 +36,8 @@ class Body final : public Component {
   friend class Physics;
   // The collider that carries the body, if it is in the world.
   struct ColliderState* Carrier() const;
+  // Whether this collider ought to carry it.
+  bool Chooses(const Collider& collider) const;
   void RebuildCarrier();
   // From this to the rigid body, and back.
   void Apply(ColliderState& carrier) const;

@@ -109,8 +109,8 @@ void Physics::Insert(Collider& collider) {
   }
 
   const bool scenery = collider._scenery || collider._kind == Collider::Kind::Mesh;
-  const Ref<Body> rider = collider._trigger || scenery ? nullptr : object.Find<Body>();
-  const bool carries = rider && rider->IsLive() && !rider->Carrier();
+  const Ref<Body> rider = scenery ? nullptr : object.Find<Body>();
+  const bool carries = rider && rider->IsLive() && !rider->Carrier() && rider->Chooses(collider);
   state.rider = carries ? rider.Get() : nullptr;
   state.dynamic = carries && !rider->_kinematic;
   state.follows = !scenery && !state.dynamic;

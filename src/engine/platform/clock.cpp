@@ -8,8 +8,6 @@
 namespace squeeze {
 namespace {
 
-constexpr int64_t kNanosPerStep = 1'000'000'000 / Time::kStepsPerSecond;
-
 int64_t RealMonotonic() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -28,12 +26,14 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) !
 
 int64_t Clock::Monotonic() {
   const Clock& clock = Get();
-  return clock._live ? RealMonotonic() : clock._monotonic;
+  return clock._live ? RealMonotonic() : clock._monotonic + clock.Stepped();
 }
+
+int64_t Clock::Stepped() const { return _steps * 1'000'000'000 / Time::kStepsPerSecond; }
 
 int64_t Clock::UnixTime() {
   const Clock& clock = Get();
-  return FloorDiv(clock._live ? RealUnixNanos() : clock._unixNanos, 1'000'000'000);
+  return FloorDiv(clock._live ? RealUnixNanos() : clock._unixNanos + clock.Stepped(), 1'000'000'000);
 }
 
 LocalTime Clock::Local() {
@@ -47,16 +47,16 @@ LocalTime Clock::Local() {
 
 void Clock::SetUnixTime(int64_t seconds) {
   Clock& clock = Get();
-  if (clock._live) clock._monotonic = RealMonotonic();
+  if (clock._live) clock._monotonic = RealMonotonic() - clock.Stepped();
   clock._live = false;
-  clock._unixNanos = seconds * 1'000'000'000;
+  clock._unixNanos = seconds * 1'000'000'000 - clock.Stepped();
 }
 
 void Clock::Advance(double seconds) {
   Clock& clock = Get();
   if (clock._live) {
-    clock._monotonic = RealMonotonic();
-    clock._unixNanos = RealUnixNanos();
+    clock._monotonic = RealMonotonic() - clock.Stepped();
+    clock._unixNanos = RealUnixNanos() - clock.Stepped();
     clock._live = false;
   }
   const auto nanos = static_cast<int64_t>(std::llround(std::max(seconds, 0.0) * 1e9));
@@ -64,10 +64,6 @@ void Clock::Advance(double seconds) {
   clock._unixNanos += nanos;
 }
 
-void Clock::Tick() {
-  if (_live) return;
-  _monotonic += kNanosPerStep;
-  _unixNanos += kNanosPerStep;
-}
+void Clock::Tick() { ++_steps; }
 
 }  // namespace squeeze

@@ -40,8 +40,12 @@ class Clock : public Service<Clock> {
   void Tick();
 
  private:
+  // A test clock counts steps, so that sixtieths of a second add up exactly.
+  int64_t Stepped() const;
+
   bool _live;
-  int64_t _monotonic = 0;
+  int64_t _steps = 0;
+  int64_t _monotonic = 0;  // apart from the steps
   int64_t _unixNanos = kStart;
   static constexpr int64_t kStart = 1767258000LL * 1'000'000'000;  // 2026-01-01 09:00 UTC
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layering.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 
 namespace squeeze {
@@ -36,8 +37,9 @@ constexpr const char* kFragmentShader = R"(
 
 constexpr int kGlyphPage = 2048;
 constexpr int kGlyphPadding = 1;
-// A world canvas is seen at many sizes; its text is drawn this sharp.
-constexpr float kWorldZoom = 2;
+// Text that is seen very small or very large is drawn no less or more sharp than this.
+constexpr float kSmallestZoom = 0.25f;
+constexpr float kLargestZoom = 4;
 
 Rgba Premultiplied(const Color& color, bool glows = false) {
   const float a = Clamp01(color.a);
@@ -149,7 +151,7 @@ void InterfacePainter::Draw(const Viewport& picture) {
 
 void InterfacePainter::DrawWorldParticles() {
   for (const Particles* particles : Particles::AllLive()) {
-    if (!particles->Self().FindAbove<ui::Canvas>()) DrawParticles(*particles, Mat4(1), true);
+    if (!particles->Self().FindAbove<ui::Canvas>()) DrawParticles(*particles, Mat4(1), true, ui::kUnclipped);
   }
 }
 
@@ -166,19 +168,25 @@ void InterfacePainter::DrawCanvasItem(const ui::Canvas& canvas, Component& item,
   }
   if (const auto* label = dynamic_cast<const ui::Label*>(&item)) {
     if (!label->IsShown()) return;
-    const float scale = glm::length(Vec3(canvas.ToCanvas(item.Self())[1]));
-    const float zoom = world ? kWorldZoom : scale * _picture.size.y / kScreenSize.y;
+    // Letters are drawn as many pixels high as they cover on the display.
+    const Mat4 toCanvas = canvas.ToCanvas(item.Self());
+    const std::optional<Vec2> bottom = canvas.ToScreen(toCanvas * Vec4(0, 0, 0, 1));
+    const std::optional<Vec2> top = canvas.ToScreen(toCanvas * Vec4(0, 1, 0, 1));
+    const float perPixel = bottom && top ? glm::distance(*bottom, *top) : 1;
+    const float zoom = std::clamp(perPixel, kSmallestZoom, kLargestZoom) * _picture.size.y / kScreenSize.y;
     Use(_glyphs->Texture(), clip, world);
     return DrawLabel(*label, place, zoom);
   }
   if (const auto* particles = dynamic_cast<const Particles*>(&item)) {
-    return DrawParticles(*particles, canvas.Placement() * glm::inverse(canvas.Self().Matrix()), world);
+    return DrawParticles(*particles, canvas.Placement() * glm::inverse(canvas.Self().Matrix()), world, clip);
   }
+  // TODO: draw the models that stand on a world canvas, lit as the world is.
   if (const auto* model = dynamic_cast<const ModelView*>(&item); model && !world) {
     // A model in a panel is lit as in the world, seen straight on, and clipped like the widgets.
     Flush();
-    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
+    Scissor(clip);
     const Mat4 projection = glm::ortho(-kScreenSize.x / 2, kScreenSize.x / 2, -kScreenSize.y / 2,
                                        kScreenSize.y / 2, -2000.f, 2000.f);
     _models.Begin(projection * glm::inverse(canvas.Self().Matrix()), {0, 0, -2000});
@@ -292,6 +300,8 @@ void InterfacePainter::DrawLabel(const ui::Label& label, const Mat4& place, floa
       const int size = std::clamp(int(std::lround(glyph.size * zoom)), 4, 300);
       const GlyphAtlas::Entry& entry =
           _glyphs->Find(glyph.character, glyph.font, size, pass == 0 ? outline : 0, flushFirst);
+      // A full atlas starts over on a new texture.
+      Use(_glyphs->Texture(), _batch.clip, _batch.world);
       const float k = entry.scale * glyph.size / size;
       const Vec2 topLeft = glyph.pen + Vec2(-entry.origin.x, entry.origin.y) * k;
       const Rect rect{{topLeft.x, topLeft.y - entry.size.y * k}, {topLeft.x + entry.size.x * k, topLeft.y}};
@@ -308,14 +318,14 @@ void InterfacePainter::DrawLabel(const ui::Label& label, const Mat4& place, floa
   }
 }
 
-void InterfacePainter::DrawParticles(const Particles& particles, const Mat4& place, bool billboard) {
+void InterfacePainter::DrawParticles(const Particles& particles, const Mat4& place, bool billboard,
+                                     const Rect& clip) {
   const std::vector<Particles::Shown> shown = particles.Snapshot();
   if (shown.empty()) return;
   const ParticleStyle& style = particles.Style();
   const SpriteFrame* frame = SpriteCatalog::Get()->Find(style.sprite.empty() ? "ui/dot" : style.sprite);
   if (!frame) return;
-  Use(PageTexture(frame->page), _batch.clip.IsEmpty() ? Rect::Around({}, Vec2(1e9f)) : _batch.clip,
-      billboard);
+  Use(PageTexture(frame->page), clip, billboard);
   Vec3 right = kRight;
   Vec3 up = kUp;
   const Ref<Camera> camera = Camera::Main();
@@ -365,23 +375,23 @@ GLuint InterfacePainter::PageTexture(const std::string& page) {
   return _pages.emplace(page, gl::Upload(*SpriteCatalog::Page(page, _sharp))).first->second;
 }
 
+void InterfacePainter::Scissor(const Rect& clip) {
+  if (clip == ui::kUnclipped) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  const float zoom = float(_picture.size.y) / kScreenSize.y;
+  const Vec2 low = glm::floor((glm::max(clip.min, -kScreenSize / 2.f) + kScreenSize / 2.f) * zoom);
+  const Vec2 high = glm::ceil((glm::min(clip.max, kScreenSize / 2.f) + kScreenSize / 2.f) * zoom);
+  const Pixels size = glm::max(Pixels(high - low), 0);
+  glScissor(_picture.origin.x + int(low.x), _picture.origin.y + int(low.y), size.x, size.y);
+}
+
 void InterfacePainter::Flush() {
   if (_vertices.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  const Rect& clip = _batch.clip;
-  const float zoom = float(_picture.size.y) / kScreenSize.y;
-  if (clip.Size().x < 1e8f) {
-    glEnable(GL_SCISSOR_TEST);
-    const Vec2 low = glm::floor((glm::max(clip.min, -kScreenSize / 2.f) + kScreenSize / 2.f) * zoom);
-    const Vec2 high = glm::ceil((glm::min(clip.max, kScreenSize / 2.f) + kScreenSize / 2.f) * zoom);
-    const Pixels size = glm::max(Pixels(high - low), 0);
-    glScissor(_picture.origin.x + int(low.x), _picture.origin.y + int(low.y), size.x, size.y);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
+  Scissor(_batch.clip);
   _program.Use();
   _program.Set("projection", _batch.world ? _worldProjection : _screenProjection);
   _program.Set("picture", 0);

@@ -46,13 +46,15 @@ class InterfacePainter {
   void DrawCanvasItem(const ui::Canvas& canvas, Component& item, const Rect& clip);
   void DrawSprite(const ui::Sprite& sprite, const Mat4& place);
   void DrawLabel(const ui::Label& label, const Mat4& place, float zoom);
-  void DrawParticles(const Particles& particles, const Mat4& place, bool billboard);
+  void DrawParticles(const Particles& particles, const Mat4& place, bool billboard, const Rect& clip);
 
   // Starts a new batch when the texture, the clipping or the space changes.
   void Use(GLuint texture, const Rect& clip, bool world);
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
   void AddQuad(const Mat4& place, const Rect& rect, const Rect& uv, Rgba color);
   GLuint PageTexture(const std::string& page);
+  // Only what lies within the clip, in screen space, is drawn.
+  void Scissor(const Rect& clip);
   void Flush();
 
   ModelPainter& _models;

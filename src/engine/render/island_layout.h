@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,18 @@ namespace squeeze {
 // An island as the content compiler bakes it: the resource "Islands/<name>/layout", beside its ground texture
 // "Islands/<name>/ground" and its walkable mesh "Islands/<name>/navmesh".
 struct IslandLayout {
-  // The ground texture's alpha is the distance to the shore: kShoreMiddle at the shoreline, rising inland and
-  // falling out to sea by kShoreSteps a metre.
-  static constexpr float kShoreMiddle = 128;
-  static constexpr float kShoreSteps = 16;
+  // The ground texture's alpha is the distance to the shore: 128 at the shoreline, rising inland and falling
+  // out to sea, in steps that are finest near the shore, where the foam needs them: a centimetre or two
+  // there, six at 2 m. It reaches kShoreReach either way.
+  static constexpr float kShoreReach = 8;
+  static float ShoreAlpha(float distance) {
+    const float root = std::sqrt(std::min(std::abs(distance) / kShoreReach, 1.f));
+    return 128 + 127 * (distance < 0 ? -root : root);
+  }
+  static float ShoreDistance(float alpha) {
+    const float root = (alpha - 128) / 127;
+    return root * std::abs(root) * kShoreReach;
+  }
 
   struct Prop {
     void Fields(auto& field) { field(model, position, heading, scale); }

@@ -38,7 +38,7 @@ class IslandView : public Rostered<IslandView> {
 
   // The field's view: looking down on the target from the front, as steeply as the camera should.
   static constexpr float kPitch = 48;
-  static constexpr float kDistance = 40;
+  static constexpr float kDistance = 38;
   static constexpr float kFieldOfView = 35;
   static void Frame(Camera& camera, const Vec3& target);
 

@@ -32,8 +32,9 @@ constexpr const char* kFragmentShader = R"(
   void main() {
     vec2 uv = (xz - area.xy) / area.zw;
     bool inside = all(greaterThanEqual(uv, vec2(0.))) && all(lessThanEqual(uv, vec2(1.)));
-    // Metres out from the shore.
-    float d = inside ? (128. - texture(ground, uv).a * 255.) / 16. : 8.;
+    // Metres out from the shore, as IslandLayout::ShoreDistance reads them.
+    float root = inside ? (128. - texture(ground, uv).a * 255.) / 127. : 1.;
+    float d = root * abs(root) * 8.;
     vec3 c = d < 1.2 ? mix(vec3(.710, .949, .847), vec3(.310, .878, .831), d / 1.2)
            : d < 3.4 ? mix(vec3(.310, .878, .831), vec3(.122, .749, .855), (d - 1.2) / 2.2)
                      : mix(vec3(.122, .749, .855), vec3(.090, .533, .839), clamp((d - 3.4) / 3.1, 0., 1.));
@@ -41,20 +42,21 @@ constexpr const char* kFragmentShader = R"(
     vec2 p = xz * 1.25;
     float a = sin(p.x * 1.7 + 1.5 * sin(p.y * 1.3 + time * .9) + time * .6);
     float b = sin(p.y * 1.9 + 1.5 * sin(p.x * 1.1 - time * .7) - time * .5);
-    float caustic = pow(1. - abs(a * b), 10.);
-    c += vec3(.30, .34, .28) * caustic * (1. - smoothstep(.4, 3.6, d));
+    float caustic = pow(1. - abs(a * b), 12.);
+    c += vec3(.26, .3, .24) * caustic * (1. - smoothstep(.3, 3.6, d));
     // Glints further out.
-    float glint = step(.985, Noise(xz * 3. + vec2(time * .4, -time * .3)));
-    c += .25 * glint * smoothstep(2., 5., d);
-    // The foam edge swells and breaks up.
-    float swell = .28 + .1 * sin(time * 1.4 + xz.x * .35 + xz.y * .25);
-    float edge = swell + .3 * Noise(xz * 2.4 + vec2(time * .25, 0.));
-    float foam = 1. - smoothstep(edge - .05, edge + .03, d);
-    // A second line rolls in from further out and fades as it nears the shore.
+    c += .22 * smoothstep(.8, .86, Noise(xz * 2.6 + vec2(time * .4, -time * .3))) * smoothstep(2., 5., d);
+    // The foam edge swells and breaks up into lace.
+    float lace = Noise(xz * 1.7 + vec2(time * .2, 0.)) * .65 + Noise(xz * 4.1 - vec2(0., time * .3)) * .35;
+    float swell = .3 + .1 * sin(time * 1.4 + xz.x * .35 + xz.y * .25);
+    float edge = swell + .5 * lace;
+    float foam = 1. - smoothstep(edge - .07, edge + .05, d);
+    // A second line rolls in from further out, broken into pieces, and fades as it nears the shore.
     float phase = fract(time * .11);
-    float at = 1.9 - 1.1 * phase + .35 * (Noise(xz * .7) - .5);
-    float line = (1. - smoothstep(.05, .13, abs(d - at))) * step(.42, Noise(xz * 1.3 + 5.)) * sin(phase * 3.14159);
-    c = mix(c, vec3(1.), clamp(max(foam, line * .8), 0., 1.));
+    float at = 1.9 - 1.1 * phase + .4 * (Noise(xz * .6) - .5);
+    float pieces = smoothstep(.38, .52, Noise(xz * .9 + 5.));
+    float line = (1. - smoothstep(.05, .14, abs(d - at))) * pieces * smoothstep(0., .25, sin(phase * 3.14159));
+    c = mix(c, vec3(1.), clamp(max(foam, line * .85), 0., 1.));
     pixel = vec4(c, 1.);
   })";
 

@@ -64,8 +64,32 @@ constexpr const char* kBlobFragmentShader = R"(
 
 }  // namespace
 
+// The world drawn four times over at each pixel's edge, then resolved into the picture: the graphics level
+// that asks for post-processing gets it.
+struct Multisampled {
+  static constexpr int kSamples = 4;
+
+  Pixels size;
+  gl::Framebuffer framebuffer;
+  gl::Renderbuffer color;
+  gl::Renderbuffer depth;
+
+  // Resolving needs the same format as the picture's, which has alpha or not as the window was made.
+  Multisampled(Pixels pictureSize, bool hasAlpha) : size(pictureSize) {
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, hasAlpha ? GL_RGBA8 : GL_RGB8, size.x,
+                                     size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  }
+};
+
 struct WorldPainter::Parts {
   ModelPainter models;
+  std::optional<Multisampled> multisampled;
   GroundPainter ground;
   WaterPainter water;
   gl::Program blobProgram{kBlobVertexShader, kBlobFragmentShader};
@@ -196,20 +220,47 @@ WorldPainter::~WorldPainter() = default;
 void WorldPainter::Draw(const Camera& camera) {
   Parts& the = *_parts;
   the.RefreshShadows();
+  if (!Graphics::PostProcessing()) return DrawScene(camera);
+
+  GLint target = 0, viewport[4];
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const Pixels size(viewport[2], viewport[3]);
+  if (!the.multisampled || the.multisampled->size != size) {
+    GLint alphaBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, target == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0,
+                                          GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+    the.multisampled.emplace(size, alphaBits > 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, the.multisampled->framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawScene(camera);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, the.multisampled->framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, size.x, size.y, viewport[0], viewport[1], viewport[0] + size.x,
+                    viewport[1] + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void WorldPainter::DrawScene(const Camera& camera) {
+  Parts& the = *_parts;
   const Mat4 viewProjection = camera.Projection() * camera.View();
   const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
-  for (const IslandView* island : IslandView::AllLive()) {
-    the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
-    the.ground.Draw(*island, viewProjection, the.shadow);
-  }
-  the.DrawBlobs(viewProjection);
+  // Nearest first, so that the sea's costly pixels are only shaded where nothing stands in front of them.
   the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
   for (const ModelView* view : WorldModels()) {
-    if (!(view->Self().Layer() < 32 && (camera.layers & MaskOf(view->Self().Layer())))) continue;
+    if (!(camera.layers & MaskOf(view->Self().Layer()))) continue;
     // Parts that swing stay near their rest: a margin keeps them from vanishing at the edge.
     Bounds rest = the.models.MeasureAtRest(*view);
     rest = {rest.min - 0.5f, rest.max + 0.5f};
     if (IsSeen(rest, view->Self().Matrix(), viewProjection)) the.models.Draw(*view);
+  }
+  for (const IslandView* island : IslandView::AllLive()) the.ground.Draw(*island, viewProjection, the.shadow);
+  the.DrawBlobs(viewProjection);
+  for (const IslandView* island : IslandView::AllLive()) {
+    the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
   }
 }
 

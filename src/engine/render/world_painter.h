@@ -17,6 +17,8 @@ class WorldPainter {
 
  private:
   struct Parts;
+  void DrawScene(const Camera& camera);
+
   std::unique_ptr<Parts> _parts;
 };
 

@@ -9,7 +9,8 @@ namespace squeeze::ui {
 
 // Marks the objects below as widgets. A screen canvas lies on the 720 x 1280 screen, origin in the centre and
 // y up, over the 3D scene; put its object at the origin of a scene root. A world canvas stands in the scene
-// and turns to face the camera: name plates, speech bubbles, buttons over a stand.
+// and turns to face the camera: name plates, speech bubbles, buttons over a stand. Models and particles on a
+// screen canvas are drawn in its pixels: a model one metre tall at scale 100 stands 100 pixels high.
 class Canvas : public Rostered<Canvas> {
  public:
   enum class Space { Screen, World };

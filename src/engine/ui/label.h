@@ -8,8 +8,8 @@
 namespace squeeze::ui {
 
 // Text in the widget's rectangle. "[ff6f9c]Strawberry[-] juice" colours a part: each colour code pushes onto
-// a stack and "[-]" pops it, so an unbalanced text still shows. Text that will not fit is a fault, unless
-// the label may shrink it.
+// a stack and "[-]" pops it, so an unbalanced text still shows; "[[" shows one bracket. Text that will not
+// fit is a fault, unless the label may shrink it.
 class Label : public Widget {
  public:
   Label() = default;

@@ -49,7 +49,7 @@ struct Walker {
 };
 
 void AddCanvas(Canvas& canvas, std::vector<Layered>& all) {
-  Walker walker{canvas, {{0, -1, Rect::Around({}, Vec2(1e9f)), {}}}};
+  Walker walker{canvas, {{0, -1, kUnclipped, {}}}};
   walker.Walk(canvas.Self(), 0);
   // Nearer panels, with a smaller z, go over farther ones.
   std::ranges::stable_sort(walker.groups, [](const Group& a, const Group& b) {

@@ -3,7 +3,7 @@
 namespace squeeze::ui {
 
 Rect Panel::ClipRect() const {
-  if (!_clipping) return Rect::Around({}, Vec2(1e9f));
+  if (!_clipping) return kUnclipped;
   const Rect shown = ScreenRect();
   return {shown.min + _clipOffset, shown.max + _clipOffset};
 }

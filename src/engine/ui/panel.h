@@ -4,6 +4,9 @@
 
 namespace squeeze::ui {
 
+// The clipping of what no panel clips.
+inline const Rect kUnclipped = Rect::Around({}, Vec2(1e9f));
+
 // A group of widgets that draws as one layer. Panels are ordered by their local z: the nearer (smaller z)
 // draws over the farther, and takes touches first. A clipping panel shows, and lets touch, only what lies
 // inside its rectangle, moved by the offset.

@@ -12,9 +12,11 @@ void PressScale::OnAnimate() {
   const Ref<Widget> widget = Self().Find<Widget>();
   const bool isPressed = widget && widget->IsPressed();
   // Springing back takes longer than squashing, like a soft toy.
-  const float rate = Time::Delta() / std::max(seconds, 1e-3f);
+  // In steps, not scaled time: a paused game's buttons answer too.
+  const float rate = Time::kStep / std::max(seconds, 1e-3f);
+  // At rest it leaves the scale alone, for tweens and clips to use.
+  if (!isPressed && _t == 0) return;
   _t = isPressed ? std::min(_t + rate, 1.f) : std::max(_t - rate * .5f, 0.f);
-  if (!isPressed && _t == 0 && Self().LocalScale() == _rest) return;
   const float eased = isPressed ? _t * (2 - _t) : _t * _t;
   Self().SetLocalScale(Mix(_rest, _rest * pressed, eased));
 }

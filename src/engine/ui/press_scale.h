@@ -6,7 +6,7 @@
 namespace squeeze::ui {
 
 // Squashes the object a little while the widget on it is pressed, and lets it spring back: everything that
-// can be pressed answers with motion.
+// can be pressed answers with motion. It squashes from the scale that the object has when it starts.
 class PressScale : public Component {
  public:
   Vec3 pressed{0.92f, 0.88f, 1};

@@ -155,13 +155,19 @@ std::optional<Color> ParseCode(std::u32string_view code) {
   return Color::Hex(rgb);
 }
 
-// A "[-]" with nothing to close is dropped, and codes left open close at the end.
+// A "[-]" with nothing to close is dropped, and codes left open close at the end. "[[" is a bracket.
 Marked ReadCodes(std::string_view text) {
   const std::u32string all = DecodeUtf8(text);
   Marked marked;
   std::vector<Color> stack;
   for (size_t i = 0; i < all.size(); ++i) {
     if (all[i] == '[') {
+      if (all.compare(i, 2, U"[[") == 0) {
+        marked.characters += '[';
+        marked.colors.push_back(stack.empty() ? std::optional<Color>() : stack.back());
+        ++i;
+        continue;
+      }
       if (all.compare(i, 3, U"[-]") == 0) {
         if (!stack.empty()) stack.pop_back();
         i += 2;
@@ -203,14 +209,12 @@ class LineMaker {
     (void)started;
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(_text.characters.data()), _text.characters.size(),
                          BreakingLanguage(language), _breaks.data());
-    // Korean breaks between words, not between syllables.
-    if (language == "ko") {
-      for (size_t i = 0; i + 1 < _breaks.size(); ++i) {
-        const char32_t here = _text.characters[i];
-        const char32_t next = _text.characters[i + 1];
-        if (_breaks[i] == LINEBREAK_ALLOWBREAK && !IsSpace(here) && (IsHangul(here) || IsHangul(next))) {
-          _breaks[i] = LINEBREAK_NOBREAK;
-        }
+    // Korean breaks between words, not between syllables, in whatever language it stands.
+    for (size_t i = 0; i + 1 < _breaks.size(); ++i) {
+      const char32_t here = _text.characters[i];
+      const char32_t next = _text.characters[i + 1];
+      if (_breaks[i] == LINEBREAK_ALLOWBREAK && !IsSpace(here) && IsHangul(here) && IsHangul(next)) {
+        _breaks[i] = LINEBREAK_NOBREAK;
       }
     }
   }

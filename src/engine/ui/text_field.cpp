@@ -1,11 +1,13 @@
 #include "engine/ui/text_field.h"
 
 #include "engine/base/text.h"
+#include "engine/scene/time.h"
 
 namespace squeeze::ui {
 namespace {
 
 Ref<TextField> focused;
+constexpr int kCaretBlinkSteps = 32;
 
 }  // namespace
 
@@ -77,17 +79,20 @@ void TextField::OnDisabled() { Blur(); }
 
 void TextField::OnLateUpdate() {
   Widget::OnLateUpdate();
-  if (HasFocus()) Input::SetTypingArea(ScreenRect());
+  if (!HasFocus()) return;
+  Input::SetTypingArea(ScreenRect());
+  // The caret blinks on the real clock's steps, so that a paused game still shows where typing goes.
+  if ((Time::StepCount() / kCaretBlinkSteps % 2 == 0) != _caretShown) Show();
 }
 
 void TextField::Show() {
   if (!label) return;
-  if (_value.empty() && _composition.empty() && !HasFocus()) {
-    label->SetText(hint);
-    return;
-  }
-  // The caret blinks in the drawing; here it is a bar at the end.
-  label->SetText(_value + _composition + (HasFocus() ? "|" : ""));
+  const bool hinting = _value.empty() && _composition.empty() && !HasFocus();
+  label->SetTint(hinting ? hintColor : textColor);
+  _caretShown = HasFocus() && Time::StepCount() / kCaretBlinkSteps % 2 == 0;
+  // Text typed or pasted is shown as it is, brackets and all.
+  const std::string shown = ReplaceAll(_value + _composition, "[", "[[");
+  label->SetText(hinting ? hint : shown + (_caretShown ? "|" : ""));
 }
 
 }  // namespace squeeze::ui

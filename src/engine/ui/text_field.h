@@ -16,6 +16,9 @@ class TextField : public Widget {
   // The label that shows the text. The theme makes it.
   Ref<Label> label;
   std::string hint;
+  // The label takes these as the text or the hint shows.
+  Color textColor = kBlack;
+  Color hintColor = kBlack.WithAlpha(0.5f);
   // In characters; 0 is no limit. Longer text, typed, pasted or set, is cut.
   int limit = 0;
 
@@ -56,6 +59,7 @@ class TextField : public Widget {
 
   std::string _value;
   std::string _composition;
+  bool _caretShown = false;
   Action<const std::string&> _onChange;
   Action<const std::string&> _onSubmit;
 };

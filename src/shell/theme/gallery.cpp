@@ -31,6 +31,7 @@ void BuildTopBar(Object& root) {
   ui::Sprite& health = top.Self().FindChild("health")->FindChild("bar")->Get<ui::Sprite>();
   theme::FillOf(health).SetFillAmount(0.8f);
   theme::ValueOf(health).SetText("80/100");
+  theme::Badge(*top.Self().FindChild("menu"), "new", {36, 20});
   for (int i = 0; i < 4; ++i) {
     theme::Chip(top, "good" + std::to_string(i), {-12.f + i * 80, -36}, kGoods[i].picture, kGoods[i].count);
   }
@@ -58,10 +59,10 @@ void BuildCard(Object& root) {
   theme::ValueOf(card.Self().FindChild("progress")->Get<ui::Sprite>()).SetText("45%");
   theme::Field(card, "name", {150, -172}, 230, "Name · 이름");
 
-  ui::ScrollView& list = theme::List(card, "goods", {0, -296}, {580, 124}, 76);
+  ui::ScrollView& list = theme::List(card, "goods", {0, -288}, {580, 116}, 76);
   for (const Good& good : kGoods)
     theme::Row(list.Content(), good.picture + 6, 564, 76, good.picture, good.name);
-  theme::Note(card, "hint", {0, -372}, {560, 34}, "Drag the list · 목록을 끌어 보세요 · 一覧をドラッグ");
+  theme::Note(card, "hint", {0, -366}, {560, 30}, "Drag the list · 목록을 끌어 보세요 · 一覧をドラッグ");
 }
 
 }  // namespace

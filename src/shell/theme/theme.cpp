@@ -1,8 +1,10 @@
 #include "shell/theme/theme.h"
 
 #include "engine/animation/tween.h"
+#include "engine/scene/time.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/press_scale.h"
+#include "shell/theme/pop_in.h"
 #include "shell/theme/tabs.h"
 #include "shell/theme/toggle.h"
 
@@ -117,7 +119,7 @@ ui::Sprite& Card(Node parent, std::string name, Vec2 size, Vec2 at) {
   auto& card = Framed(object, "ui/panel", size, kPanelMargins);
   // Nothing behind a card can be pressed through it.
   card.SetTouchable(true);
-  object.Add<ScaleTween>(Vec3(0.85f), Vec3(1), 0.28f, Ease::OutBack);
+  object.Add<PopIn>();
   return card;
 }
 
@@ -170,6 +172,17 @@ ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string pictu
 }
 
 ui::Label& CaptionOf(const ui::Widget& button) { return Child(button, "label"); }
+
+ui::Sprite& Badge(Node parent, std::string name, Vec2 at) {
+  Object& object = Place(parent, std::move(name), at);
+  auto& badge = object.Add<ui::Sprite>("ui/badge");
+  badge.SetSize({40, 40});
+  badge.SetDepth(6);
+  // It bobs gently, to be noticed.
+  auto& bob = object.Add<ScaleTween>(Vec3(1), Vec3(1.15f, 1.15f, 1), 0.5f, Ease::InOutCubic);
+  bob.loop = Tween::Loop::BackAndForth;
+  return badge;
+}
 
 void Tabs::Choose(int index) {
   if (index == _chosen) return;
@@ -310,7 +323,8 @@ void Toggle::Show(bool animated) {
   const Ref<Object> knob = Self().FindChild("knob");
   if (!knob) return;
   const Vec3 to{(_on ? 1 : -1) * (Size().x / 2 - Size().y / 2), 0, 0};
-  if (!animated) return knob->SetLocalPosition(to);
+  // Tweens stand still while the game is paused, and settings are changed in pauses.
+  if (!animated || Time::Scale() == 0) return knob->SetLocalPosition(to);
   Ref<PositionTween> slide = knob->Find<PositionTween>();
   if (!slide) slide = knob->Add<PositionTween>(to, to, 0.15f, Ease::OutCubic);
   slide->from = knob->LocalPosition();
@@ -343,6 +357,8 @@ ui::TextField& Field(Node parent, std::string name, Vec2 at, float width, std::s
   label.SetDepth(1);
   field.label = label;
   field.hint = std::move(hint);
+  field.textColor = kInk;
+  field.hintColor = kSoftInk;
   return field;
 }
 

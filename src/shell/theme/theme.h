@@ -36,30 +36,33 @@ ui::Label& Note(Node parent, std::string name, Vec2 at, Vec2 size, std::string t
 // ---- Surfaces
 // A cream panel with a white rim, a lip and a soft shadow.
 ui::Sprite& Panel(Node parent, std::string name, Vec2 size, Vec2 at = {});
-// A panel that stands alone on the screen, such as a popup: it also takes every touch behind it.
+// A panel that stands alone on the screen, such as a popup: it pops up when shown, and takes every touch
+// that would reach what lies behind it.
 ui::Sprite& Card(Node parent, std::string name, Vec2 size, Vec2 at = {});
 // A dark veil over the whole screen that swallows touches, behind a card.
 ui::Sprite& Veil(Node parent, std::string name);
 // A darker inset, for lists and fields.
 ui::Sprite& Well(Node parent, std::string name, Vec2 size, Vec2 at = {});
-// The layer that a screen's widgets hang under: a canvas, or a clipping panel inside one.
+// A layer of a screen: a panel as large as the screen, drawn over the layers of lower order.
 ui::Panel& Layer(Node parent, std::string name, int order = 0);
 
 // ---- Buttons. Each squashes when pressed. Their captions are the child label "label".
 ui::Sprite& Button(Node parent, std::string name, Vec2 at, std::string text = "", Tone tone = Tone::Orange,
                    Vec2 size = {240, 96});
-// A round button with a picture, such as the menu or a close cross. `picture` is a sprite name.
+// A square button with a picture, such as the menu or a close cross. `picture` is a sprite name.
 ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string picture, float size = 96,
                        Tone tone = Tone::Orange);
 // The caption of a button, to change its text.
 ui::Label& CaptionOf(const ui::Widget& button);
+// A red mark with an exclamation, over the corner of a button: something new waits behind it.
+ui::Sprite& Badge(Node parent, std::string name, Vec2 at);
 
 // A row of tabs, named "tab0", "tab1"...; the chosen one stands forward. See tabs.h.
 class Tabs;
 Tabs& TabStrip(Node parent, std::string name, Vec2 at, const std::vector<std::string>& texts, float width);
 
 // ---- Lists
-// A scrolling list; add rows to its Content() with Row, then call Reposition on its Grid.
+// A scrolling list in a well. Rows made with Row on its Content() line up in the next step.
 ui::ScrollView& List(Node parent, std::string name, Vec2 at, Vec2 size, float rowHeight);
 // One row of a list: a light strip, with an optional picture on the left and text beside it.
 ui::Sprite& Row(Node parent, std::string name, float width, float height, std::string picture = "",
@@ -81,11 +84,11 @@ ui::TextField& Field(Node parent, std::string name, Vec2 at, float width, std::s
 // sprite name; `plus` adds a small green button at its right end, named "plus".
 ui::Sprite& Pill(Node parent, std::string name, Vec2 at, float width, std::string icon, std::string text = "",
                  bool plus = false);
-// The label of a pill.
+// The label of a pill or a bar.
 ui::Label& ValueOf(const ui::Widget& pill);
 
 // ---- The talk box along the bottom of the screen, with a name plate and a portrait in a circle. Its parts
-// are the children "name/label", "portrait", "text" and "next".
+// are the children "name/label", "portrait/face" (a sprite), "text" and "next".
 ui::Sprite& TalkBox(Node parent, std::string name, std::string speaker = "", std::string text = "");
 
 // A small card with a picture and a count in its corner: the goods at hand.

@@ -265,6 +265,23 @@ TEST_F(PhysicsTest, BodiesFollowGravityVelocityAndImpulses) {
   EXPECT_LT(body.Velocity().y, -9);
 }
 
+TEST_F(PhysicsTest, ATriggerOnABodyFliesThroughWhatItMeets) {
+  Object& target = Ball("target", {3, 1, 0}, 0.5f);
+  Object& shot = Ball("shot", {0, 1, 0}, 0.1f);
+  shot.Get<SphereCollider>().SetTrigger(true);
+  Body& body = shot.Add<Body>();
+  body.SetGravity(false);
+  body.SetVelocity({6, 0, 0});
+  Wait(1);
+  const std::vector<std::string> heard = Heard(target);
+  ASSERT_GE(heard.size(), 3u);
+  EXPECT_EQ(heard.front(), "enter shot");
+  EXPECT_EQ(heard[1], "stay shot");
+  EXPECT_EQ(heard.back(), "exit shot");
+  EXPECT_THAT(shot.Position(), IsWithin(0.05f, Vec3(6, 1, 0)));
+  EXPECT_THAT(target.Position(), IsNear(Vec3(3, 1, 0)));
+}
+
 TEST_F(PhysicsTest, TimeScaleZeroHoldsBodiesStill) {
   Object& ball = Ball("ball", {0, 10, 0});
   ball.Add<Body>();

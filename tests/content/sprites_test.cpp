@@ -1,0 +1,70 @@
+#include "content/sprites.h"
+
+#include "engine/base/pack.h"
+#include "engine/render/sprite_catalog.h"
+#include "support/engine_test.h"
+
+namespace squeeze::content {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30" fill="red"/></svg>)";
+
+class Sprites : public testing::Test {
+ protected:
+  void Write(const std::string& file, const std::string& text) {
+    const Path path = content.Get() / "sprites" / file;
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(WriteFileSafely(path, text));
+  }
+
+  std::vector<std::string> Compile() {
+    Build build(content.Get(), resources.Get());
+    build.Try([&] { AddSpriteJobs(build); });
+    return build.Run();
+  }
+
+  TemporaryFolder content;
+  TemporaryFolder resources;
+};
+
+TEST_F(Sprites, BakeAPageAtEachScaleWithTheirBordersAndEmoji) {
+  Write("ui/box.svg", kSquare);
+  Write("ui/sprites.txt", "slice box 10 5 10 5\nemoji berry 🍓 size=32\n");
+  ASSERT_THAT(Compile(), testing::IsEmpty());
+
+  const auto catalog = Unpack<SpriteCatalog>(*ReadFile(resources.Get() / "Sprites/catalog.bin"));
+  ASSERT_EQ(catalog.frames.size(), 2u);
+  const SpriteFrame& box = *catalog.Find("ui/box");
+  EXPECT_EQ(box.size, Vec2(40, 30));
+  EXPECT_EQ(box.border, Vec4(10, 5, 10, 5));
+  EXPECT_EQ(catalog.Find("ui/berry")->size.y, 32);
+  const Image normal = Image::FromPng(*ReadFile(resources.Get() / "Sprites/ui@1.png"));
+  const Image sharp = Image::FromPng(*ReadFile(resources.Get() / "Sprites/ui@2.png"));
+  EXPECT_EQ(sharp.size, normal.size * SpriteCatalog::kSharpScale);
+  const Pixels inside = glm::round(box.uv.Centre() * Vec2(normal.size));
+  EXPECT_EQ(normal.At(inside.x, inside.y), Rgba(255, 0, 0, 255));
+}
+
+TEST_F(Sprites, MistakesNameTheirFileAndLine) {
+  Write("ui/box.svg", kSquare);
+  Write("ui/broken.svg", "<svg");
+  Write("ui/sprites.txt", "slice box 10 5 10 5\nslice ghost 1 1 1 1\nslice box 30 0 30 0\nsparkle x\n");
+  const std::vector<std::string> mistakes = Compile();
+  ASSERT_EQ(mistakes.size(), 1u);
+  EXPECT_THAT(mistakes[0], testing::MatchesRegex(".*broken.svg:1: this is not a picture.*"));
+
+  std::filesystem::remove(content.Get() / "sprites/ui/broken.svg");
+  EXPECT_THAT(Compile(), ElementsAre(HasSubstr("sprites.txt:2: there is no picture ghost.svg here")));
+  Write("ui/sprites.txt", "slice box 30 0 30 0\n");
+  EXPECT_THAT(Compile(),
+              ElementsAre(HasSubstr("sprites.txt:1: the borders are wider than the 40 x 30 picture")));
+  Write("ui/sprites.txt", "sparkle x\n");
+  EXPECT_THAT(Compile(), ElementsAre(HasSubstr("sprites.txt:1: \"sparkle\" is neither slice nor emoji")));
+}
+
+}  // namespace
+}  // namespace squeeze::content
