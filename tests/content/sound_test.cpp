@@ -1,8 +1,10 @@
 #include <complex>
 
+#include "content/build.h"
 #include "content/effect_recipe.h"
 #include "content/instruments.h"
 #include "content/song_score.h"
+#include "content/sound_compiler.h"
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
 #include "content/synth.h"
@@ -231,6 +233,25 @@ TEST(Instruments, EachPlaysInTuneAndStartsAndEndsWithoutAClick) {
     EXPECT_GT(Strength(start, 440), Strength(start, 440 * off)) << name;
     EXPECT_GT(Strength(start, 440), Strength(start, 440 / off)) << name;
   }
+}
+
+TEST(SoundCompiler, RemakesASoundWhenItsSourceChangesAndNamesEachOnce) {
+  const TemporaryFolder content, resources;
+  const Path effects = content.Get() / "sound" / "effects";
+  std::filesystem::create_directories(effects);
+  const auto compile = [&](const std::string& text) {
+    EXPECT_TRUE(WriteFileSafely(effects / "a.sfx", text));
+    Build build(content.Get(), resources.Get());
+    build.Try([&] { AddSoundJobs(build); });
+    const std::vector<std::string> mistakes = build.Run();
+    return mistakes.empty() ? ReadFile(resources.Get() / "Sound" / "FX_a.ogg").value_or("") : mistakes[0];
+  };
+  const std::string loud = compile("effect FX_a\n  tone sine 440 length=0.1\n");
+  const std::string soft = compile("effect FX_a level=-9\n  tone sine 440 length=0.1\n");
+  EXPECT_THAT(loud, testing::StartsWith("OggS"));
+  EXPECT_NE(loud, soft);
+  EXPECT_THAT(compile("effect FX_a\n  noise white\neffect FX_a\n  noise pink\n"),
+              HasSubstr("a.sfx:3: FX_a is made already, at "));
 }
 
 // What the game ships: every sound that the content makes.
