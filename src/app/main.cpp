@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
   const Options options = Options::Parse(argc, argv);
   try {
     const uint32_t seed = options.seed ? options.seed : std::random_device()();
-    Engine engine({.dataFolder = options.dataFolder, .seed = seed, .live = true});
+    // The window first: without a display there is nothing more to try.
     const std::unique_ptr<Window> window = Window::Open("Squeeze & Sail");
+    Engine engine({.dataFolder = options.dataFolder, .seed = seed, .live = true});
     Renderer renderer(*window);
     RegisterScenes();
     Scenes::Load(options.scene);

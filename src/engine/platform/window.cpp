@@ -59,10 +59,16 @@ Viewport Viewport::Fit(Pixels window) {
 }
 
 std::unique_ptr<Window> Window::Open(const char* title) {
+  constexpr const char* kNoDisplay =
+      "There is no display to open a window on: the game needs X11 or Wayland.";
+  // Asked to look for a display that is not there, SDL's drivers fill the terminal with their complaints.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw MissingPlatformFeature(kNoDisplay);
+  }
   StartVideo();
   if (FellBackOnNoDisplay()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw MissingPlatformFeature("There is no display to open a window on: the game needs X11 or Wayland.");
+    throw MissingPlatformFeature(kNoDisplay);
   }
   SDL_Rect desktop{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);

@@ -305,13 +305,9 @@ void InterfacePainter::DrawLabel(const ui::Label& label, const Mat4& place, floa
       const float k = entry.scale * glyph.size / size;
       const Vec2 topLeft = glyph.pen + Vec2(-entry.origin.x, entry.origin.y) * k;
       const Rect rect{{topLeft.x, topLeft.y - entry.size.y * k}, {topLeft.x + entry.size.x * k, topLeft.y}};
-      Color color = pass == 0 ? style.outline : glyph.color.value_or(shown);
-      if (emoji) color = kWhite;
-      color.a = (pass == 0     ? style.outline.a
-                 : emoji       ? 1
-                 : glyph.color ? 1
-                               : shown.a) *
-                (glyph.color || pass == 0 || emoji ? shown.a : 1);
+      // Colour codes and emoji keep their own colours; the label's fade applies to all.
+      Color color = pass == 0 ? style.outline : emoji ? kWhite : glyph.color.value_or(shown.WithAlpha(1));
+      color.a *= shown.a;
       AddQuad(place, rect, {{entry.uv.min.x, entry.uv.max.y}, {entry.uv.max.x, entry.uv.min.y}},
               Premultiplied(color));
     }

@@ -158,6 +158,7 @@ struct WorldPainter::Parts {
       const GLenum none = GL_NONE;
       glDrawBuffers(1, &none);
       glReadBuffer(GL_NONE);
+      glBindFramebuffer(GL_FRAMEBUFFER, previous);
     }
 
     const Bounds bounds = SceneryBounds();

@@ -1,19 +1,18 @@
 #include "engine/ui/text_field.h"
 
 #include "engine/base/text.h"
-#include "engine/scene/time.h"
 
 namespace squeeze::ui {
 namespace {
 
 Ref<TextField> focused;
-constexpr int kCaretBlinkSteps = 32;
 
 }  // namespace
 
 void TextField::SetValue(std::string value) {
   if (limit > 0 && CountCharacters(value) > limit) value = FirstCharacters(value, limit);
-  if (value == _value) return;
+  _caret = CountCharacters(value);
+  if (value == _value) return Show();
   _value = std::move(value);
   Show();
   _onChange(_value);
@@ -46,31 +45,53 @@ void TextField::Type(const std::string& text, bool composing) {
     return Show();
   }
   _composition.clear();
+  std::u32string characters = DecodeUtf8(_value);
+  std::u32string typed = DecodeUtf8(text);
   // Pasted text may hold line ends, which a one-line field has no use for.
-  std::string line = text;
-  std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
-  const std::string before = _value;
-  SetValue(_value + line);
-  if (_value == before) Show();
+  std::erase_if(typed, [](char32_t c) { return c == '\n' || c == '\r'; });
+  if (limit > 0)
+    typed.resize(std::min<size_t>(typed.size(), std::max<int>(limit - int(characters.size()), 0)));
+  characters.insert(_caret, typed);
+  Change(characters, _caret + static_cast<int>(typed.size()));
 }
 
 void TextField::Press(Key key) {
+  std::u32string characters = DecodeUtf8(_value);
+  const int length = static_cast<int>(characters.size());
+  // While the input method composes, the keys are its own.
+  if (!_composition.empty() && key != Key::Back) return;
   switch (key) {
-    case Key::Backspace: {
-      if (!_composition.empty()) return;
-      const std::u32string characters = DecodeUtf8(_value);
-      if (!characters.empty())
-        SetValue(EncodeUtf8(std::u32string_view(characters).substr(0, characters.size() - 1)));
-      return;
-    }
+    case Key::Backspace:
+      if (_caret == 0) return;
+      characters.erase(_caret - 1, 1);
+      return Change(characters, _caret - 1);
+    case Key::Delete:
+      if (_caret == length) return;
+      characters.erase(_caret, 1);
+      return Change(characters, _caret);
+    case Key::Left:
+      return Change(characters, std::max(_caret - 1, 0));
+    case Key::Right:
+      return Change(characters, std::min(_caret + 1, length));
+    case Key::Home:
+      return Change(characters, 0);
+    case Key::End:
+      return Change(characters, length);
     case Key::Enter:
       _onSubmit(_value);
       return Blur();
     case Key::Back:
       return Blur();
-    default:
-      return;
   }
+}
+
+void TextField::Change(const std::u32string& characters, int caret) {
+  _caret = caret;
+  std::string value = EncodeUtf8(characters);
+  if (value == _value) return Show();
+  _value = std::move(value);
+  Show();
+  _onChange(_value);
 }
 
 void TextField::Clicked() { Focus(); }
@@ -79,20 +100,21 @@ void TextField::OnDisabled() { Blur(); }
 
 void TextField::OnLateUpdate() {
   Widget::OnLateUpdate();
-  if (!HasFocus()) return;
-  Input::SetTypingArea(ScreenRect());
-  // The caret blinks on the real clock's steps, so that a paused game still shows where typing goes.
-  if ((Time::StepCount() / kCaretBlinkSteps % 2 == 0) != _caretShown) Show();
+  if (HasFocus()) Input::SetTypingArea(ScreenRect());
 }
 
 void TextField::Show() {
   if (!label) return;
   const bool hinting = _value.empty() && _composition.empty() && !HasFocus();
   label->SetTint(hinting ? hintColor : textColor);
-  _caretShown = HasFocus() && Time::StepCount() / kCaretBlinkSteps % 2 == 0;
+  if (hinting) return label->SetText(hint);
+  const std::u32string characters = DecodeUtf8(_value);
+  const std::u32string_view before = std::u32string_view(characters).substr(0, _caret);
+  const std::u32string_view after = std::u32string_view(characters).substr(_caret);
+  const std::string caret = HasFocus() ? "|" : "";
   // Text typed or pasted is shown as it is, brackets and all.
-  const std::string shown = ReplaceAll(_value + _composition, "[", "[[");
-  label->SetText(hinting ? hint : shown + (_caretShown ? "|" : ""));
+  label->SetText(ReplaceAll(EncodeUtf8(before) + _composition, "[", "[[") + caret +
+                 ReplaceAll(EncodeUtf8(after), "[", "[["));
 }
 
 }  // namespace squeeze::ui

@@ -7,8 +7,8 @@
 
 namespace squeeze::ui {
 
-// One line of typed text: a name, a code. A tap gives it the keyboard; Enter submits. The label below it
-// shows the text, or the hint while it is empty.
+// One line of typed text: a name, a code. A tap gives it the keyboard; typing goes in at the caret, which the
+// arrows, Home and End move; Enter submits. The label below it shows the text, or the hint while it is empty.
 class TextField : public Widget {
  public:
   TextField() { SetTouchable(true); }
@@ -23,8 +23,9 @@ class TextField : public Widget {
   int limit = 0;
 
   const std::string& Value() const { return _value; }
-  // Tells the change action too, as typing does.
+  // Tells the change action too, as typing does. The caret goes to the end.
   void SetValue(std::string value);
+  int Caret() const { return _caret; }
   // The input method's unfinished text, shown after the value but not part of it.
   const std::string& Composition() const { return _composition; }
 
@@ -55,11 +56,12 @@ class TextField : public Widget {
   void OnDisabled() override;
   void OnLateUpdate() override;
 
+  void Change(const std::u32string& characters, int caret);
   void Show();
 
   std::string _value;
   std::string _composition;
-  bool _caretShown = false;
+  int _caret = 0;  // in characters, from the start
   Action<const std::string&> _onChange;
   Action<const std::string&> _onSubmit;
 };

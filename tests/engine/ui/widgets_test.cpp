@@ -69,6 +69,24 @@ TEST_F(Widgets, TextFieldCountsCharactersAndTellsEveryChange) {
   EXPECT_THAT(changes, ElementsAre("코코", "코코넛", "코코넛a", "코코넛"));
 }
 
+TEST_F(Widgets, TextFieldEditsAtTheCaret) {
+  auto& field = Screen().AddChild("field").Add<TextField>();
+  field.limit = 5;
+  field.SetValue("키위");
+  field.Focus();
+  const auto press = [&](std::vector<InputEvent> events) {
+    for (InputEvent& event : events) Input::Push(std::move(event));
+    Step();
+    return field.Value() + "@" + std::to_string(field.Caret());
+  };
+  EXPECT_EQ(press({Key::Home, TextEvent{"A"}}), "A키위@1");
+  EXPECT_EQ(press({Key::Right, Key::Delete}), "A키@2");
+  EXPECT_EQ(press({Key::Left, Key::Backspace}), "키@0");
+  EXPECT_EQ(press({Key::End, TextEvent{"주스를 사요"}}), "키주스를 @5");  // cut at the limit
+  EXPECT_EQ(press({Key::Left, TextEvent{"x", true}, Key::Backspace}),
+            "키주스를 @4");  // composing keeps its keys
+}
+
 TEST_F(Widgets, ScrollViewTakesTheWheelAndSpringsBack) {
   auto& view = Screen().AddChild("view").Add<ScrollView>();
   view.SetSize({200, 200});
