@@ -66,6 +66,7 @@ void ModelPainter::Begin(const Mat4& viewProjection, const Vec3& eye, const SunS
   _program.Set("eye", eye);
   _program.Set("hasShadows", shadow.map ? 1 : 0);
   _program.Set("shadowMatrix", shadow.matrix);
+  _program.Set("shadowSpread", shadow.spread);
   _program.Set("shadowMap", 1);
   if (shadow.map) gl::Bind(*shadow.map, 1);
 }

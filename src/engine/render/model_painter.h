@@ -12,6 +12,7 @@ namespace squeeze {
 struct SunShadow {
   const gl::Texture* map = nullptr;  // none: everything is in the sun
   Mat4 matrix{1};                    // from the world to the map's texture coordinates and depth
+  float spread = 0;                  // how far apart four taps lie, in the map's coordinates; 0 for one tap
 };
 
 // Draws models in the sunlight, for the world and for panels.

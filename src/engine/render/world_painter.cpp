@@ -138,6 +138,8 @@ struct WorldPainter::Parts {
       return;
     }
     const size_t key = SceneryKey();
+    // The top level softens the shadows' edges with four taps.
+    shadow.spread = Graphics::PostProcessing() ? 1.6f / kShadowMapSize : 0;
     if (shadowMap && key == shadowKey) return;
     shadowKey = key;
     GLint previous = 0;
@@ -186,7 +188,7 @@ struct WorldPainter::Parts {
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3(.5f)) * glm::scale(Mat4(1), Vec3(.5f));
-    shadow = {&*shadowMap, toTexture * sunViewProjection};
+    shadow = {&*shadowMap, toTexture * sunViewProjection, shadow.spread};
   }
 
   void DrawBlobs(const Mat4& viewProjection) {
