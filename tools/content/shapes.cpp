@@ -349,7 +349,7 @@ Mesh Hull(float length, float width, float depth, Color color, Color rim) {
 
 Mesh Frond(float length, float width, float droop, Color base, Color tip) {
   MeshBuilder builder;
-  constexpr int kStations = 9;
+  constexpr int kStations = 7;
   // The spine rises, then falls to the tip; the blade folds down on either side of it.
   const auto spine = [&](float t) {
     return Vec3(0, length * 0.35f * t - (length * 0.35f + droop) * t * t, length * t);
@@ -418,7 +418,14 @@ Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed) {
     const float r = k % 2 == 0 ? 0.075f : 0.04f;
     star.push_back({r * std::sin(a), r * std::cos(a)});
   }
-  const Mesh petal = Extrude(star, 0.025f, petals);
+  // Petals are as thin as paper, so a star's two faces serve without sides.
+  MeshBuilder petalBuilder(petals);
+  for (const float side : {-1.f, 1.f}) {
+    const uint32_t first = petalBuilder.Next();
+    for (const Vec2& point : star) petalBuilder.Corner(Vec3(point, side * 0.012f), Vec3(0, 0, side));
+    for (uint32_t k = 1; k + 1 < star.size(); ++k) petalBuilder.Triangle(first, first + k, first + k + 1);
+  }
+  const Mesh petal = petalBuilder.Take();
   const Mesh heart = Sphere(0.028f, Color::Hex(0xFFD93B), 6);
   const Mesh leaf = Sphere(0.07f, leaves, 6);
   for (int i = 0; i < 3; ++i) {
