@@ -16,6 +16,8 @@ pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+# Only the tests, which make certificates of their own.
+pkg_check_modules(Tls REQUIRED IMPORTED_TARGET openssl)
 
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(library Recast Detour DetourTileCache)

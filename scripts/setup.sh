@@ -10,7 +10,7 @@ game_packages=(
   libcurl4-openssl-dev libcpp-httplib-dev
   nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
 )
-test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev libssl-dev clang-format xvfb xauth xdotool)
 
 is_debian_12() {
   [ -r /etc/os-release ] && (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])

@@ -56,6 +56,12 @@ void BuildFirstScene(Object& root) {
   Object& player = AddCharacter(people, "player", start.position, start.heading);
   player.Add<TapToWalk>();
 
+  const IslandLayout::Spot perch = island.Spot("parrot");
+  Object& parrot = people.AddChild("parrot", perch.position);
+  parrot.SetHeading(perch.heading);
+  ModelView::AddTo(parrot, "parrot");
+  parrot.Add<Companion>(player);
+
   Object& camera = root.AddChild("camera");
   camera.Add<Camera>();
   camera.Add<FollowCamera>(player);

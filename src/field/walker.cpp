@@ -20,6 +20,11 @@ constexpr float kCameraCatchUp = 4;
 // The ring that marks where the avatar goes: its size in canvas pixels, and its height over the sand.
 constexpr float kMarkerPixels = 140;
 constexpr float kMarkerLift = 0.05f;
+// The parrot keeps to this place beside its leader, in the leader's own space, and perches within reach.
+const Vec3 kCompanionPlace{0.8f, 1.5f, -0.5f};
+constexpr float kCompanionSettles = 0.25f;
+constexpr float kCompanionCatchUp = 3;
+constexpr float kCompanionTurn = 540;
 
 }  // namespace
 
@@ -91,6 +96,17 @@ Routine Stroller::IE_Stroll() {
     const Vec3 next = _home + Vec3(Random::Range(-_range, _range), 0, Random::Range(-_range, _range));
     Self().Get<Walker>().WalkTo(next);
   }
+}
+
+void Companion::OnLateUpdate() {
+  if (!_leader) return;
+  const Vec3 perch = _leader->Position() + _leader->Rotation() * kCompanionPlace;
+  const Vec3 gap = perch - Self().Position();
+  const bool flying = glm::length(gap) > kCompanionSettles;
+  Self().SetPosition(Self().Position() + gap * Clamp01(kCompanionCatchUp * Time::Delta()));
+  if (flying)
+    Self().SetHeading(TurnTowards(Self().Heading(), HeadingOf(gap), kCompanionTurn * Time::Delta()));
+  for (const Ref<Animator>& animator : Self().FindAll<Animator>()) animator->SetInt("fly", flying ? 1 : 0);
 }
 
 void FollowCamera::OnStart() {

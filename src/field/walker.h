@@ -56,6 +56,17 @@ class Stroller : public Component {
   float _range;
 };
 
+// Flies after someone, a little behind and above them, and perches when they stand: the parrot.
+class Companion : public Component {
+ public:
+  explicit Companion(Ref<Object> leader) : _leader(leader) {}
+
+ private:
+  void OnLateUpdate() override;
+
+  Ref<Object> _leader;
+};
+
 // Keeps the field camera on its target, gliding after it.
 class FollowCamera : public Component {
  public:

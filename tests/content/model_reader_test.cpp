@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/compilers.h"
 #include "content/shapes.h"
 #include "support/engine_test.h"
 
@@ -73,6 +74,32 @@ group at=1,0,0 turn=0,90,0
   EXPECT_TRUE(model.mesh.indices.empty()) << "all of it belongs to parts";
 }
 
+TEST(Characters, ChooseKitPiecesForTheFiguresSlots) {
+  const ModelLibrary kit = {
+      {"kit/figure", ParseSource("part head at=0,1,0\n  sphere 0.4 color=$skin\n  slot hat", "figure.txt")},
+      {"kit/hat/cap", ParseSource("box 0.5 at=0,0.5,0 color=$hat", "cap.txt")},
+  };
+  const auto build = [&](std::string_view text) {
+    const ModelChoices choices = ReadCharacter(ParseSource(text, "kai.txt"), kPalette);
+    return ReadModel(kit.at("kit/figure"), kPalette, kit, choices);
+  };
+  const Model bare = build("skin fair");
+  const Model capped = build("skin brown\nhat cap\ncolors hat=red");
+  EXPECT_GT(capped.parts[0].mesh.indices.size(), bare.parts[0].mesh.indices.size());
+  EXPECT_EQ(capped.parts[0].mesh.vertices.back().color, Rgba(255, 0, 0, 255));
+  EXPECT_EQ(capped.parts[0].mesh.vertices.front().color, Color::Hex(0xC98E62).ToRgba());
+
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"wings big", "kai.txt:1: \"wings\" is not part of a character"},
+      {"skin green", "kai.txt:1: \"green\" is not one of: brown, fair, tan"},
+      {"skin fair\nhat crown", "figure.txt:3: there is no model \"kit/hat/crown\""},
+  };
+  for (const auto& [text, message] : mistakes) {
+    const auto read = [&, text = text] { build(text); };
+    EXPECT_THAT(read, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+}
+
 // ---- Mesh facts
 
 // Every edge is shared by exactly two triangles, once each way, once corners at the same place are one.
@@ -123,9 +150,10 @@ TEST(Shapes, ClosedShapesFaceOutwards) {
     EXPECT_TRUE(IsClosed(mesh)) << name;
     EXPECT_EQ(CountInwardTriangles(mesh, mesh.Measure().Centre()), 0) << name;
   }
-  // Not convex, so only closed: a torus and a bowl.
+  // Not convex, so only closed: a torus, a bowl and a hull.
   EXPECT_TRUE(IsClosed(Torus(1, 0.2f, kWhite)));
   EXPECT_TRUE(IsClosed(Bowl(0.5f, 0.4f, 0.05f, kWhite)));
+  EXPECT_TRUE(IsClosed(Hull(4, 2, 0.8f, kWhite, kBlack)));
 }
 
 TEST(Shapes, MirroringKeepsTheOutsideOutside) {

@@ -1,5 +1,10 @@
+#include <complex>
+
+#include "content/build.h"
 #include "content/effect_recipe.h"
+#include "content/instruments.h"
 #include "content/song_score.h"
+#include "content/sound_compiler.h"
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
 #include "content/synth.h"
@@ -124,8 +129,9 @@ TEST(SongScore, TheLoopRepeatsSeamlesslyAndNothingClips) {
   const float rms =
       Measure(SoundBuffer{2, {sound.values.begin() + 2 * sound.loopStart, sound.values.end()}}).rms;
   EXPECT_LE(facts.peak, -1.5f + 1e-3f);
-  EXPECT_LE(rms, -20 + 1e-3f);
-  EXPECT_TRUE(std::abs(rms + 20) < 0.01f || std::abs(facts.peak + 1.5f) < 0.01f) << rms << " " << facts.peak;
+  EXPECT_LE(rms, kMusicLoudness + 1e-3f);
+  EXPECT_TRUE(std::abs(rms - kMusicLoudness) < 0.01f || std::abs(facts.peak + 1.5f) < 0.01f)
+      << rms << " " << facts.peak;
 
   const SoundBuffer decoded = [&] {
     const TemporaryFolder folder;
@@ -169,29 +175,83 @@ TEST(EffectRecipe, LayersLastTheirLengthAndEffectsShareALoudness) {
   struct Case {
     const char* recipe;
     double seconds;
-    float loudest;
+    float level;  // beside the shared loudness
   };
   const Case cases[] = {
-      {"effect a\n  tone sine 440 length=0.2", 0.21, -17},
-      {"effect a length=0.5\n  tone sine 440 length=0.2", 0.5, -17},
+      {"effect a\n  tone sine 440 length=0.2", 0.21, 0},
+      {"effect a length=0.5\n  tone sine 440 length=0.2", 0.5, 0},
       {"effect a level=-6\n  tone sine 440 length=0.2\n  noise pink at=0.3 length=0.1 release=0.05", 0.45,
-       -23},
-      {"effect a\n  tone saw C3 to=C5 length=0.5 lowpass=300,6000 vibrato=6,0.5 fm=2,3", 0.51, -17},
+       -6},
+      {"effect a\n  tone saw C3 to=C5 length=0.5 lowpass=300,6000 vibrato=6,0.5 fm=2,3", 0.51, 0},
       // A click is too short to reach the shared loudness before it would come near clipping.
-      {"effect a\n  noise white length=0.002 release=0.001", 0.003, -200},
+      {"effect a\n  noise white length=0.002 release=0.001", 0.003, NAN},
   };
   for (const Case& c : cases) {
     const SoundFacts facts = Measure(RenderEffectText(c.recipe));
     EXPECT_NEAR(facts.seconds, c.seconds, 0.002) << c.recipe;
     EXPECT_LE(facts.peak, -3 + 1e-3) << c.recipe;
-    if (c.loudest > -100) {
-      EXPECT_NEAR(facts.loudest, c.loudest, 0.1) << c.recipe;
+    if (!std::isnan(c.level)) {
+      EXPECT_NEAR(facts.loudest, kEffectLoudness + c.level, 0.1) << c.recipe;
     }
     EXPECT_LT(facts.leadingSilence, 0.001) << c.recipe;
   }
   const SoundFacts echoed = Measure(RenderEffectText("effect a echo=0.1,-20\n  tone sine 440 length=0.09"));
   // Each repeat is 20 dB down, and the third is too quiet to hear.
   EXPECT_NEAR(echoed.seconds, 0.1 + 2 * 0.1, 0.01);
+}
+
+// The strength of one frequency in the sound.
+double Strength(const std::vector<float>& sound, double hertz) {
+  std::complex<double> sum;
+  for (size_t i = 0; i < sound.size(); ++i)
+    sum += double(sound[i]) * std::polar(1.0, -kTau * hertz * i / kSampleRate);
+  return std::abs(sum);
+}
+
+TEST(Instruments, EachPlaysInTuneAndStartsAndEndsWithoutAClick) {
+  std::vector<std::string> names;
+  const std::string all = InstrumentNames();
+  for (std::string_view rest = all; !rest.empty();) {
+    const size_t comma = std::min(rest.find(", "), rest.size());
+    names.emplace_back(rest.substr(0, comma));
+    rest.remove_prefix(std::min(comma + 2, rest.size()));
+  }
+  ASSERT_GE(names.size(), 10u);
+  for (const std::string& name : names) {
+    const InstrumentKind& kind = *FindInstrument(name);
+    const Note note{.hertz = kind.pitched ? 440.0 : 0.0, .length = 0.5, .velocity = 1, .seed = 7};
+    const std::vector<float> sound = kind.play(note);
+    ASSERT_GT(sound.size(), 100u) << name;
+    EXPECT_TRUE(std::ranges::all_of(sound, [](float value) { return std::abs(value) < 4; })) << name;
+    EXPECT_LT(std::abs(sound.front()), 0.05f) << name;
+    EXPECT_LT(std::abs(sound.back()), 0.01f) << name;
+    if (!kind.pitched) continue;
+    // Past the strike, stronger at its note than a quarter of a semitone to either side.
+    const std::vector<float> start(sound.begin() + kSampleRate / 20,
+                                   sound.begin() + std::min<size_t>(sound.size(), kSampleRate / 2));
+    const double off = std::pow(2.0, 0.25 / 12);
+    EXPECT_GT(Strength(start, 440), Strength(start, 440 * off)) << name;
+    EXPECT_GT(Strength(start, 440), Strength(start, 440 / off)) << name;
+  }
+}
+
+TEST(SoundCompiler, RemakesASoundWhenItsSourceChangesAndNamesEachOnce) {
+  const TemporaryFolder content, resources;
+  const Path effects = content.Get() / "sound" / "effects";
+  std::filesystem::create_directories(effects);
+  const auto compile = [&](const std::string& text) {
+    EXPECT_TRUE(WriteFileSafely(effects / "a.sfx", text));
+    Build build(content.Get(), resources.Get());
+    build.Try([&] { AddSoundJobs(build); });
+    const std::vector<std::string> mistakes = build.Run();
+    return mistakes.empty() ? ReadFile(resources.Get() / "Sound" / "FX_a.ogg").value_or("") : mistakes[0];
+  };
+  const std::string loud = compile("effect FX_a\n  tone sine 440 length=0.1\n");
+  const std::string soft = compile("effect FX_a level=-9\n  tone sine 440 length=0.1\n");
+  EXPECT_THAT(loud, testing::StartsWith("OggS"));
+  EXPECT_NE(loud, soft);
+  EXPECT_THAT(compile("effect FX_a\n  noise white\neffect FX_a\n  noise pink\n"),
+              HasSubstr("a.sfx:3: FX_a is made already, at "));
 }
 
 // What the game ships: every sound that the content makes.

@@ -7,6 +7,7 @@
 
 #include "app/scene_list.h"
 #include "content/navigation_bake.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/pack.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_agent.h"
@@ -156,12 +157,31 @@ double WalkersStep() {
   return Milliseconds(120, [&] { engine.Step(); });
 }
 
+// The device's thread mixing one second of a track and a dozen effects at once, in milliseconds of a core.
+double SoundMix() {
+  Mixer mixer;
+  auto track = std::make_shared<SoundSamples>();
+  track->values.resize(2 * 10 * Mixer::kRate, 0.1f);
+  auto effect = std::make_shared<SoundSamples>();
+  effect->values.resize(2 * Mixer::kRate / 2, 0.1f);
+  std::vector<VoiceState> voices = {{.id = 1, .samples = track, .loop = true, .gain = 0.8f}};
+  for (uint64_t k = 2; k < 14; ++k)
+    voices.push_back({.id = k, .samples = effect, .loop = true, .gain = 0.5f});
+  mixer.Follow(voices, false);
+  constexpr int kBuffer = 1024;
+  std::vector<float> out(2 * kBuffer);
+  return Milliseconds(9, [&] {
+    for (int done = 0; done < Mixer::kRate; done += kBuffer) mixer.Mix(out.data(), kBuffer);
+  });
+}
+
 const std::map<std::string, std::function<double()>>& Figures() {
   static const std::map<std::string, std::function<double()>> figures = {
       {"frame_low_x_floor", [] { return FrameOverFloor(Graphics::kLowest); }},
       {"frame_high_x_floor", [] { return FrameOverFloor(Graphics::kHighest); }},
       {"navigation_bake_ms", NavigationBake},
       {"walkers_step_ms", WalkersStep},
+      {"sound_mix_ms_per_second", SoundMix},
   };
   return figures;
 }

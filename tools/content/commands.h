@@ -13,6 +13,9 @@ struct DrawRequest {
   std::vector<std::string> names;
   std::string file;
   int level = 2;  // the graphics level: 0 no shadows, 1 shadows, 2 shadows and multisampling
+  // A clip to hold models and characters in, at that second; without one they idle.
+  std::string pose;
+  float poseAt = 0;
 };
 
 std::vector<std::string> DrawableKinds();

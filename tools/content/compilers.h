@@ -16,6 +16,9 @@ void AddClips(Build& build);
 // content/islands/<name>.txt into "Islands/<name>/...".
 void AddIslands(Build& build);
 
+// A character's file: the kit piece for each slot, and the colours.
+ModelChoices ReadCharacter(const std::vector<Line>& lines, const Palette& palette);
+
 // For tests: the clip format alone.
 ClipSet ReadClipSet(const std::vector<Line>& lines, const Palette& palette);
 

@@ -112,38 +112,46 @@ std::vector<float> Glockenspiel(const Note& note) {
   return Struck(note, {{1, 1, 1.8}, {2.76, 0.3, 0.6}, {5.4, 0.12, 0.3}, {8.93, 0.05, 0.12}}, 1.8);
 }
 
-// A plucked string: a loop of noise that loses its highs on each pass, which is how a string rings.
-std::vector<float> NylonGuitar(const Note& note) {
+// What sets one plucked string apart from another.
+struct String {
+  double ring;       // seconds to fall by 60 dB, at 110 Hz
+  float grit;        // noise in the pluck, beside its shape
+  float brightness;  // Hz of the pluck's noise, at full strength
+  float body;        // Hz above which the body gives little back
+  double release;    // how quickly lifting the finger stops it
+};
+
+// A plucked string: a loop that loses its highs on each pass, which is how a string rings.
+std::vector<float> Plucked(const Note& note, const String& string) {
   const double period = static_cast<double>(kSampleRate) / note.hertz;
-  const auto length = static_cast<size_t>(period - 0.5);
-  // The averaging below delays by half a sample; an all-pass makes up the rest of the period.
-  const double fraction = period - 0.5 - static_cast<double>(length);
+  // Averaging a sample with the next one in the loop takes half a sample off its length; an all-pass adds
+  // what the period needs beyond that, between 0 and 1 sample.
+  const auto length = static_cast<size_t>(period + 0.5);
+  const double fraction = period - static_cast<double>(length) + 0.5;
   const float tune = static_cast<float>((1 - fraction) / (1 + fraction));
-  const double ringSeconds = 4 * std::pow(110 / note.hertz, 0.5);
+  const double ringSeconds = string.ring * std::pow(110 / note.hertz, 0.5);
   const float loss = std::pow(10.f, static_cast<float>(-3 / (ringSeconds * note.hertz)));
 
-  // A fingertip pulls the string into a soft triangle a fifth of the way along, with a little grit; nylon
-  // gives a dark tone, so the grit is filtered.
+  // A fingertip pulls the string into a soft triangle a fifth of the way along, with a little filtered grit.
   std::vector<float> line(std::max<size_t>(length, 2));
   Noise noise(note.seed);
   Filter soft(Filter::Kind::Lowpass);
-  soft.SetFrequency(600 + 1400 * note.velocity);
+  soft.SetFrequency(string.brightness * (0.3f + 0.7f * note.velocity));
   const double pluck = 0.2 * static_cast<double>(line.size());
   float mean = 0;
   for (size_t i = 0; i < line.size(); ++i) {
     const double x = static_cast<double>(i);
     const double shape =
         x < pluck ? x / pluck : (static_cast<double>(line.size()) - x) / (line.size() - pluck);
-    line[i] = static_cast<float>(shape) + 0.35f * soft(noise.White());
+    line[i] = static_cast<float>(shape) + string.grit * soft(noise.White());
     mean += line[i];
   }
   mean /= static_cast<float>(line.size());
   for (float& value : line) value -= mean;
 
-  const double release = 0.09;
-  std::vector<float> out = Silence(std::min(note.length + release, ringSeconds));
+  std::vector<float> out = Silence(std::min(note.length + string.release, ringSeconds));
   Filter body(Filter::Kind::Lowpass, 0.9f);
-  body.SetFrequency(3800);
+  body.SetFrequency(string.body);
   float passIn = 0, passOut = 0;
   const auto damped = ToFrames(note.length);
   for (size_t i = 0; i < out.size(); ++i) {
@@ -157,11 +165,20 @@ std::vector<float> NylonGuitar(const Note& note) {
     // Lifting the finger stops the string quickly but not at once.
     const float mute = static_cast<int64_t>(i) < damped
                            ? 1
-                           : std::max(0.f, 1 - static_cast<float>(i - damped) / ToFrames(release));
-    out[i] = body(current) * mute * note.velocity;
+                           : std::max(0.f, 1 - static_cast<float>(i - damped) / ToFrames(string.release));
+    // The finger leaves the string over a moment, not at once.
+    const float lift = std::min(1.f, static_cast<float>(i) / ToFrames(0.0015));
+    out[i] = body(current) * mute * lift * note.velocity;
   }
   return out;
 }
+
+std::vector<float> NylonGuitar(const Note& note) { return Plucked(note, {4, 0.35f, 2000, 3800, 0.09}); }
+
+std::vector<float> Ukulele(const Note& note) { return Plucked(note, {2.2, 0.5f, 3500, 5500, 0.06}); }
+
+// Strings plucked with the bow held away: short and round.
+std::vector<float> Pizzicato(const Note& note) { return Plucked(note, {0.9, 0.2f, 1500, 3000, 0.05}); }
 
 std::vector<float> SoftBass(const Note& note) {
   // A round fundamental, and a little growl at the pluck that soon fades.
@@ -242,12 +259,95 @@ std::vector<float> Conga(const Note& note) {
   double phase = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     const double time = static_cast<double>(i) / kSampleRate;
-    phase += hertz * (1 + 0.07 * std::exp(-time / 0.02)) / kSampleRate;
+    phase += hertz * (1 + 0.05 * std::exp(-time / 0.015)) / kSampleRate;
     out[i] =
         envelope.At(time) * static_cast<float>(std::sin(kTau * phase) + 0.15 * std::sin(2.3 * kTau * phase));
     out[i] *= note.velocity;
   }
   AddKnock(out, note, 900, 0.02, 0.25f);
+  return out;
+}
+
+// Breath through a pipe: mostly the note and its octave, a breathy edge, and vibrato that comes in late.
+std::vector<float> Flute(const Note& note) {
+  const Envelope envelope{.length = note.length, .attack = 0.05, .release = 0.08};
+  std::vector<float> out = Silence(envelope.End());
+  Noise noise(note.seed);
+  Filter breath(Filter::Kind::Bandpass, 2);
+  breath.SetFrequency(static_cast<float>(note.hertz * 2));
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double time = static_cast<double>(i) / kSampleRate;
+    const double vibrato = 1 + 0.004 * std::min(time / 0.4, 1.0) * std::sin(kTau * 5 * time);
+    phase += note.hertz * vibrato / kSampleRate;
+    const double tone =
+        std::sin(kTau * phase) + 0.2 * std::sin(2 * kTau * phase) + 0.06 * std::sin(3 * kTau * phase);
+    out[i] =
+        envelope.At(time) * note.velocity * (static_cast<float>(tone) * 0.8f + 0.3f * breath(noise.White()));
+  }
+  return out;
+}
+
+// Two reeds a little apart in pitch, which is the wavering of a squeezebox.
+std::vector<float> Accordion(const Note& note) {
+  const Envelope envelope{.length = note.length, .attack = 0.03, .release = 0.07};
+  std::vector<float> out = Silence(envelope.End());
+  Filter reed(Filter::Kind::Lowpass, 1.1f);
+  reed.SetFrequency(static_cast<float>(std::min(note.hertz * 6, 5000.0)));
+  double phases[2] = {0, 0.4};
+  const double detune[2] = {1, 1.004};
+  for (size_t i = 0; i < out.size(); ++i) {
+    float wave = 0;
+    for (int r = 0; r < 2; ++r) {
+      const double increment = note.hertz * detune[r] / kSampleRate;
+      phases[r] += increment;
+      wave +=
+          0.6f * WaveAt(Wave::Saw, phases[r], increment) + 0.4f * WaveAt(Wave::Square, phases[r], increment);
+    }
+    out[i] = reed(wave * 0.4f) * envelope.At(static_cast<double>(i) / kSampleRate) * note.velocity;
+  }
+  return out;
+}
+
+// A light snare: the skin's tone under a burst of the wires.
+std::vector<float> Snare(const Note& note) {
+  const Envelope skin{.length = 1e9, .attack = 0.001, .decay = 0.12};
+  const Envelope wires{.length = 1e9, .attack = 0.001, .decay = 0.2};
+  std::vector<float> out = Silence(0.2);
+  Noise noise(note.seed);
+  Filter bright(Filter::Kind::Highpass);
+  bright.SetFrequency(1800);
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double time = static_cast<double>(i) / kSampleRate;
+    phase += (185 + 40 * std::exp(-time / 0.01)) / kSampleRate;
+    out[i] = note.velocity * (0.6f * skin.At(time) * static_cast<float>(std::sin(kTau * phase)) +
+                              0.5f * wires.At(time) * bright(noise.White()));
+  }
+  return out;
+}
+
+std::vector<float> HiHat(const Note& note) {
+  // Accents open the hat a little.
+  const double decay = 0.04 + 0.1 * std::max(0.f, note.velocity - 0.8f) / 0.2;
+  const Envelope envelope{.length = 1e9, .attack = 0.0005, .decay = decay};
+  std::vector<float> out = Silence(decay);
+  Noise noise(note.seed);
+  Filter high(Filter::Kind::Highpass, 0.9f);
+  high.SetFrequency(7500);
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] = envelope.At(static_cast<double>(i) / kSampleRate) * high(noise.White()) * note.velocity;
+  }
+  return out;
+}
+
+std::vector<float> WoodBlock(const Note& note) {
+  Note wood = note;
+  wood.hertz = note.hertz > 0 ? note.hertz : 950;
+  wood.length = 0;
+  const double scale = 0.12 / RingScale(wood.hertz);
+  std::vector<float> out = Struck(wood, {{1, 1, scale}, {2.7, 0.3, scale / 3}}, scale);
+  AddKnock(out, note, 2500, 0.006, 0.15f);
   return out;
 }
 
@@ -262,6 +362,13 @@ constexpr InstrumentKind kInstruments[] = {
     {"shaker", Shaker, false, true, 0, 0},
     {"clave", Clave, false, true, 0, 0},
     {"conga", Conga, true, true, 3, 0},
+    {"ukulele", Ukulele, true, false, 4, 0.012f},
+    {"pizzicato", Pizzicato, true, false, 3, 0},
+    {"flute", Flute, true, false, 5, 0},
+    {"accordion", Accordion, true, false, 4, 0},
+    {"snare", Snare, false, true, 0, 0},
+    {"hihat", HiHat, false, true, 0, 0},
+    {"woodblock", WoodBlock, true, true, 5, 0},
 };
 
 }  // namespace

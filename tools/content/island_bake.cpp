@@ -309,7 +309,7 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
               grain = Lattice(int(p.x * 9), int(p.y * 9), 3);
 
   Vec3 color = Mix(colors.sand, colors.sandLight, Smoothstep(0.35f, 0.7f, broad));
-  color *= 0.985f + 0.03f * grain;
+  color *= 0.985f + 0.03f * grain;  // a grain a texel fine, too small to read as a pattern
   const float wet = 1 - Smoothstep(0.2f, 1.4f, shore + (fine - 0.5f) * 0.7f);
   color = Mix(color, colors.sandWet, wet);
 
@@ -318,10 +318,9 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
     lawn = std::max(lawn, Smoothstep(-0.04f, 0.04f, SignedDistance(outline, p)));
   if (lawn > 0) {
     Vec3 grass = Mix(colors.grass, colors.grassLight, Smoothstep(0.3f, 0.75f, broad * 0.7f + fine * 0.3f));
-    // Flecks of light and shade, as of blades.
-    const float fleck = Lattice(int(p.x * 6), int(p.y * 6), 4);
-    if (fleck > 0.93f) grass *= 1.08f;
-    if (fleck < 0.06f) grass *= 0.9f;
+    // Soft flecks of light and shade, as of blades, each a few texels across so that none shows as a square.
+    const float fleck = ValueNoise(p * 3.1f, 4);
+    grass *= 1 + 0.05f * Smoothstep(0.7f, 0.85f, fleck) - 0.045f * (1 - Smoothstep(0.15f, 0.3f, fleck));
     color = Mix(color, grass, lawn);
   }
 
@@ -333,7 +332,7 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
     const float tone = 0.94f + 0.1f * ((stone.id & 0xFF) / 255.f);
     const Vec3 stoneColor = glm::min(colors.cobble * tone, Vec3(1));
     const Vec3 mortar = colors.path * 0.92f;
-    color = Mix(color, Mix(mortar, stoneColor, Smoothstep(0.035f, 0.075f, stone.edge)), paving);
+    color = Mix(color, Mix(mortar, stoneColor, Smoothstep(0.03f, 0.11f, stone.edge)), paving);
   }
 
   float track = 0;
@@ -345,7 +344,7 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
     const Stone stone = StoneAt(p + 40.f, 0.42f);
     const Vec3 stoneColor =
         glm::min(Mix(colors.path, colors.cobble, 0.6f + 0.3f * ((stone.id & 0xFF) / 255.f)), Vec3(1));
-    const Vec3 laid = Mix(colors.path * 0.95f, stoneColor, Smoothstep(0.03f, 0.07f, stone.edge));
+    const Vec3 laid = Mix(colors.path * 0.95f, stoneColor, Smoothstep(0.025f, 0.1f, stone.edge));
     color = Mix(color, laid, track * (1 - paving));
   }
 

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   draw->add_option("names", request.names, "Which ones")->required();
   draw->add_option("-o,--output", request.file, "The picture to write")->required();
   draw->add_option("-l,--level", request.level, "The graphics level, 0 to 2")->check(CLI::Range(0, 2));
+  draw->add_option("--pose", request.pose, "A clip to hold models in, such as walk");
+  draw->add_option("--at", request.poseAt, "The second of the clip to hold them at");
 
   ListenRequest listen;
   CLI::App* sounds =

@@ -171,12 +171,8 @@ class Reader {
 
   void Use(const Line& line, const Context& context) {
     if (!line.children.empty()) line.children[0].Fail("use holds no other lines");
-    // Any other option names a colour for the model used.
-    Line placementOnly = line;
-    std::erase_if(placementOnly.options, [](const auto& option) {
-      return option.first != "at" && option.first != "turn" && option.first != "scale";
-    });
-    placementOnly.Expect(1, 1, {"at", "turn", "scale"});
+    // Options besides at, turn and scale name colours for the model used, so any name is allowed.
+    if (line.words.size() != 1) line.Fail("use needs the name of one model");
     UseModel(line, line.Word(0).text, context);
   }
 
@@ -317,6 +313,13 @@ Mesh ReadRock(const Line& line, const Reader& reader) {
   return Rock(line.Word(0).Float(), static_cast<uint32_t>(line.Get("seed", 1)), reader.ColorOf(line));
 }
 
+Mesh ReadHull(const Line& line, const Reader& reader) {
+  line.Expect(3, 3, WithCommon({"rim"}));
+  const Color color = reader.ColorOf(line);
+  return Hull(line.Word(0).Float(), line.Word(1).Float(), line.Word(2).Float(), color,
+              line.Find("rim") ? reader.ColorOf(line, "rim") : color);
+}
+
 Mesh ReadFrond(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"droop", "tip"}));
   const Color base = reader.ColorOf(line);
@@ -343,7 +346,7 @@ const std::map<std::string_view, Primitive>& Reader::Primitives() {
       {"box", ReadBox},         {"cylinder", ReadCylinder}, {"cone", ReadCone},   {"sphere", ReadSphere},
       {"capsule", ReadCapsule}, {"torus", ReadTorus},       {"bowl", ReadBowl},   {"lathe", ReadLathe},
       {"extrude", ReadExtrude}, {"rock", ReadRock},         {"frond", ReadFrond}, {"roof", ReadRoof},
-      {"flowers", ReadFlowers},
+      {"flowers", ReadFlowers}, {"hull", ReadHull},
   };
   return kPrimitives;
 }

@@ -18,7 +18,7 @@
 //   sphere 0.4                        capsule 0.2 0.8                     torus 0.5 0.05
 //   bowl 0.5 0.4 thickness=0.05       lathe 0,0 0.4,0 0.3,1 0,1 facets=1  extrude 0.1 0,0 1,0 0,1
 //   rock 0.6 seed=3                   frond 1.8 0.6 droop=0.8 tip=palm_light
-//   roof 4,1.5,3 overhang=0.3         flowers spread=0.25 color=pink
+//   roof 4,1.5,3 overhang=0.3         flowers spread=0.25 color=pink      hull 4.4 2 0.7 rim=blue
 //
 // And lines that hold others, indented below them:
 //

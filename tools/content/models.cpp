@@ -1,7 +1,6 @@
 #include "content/compilers.h"
 
 namespace squeeze::content {
-namespace {
 
 // A character is a few lines that choose from the kit: a piece for each slot of the figure, and colours.
 //
@@ -32,8 +31,6 @@ ModelChoices ReadCharacter(const std::vector<Line>& lines, const Palette& palett
   }
   return choices;
 }
-
-}  // namespace
 
 ModelSources::ModelSources(const Build& build)
     : palette(ReadSource(build.ContentFolder() / "palette.txt")),

@@ -103,13 +103,15 @@ std::string BakeNavigation(const Mesh& mesh, const std::vector<Blocker>& blocker
   data.walkerHeight = static_cast<float>(config.walkableHeight);
   data.walkerRadius = static_cast<float>(config.walkableRadius);
   data.walkerClimb = static_cast<float>(config.walkableClimb);
+  data.lift = config.ch / 2;
 
   TilePacking packing;
   for (int tz = 0; tz < data.tilesZ; ++tz) {
     for (int tx = 0; tx < data.tilesX; ++tx) {
       const float border = config.borderSize * config.cs;
       config.bmin[0] = data.origin.x + tx * tileSide - border;
-      config.bmin[1] = ground.bounds.min.y;
+      // Half a cell low, so that ground at a whole number of cells comes out half a cell high, exactly.
+      config.bmin[1] = ground.bounds.min.y - config.ch / 2;
       config.bmin[2] = data.origin.z + tz * tileSide - border;
       config.bmax[0] = data.origin.x + (tx + 1) * tileSide + border;
       config.bmax[1] = ground.bounds.max.y + shape.height;

@@ -1,6 +1,7 @@
 #include "content/previews.h"
 
 #include "content/source.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/input.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/window.h"
@@ -23,6 +24,14 @@ Image Capture(Engine& engine) {
   return renderer.Capture();
 }
 
+// The first animator, which plays a model's main clip set, stops in the clip at that second.
+void Hold(Object& object, const std::string& clip, float second) {
+  const List<Ref<Animator>> animators = object.FindAll<Animator>();
+  if (animators.empty()) throw SourceError(object.Name() + " has no clips to pose in.");
+  animators.front()->Play(clip, second);
+  animators.front()->speed = 0;
+}
+
 void CheckModel(const std::string& name) {
   if (!Resources::Exists("Models/" + name)) throw SourceError("There is no model or character " + name + ".");
 }
@@ -41,6 +50,7 @@ Image DrawModels(const DrawRequest& request, Engine& engine) {
     // Models face +Z, and the camera looks along it: turned round, they face the camera.
     object.SetHeading(180);
     const Bounds bounds = ModelView::AddTo(object, name).GetModel()->Flatten().Measure();
+    if (!request.pose.empty()) Hold(object, request.pose, request.poseAt);
     cell = std::max({cell, bounds.Size().x + 0.4f, bounds.Size().z + 0.4f});
     shown.emplace_back(&object, bounds);
   }

@@ -262,9 +262,94 @@ Mesh Extrude(const std::vector<Vec2>& outline, float depth, Color color) {
   return builder.Take();
 }
 
+Mesh Hull(float length, float width, float depth, Color color, Color rim) {
+  constexpr int kStations = 10;
+  constexpr int kRounds = 4;  // from the keel up to the rim, on each side
+  const float half = length / 2;
+  // Half the beam at a place along the keel: full astern, narrowing to a point at the bow.
+  const auto beam = [&](float z) {
+    const float t = z / half;
+    return width / 2 * (t < 0 ? 1 - 0.2f * t * t * t * t : std::sqrt(std::max(1 - t * t, 0.f)));
+  };
+  // The outline of one cross-section, from the keel on the left round to the keel on the right.
+  const auto section = [&](int station) {
+    const float z = -half + length * station / kStations;
+    std::vector<Vec3> points;
+    for (int side = -1; side <= 1; side += 2) {
+      for (int k = 0; k <= kRounds; ++k) {
+        const int step = side < 0 ? kRounds - k : k;
+        const float a = kPi / 2 * step / kRounds;
+        // The keel rises a little towards the bow.
+        const float keel = depth * 0.35f * std::max(z / half, 0.f);
+        points.push_back({side * beam(z) * std::sin(a), keel + (depth - keel) * (1 - std::cos(a)), z});
+      }
+    }
+    return points;
+  };
+  MeshBuilder builder(color);
+  const Vec3 middle(0, depth * 0.5f, 0);
+  for (int station = 0; station < kStations; ++station) {
+    const std::vector<Vec3> a = section(station), b = section(station + 1);
+    for (size_t k = 0; k + 1 < a.size(); ++k) {
+      const bool isRim = k == 0 || k + 2 == a.size();
+      builder.SetColor(isRim ? rim : color);
+      const Vec3 outwards = (a[k] + b[k + 1]) / 2.f - Vec3(0, middle.y, (a[k].z + b[k].z) / 2);
+      builder.Facet(a[k], a[k + 1], b[k + 1], outwards);
+      builder.Facet(a[k], b[k + 1], b[k], outwards);
+    }
+  }
+  // Inside: a gunwale along the top in the rim's colour, walls down to a floor of planks.
+  const float thickness = std::min(width * 0.07f, 0.14f), floor = depth * 0.45f;
+  const auto inner = [&](float z) { return std::max(beam(z) - thickness, 0.f); };
+
+  // The stern's flat transom, fanned from the keel. Its top edge meets the gunwales and the inner wall.
+  builder.SetColor(color);
+  std::vector<Vec3> stern = section(0);
+  stern.push_back({inner(-half), depth, -half});
+  stern.push_back({-inner(-half), depth, -half});
+  for (size_t k = 0; k < stern.size(); ++k) {
+    builder.Facet(stern[kRounds], stern[k], stern[(k + 1) % stern.size()], -kForward);
+  }
+
+  const Color planks = Mix(color, kBlack, 0.22f);
+  std::vector<Vec2> deck;
+  for (int station = 0; station <= kStations; ++station) {
+    const float z0 = -half + length * station / kStations;
+    deck.push_back({inner(z0), z0});
+    if (station == kStations) break;
+    const float z1 = -half + length * (station + 1) / kStations;
+    for (const float side : {-1.f, 1.f}) {
+      const Vec3 o0(side * beam(z0), depth, z0), o1(side * beam(z1), depth, z1);
+      const Vec3 i0(side * inner(z0), depth, z0), i1(side * inner(z1), depth, z1);
+      builder.SetColor(rim);
+      builder.Facet(o0, o1, i1, kUp);
+      builder.Facet(o0, i1, i0, kUp);
+      builder.SetColor(color);
+      const Vec3 towardsMiddle(-side, 0, 0);
+      builder.Facet(i0, i1, Vec3(i1.x, floor, z1), towardsMiddle);
+      builder.Facet(i0, Vec3(i1.x, floor, z1), Vec3(i0.x, floor, z0), towardsMiddle);
+    }
+  }
+  for (int station = kStations; station >= 0; --station) {
+    const float z = -half + length * station / kStations;
+    deck.push_back({-inner(z), z});
+  }
+  builder.SetColor(color);
+  const Vec3 i0(-inner(-half), depth, -half), i1(inner(-half), depth, -half);
+  builder.Facet(i0, i1, Vec3(i1.x, floor, -half), kForward);
+  builder.Facet(i0, Vec3(i1.x, floor, -half), Vec3(i0.x, floor, -half), kForward);
+  builder.SetColor(planks);
+  const std::vector<uint32_t> triangles = Triangulate(deck);
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    const auto at = [&](uint32_t index) { return AtHeight(deck[index], floor); };
+    builder.Facet(at(triangles[i]), at(triangles[i + 1]), at(triangles[i + 2]), kUp);
+  }
+  return builder.Take();
+}
+
 Mesh Frond(float length, float width, float droop, Color base, Color tip) {
   MeshBuilder builder;
-  constexpr int kStations = 9;
+  constexpr int kStations = 7;
   // The spine rises, then falls to the tip; the blade folds down on either side of it.
   const auto spine = [&](float t) {
     return Vec3(0, length * 0.35f * t - (length * 0.35f + droop) * t * t, length * t);
@@ -298,7 +383,7 @@ Mesh Roof(const Vec3& size, float overhang, Color color, float variation, uint32
   const float run = halfDepth / std::cos(slope);
   const int rows = std::max(2, static_cast<int>(std::round(run / 0.42f)));
   const float width = size.x + 2 * overhang;
-  const int columns = std::max(1, static_cast<int>(std::round(width / 1.3f)));
+  const int columns = std::max(1, static_cast<int>(std::round(width / 1.6f)));
   const float rowLength = run / rows;
   constexpr float kThickness = 0.09f;
   Mesh roof;
@@ -333,7 +418,14 @@ Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed) {
     const float r = k % 2 == 0 ? 0.075f : 0.04f;
     star.push_back({r * std::sin(a), r * std::cos(a)});
   }
-  const Mesh petal = Extrude(star, 0.025f, petals);
+  // Petals are as thin as paper, so a star's two faces serve without sides.
+  MeshBuilder petalBuilder(petals);
+  for (const float side : {-1.f, 1.f}) {
+    const uint32_t first = petalBuilder.Next();
+    for (const Vec2& point : star) petalBuilder.Corner(Vec3(point, side * 0.012f), Vec3(0, 0, side));
+    for (uint32_t k = 1; k + 1 < star.size(); ++k) petalBuilder.Triangle(first, first + k, first + k + 1);
+  }
+  const Mesh petal = petalBuilder.Take();
   const Mesh heart = Sphere(0.028f, Color::Hex(0xFFD93B), 6);
   const Mesh leaf = Sphere(0.07f, leaves, 6);
   for (int i = 0; i < 3; ++i) {

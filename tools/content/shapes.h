@@ -60,6 +60,9 @@ Mesh Rock(float radius, uint32_t seed, Color color);
 // A polygon in the xy plane, extruded along z and centred on it. Its sides are flat.
 Mesh Extrude(const std::vector<Vec2>& outline, float depth, Color color);
 
+// A boat's hull along +Z, pointed at the bow and square at the stern, faceted; open, with a gunwale in the
+// rim's colour and a floor of planks inside.
+Mesh Hull(float length, float width, float depth, Color color, Color rim);
 // A palm leaf along +Z from the origin, serrated and folded, drooping to `droop` below its base at the tip.
 Mesh Frond(float length, float width, float droop, Color base, Color tip);
 // A gable roof with its ridge along x, from eaves at y = 0 to the ridge at `height`. Each tile differs from

@@ -93,16 +93,16 @@ class StepReader {
  private:
   int Tonic() const { return 12 * (_octave + 1) + _key.tonic; }
 
-  void ReadNotes(const Value& word, std::string_view piece, std::vector<int>& keys) const {
-    const std::string_view whole = piece;
+  void ReadNotes(const Value& word, std::string_view token, std::vector<int>& keys) const {
+    const std::string_view whole = token;
     const auto wrong = [&] {
       word.Fail(
           "\"{}\" is not a step: write a degree such as 5, 3b or 1', a note such as F#4, a chord such as "
           "[Gm7], a hit, - or .",
           whole);
     };
-    if (piece.starts_with('[') && piece.ends_with(']')) {
-      std::string_view chord = piece.substr(1, piece.size() - 2);
+    if (token.starts_with('[') && token.ends_with(']')) {
+      std::string_view chord = token.substr(1, token.size() - 2);
       const std::optional<int> root = TakeLetter(chord);
       const auto quality =
           std::ranges::find(kChords, chord, &std::pair<std::string_view, std::vector<int>>::first);
@@ -112,20 +112,20 @@ class StepReader {
       if (quality->second.size() == 3) keys.push_back(keys.front() + 12);
       return;
     }
-    if (const std::optional<int> letter = TakeLetter(piece)) {
-      if (piece.empty() || piece.find_first_not_of("0123456789") != std::string_view::npos) wrong();
-      keys.push_back(12 * (std::stoi(std::string(piece)) + 1) + *letter);
+    if (const std::optional<int> letter = TakeLetter(token)) {
+      if (token.empty() || token.find_first_not_of("0123456789") != std::string_view::npos) wrong();
+      keys.push_back(12 * (std::stoi(std::string(token)) + 1) + *letter);
       return;
     }
-    if (piece.empty() || piece[0] < '1' || piece[0] > '7') wrong();
-    int key = Tonic() + _key.scale[piece[0] - '1'];
-    piece.remove_prefix(1);
-    if (piece.starts_with('#')) key += 1, piece.remove_prefix(1);
-    if (piece.starts_with('b')) key -= 1, piece.remove_prefix(1);
-    for (; !piece.empty(); piece.remove_prefix(1)) {
-      if (piece[0] == '\'') {
+    if (token.empty() || token[0] < '1' || token[0] > '7') wrong();
+    int key = Tonic() + _key.scale[token[0] - '1'];
+    token.remove_prefix(1);
+    if (token.starts_with('#')) key += 1, token.remove_prefix(1);
+    if (token.starts_with('b')) key -= 1, token.remove_prefix(1);
+    for (; !token.empty(); token.remove_prefix(1)) {
+      if (token[0] == '\'') {
         key += 12;
-      } else if (piece[0] == ',') {
+      } else if (token[0] == ',') {
         key -= 12;
       } else {
         wrong();

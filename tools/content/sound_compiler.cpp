@@ -50,7 +50,9 @@ void AddSoundJobs(Build& build) {
     // Reading a score is quick, so its mistakes show before any sound is made.
     if (source.isSong) ReadSong(source.line);
     const std::string name = "Sound/" + source.name;
-    build.Add(name, Fingerprint().Add(source.line), [source = std::move(source), name] {
+    // Taken before the source moves into the job.
+    const Fingerprint inputs = Fingerprint().Add(source.line);
+    build.Add(name, inputs, [source = std::move(source), name] {
       return Products{{name + ".ogg", EncodeOgg(source.isSong ? RenderSong(ReadSong(source.line))
                                                               : RenderEffect(source.line))}};
     });

@@ -15,10 +15,8 @@ constexpr double kWindowSeconds = 0.1;
 constexpr float kSilence = 0.001f;
 constexpr int64_t kSeamFrames = 1024;
 
-// Music sits under the effects; both leave room for the codec, which can overshoot a little.
-constexpr float kMusicRms = -20;
+// Both leave room for the codec, which can overshoot a little.
 constexpr float kMusicPeak = -1.5f;
-constexpr float kEffectLoudest = -17;
 constexpr float kEffectPeak = -3;
 
 float Peak(const SoundBuffer& sound) {
@@ -118,14 +116,15 @@ void SetMusicLevel(SoundBuffer& sound) {
   const float rms = Rms(sound, std::max<int64_t>(sound.loopStart, 0), sound.Frames());
   const float peak = Peak(sound);
   if (peak == 0) return;
-  Scale(sound, std::min(FromDecibels(kMusicRms) / std::max(rms, 1e-6f), FromDecibels(kMusicPeak) / peak));
+  Scale(sound,
+        std::min(FromDecibels(kMusicLoudness) / std::max(rms, 1e-6f), FromDecibels(kMusicPeak) / peak));
 }
 
 void SetEffectLevel(SoundBuffer& sound, float level) {
   const float loudest = Loudest(sound);
   const float peak = Peak(sound);
   if (peak == 0) return;
-  Scale(sound, std::min(FromDecibels(kEffectLoudest + level) / loudest, FromDecibels(kEffectPeak) / peak));
+  Scale(sound, std::min(FromDecibels(kEffectLoudness + level) / loudest, FromDecibels(kEffectPeak) / peak));
 }
 
 }  // namespace squeeze::content

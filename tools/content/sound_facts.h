@@ -27,6 +27,11 @@ struct SoundFacts {
 
 SoundFacts Measure(const SoundBuffer& sound);
 
+// Music sits under the effects, so that a tap is heard over any tune: the rms of a track's loop, and the
+// loudest tenth of a second of an effect.
+inline constexpr float kMusicLoudness = -22;
+inline constexpr float kEffectLoudness = -16;
+
 // Scales music to the loudness that all tracks share, and effects to theirs raised or lowered by `level` dB;
 // neither comes near clipping.
 void SetMusicLevel(SoundBuffer& sound);

@@ -8,6 +8,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/text.h"
 #include "playtest/view.h"
 
 namespace squeeze::playtest {
@@ -53,6 +54,8 @@ Runner::~Runner() {
 
 void Runner::Launch() {
   _engine.emplace(EngineOptions{.dataFolder = _options.dataFolder, .seed = _options.seed});
+  // TODO: choose the language as a player does, in the settings store, once the game reads it from there.
+  ui::Text::SetLanguage(_options.language);
   RegisterScenes();
   Scenes::Load(_options.scene);
   Step();

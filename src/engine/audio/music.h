@@ -15,7 +15,8 @@ class Music : public Service<Music> {
  public:
   // From the track's start, also when it is the current one; the track before stops at once.
   static void Play(const std::string& name, float fadeIn = 0);
-  // The track before fades out while this one fades in. The current one, playing, is left as it is.
+  // The track before fades out while this one fades in. The current one is brought back if it is paused or
+  // fading out, and otherwise left as it is.
   static void CrossFade(const std::string& name, float seconds);
   // Fades out, then forgets the track.
   static void Stop(float fadeOut = 0);

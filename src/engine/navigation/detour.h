@@ -30,7 +30,8 @@ struct Navigation::Mesh {
     bool cut = false;           // longer than a search may go: walk to its end, then look again
   };
 
-  // The polygon under or nearest to the point, searching ever wider up to `range`.
+  // The polygon under or nearest to the point, searching ever wider up to `range`. Its heights are the
+  // surface's, `data->lift` above the ground.
   std::optional<std::pair<dtPolyRef, Vec3>> Nearest(const Vec3& point, float range) const;
   // To the goal, or to the reachable point nearest to it. No corners when the start is off the surface.
   Route Plan(const Vec3& from, const Vec3& to) const;

@@ -8,6 +8,8 @@ namespace {
 
 // Closer than this to the end counts as there: float sums along a path miss by a hair.
 constexpr float kThere = 1e-4f;
+// Falling this far short of a step's goal means that the way is blocked.
+constexpr float kBlocked = 0.01f;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ bool NavAgent::Snap(const Vec3& point) {
   _onSurface = found.has_value();
   if (!found) return false;
   _poly = found->first;
-  Self().SetPosition(found->second);
+  Self().SetPosition(found->second - Vec3(0, navigation._mesh->data->lift, 0));
   _placed = Self().Position();
   return true;
 }
@@ -100,7 +102,6 @@ void NavAgent::Plan() {
 }
 
 void NavAgent::Move(float seconds) {
-  const Navigation::Mesh& mesh = *Navigation::Get()._mesh;
   Object& object = Self();
   const Vec3 start = object.Position();
   const float allowance = CornersLeft(start) - stoppingDistance;
@@ -108,16 +109,37 @@ void NavAgent::Move(float seconds) {
     Arrive(CornersLeft(start));
     return;
   }
+  const Vec3 goal = Advance(start, Steer(start, allowance, seconds));
+  const Vec3 reached = Slide(start, goal);
 
-  // TODO: give way to other agents within their radii, as a crowd does, without spoiling exact arrivals.
-  const Vec2 ahead = Normalized(XZ(_corners.front()) - XZ(start));
+  _velocity = seconds > 0 ? AtHeight((XZ(reached) - XZ(start)) / seconds, 0) : Vec3();
+  if (turns && _velocity != Vec3()) {
+    object.SetHeading(TurnTowards(object.Heading(), HeadingOf(_velocity), turnRate * seconds));
+  }
+  object.SetPosition(reached);
+  _placed = object.Position();
+
+  if (glm::distance(XZ(reached), XZ(goal)) > kBlocked) {
+    // Something on the surface stopped it short of where the path said: look for a new way next step.
+    _pending = true;
+  } else if (_corners.empty() && _partial) {
+    _pending = true;
+  } else if (_corners.empty() || CornersLeft(reached) - stoppingDistance <= kThere) {
+    Arrive(CornersLeft(reached));
+  }
+}
+
+float NavAgent::Steer(const Vec3& from, float allowance, float seconds) const {
+  const Vec2 ahead = Normalized(XZ(_corners.front()) - XZ(from));
   float wanted = speed;
   if (braking && acceleration > 0) wanted = std::min(wanted, std::sqrt(2 * acceleration * allowance));
   const Vec3 steered = MoveTowards(_velocity, AtHeight(ahead * wanted, 0), acceleration * seconds);
-  const float distance = std::min(glm::length(steered) * seconds, allowance);
+  return std::min(glm::length(steered) * seconds, allowance);
+}
 
+Vec3 NavAgent::Advance(const Vec3& from, float distance) {
   // Along the corners, so that a quick walker never cuts one.
-  Vec3 goal = start;
+  Vec3 goal = from;
   float moved = 0;
   while (moved < distance && !_corners.empty()) {
     const Vec3 corner = _corners.front();
@@ -131,34 +153,29 @@ void NavAgent::Move(float seconds) {
       moved = distance;
     }
   }
+  return goal;
+}
 
-  Vec3 reached = goal;
+Vec3 NavAgent::Slide(const Vec3& from, const Vec3& to) {
+  const Navigation::Mesh& mesh = *Navigation::Get()._mesh;
+  Vec3 reached = to;
   dtPolyRef visited[16];
   int visitedCount = 0;
-  if (dtStatusSucceed(mesh.query->moveAlongSurface(_poly, Floats(start), Floats(goal), &mesh.filter,
-                                                   &reached.x, visited, &visitedCount, 16)) &&
-      visitedCount > 0) {
-    _poly = visited[visitedCount - 1];
-    float height = reached.y;
-    if (dtStatusSucceed(mesh.query->getPolyHeight(_poly, Floats(reached), &height))) reached.y = height;
-  } else {
-    reached = start;
+  const dtStatus status = mesh.query->moveAlongSurface(_poly, Floats(from), Floats(to), &mesh.filter,
+                                                       &reached.x, visited, &visitedCount, 16);
+  if (dtStatusFailed(status) || visitedCount == 0) return from;
+  _poly = visited[visitedCount - 1];
+  float height = reached.y;
+  if (dtStatusSucceed(mesh.query->getPolyHeight(_poly, Floats(reached), &height))) {
+    reached.y = height - mesh.data->lift;
   }
+  return reached;
+}
 
-  _velocity = seconds > 0 ? AtHeight((XZ(reached) - XZ(start)) / seconds, 0) : Vec3();
-  if (turns && _velocity != Vec3()) {
-    object.SetHeading(TurnTowards(object.Heading(), HeadingOf(_velocity), turnRate * seconds));
-  }
-  object.SetPosition(reached);
-  _placed = object.Position();
-
-  if (_corners.empty() || CornersLeft(reached) - stoppingDistance <= kThere) {
-    if (_partial && _corners.empty()) {
-      _pending = true;
-    } else {
-      Arrive(CornersLeft(reached));
-    }
-  }
+void NavAgent::Nudge(const Vec3& offset) {
+  const Vec3 from = Self().Position();
+  Self().SetPosition(Slide(from, from + offset));
+  _placed = Self().Position();
 }
 
 void NavAgent::Arrive(float remaining) {

@@ -16,8 +16,8 @@ class NavAgent final : public Rostered<NavAgent> {
   static constexpr float kUnknown = std::numeric_limits<float>::infinity();
 
   // ---- How it moves. Speed in units a second, acceleration in units a second squared, turn rate in
-  // degrees a second. The radius is the room it takes; the surface itself keeps walkers a baked radius from
-  // walls and obstacles.
+  // degrees a second. A walker steps aside from any agent closer than their two radii; the baked surface
+  // keeps it a walker's radius from walls and obstacles.
   float speed = 3.5f;
   float acceleration = 8;
   float turnRate = 360;
@@ -62,7 +62,17 @@ class NavAgent final : public Rostered<NavAgent> {
   bool Snap(const Vec3& point);
   void Plan();
   void Move(float seconds);
+  // How far to go this step, at most `allowance`.
+  float Steer(const Vec3& from, float allowance, float seconds) const;
+  // The point that far along the path, dropping the corners passed.
+  Vec3 Advance(const Vec3& from, float distance);
+  // As far towards the point as the surface allows.
+  Vec3 Slide(const Vec3& from, const Vec3& to);
   void Arrive(float remaining);
+  // Under way, and moving.
+  bool IsWalking() const { return _onSurface && _hasPath && !_pending && !_stopped && _velocity != Vec3(); }
+  // Moves it along the surface without changing its path.
+  void Nudge(const Vec3& offset);
   float CornersLeft(const Vec3& from) const;
 
   Vec3 _destination;

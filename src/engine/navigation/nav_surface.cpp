@@ -8,11 +8,9 @@ namespace squeeze {
 
 void NavSurface::OnEnabled() {
   if (!_data) _data = Resources::Load<NavigationData>(_resource);
-  Navigation::Get().Open(_data);
+  Navigation::Get().Open(*this, _data);
 }
 
-void NavSurface::OnDisabled() {
-  if (_data) Navigation::Get().Close(_data);
-}
+void NavSurface::OnDisabled() { Navigation::Get().Close(*this); }
 
 }  // namespace squeeze

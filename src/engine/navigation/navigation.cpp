@@ -5,6 +5,7 @@
 
 #include <DetourNavMeshBuilder.h>
 
+#include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/navigation/detour.h"
 #include "engine/navigation/nav_agent.h"
@@ -33,7 +34,12 @@ void Navigation::Mesh::Flags::process(dtNavMeshCreateParams* params, unsigned ch
 }
 
 Navigation::Mesh::Mesh(std::shared_ptr<const NavigationData> baked) : data(std::move(baked)) {
-  if (data->version != NavigationData::kVersion || data->layers.empty()) return;
+  if (data->version != NavigationData::kVersion) {
+    ReportFault(fmt::format("A navigation surface was baked by another version of the baker ({}, not {})",
+                            data->version, NavigationData::kVersion));
+    return;
+  }
+  if (data->layers.empty()) return;
   const float tileSide = data->tileCells * data->cellSize;
 
   dtTileCacheParams cacheParams{};
@@ -91,7 +97,8 @@ std::optional<std::pair<dtPolyRef, Vec3>> Navigation::Mesh::Nearest(const Vec3& 
   if (!ready) return {};
   // Near first: a wide box would find a floor far below before the one underfoot.
   for (float reach = std::min(1.f, range);; reach = std::min(reach * 4, range)) {
-    const Vec3 extents(reach, std::max(reach, 2.f), reach);
+    // Tall, since things are often dropped onto the ground from a few units up.
+    const Vec3 extents(reach, reach + 4, reach);
     dtPolyRef poly = 0;
     Vec3 nearest;
     query->findNearestPoly(Floats(point), Floats(extents), &filter, &poly, &nearest.x);
@@ -134,6 +141,7 @@ Navigation::Mesh::Route Navigation::Mesh::Plan(const Vec3& from, const Vec3& to)
   if (cornerCount == 0) corners[cornerCount++] = end;
   route.corners.assign(corners.begin() + 1, corners.begin() + cornerCount);
   if (route.corners.empty()) route.corners.push_back(end);
+  for (Vec3& corner : route.corners) corner.y -= data->lift;
   return route;
 }
 
@@ -149,7 +157,7 @@ std::optional<Vec3> Navigation::NearestPoint(const Vec3& point, float range) {
   if (!navigation._mesh) return {};
   const auto found = navigation._mesh->Nearest(point, range);
   if (!found) return {};
-  return found->second;
+  return found->second - Vec3(0, navigation._mesh->data->lift, 0);
 }
 
 std::vector<Vec3> Navigation::FindPath(const Vec3& from, const Vec3& to) {
@@ -158,22 +166,21 @@ std::vector<Vec3> Navigation::FindPath(const Vec3& from, const Vec3& to) {
   return navigation._mesh->Plan(from, to).corners;
 }
 
-void Navigation::Open(std::shared_ptr<const NavigationData> data) {
-  std::erase(_surfaces, data);
-  _surfaces.push_back(data);
+void Navigation::Open(const NavSurface& surface, std::shared_ptr<const NavigationData> data) {
+  _surfaces.emplace_back(&surface, std::move(data));
   Switch();
 }
 
-void Navigation::Close(const std::shared_ptr<const NavigationData>& data) {
-  const bool current = !_surfaces.empty() && _surfaces.back() == data;
-  std::erase(_surfaces, data);
+void Navigation::Close(const NavSurface& surface) {
+  const bool current = !_surfaces.empty() && _surfaces.back().first == &surface;
+  std::erase_if(_surfaces, [&](const auto& open) { return open.first == &surface; });
   if (current) Switch();
 }
 
 void Navigation::Switch() {
   for (NavObstacle* obstacle : NavObstacle::AllLive()) obstacle->_cut = 0;
   _mesh.reset();
-  if (!_surfaces.empty()) _mesh = std::make_unique<Mesh>(_surfaces.back());
+  if (!_surfaces.empty()) _mesh = std::make_unique<Mesh>(_surfaces.back().second);
   ++_version;
 }
 
@@ -194,45 +201,72 @@ void Navigation::Settle() {
 }
 
 void Navigation::Step() {
-  if (_mesh && _mesh->ready) {
-    for (NavObstacle* obstacle : NavObstacle::AllLive()) {
-      const Object& object = obstacle->Self();
-      const Vec3 size = obstacle->_size * glm::abs(object.Scale());
-      const Vec3 centre = object.ToWorld(obstacle->_centre);
-      const float heading = object.Heading();
-      if (obstacle->_cut && centre == obstacle->_cutPosition && heading == obstacle->_cutHeading &&
-          size == obstacle->_cutSize) {
-        continue;
-      }
-      Uncut(*obstacle);
-      // Grown by the walkers' radius, as the baked blockers are, so that walkers pass it without touching.
-      const float radius = _mesh->data->walkerRadius * _mesh->data->cellSize;
-      const Vec3 half = size / 2.f + Vec3(radius, 0, radius);
-      dtObstacleRef cut = 0;
-      dtStatus status;
-      while (
-          (status = _mesh->cache->addBoxObstacle(Floats(centre), Floats(half), glm::radians(heading), &cut)) &
-          DT_BUFFER_TOO_SMALL) {
-        Settle();
-      }
-      if (dtStatusFailed(status)) {
-        LogError("Too many obstacles on the navigation surface");
-        continue;
-      }
-      obstacle->_cut = cut;
-      obstacle->_cutPosition = centre;
-      obstacle->_cutHeading = heading;
-      obstacle->_cutSize = size;
-      _changed = true;
-    }
-    if (std::exchange(_changed, false)) {
-      Settle();
-      ++_version;
-    }
-  }
+  if (_mesh && _mesh->ready) Cut();
   const float seconds = Time::Delta();
   for (NavAgent* agent : std::vector(NavAgent::AllLive())) {
     if (agent->IsLive()) agent->Walk(seconds);
+  }
+  if (_mesh && _mesh->ready) GiveWay(seconds);
+}
+
+void Navigation::GiveWay(float seconds) {
+  const std::vector<NavAgent*>& agents = NavAgent::AllLive();
+  for (NavAgent* walker : agents) {
+    if (!walker->IsWalking()) continue;
+    const Vec2 ahead = Normalized(XZ(walker->_velocity));
+    const Vec2 at = XZ(walker->Self().Position());
+    Vec2 nudge;
+    for (const NavAgent* other : agents) {
+      if (other == walker || !other->_onSurface) continue;
+      const Vec2 apart = at - XZ(other->Self().Position());
+      const float overlap = walker->radius + other->radius - glm::length(apart);
+      if (overlap <= 0) continue;
+      // Only sideways, so that nobody is ever held up: two that meet head on both keep to their right.
+      Vec2 side = apart - glm::dot(apart, ahead) * ahead;
+      if (glm::length(side) < 1e-3f) side = {ahead.y, -ahead.x};
+      nudge += Normalized(side) * overlap;
+    }
+    if (nudge == Vec2()) continue;
+    const float most = walker->speed * seconds;
+    if (glm::length(nudge) > most) nudge = Normalized(nudge) * most;
+    walker->Nudge(AtHeight(nudge, 0));
+  }
+}
+
+void Navigation::Cut() {
+  for (NavObstacle* obstacle : NavObstacle::AllLive()) {
+    const Object& object = obstacle->Self();
+    const Vec3 size = obstacle->_size * glm::abs(object.Scale());
+    const Vec3 centre = object.ToWorld(obstacle->_centre);
+    const float heading = object.Heading();
+    if (obstacle->_cut && centre == obstacle->_cutPosition && heading == obstacle->_cutHeading &&
+        size == obstacle->_cutSize) {
+      continue;
+    }
+    Uncut(*obstacle);
+    // Grown by the walkers' radius, as the baked blockers are, so that walkers pass it without touching.
+    const float radius = _mesh->data->walkerRadius * _mesh->data->cellSize;
+    const Vec3 half = size / 2.f + Vec3(radius, 0, radius);
+    dtObstacleRef cut = 0;
+    dtStatus status;
+    while (
+        (status = _mesh->cache->addBoxObstacle(Floats(centre), Floats(half), glm::radians(heading), &cut)) &
+        DT_BUFFER_TOO_SMALL) {
+      Settle();
+    }
+    if (dtStatusFailed(status)) {
+      LogError("Too many obstacles on the navigation surface");
+      continue;
+    }
+    obstacle->_cut = cut;
+    obstacle->_cutPosition = centre;
+    obstacle->_cutHeading = heading;
+    obstacle->_cutSize = size;
+    _changed = true;
+  }
+  if (std::exchange(_changed, false)) {
+    Settle();
+    ++_version;
   }
 }
 

@@ -9,6 +9,8 @@
 
 namespace squeeze {
 
+class NavObstacle;
+class NavSurface;
 struct NavigationData;
 
 // The walkable surface that agents move on: the one of the live NavSurface that was enabled last.
@@ -33,15 +35,19 @@ class Navigation : public Service<Navigation> {
   friend class NavSurface;
   struct Mesh;
 
-  void Open(std::shared_ptr<const NavigationData> data);
-  void Close(const std::shared_ptr<const NavigationData>& data);
+  void Open(const NavSurface& surface, std::shared_ptr<const NavigationData> data);
+  void Close(const NavSurface& surface);
   // Puts the last surface opened under the agents' feet.
   void Switch();
-  void Uncut(class NavObstacle& obstacle);
+  // Brings the cuts up to date with the live obstacles.
+  void Cut();
+  // Walkers that overlap others step aside.
+  void GiveWay(float seconds);
+  void Uncut(NavObstacle& obstacle);
   // Rebuilds every tile that an obstacle has changed.
   void Settle();
 
-  std::vector<std::shared_ptr<const NavigationData>> _surfaces;
+  std::vector<std::pair<const NavSurface*, std::shared_ptr<const NavigationData>>> _surfaces;
   std::unique_ptr<Mesh> _mesh;
   // Counts the changes to the surface, so that agents know when their paths are stale.
   uint64_t _version = 0;

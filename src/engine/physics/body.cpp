@@ -41,19 +41,22 @@ void Body::RebuildCarrier() {
   }
 }
 
-void Body::Apply(ColliderState& carrier) const {
+void Body::Apply(ColliderState& carrier, bool withVelocity) const {
   btRigidBody& body = *carrier.body;
   if (!carrier.dynamic) return;
   body.setFlags(_gravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                          : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body.setGravity(_gravity ? ToBullet(Physics::Gravity()) : btVector3(0, 0, 0));
   body.setAngularFactor(_upright ? btVector3(0, 1, 0) : btVector3(1, 1, 1));
-  body.setLinearVelocity(ToBullet(_velocity));
-  body.setAngularVelocity(ToBullet(_upright ? Vec3(0, _angularVelocity.y, 0) : _angularVelocity));
+  if (withVelocity) {
+    body.setLinearVelocity(ToBullet(_velocity));
+    body.setAngularVelocity(ToBullet(_upright ? Vec3(0, _angularVelocity.y, 0) : _angularVelocity));
+  }
   // Swept once it moves more than half its thinnest side in a step.
   btVector3 low, high;
   body.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
-  const float thinnest = (high - low).minAxis() >= 0 ? (high - low)[(high - low).minAxis()] : 0.1f;
+  const btVector3 size = high - low;
+  const float thinnest = size[size.minAxis()];
   body.setCcdMotionThreshold(thinnest / 2);
   body.setCcdSweptSphereRadius(thinnest * 0.4f);
 }
@@ -78,13 +81,14 @@ void Body::SetKinematic(bool kinematic) {
 
 void Body::SetGravity(bool gravity) {
   _gravity = gravity;
-  if (ColliderState* carrier = Carrier()) Apply(*carrier);
+  if (ColliderState* carrier = Carrier()) Apply(*carrier, false);
 }
 
 void Body::SetUpright(bool upright) {
   if (ColliderState* carrier = Carrier()) Keep(*carrier);
   _upright = upright;
-  if (ColliderState* carrier = Carrier()) Apply(*carrier);
+  // An upright body stops tipping at once.
+  if (ColliderState* carrier = Carrier()) Apply(*carrier, true);
 }
 
 Vec3 Body::Velocity() const {

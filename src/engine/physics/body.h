@@ -39,8 +39,9 @@ class Body final : public Component {
   // Whether this collider ought to carry it.
   bool Chooses(const Collider& collider) const;
   void RebuildCarrier();
-  // From this to the rigid body, and back.
-  void Apply(ColliderState& carrier) const;
+  // From this to the rigid body, and back. The velocities go over only when asked: the body's own are
+  // newer.
+  void Apply(ColliderState& carrier, bool withVelocity) const;
   void Keep(const ColliderState& carrier);
 
   float _mass = 1;

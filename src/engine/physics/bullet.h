@@ -26,6 +26,7 @@ struct ColliderState {
   Quat placedRotation;
   bool follows = true;  // takes its place from its scene object each step
   bool dynamic = false;
+  bool scenery = false;
 };
 
 inline btVector3 ToBullet(const Vec3& v) { return {v.x, v.y, v.z}; }

@@ -12,6 +12,8 @@ struct ColliderState;
 
 // A shape in the physics world. It follows its object's world transform each physics step, unless a Body on
 // the object moves the object instead, or it is scenery. Off, or on an inactive object, it is not there.
+// Two solid colliders that begin to touch tell both objects of a collision; a collider never touches the
+// colliders of its own object, its parents or its children.
 class Collider : public Component {
  public:
   ~Collider() override;
@@ -19,8 +21,8 @@ class Collider : public Component {
   // A trigger pushes nothing: it only reports what overlaps it.
   bool IsTrigger() const { return _trigger; }
   void SetTrigger(bool trigger);
-  // Scenery stands where it was when it was switched on, and fires no triggers. Only a falling Body
-  // collides with it.
+  // Scenery stands where it was when it was switched on, and fires no triggers. Of all that moves, only
+  // bodies that are not kinematic collide with it, so that walkers do not hit the ground all day.
   bool IsScenery() const { return _scenery; }
   void SetScenery(bool scenery);
 

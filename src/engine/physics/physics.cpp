@@ -46,6 +46,10 @@ struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
   LayerMask layers;
 };
 
+// The shape at the object's present scale, before it is shifted to its centre.
+std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, const Vec3& scale,
+                                            ColliderState& state);
+
 }  // namespace
 
 struct Physics::Simulation {
@@ -55,6 +59,10 @@ struct Physics::Simulation {
     bool trigger = false;
   };
   using Key = std::pair<uint64_t, uint64_t>;
+  struct Event {
+    void (Component::*callback)(Collider&);
+    Contact contact;
+  };
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -65,6 +73,17 @@ struct Physics::Simulation {
   std::vector<Collider*> colliders;  // in the order in which they came in
   std::map<Key, Contact> touching;
   uint64_t lastId = 0;
+
+  // The three steps of putting a collider in the world: its shape at the object's scale, whether it
+  // carries a body, moves by itself or stands still, and the object that Bullet knows it by.
+  btCollisionShape& Shape(const Collider& collider, ColliderState& state);
+  static void Cast(const Collider& collider, ColliderState& state);
+  void Enter(Collider& collider, ColliderState& state, btCollisionShape& shape);
+
+  // The pairs that touch now, what has changed since the last step, and the telling of it.
+  std::map<Key, Contact> Touching();
+  std::vector<Event> Changes(const std::map<Key, Contact>& now) const;
+  static void Tell(Collider& to, Collider& other, void (Component::*callback)(Collider&));
 };
 
 Physics::Physics() : _simulation(std::make_unique<Simulation>()) {
@@ -75,17 +94,16 @@ Physics::~Physics() = default;
 
 Vec3 Physics::Gravity() { return FromBullet(Get()._simulation->world.getGravity()); }
 
-void Physics::SetGravity(const Vec3& gravity) { Get()._simulation->world.setGravity(ToBullet(gravity)); }
+void Physics::SetGravity(const Vec3& gravity) {
+  Simulation& sim = *Get()._simulation;
+  sim.world.setGravity(ToBullet(gravity));
+  // Bullet gives each body the gravity of the moment it came in.
+  for (Collider* collider : sim.colliders) {
+    if (collider->_state->rider) collider->_state->rider->Apply(*collider->_state, false);
+  }
+}
 
 // ---- Colliders in and out
-
-namespace {
-
-// The shape at the object's present scale, before it is shifted to its centre.
-std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, const Vec3& scale,
-                                            ColliderState& state);
-
-}  // namespace
 
 void Physics::Insert(Collider& collider) {
   Simulation& sim = *_simulation;
@@ -95,49 +113,57 @@ void Physics::Insert(Collider& collider) {
     sim.colliders.push_back(&collider);
   }
   ColliderState& state = *collider._state;
-  Object& object = collider.Self();
-  const Vec3 scale = glm::abs(object.Scale());
+  btCollisionShape& shape = sim.Shape(collider, state);
+  sim.Cast(collider, state);
+  sim.Enter(collider, state, shape);
+}
+
+btCollisionShape& Physics::Simulation::Shape(const Collider& collider, ColliderState& state) {
+  const Vec3 scale = glm::abs(collider.Self().Scale());
   state.scale = scale;
   state.shape = MakeShape(collider, scale, state);
-  btCollisionShape* shape = state.shape.get();
-  const Vec3 centre = collider._kind == Collider::Kind::Mesh ? Vec3() : collider._centre * scale;
   state.shifted.reset();
-  if (centre != Vec3()) {
-    state.shifted = std::make_unique<btCompoundShape>(false, 1);
-    state.shifted->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(centre)), shape);
-    shape = state.shifted.get();
-  }
+  const Vec3 centre = collider._kind == Collider::Kind::Mesh ? Vec3() : collider._centre * scale;
+  if (centre == Vec3()) return *state.shape;
+  state.shifted = std::make_unique<btCompoundShape>(false, 1);
+  state.shifted->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(centre)), state.shape.get());
+  return *state.shifted;
+}
 
+void Physics::Simulation::Cast(const Collider& collider, ColliderState& state) {
   const bool scenery = collider._scenery || collider._kind == Collider::Kind::Mesh;
-  const Ref<Body> rider = scenery ? nullptr : object.Find<Body>();
+  const Ref<Body> rider = scenery ? nullptr : collider.Self().Find<Body>();
   const bool carries = rider && rider->IsLive() && !rider->Carrier() && rider->Chooses(collider);
   state.rider = carries ? rider.Get() : nullptr;
   state.dynamic = carries && !rider->_kinematic;
   state.follows = !scenery && !state.dynamic;
+  state.scenery = scenery;
+}
 
+void Physics::Simulation::Enter(Collider& collider, ColliderState& state, btCollisionShape& shape) {
+  const Object& object = collider.Self();
   const btTransform place =
       collider._kind == Collider::Kind::Mesh ? btTransform::getIdentity() : PlaceOf(object);
   state.placedPosition = object.Position();
   state.placedRotation = object.Rotation();
-  if (carries) {
-    const float mass = state.dynamic ? std::max(rider->_mass, 1e-3f) : 0;
+  if (state.rider) {
+    const float mass = state.dynamic ? std::max(state.rider->_mass, 1e-3f) : 0;
     btVector3 inertia(0, 0, 0);
-    if (state.dynamic) shape->calculateLocalInertia(mass, inertia);
-    auto body = std::make_unique<btRigidBody>(mass, nullptr, shape, inertia);
-    body->setWorldTransform(place);
+    if (state.dynamic) shape.calculateLocalInertia(mass, inertia);
+    auto body = std::make_unique<btRigidBody>(mass, nullptr, &shape, inertia);
     state.body = body.get();
     state.object = std::move(body);
   } else {
     state.object = std::make_unique<btCollisionObject>();
-    state.object->setCollisionShape(shape);
-    state.object->setWorldTransform(place);
+    state.object->setCollisionShape(&shape);
     state.body = nullptr;
   }
   btCollisionObject& bullet = *state.object;
+  bullet.setWorldTransform(place);
   bullet.setUserPointer(&collider);
   int flags = bullet.getCollisionFlags();
   if (collider._trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  if (scenery) {
+  if (state.scenery) {
     flags |= btCollisionObject::CF_STATIC_OBJECT;
   } else if (!state.dynamic) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -145,13 +171,13 @@ void Physics::Insert(Collider& collider) {
   bullet.setCollisionFlags(flags);
   bullet.setActivationState(DISABLE_DEACTIVATION);
 
-  const int group = scenery ? kSceneryGroup : kMovingGroup;
-  const int mask = scenery ? ~kSceneryGroup : ~0;
+  const int group = state.scenery ? kSceneryGroup : kMovingGroup;
+  const int mask = state.scenery ? ~kSceneryGroup : ~0;
   if (state.body) {
-    sim.world.addRigidBody(state.body, group, mask);
-    rider->Apply(state);
+    world.addRigidBody(state.body, group, mask);
+    state.rider->Apply(state, true);
   } else {
-    sim.world.addCollisionObject(&bullet, group, mask);
+    world.addCollisionObject(&bullet, group, mask);
   }
 }
 
@@ -270,8 +296,24 @@ void Physics::Step() {
 
 void Physics::Deliver() {
   Simulation& sim = *_simulation;
-  std::map<Simulation::Key, Simulation::Contact> now;
-  btBroadphasePairArray& pairs = sim.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  std::map<Simulation::Key, Simulation::Contact> now = sim.Touching();
+  const std::vector<Simulation::Event> events = sim.Changes(now);
+  sim.touching = std::move(now);
+  for (const Simulation::Event& event : events) {
+    if (!event.contact.a || !event.contact.b) continue;
+    Collider& a = *event.contact.a;
+    Collider& b = *event.contact.b;
+    // A contact that a handler ended in this very delivery is not told of any further.
+    const bool exit = event.callback == &Component::OnTriggerExit;
+    if (!exit && !sim.touching.contains({a._state ? a._state->id : 0, b._state ? b._state->id : 0})) continue;
+    Simulation::Tell(a, b, event.callback);
+    Simulation::Tell(b, a, event.callback);
+  }
+}
+
+std::map<Physics::Simulation::Key, Physics::Simulation::Contact> Physics::Simulation::Touching() {
+  std::map<Key, Contact> now;
+  btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     auto* objectA = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
     auto* objectB = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
@@ -281,51 +323,42 @@ void Physics::Deliver() {
     // An object never touches its own parts.
     if (a->Self().IsInside(b->Self()) || b->Self().IsInside(a->Self())) continue;
     const bool trigger = a->_trigger || b->_trigger;
-    const auto isScenery = [](const Collider* c) { return !c->_state->follows && !c->_state->dynamic; };
-    if (trigger && (isScenery(a) || isScenery(b))) continue;
-    if (!trigger && ((isScenery(a) && !b->_state->dynamic) || (isScenery(b) && !a->_state->dynamic)))
-      continue;
+    const ColliderState& one = *a->_state;
+    const ColliderState& other = *b->_state;
+    if (trigger && (one.scenery || other.scenery)) continue;
+    if (!trigger && ((one.scenery && !other.dynamic) || (other.scenery && !one.dynamic))) continue;
+    // The broad phase pairs boxes that overlap; the shapes inside them may not.
     TouchTest test;
-    sim.world.contactPairTest(objectA, objectB, test);
-    if (test.touching) now[{a->_state->id, b->_state->id}] = {a, b, trigger};
+    world.contactPairTest(objectA, objectB, test);
+    if (test.touching) now[{one.id, other.id}] = {a, b, trigger};
   }
+  return now;
+}
 
-  struct Event {
-    void (Component::*callback)(Collider&);
-    Simulation::Contact contact;
-  };
+std::vector<Physics::Simulation::Event> Physics::Simulation::Changes(
+    const std::map<Key, Contact>& now) const {
   std::vector<Event> events;
-  for (const auto& [key, contact] : sim.touching) {
+  for (const auto& [key, contact] : touching) {
     if (contact.trigger && !now.contains(key)) events.push_back({&Component::OnTriggerExit, contact});
   }
   for (const auto& [key, contact] : now) {
-    const bool old = sim.touching.contains(key);
+    const bool old = touching.contains(key);
     if (contact.trigger) {
       events.push_back({old ? &Component::OnTriggerStay : &Component::OnTriggerEnter, contact});
     } else if (!old) {
       events.push_back({&Component::OnCollision, contact});
     }
   }
-  sim.touching = std::move(now);
+  return events;
+}
 
-  const auto tell = [](Collider& to, Collider& other, void (Component::*callback)(Collider&)) {
-    List<Ref<Component>> listeners;
-    for (const auto& component : to.Self().Components()) listeners.push_back(component.get());
-    for (const Ref<Component>& listener : listeners) {
-      // A handler may switch off either collider, which ends the contact.
-      if (!to._state || !other._state) return;
-      if (listener && listener->_created && !listener->_doomed) listener->Notify(callback, other);
-    }
-  };
-  for (const Event& event : events) {
-    if (!event.contact.a || !event.contact.b) continue;
-    Collider& a = *event.contact.a;
-    Collider& b = *event.contact.b;
-    // A contact that a handler ended in this very delivery is not told of any further.
-    const bool exit = event.callback == &Component::OnTriggerExit;
-    if (!exit && !sim.touching.contains({a._state ? a._state->id : 0, b._state ? b._state->id : 0})) continue;
-    tell(a, b, event.callback);
-    tell(b, a, event.callback);
+void Physics::Simulation::Tell(Collider& to, Collider& other, void (Component::*callback)(Collider&)) {
+  List<Ref<Component>> listeners;
+  for (const auto& component : to.Self().Components()) listeners.push_back(component.get());
+  for (const Ref<Component>& listener : listeners) {
+    // A handler may switch off either collider, which ends the contact.
+    if (!to._state || !other._state) return;
+    if (listener && listener->_created && !listener->_doomed) listener->Notify(callback, other);
   }
 }
 

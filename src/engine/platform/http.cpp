@@ -7,6 +7,7 @@
 #include <net/if.h>
 
 #include "engine/base/log.h"
+#include "engine/scene/time.h"
 
 namespace squeeze {
 
@@ -233,11 +234,14 @@ void Http::Step() {
 
 bool Http::IsReachable() {
   Http& http = Get();
-  if (http._reachable < 0) {
-    if (!http._live) return true;
-    return MachineHasNetwork();
+  if (http._reachable >= 0) return http._reachable > 0;
+  if (!http._live) return true;
+  // Asked once a step at the most: screens may ask every frame.
+  if (http._checkedInStep != Time::StepCount()) {
+    http._checkedInStep = Time::StepCount();
+    http._machineReachable = MachineHasNetwork();
   }
-  return http._reachable > 0;
+  return http._machineReachable;
 }
 
 void Http::SetReachable(bool reachable) { Get()._reachable = reachable; }

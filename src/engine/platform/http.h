@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -78,7 +79,9 @@ class Http : public Service<Http> {
 
   std::unique_ptr<Transfers> _transfers;
   bool _live;
-  int _reachable = -1;  // unknown
+  int _reachable = -1;  // not set by a test
+  int64_t _checkedInStep = -1;
+  bool _machineReachable = true;
 };
 
 }  // namespace squeeze

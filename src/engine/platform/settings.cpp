@@ -1,5 +1,7 @@
 #include "engine/platform/settings.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
@@ -17,7 +19,9 @@ Settings::Settings(Path folder) {
     return;
   }
   for (const auto& [key, value] : values.items()) {
-    if (value.is_number_integer()) {
+    const bool fits = value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                      value.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (fits) {
       _values[key] = {std::to_string(value.get<int64_t>()), true};
     } else if (value.is_string()) {
       _values[key] = {value.get<std::string>(), false};

@@ -69,6 +69,9 @@ GroundPainter::Uploaded& GroundPainter::Upload(const IslandView& island) {
                                         {3, GL_FLOAT, offsetof(Vertex, normal)},
                                         {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
   uploaded.texture = gl::Upload(*uploaded.image);
+  // The far side of the field sees the ground at a slant: without mipmaps its stones would sparkle.
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   return uploaded;
 }
 
@@ -86,6 +89,7 @@ void GroundPainter::Draw(const IslandView& island, const Mat4& viewProjection, c
   const Rect& area = island.Layout().area;
   _program.Set("area", Vec4(area.min, area.Size()));
   _program.Set("shadowMatrix", shadow.matrix);
+  _program.Set("shadowSpread", shadow.spread);
   _program.Set("hasShadows", shadow.map ? 1 : 0);
   _program.Set("ground", 0);
   _program.Set("shadowMap", 1);

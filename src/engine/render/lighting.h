@@ -12,16 +12,21 @@ inline constexpr const char* kVertex = R"(
   vec3 Sunlight(vec3 n) { return vec3(.37, .33, .11) * smoothstep(-.1, .95, dot(n, sun)); }
 )";
 
-// How much sun a fragment gets, from the shadow map, with its hardware filter as the only tap.
+// How much sun a fragment gets, from the shadow map: one tap of its hardware filter, or four spread about
+// for softer edges.
 inline constexpr const char* kFragment = R"(
   uniform highp sampler2DShadow shadowMap;
   uniform int hasShadows;
+  uniform float shadowSpread;
   in vec4 shadowCoord;
   float Sunshine() {
     if (hasShadows == 0) return 1.;
     vec3 c = shadowCoord.xyz / shadowCoord.w;
     if (any(lessThan(c, vec3(0.))) || any(greaterThan(c, vec3(1.)))) return 1.;
-    return texture(shadowMap, c);
+    if (shadowSpread == 0.) return texture(shadowMap, c);
+    vec2 d = vec2(shadowSpread, shadowSpread * .4);
+    return .25 * (texture(shadowMap, c + vec3(-d.x, d.y, 0.)) + texture(shadowMap, c + vec3(d.x, -d.y, 0.)) +
+                  texture(shadowMap, c + vec3(-d.y, -d.x, 0.)) + texture(shadowMap, c + vec3(d.y, d.x, 0.)));
   }
 )";
 

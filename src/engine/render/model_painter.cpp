@@ -66,6 +66,7 @@ void ModelPainter::Begin(const Mat4& viewProjection, const Vec3& eye, const SunS
   _program.Set("eye", eye);
   _program.Set("hasShadows", shadow.map ? 1 : 0);
   _program.Set("shadowMatrix", shadow.matrix);
+  _program.Set("shadowSpread", shadow.spread);
   _program.Set("shadowMap", 1);
   if (shadow.map) gl::Bind(*shadow.map, 1);
 }
@@ -97,6 +98,38 @@ void ModelPainter::DrawDepth(const ModelView& view) {
     _depthProgram.Set("placement", object.Matrix());
     glDrawElements(GL_TRIANGLES, mesh.indices.size(), GL_UNSIGNED_INT, nullptr);
   });
+}
+
+std::unique_ptr<ModelPainter::Batch> ModelPainter::Merge(const Mesh& mesh, float base) {
+  auto batch = std::make_unique<Batch>();
+  batch->count = mesh.indices.size();
+  batch->base = base;
+  batch->bounds = mesh.Measure();
+  glBindVertexArray(batch->layout);
+  glBindBuffer(GL_ARRAY_BUFFER, batch->vertices);
+  glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch->indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
+               GL_STATIC_DRAW);
+  gl::DescribeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                        {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
+  return batch;
+}
+
+void ModelPainter::Draw(const Batch& batch) {
+  _program.Set("tint", Vec4(1));
+  _program.Set("alpha", 1.f);
+  _program.Set("base", batch.base);
+  _program.Set("placement", Mat4(1));
+  glBindVertexArray(batch.layout);
+  glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, nullptr);
+}
+
+void ModelPainter::DrawDepth(const Batch& batch) {
+  _depthProgram.Set("placement", Mat4(1));
+  glBindVertexArray(batch.layout);
+  glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, nullptr);
 }
 
 Bounds ModelPainter::MeasureAtRest(const ModelView& view) {

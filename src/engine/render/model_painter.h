@@ -12,12 +12,26 @@ namespace squeeze {
 struct SunShadow {
   const gl::Texture* map = nullptr;  // none: everything is in the sun
   Mat4 matrix{1};                    // from the world to the map's texture coordinates and depth
+  float spread = 0;                  // how far apart four taps lie, in the map's coordinates; 0 for one tap
 };
 
 // Draws models in the sunlight, for the world and for panels.
 class ModelPainter {
  public:
+  // Scenery that never moves, merged into one mesh in the world's space, so that it costs one draw: drawn
+  // like a model at rest whose object stands at `base`.
+  struct Batch {
+    gl::VertexArray layout;
+    gl::Buffer vertices;
+    gl::Buffer indices;
+    size_t count = 0;
+    float base = 0;
+    Bounds bounds;
+  };
+
   ModelPainter();
+
+  static std::unique_ptr<Batch> Merge(const Mesh& mesh, float base);
 
   // Sets the GL state for a run of Draw calls. `eye` is where they are seen from.
   void Begin(const Mat4& viewProjection, const Vec3& eye, const SunShadow& shadow = {});
@@ -25,6 +39,8 @@ class ModelPainter {
   // Depth only, for a shadow map.
   void BeginDepth(const Mat4& viewProjection);
   void DrawDepth(const ModelView& view);
+  void Draw(const Batch& batch);
+  void DrawDepth(const Batch& batch);
 
   // Where the model at rest lies, about its object.
   Bounds MeasureAtRest(const ModelView& view);

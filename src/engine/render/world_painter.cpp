@@ -1,5 +1,8 @@
 #include "engine/render/world_painter.h"
 
+#include <set>
+#include <tuple>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/graphics.h"
@@ -27,6 +30,16 @@ std::vector<const ModelView*> WorldModels() {
 }
 
 bool IsScenery(const ModelView& view) { return view.GetModel()->blobShadow <= 0; }
+
+// Scenery is merged into one mesh a chunk of ground, and drawn and culled chunk by chunk, unless clips or
+// rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own.
+constexpr float kChunkSize = 16;
+
+bool CanBatch(const ModelView& view) {
+  const Model& model = *view.GetModel();
+  return IsScenery(view) && model.parts.empty() && model.clipSets.empty() && view.Tint() == kWhite &&
+         view.Self().Layer() == 0;
+}
 
 // False when the box lies wholly outside one side of the picture.
 bool IsSeen(const Bounds& bounds, const Mat4& matrix, const Mat4& viewProjection) {
@@ -101,6 +114,10 @@ struct WorldPainter::Parts {
   SunShadow shadow;
   size_t shadowKey = 0;
 
+  std::vector<std::unique_ptr<ModelPainter::Batch>> batches;
+  std::set<const ModelView*> batched;  // drawn with the batches
+  size_t batchKey = 0;
+
   // All that the kept shadow map depends on: which scenery there is, and where.
   size_t SceneryKey() {
     size_t key = IslandView::AllLive().size();
@@ -111,7 +128,9 @@ struct WorldPainter::Parts {
     };
     for (const IslandView* island : IslandView::AllLive()) add(island->Self().Matrix(), island);
     for (const ModelView* view : WorldModels()) {
-      if (IsScenery(*view)) add(view->Self().Matrix(), view);
+      if (!IsScenery(*view)) continue;
+      add(view->Self().Matrix(), view);
+      add(Mat4(view->Tint().ToVec4(), Vec4(), Vec4(), Vec4()), view->GetModel().get());
     }
     return key;
   }
@@ -132,12 +151,37 @@ struct WorldPainter::Parts {
     return bounds;
   }
 
-  void RefreshShadows() {
+  void RefreshScenery(size_t key) {
+    if (key == batchKey && !batches.empty()) return;
+    batchKey = key;
+    batches.clear();
+    batched.clear();
+    struct Group {
+      Mesh mesh;
+      float base = 0;
+    };
+    std::map<std::tuple<int, int, int>, Group> groups;
+    for (const ModelView* view : WorldModels()) {
+      if (!CanBatch(*view)) continue;
+      const Vec3 at = view->Self().Position();
+      // Each chunk keeps to one height of ground, since its lowest 0.6 m darkens.
+      Group& group =
+          groups[{static_cast<int>(std::floor(at.x / kChunkSize)),
+                  static_cast<int>(std::floor(at.z / kChunkSize)), static_cast<int>(std::lround(at.y * 20))}];
+      group.base = at.y;
+      group.mesh.Append(view->GetModel()->Flatten(), view->Self().Matrix());
+      batched.insert(view);
+    }
+    for (const auto& [cell, group] : groups) batches.push_back(ModelPainter::Merge(group.mesh, group.base));
+  }
+
+  void RefreshShadows(size_t key) {
     if (!Graphics::Shadows()) {
       shadow = {};
       return;
     }
-    const size_t key = SceneryKey();
+    // The top level softens the shadows' edges with four taps.
+    shadow.spread = Graphics::PostProcessing() ? 1.6f / kShadowMapSize : 0;
     if (shadowMap && key == shadowKey) return;
     shadowKey = key;
     GLint previous = 0;
@@ -177,8 +221,9 @@ struct WorldPainter::Parts {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     models.BeginDepth(sunViewProjection);
+    for (const auto& batch : batches) models.DrawDepth(*batch);
     for (const ModelView* model : WorldModels()) {
-      if (IsScenery(*model)) models.DrawDepth(*model);
+      if (IsScenery(*model) && !batched.contains(model)) models.DrawDepth(*model);
     }
     for (const IslandView* island : IslandView::AllLive()) ground.DrawDepth(*island, sunViewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -186,7 +231,7 @@ struct WorldPainter::Parts {
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3(.5f)) * glm::scale(Mat4(1), Vec3(.5f));
-    shadow = {&*shadowMap, toTexture * sunViewProjection};
+    shadow = {&*shadowMap, toTexture * sunViewProjection, shadow.spread};
   }
 
   void DrawBlobs(const Mat4& viewProjection) {
@@ -220,7 +265,9 @@ WorldPainter::~WorldPainter() = default;
 
 void WorldPainter::Draw(const Camera& camera) {
   Parts& the = *_parts;
-  the.RefreshShadows();
+  const size_t key = the.SceneryKey();
+  the.RefreshScenery(key);
+  the.RefreshShadows(key);
   if (!Graphics::PostProcessing()) return DrawScene(camera);
 
   GLint target = 0, viewport[4];
@@ -251,7 +298,11 @@ void WorldPainter::DrawScene(const Camera& camera) {
   const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
   // Nearest first, so that the sea's costly pixels are only shaded where nothing stands in front of them.
   the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
+  for (const auto& batch : the.batches) {
+    if (camera.layers & MaskOf(0) && IsSeen(batch->bounds, Mat4(1), viewProjection)) the.models.Draw(*batch);
+  }
   for (const ModelView* view : WorldModels()) {
+    if (the.batched.contains(view)) continue;
     if (!(camera.layers & MaskOf(view->Self().Layer()))) continue;
     // Parts that swing stay near their rest: a margin keeps them from vanishing at the edge.
     Bounds rest = the.models.MeasureAtRest(*view);

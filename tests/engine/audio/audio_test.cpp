@@ -50,9 +50,11 @@ TEST_F(AudioTest, ASoundPlaysForItsLengthInStepsWhateverTheTimeScale) {
     AudioSource& source = Source();
     EXPECT_DOUBLE_EQ(source.Clip()->Length(), 0.5);
     source.Play();
+    Music::Play("Sound/loop", 0.5f);
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(StepUntil([&] { return !source.IsPlaying(); }), 30) << "at time scale " << scale;
     EXPECT_EQ(source.Time(), 0);
+    EXPECT_EQ(Music::Level(), 1) << "a fade keeps to the steps too";
   }
 }
 

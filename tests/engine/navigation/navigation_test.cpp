@@ -23,8 +23,8 @@ void AddSquare(Mesh& mesh, Vec2 low, Vec2 high, float y = 0) {
   for (const uint32_t i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + i);
 }
 
-// Two yards joined by a narrow bridge along x, and an islet that no path reaches. Walkers keep 0.4 or so
-// from the edges.
+// Two yards joined by a narrow bridge along x, and a raised islet that no path reaches. Walkers keep 0.4 or
+// so from the edges.
 //
 //   west yard -10..0   bridge 0..3 (z -1..1)   east yard 3..13        islet 30..34
 Mesh Yards() {
@@ -32,7 +32,7 @@ Mesh Yards() {
   AddSquare(mesh, {-10, -5}, {0, 5});
   AddSquare(mesh, {0, -1}, {3, 1});
   AddSquare(mesh, {3, -5}, {13, 5});
-  AddSquare(mesh, {30, -2}, {34, 2});
+  AddSquare(mesh, {30, -2}, {34, 2}, 0.4f);
   return mesh;
 }
 
@@ -146,18 +146,29 @@ TEST_F(NavigationTest, ObstaclesCutPathsWhileTheyAreOn) {
   WalkToEnd(agent);
   EXPECT_THAT(agent.Self().Position(), IsWithin(0.1f, east));
 
-  // Back on, and moved onto the path of an agent already under way: it goes round or stops short.
-  obstacle.SetEnabled(true);
-  gate.SetPosition({1.5f, 0, 0});
+  // Back on, in front of an agent already under way: it stops short.
   agent.SetDestination({-8, 0, 0});
+  Wait(0.5f);
+  ASSERT_GT(agent.Self().Position().x, 4);
+  obstacle.SetEnabled(true);
   WalkToEnd(agent);
   EXPECT_GT(agent.Self().Position().x, 2);
+
+  // Moved off the bridge, it opens the way again.
+  gate.SetPosition({1.5f, 0, 20});
+  agent.SetDestination({-8, 0, 0});
+  WalkToEnd(agent);
+  EXPECT_THAT(agent.Self().Position(), IsWithin(0.1f, Vec3(-8, 0, 0)));
 }
 
-TEST_F(NavigationTest, BakedBlockersAreGoneRound) {
+TEST_F(NavigationTest, TheLastSurfaceSwitchedOnIsWalkedOn) {
   const auto walled = Bake(Yards(), {{.centre = {1.5f, 1, 0}, .size = {1, 2, 3}}});
-  Root().AddChild("walled").Add<NavSurface>(walled);
+  Object& surface = Root().AddChild("walled");
+  surface.Add<NavSurface>(walled);
+  // The baked blocker stands on the bridge.
   EXPECT_LT(Navigation::FindPath({-8, 0, 0}, {8, 0, 0}).back().x, 1);
+  surface.Destroy();
+  EXPECT_THAT(Navigation::FindPath({-8, 0, 0}, {8, 0, 0}).back(), IsWithin(0.1f, Vec3(8, 0, 0)));
 }
 
 TEST_F(NavigationTest, AgentsAreKeptOnTheSurface) {
@@ -213,9 +224,26 @@ TEST_F(NavigationTest, AStoppedAgentKeepsItsPath) {
   EXPECT_THAT(agent.Self().Position(), IsWithin(0.1f, Vec3(8, 0, 0)));
 }
 
+TEST_F(NavigationTest, WalkersThatMeetHeadOnStepAside) {
+  NavAgent& east = Walker({-9, 0, 0}, "east");
+  NavAgent& west = Walker({-1, 0, 0}, "west");
+  east.SetDestination({-1, 0, 0});
+  west.SetDestination({-9, 0, 0});
+  float closest = 100;
+  StepUntil([&] {
+    closest = std::min(closest, glm::distance(east.Self().Position(), west.Self().Position()));
+    return !east.HasPath() && !west.HasPath() && !east.IsPathPending() && !west.IsPathPending();
+  });
+  EXPECT_GT(closest, 0.4f);
+  EXPECT_THAT(east.Self().Position(), IsWithin(0.06f, Vec3(-1, 0, 0)));
+  EXPECT_THAT(west.Self().Position(), IsWithin(0.06f, Vec3(-9, 0, 0)));
+  EXPECT_EQ(east.Velocity(), Vec3());
+}
+
 TEST_F(NavigationTest, TheNearestPointLiesOnTheSurface) {
   const std::tuple<Vec3, float, std::optional<Vec3>> cases[] = {
       {{2, 4, 0.5f}, 5.f, Vec3(2, 0, 0.5f)},
+      {{32, 1, 0}, 5.f, Vec3(32, 0.4f, 0)},
       {{-12, 0, 0}, 5.f, Vec3(-9.6f, 0, 0)},
       {{22, 0, 0}, 5.f, std::nullopt},
   };
@@ -224,6 +252,8 @@ TEST_F(NavigationTest, TheNearestPointLiesOnTheSurface) {
     ASSERT_EQ(nearest.has_value(), expected.has_value()) << testing::PrintToString(point);
     if (expected) {
       EXPECT_THAT(*nearest, IsWithin(0.35f, *expected));
+      // Walkers stand on the ground, not on the cells above it.
+      EXPECT_NEAR(nearest->y, expected->y, 1e-3f);
     }
   }
 }

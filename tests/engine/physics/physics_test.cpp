@@ -263,6 +263,13 @@ TEST_F(PhysicsTest, BodiesFollowGravityVelocityAndImpulses) {
   Wait(1);
   EXPECT_NEAR(ball.Position().y, 10 - 9.81f / 2, 0.2f);
   EXPECT_LT(body.Velocity().y, -9);
+  // Switches keep the speed it has, and a new gravity pulls at bodies already falling.
+  body.SetUpright(true);
+  body.SetGravity(true);
+  EXPECT_LT(body.Velocity().y, -9);
+  Physics::SetGravity({0, 9.81f, 0});
+  Wait(1);
+  EXPECT_NEAR(body.Velocity().y, 0, 0.2f);
 }
 
 TEST_F(PhysicsTest, ATriggerOnABodyFliesThroughWhatItMeets) {
@@ -358,6 +365,13 @@ TEST_F(PhysicsTest, ATapPicksWhatTheCameraSees) {
   EXPECT_EQ(hit->object->Name(), "npc");
   EXPECT_FALSE(Physics::Pick({0, 0}));
   EXPECT_FALSE(Physics::Pick(onNpc, MaskOf(5)));
+
+  // Another camera, looking away, becomes the main one; the first still picks when asked.
+  Object& sky = Root().AddChild("sky", {0, 10, 0});
+  sky.SetAngles({-90, 0, 0});
+  sky.Add<Camera>();
+  EXPECT_FALSE(Physics::Pick(onNpc));
+  EXPECT_TRUE(Physics::Pick(onNpc, kAllLayers, &camera));
 }
 
 }  // namespace

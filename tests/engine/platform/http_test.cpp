@@ -6,6 +6,8 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,27 +19,63 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A certificate that nobody vouches for.
+struct SelfSigned {
+  SelfSigned() {
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+  }
+  ~SelfSigned() {
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+  }
+  EVP_PKEY* key = EVP_RSA_gen(2048);
+  X509* certificate = X509_new();
+};
+
 // A web server on this machine, for the length of one test.
 class Server {
  public:
-  Server() {
-    _server.Post("/echo", [](const httplib::Request& request, httplib::Response& reply) {
+  Server() : _server(std::make_unique<httplib::Server>()) { Start(); }
+  explicit Server(const SelfSigned& secure)
+      : _server(std::make_unique<httplib::SSLServer>(secure.certificate, secure.key)), _scheme("https") {
+    Start();
+  }
+  ~Server() {
+    _server->stop();
+    _thread.join();
+  }
+
+  std::string Url(const std::string& page) const {
+    return fmt::format("{}://127.0.0.1:{}{}", _scheme, _port, page);
+  }
+
+ private:
+  void Start() {
+    httplib::Server& server = *_server;
+    server.Post("/echo", [](const httplib::Request& request, httplib::Response& reply) {
       reply.set_content(request.get_param_value("name") + "|" + request.get_param_value("note"),
                         "text/plain");
     });
-    _server.Get("/missing", [](const httplib::Request&, httplib::Response& reply) {
+    server.Get("/missing", [](const httplib::Request&, httplib::Response& reply) {
       reply.status = 404;
       reply.set_content("no such page", "text/plain");
     });
-    _server.Get("/slow", [](const httplib::Request&, httplib::Response& reply) {
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& reply) {
       std::this_thread::sleep_for(600ms);
       reply.set_content("late", "text/plain");
     });
-    _server.Get("/large", [](const httplib::Request&, httplib::Response& reply) {
+    server.Get("/large", [](const httplib::Request&, httplib::Response& reply) {
       reply.set_content(std::string(5000, 'x'), "text/plain");
     });
     // No length is given ahead, so only the bytes themselves can tell that the reply is too long.
-    _server.Get("/stream", [](const httplib::Request&, httplib::Response& reply) {
+    server.Get("/stream", [](const httplib::Request&, httplib::Response& reply) {
       reply.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
         const std::string chunk(1000, 'y');
         for (int i = 0; i < 5; ++i) sink.write(chunk.data(), chunk.size());
@@ -45,20 +83,14 @@ class Server {
         return true;
       });
     });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
+    _port = server.bind_to_any_port("127.0.0.1");
+    _thread = std::thread([&server] { server.listen_after_bind(); });
     // A stop that comes before the server runs would be missed.
-    while (!_server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~Server() {
-    _server.stop();
-    _thread.join();
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
   }
 
-  std::string Url(const std::string& page) const { return fmt::format("http://127.0.0.1:{}{}", _port, page); }
-
- private:
-  httplib::Server _server;
+  std::unique_ptr<httplib::Server> _server;
+  std::string _scheme = "http";
   int _port = 0;
   std::thread _thread;
 };
@@ -125,6 +157,15 @@ TEST_F(HttpTest, RequestsEndInTheirOwnWays) {
     EXPECT_EQ(request.Status(), c.status);
     EXPECT_EQ(request.Text(), c.text);
   }
+}
+
+TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
+  const SelfSigned certificate;
+  const Server secure(certificate);
+  const HttpRequest request = Http::Post(secure.Url("/echo"), {{"name", "Mina"}});
+  Finish(request);
+  EXPECT_EQ(request.Error(), HttpError::Failed);
+  EXPECT_EQ(request.Text(), "");
 }
 
 TEST_F(HttpTest, WithoutANetworkNothingIsSent) {

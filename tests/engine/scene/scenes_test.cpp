@@ -87,6 +87,20 @@ TEST_F(ScenesTest, AdditiveScenesLoadBesideAndUnloadByNameWhileKeptObjectsSurviv
   EXPECT_TRUE(Scenes::Find("keeper"));
 }
 
+TEST_F(ScenesTest, ObjectsAreFoundByNameTagAndTypeAmongTheActive) {
+  Object& stand = Root().AddChild("stand");
+  stand.SetTag("SellPoint");
+  stand.Add<Resident>(journal);
+  Object& hidden = Root().AddChild("hidden");
+  hidden.SetTag("SellPoint");
+  hidden.Add<Resident>(journal);
+  hidden.SetActive(false);
+  EXPECT_EQ(Scenes::Find("stand"), Ref<Object>(stand));
+  EXPECT_FALSE(Scenes::Find("hidden"));
+  EXPECT_THAT(Scenes::FindTagged("SellPoint"), ElementsAre(Ref<Object>(stand)));
+  EXPECT_EQ(Scenes::FindAll<Resident>().Count(), 1);
+}
+
 TEST_F(ScenesTest, ARoutineCanWaitForALoad) {
   struct Loader : Component {
     Routine IE_Load() {

@@ -1,0 +1,50 @@
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/island_view.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace squeeze {
+namespace {
+
+class WorldPainterTest : public EngineTest {
+ protected:
+  // The picture's pixel where a point of the world shows.
+  Rgba PixelAt(const Image& picture, const Vec3& point) const {
+    const Vec3 seen = camera.ToScreen(point);
+    return picture.At(static_cast<int>(kScreenWidth / 2 + seen.x),
+                      static_cast<int>(kScreenHeight / 2 - seen.y));
+  }
+
+  std::unique_ptr<Window> window = Window::OpenOffscreen({kScreenWidth, kScreenHeight});
+  Renderer renderer{*window};
+  IslandView& island = IslandView::AddTo(Root().AddChild("island"), "first");
+  Camera& camera = Root().AddChild("camera").Add<Camera>();
+};
+
+// Scenery is drawn merged and its shadows kept, so what changes in it must be noticed.
+TEST_F(WorldPainterTest, SceneryThatMovesOrGoesIsDrawnAnew) {
+  Object& stand = *island.Self().FindChild("juice_stand");
+  const Vec3 home = stand.Position();
+  // The front of its counter, which faces the camera.
+  const Vec3 counter = home + Vec3(0.3f, 0.6f, -0.6f);
+  IslandView::Frame(camera, stand.Position());
+  Step();
+  for (int level = Graphics::kLowest; level <= Graphics::kHighest; ++level) {
+    Graphics::SetLevel(level);
+    stand.SetActive(true);
+    stand.SetPosition(home);
+    const Rgba shown = PixelAt(renderer.Capture(), counter);
+    stand.SetPosition(stand.Position() + Vec3(0, 0, 60));
+    const Rgba moved = PixelAt(renderer.Capture(), counter);
+    EXPECT_NE(moved, shown) << "level " << level << ": the stand still shows where it was";
+    stand.SetPosition(home);
+    EXPECT_EQ(PixelAt(renderer.Capture(), counter), shown) << "level " << level << ": back in its place";
+    stand.SetActive(false);
+    EXPECT_NE(PixelAt(renderer.Capture(), counter), shown) << "level " << level << ": hidden";
+  }
+}
+
+}  // namespace
+}  // namespace squeeze
