@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/util/my_util.h"
 #include "engine/platform/random.h"
 
 namespace squeeze {
@@ -36,6 +37,10 @@ int64_t FunctionManager::GetCurruntProgressedNanoTime() { return Clock::Monotoni
 DateTime FunctionManager::GetCurruntDateTime() {
   const double milliseconds = static_cast<double>(GetCurruntProgressedNanoTime()) * 0.000001;
   return _dateTimeServer + std::chrono::milliseconds(static_cast<int64_t>(milliseconds));
+}
+
+void FunctionManager::ShakeObject(Object& object, float time, float power, Action<> finish) {
+  MyUtil::Instance().Shake(object, time, power, std::move(finish));
 }
 
 std::string FunctionManager::GetRemainTime(std::string_view start, std::string_view end, int type) {

@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "core/util/date_time.h"
+#include "engine/scene/action.h"
 
 namespace squeeze {
+
+class Object;
 
 enum class Language { Korean, English, Japanese, SimplifiedChinese, TraditionalChinese };
 
@@ -35,6 +38,13 @@ class FunctionManager {
   static std::string GetRemainTime(std::string_view start, std::string_view end, int type);
   // The end lies before the start.
   static bool GetTimeCompare(std::string_view start, std::string_view end);
+
+  // ---- Shaking an object about where it stands, for `time` seconds and `power` units at most, then back.
+  // A time of 0 or less does nothing and finishes nothing.
+  static void ShakeObject(Object& object, float time, float power, Action<> finish = {});
+  // The running shake stops, puts the object back and finishes.
+  static void StopShake() { _bStopShake = true; }
+  static inline bool _bStopShake = false;
 
   // ---- Names that follow the language.
   static std::string GetLocalizationFileName(Language language);

@@ -54,6 +54,29 @@ TEST_F(EngineTest, TheGameClockFollowsTheServerNotTheDevice) {
   EXPECT_EQ(FunctionManager::GetCurruntDateTime().Text(), "2026-05-01 10:00:02");
 }
 
+TEST_F(EngineTest, AShakeEndsWhereItBegan) {
+  Object& box = Root().AddChild("box", {1, 2, 3});
+  int finished = 0;
+  FunctionManager::ShakeObject(box, 0.5f, 0.2f, {this, [&] { ++finished; }});
+  Step();
+  EXPECT_GT(glm::distance(box.LocalPosition(), Vec3(1, 2, 3)), 0.0f);
+  EXPECT_LE(glm::distance(box.LocalPosition(), Vec3(1, 2, 3)), 0.2f);
+  Wait(1);
+  EXPECT_EQ(box.LocalPosition(), Vec3(1, 2, 3));
+  EXPECT_EQ(finished, 1);
+
+  FunctionManager::ShakeObject(box, 5, 0.2f, {this, [&] { ++finished; }});
+  Step(3);
+  FunctionManager::StopShake();
+  Step(2);
+  EXPECT_EQ(box.LocalPosition(), Vec3(1, 2, 3));
+  EXPECT_EQ(finished, 2);
+
+  FunctionManager::ShakeObject(box, 0, 0.2f, {this, [&] { ++finished; }});
+  Wait(0.5f);
+  EXPECT_EQ(finished, 2);
+}
+
 TEST(FunctionManager, NamesFolderAndSuffixByLanguage) {
   EXPECT_EQ(FunctionManager::GetScriptFolderName(Language::Korean), "Script");
   EXPECT_EQ(FunctionManager::GetScriptFolderName(Language::TraditionalChinese), "Script_ch-trad");
