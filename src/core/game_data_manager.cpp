@@ -395,6 +395,20 @@ void GameDataManager::UpdateCumulativeData(int iGold, int iCp) {
   best._iCp = std::max(best._iCp, iCp);
 }
 
+void GameDataManager::RaiseStandBests(int game, int cool, int bad, int royalty, int combo, int sales) {
+  CumulativeData& best = _GameData._CumulativeData;
+  best._iCoolCount = std::max(best._iCoolCount, cool);
+  best._iBadCount = std::max(best._iBadCount, bad);
+  best._iRoyalti = std::max(best._iRoyalti, royalty);
+  if (game == 0) {
+    best._iComboJuice = std::max(best._iComboJuice, combo);
+    best._iSalesJuice = std::max(best._iSalesJuice, sales);
+  } else if (game == 1) {
+    best._iComboWaffle = std::max(best._iComboWaffle, combo);
+    best._iSalesWaffle = std::max(best._iSalesWaffle, sales);
+  }
+}
+
 void GameDataManager::UpdateCumulativeData_SalesDelivery(int iSalesDelivery) {
   _GameData._CumulativeData._iSalesDelivery =
       std::max(_GameData._CumulativeData._iSalesDelivery, iSalesDelivery);

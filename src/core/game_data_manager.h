@@ -93,6 +93,13 @@ class GameDataManager : public Component {
   EndingData& GetEndingData() { return _GameData._EndingData; }
   // Best gold and CP; they only rise.
   void UpdateCumulativeData(int iGold, int iCp);
+  // After a stand game, 0 juice or 1 waffle, from its result (`_iCool`, `_iBad`, `_iBranchRoyalty`,
+  // `_iCombo`,
+  // `_iSales`).
+  template <class Result>
+  void UpdateCumulativeData(int iGameIndex, const Result& data) {
+    RaiseStandBests(iGameIndex, data._iCool, data._iBad, data._iBranchRoyalty, data._iCombo, data._iSales);
+  }
   void UpdateCumulativeData_SalesDelivery(int iSalesDelivery);
   int GetAreaIndex() const { return _GameData._iAreaIndex; }
   void SetAreaIndex(int iAreaIndex) { _GameData._iAreaIndex = iAreaIndex; }
@@ -180,6 +187,7 @@ class GameDataManager : public Component {
 
   // Whether the save points may run now: stand game, mini-game tutorial, ocean, loading screen, old ship.
   bool IsSaveRefused() const;
+  void RaiseStandBests(int game, int cool, int bad, int royalty, int combo, int sales);
   void RepairAfterRead();
 
   GameData _GameData;

@@ -28,6 +28,25 @@ TEST_F(SaveTest, CurrenciesAreCappedAfterA64BitSumAndExperienceSaturates) {
   EXPECT_EQ(data->GetXp(), std::numeric_limits<int32_t>::max());
 }
 
+TEST_F(SaveTest, BestValuesOnlyRise) {
+  struct Result {
+    int _iCool, _iBad, _iBranchRoyalty, _iCombo, _iSales;
+  };
+  data->UpdateCumulativeData(1, Result{4, 2, 30, 12, 3000});
+  data->UpdateCumulativeData(1, Result{3, 1, 10, 5, 100});
+  data->UpdateCumulativeData(7, Result{9, 0, 0, 99, 99999});
+  const CumulativeData& best = data->GetGameData()._CumulativeData;
+  EXPECT_EQ(best._iCoolCount, 9);
+  EXPECT_EQ(best._iBadCount, 2);
+  EXPECT_EQ(best._iRoyalti, 30);
+  EXPECT_EQ(best._iComboWaffle, 12);
+  EXPECT_EQ(best._iSalesWaffle, 3000);
+  EXPECT_EQ(best._iComboJuice, 0);
+  data->SetCp(300);
+  data->SetCp(100);
+  EXPECT_EQ(best._iCp, 300);
+}
+
 TEST_F(SaveTest, TheOldShipReadsAsIslandZeroAndIsNeverSaved) {
   data->GetMapData(0)._listCharacter.push_back({GameDataManager::kAvatar, true, {}, {}});
   data->GetMapData(0)._iPopularityLevel = 4;

@@ -19,8 +19,9 @@ enum class Language { Korean, English, Japanese, SimplifiedChinese, TraditionalC
 class FunctionManager {
  public:
   // ---- Masked counters. Gold, CP, day, experience and HP never sit in a save as they are. Changing this
-  // value makes every save ever written unreadable.
-  static constexpr int32_t XOR_VALUE = 0x5A3C96E1;
+  // value makes every save ever written unreadable. It is negative on purpose: a new game sets gold before
+  // CP, and CP's empty field then unmasks to this value, which must not become the best CP ever held.
+  static constexpr int32_t XOR_VALUE = static_cast<int32_t>(0xA53C96E1u);
   static int32_t EncryptInt(int32_t value) { return value ^ XOR_VALUE; }
   static int32_t DecryptInt(int32_t value) { return value ^ XOR_VALUE; }
 

@@ -31,6 +31,7 @@ TEST_F(SaveTest, ANewGameHoldsTheStartingBalance) {
   EXPECT_NE(game._iGold, 350);
   EXPECT_NE(game._UserInfoData._iHp, 180);
   EXPECT_EQ(game._CumulativeData._iGold, 350);
+  EXPECT_EQ(game._CumulativeData._iCp, 0);
 
   EXPECT_EQ(game._listInventoryData.size(), 13u);
   EXPECT_EQ(data->GetInventoryCount(), 6);
