@@ -283,7 +283,7 @@ bool GameDataManager::SaveData(bool bSave) {
   ending._iSumPopularityCount = GetPopularityLevelSum();
   ending._iClearDay = GetDay();
   ending._iOpenedBoxCount = static_cast<int>(_GameData._listUseMapBox.size());
-  return !bSave || SaveFiles::Write(FileText{SaveFiles::PathOf(kFile), SaveText()});
+  return !bSave || (!_bLoadFailed && SaveFiles::Write(FileText{SaveFiles::PathOf(kFile), SaveText()}));
 }
 
 std::string GameDataManager::SaveText() {
@@ -296,6 +296,8 @@ std::string GameDataManager::SaveText() {
 }
 
 bool GameDataManager::WriteSaveSet() {
+  // An unreadable game stays on disk as it was until the player agrees to reset it.
+  if (_bLoadFailed) return false;
   std::vector<FileText> files;
   if (MainGameDataManager::_this) files.push_back(MainGameDataManager::_this->SaveText());
   if (MinigameDataManager::_this)

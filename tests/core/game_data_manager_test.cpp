@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/rules/game_save_data_patch_manager.h"
+#include "core/save/combined_save.h"
 #include "core/save/save_test.h"
 #include "core/tables/library_info_manager.h"
 #include "engine/platform/clock.h"
@@ -88,6 +89,17 @@ TEST_F(SaveTest, TheRestartAfterAnEndingKeepsMoneyLibraryAndEndings) {
   EXPECT_THAT(cash->GetCashData()->_listLimitTime, IsEmpty());
   EXPECT_EQ(data->GetMapData(6)._listSellPoint[1]._strManagerName, "");
   EXPECT_EQ(data->GetAreaIndex(), 0);
+}
+
+TEST_F(SaveTest, AWreckAtSeaIsSavedBeforeTheUpload) {
+  data->SaveDataToOcean(true);
+  EXPECT_EQ(SavedGame()["_bDestroyShip"], true);
+  // With only the game's own file there, the combined object holds it alone.
+  for (const std::string_view name : SaveFiles::kGameFiles)
+    if (name != "save0") SaveFiles::Delete(name);
+  const Json combined = CombinedSave::GetGameDataToJson();
+  EXPECT_EQ(combined.size(), 1u);
+  EXPECT_TRUE(combined.contains("save0"));
 }
 
 TEST_F(SaveTest, AFileFromBeforeSomeFieldsIsRepaired) {

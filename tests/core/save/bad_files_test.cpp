@@ -53,6 +53,9 @@ TEST_P(BadFileTest, IsReportedAndKeptAndNeverCrashes) {
     EXPECT_TRUE(data->GameDataLoadFailedCheck());
     EXPECT_EQ(data->GetGold(), 350);
     EXPECT_FALSE(data->SaveDataToServer());
+    data->SaveFailPopupResult(1);
+    data->SaveDataToOcean(false);
+    EXPECT_FALSE(data->SaveData(true));
     EXPECT_EQ(ReadFile(path), bad);
     data->PopupReturn_DataInit(1);
     EXPECT_FALSE(data->GameDataLoadFailedCheck());
