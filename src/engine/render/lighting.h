@@ -1,5 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
+#include "engine/base/math.h"
+
 // The sunlight that all world painters share, as GLSL for their shaders. Only the renderer's own files
 // include this.
 namespace squeeze::lighting {
@@ -10,6 +14,31 @@ inline constexpr const char* kVertex = R"(
   const vec3 sun = normalize(vec3(-.48, .76, -.5));
   vec3 Ambient(vec3 n) { return mix(vec3(.80, .68, .62), vec3(.72, .74, .92), n.y * .5 + .5); }
   vec3 Sunlight(vec3 n) { return vec3(.37, .33, .11) * smoothstep(-.1, .95, dot(n, sun)); }
+)";
+
+// The same light on the processor, for scenery whose light is worked out once, when it is merged.
+inline const Vec3 kTowardsSun = Normalized(Vec3(-.48f, .76f, -.5f));
+inline Vec3 Ambient(const Vec3& n) {
+  return glm::mix(Vec3(.80f, .68f, .62f), Vec3(.72f, .74f, .92f), n.y * .5f + .5f);
+}
+inline Vec3 Sunlight(const Vec3& n) {
+  return Vec3(.37f, .33f, .11f) * glm::smoothstep(-.1f, .95f, glm::dot(n, kTowardsSun));
+}
+
+// A prop's rim and gloss, which change as the eye moves. Powers are multiplied out: the software renderer
+// spends far longer on pow than on a few products.
+inline constexpr const char* kShine = R"(
+  float Rim(vec3 n, vec3 v) {
+    float f = 1. - clamp(dot(n, v), 0., 1.);
+    return .1 * f * f * f;
+  }
+  float Gloss(vec3 n, vec3 v) {
+    float g = max(dot(n, normalize(sun + v)), 0.);
+    g *= g;
+    g *= g;
+    g *= g;
+    return .13 * g * g * g;
+  }
 )";
 
 // How much sun a fragment gets, from the shadow map: one tap of its hardware filter, or four spread about

@@ -54,9 +54,12 @@ class ModelPainter {
   };
 
   void Bind(const Mesh& mesh, const std::shared_ptr<const Model>& model);
+  void Use(gl::Program& program);
 
   gl::Program _program;
+  gl::Program _batchProgram;
   gl::Program _depthProgram;
+  gl::Program* _using = nullptr;
   std::map<const Mesh*, Uploaded> _meshes;
   std::map<const Model*, std::pair<std::shared_ptr<const Model>, Bounds>> _bounds;
 };

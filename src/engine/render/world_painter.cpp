@@ -7,6 +7,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/ground_painter.h"
+#include "engine/render/lighting.h"
 #include "engine/render/model_painter.h"
 #include "engine/render/water_painter.h"
 #include "engine/scene/time.h"
@@ -17,7 +18,6 @@ namespace {
 
 // 2048 texels over an island of 80 m give shadows as sharp as a fence post needs.
 constexpr int kShadowMapSize = 2048;
-const Vec3 kTowardsSun = Normalized(Vec3(-.48f, .76f, -.5f));
 
 // A model that casts a blob moves, so it is left out of the kept shadow map.
 // Those on a canvas are drawn with the interface.
@@ -248,7 +248,7 @@ struct WorldPainter::Parts {
     if (bounds.IsEmpty()) return;
     const Vec3 centre = bounds.Centre();
     const float reach = glm::length(bounds.Size()) / 2;
-    const Mat4 view = glm::lookAt(centre + kTowardsSun * reach, centre, Vec3(0, 1, 0));
+    const Mat4 view = glm::lookAt(centre + lighting::kTowardsSun * reach, centre, Vec3(0, 1, 0));
     const Mat4 projection = glm::ortho(-reach, reach, -reach, reach, 0.f, 2 * reach);
     const Mat4 sunViewProjection = projection * view;
 
