@@ -41,22 +41,26 @@ inline constexpr const char* kShine = R"(
   }
 )";
 
+// Each world shader comes in two builds, with and without shadows, since the software renderer pays for
+// every value passed from vertex to fragment on every triangle: this starts the one that has them.
+inline constexpr const char* kWithShadows = "#define SHADOWS\n";
+
 // How much sun a fragment gets, from the shadow map: one tap of its hardware filter, or four spread about
-// for softer edges.
+// for softer edges. The sun's projection is orthographic, so the map's coordinates need no division.
 inline constexpr const char* kFragment = R"(
+#ifdef SHADOWS
   uniform highp sampler2DShadow shadowMap;
-  uniform int hasShadows;
   uniform float shadowSpread;
-  in vec4 shadowCoord;
+  in vec3 shadowCoord;
   float Sunshine() {
-    if (hasShadows == 0) return 1.;
-    vec3 c = shadowCoord.xyz / shadowCoord.w;
+    vec3 c = shadowCoord;
     if (any(lessThan(c, vec3(0.))) || any(greaterThan(c, vec3(1.)))) return 1.;
     if (shadowSpread == 0.) return texture(shadowMap, c);
     vec2 d = vec2(shadowSpread, shadowSpread * .4);
     return .25 * (texture(shadowMap, c + vec3(-d.x, d.y, 0.)) + texture(shadowMap, c + vec3(d.x, -d.y, 0.)) +
                   texture(shadowMap, c + vec3(-d.y, -d.x, 0.)) + texture(shadowMap, c + vec3(d.y, d.x, 0.)));
   }
+#endif
 )";
 
 }  // namespace squeeze::lighting

@@ -13,28 +13,41 @@ const std::string kVertexShader = std::string(lighting::kVertex) + lighting::kSh
   uniform vec3 eye;
   uniform vec4 tint;
   uniform float base;
-  out vec3 unlit, sunlit;
-  out vec4 shadowCoord;
+  out vec3 unlit;
   out float height;
+#ifdef SHADOWS
+  out vec3 sunlit, shadowCoord;
+#endif
   void main() {
     vec4 world = placement * vec4(position, 1.);
     vec3 n = normalize(mat3(placement) * normal), v = normalize(eye - world.xyz);
     vec3 c = color.rgb * tint.rgb;
     // Props have a rim and a gloss, so that they read as toys; a glowing surface has neither.
     unlit = mix(c, c * Ambient(n) + Rim(n, v), color.a);
-    sunlit = (c * Sunlight(n) + Gloss(n, v)) * color.a;
-    shadowCoord = shadowMatrix * world;
+    vec3 sun = (c * Sunlight(n) + Gloss(n, v)) * color.a;
+#ifdef SHADOWS
+    sunlit = sun;
+    shadowCoord = (shadowMatrix * world).xyz;
+#else
+    unlit += sun;
+#endif
     height = world.y - base;
     gl_Position = viewProjection * world;
   })";
 
 const std::string kFragmentShader = std::string(lighting::kFragment) + R"(
-  in vec3 unlit, sunlit;
+  in vec3 unlit;
   in float height;
+#ifdef SHADOWS
+  in vec3 sunlit;
+#endif
   uniform float alpha;
   out vec4 pixel;
   void main() {
-    vec3 lit = unlit + sunlit * Sunshine();
+    vec3 lit = unlit;
+#ifdef SHADOWS
+    lit += sunlit * Sunshine();
+#endif
     // The lowest 0.6 m of a thing darkens, as if the ground held its shade.
     lit *= mix(vec3(.86, .84, .88), vec3(1.), smoothstep(0., .6, height));
     pixel = vec4(lit, alpha);
@@ -50,16 +63,23 @@ const std::string kBatchVertexShader = std::string(lighting::kVertex) + lighting
   uniform mat4 viewProjection, shadowMatrix;
   uniform vec3 eye;
   uniform float base;
-  out vec3 unlit, sunlit;
-  out vec4 shadowCoord;
+  out vec3 unlit;
   out float height;
+#ifdef SHADOWS
+  out vec3 sunlit, shadowCoord;
+#endif
   void main() {
     vec4 world = vec4(position, 1.);
     vec3 v = normalize(eye - position);
     // The alpha is how much the light matters, as in a model's colours.
     unlit = ambientLit.rgb + Rim(normal, v) * ambientLit.a;
-    sunlit = sunLit + Gloss(normal, v) * ambientLit.a;
-    shadowCoord = shadowMatrix * world;
+    vec3 sun = sunLit + Gloss(normal, v) * ambientLit.a;
+#ifdef SHADOWS
+    sunlit = sun;
+    shadowCoord = (shadowMatrix * world).xyz;
+#else
+    unlit += sun;
+#endif
     height = position.y - base;
     gl_Position = viewProjection * world;
   })";
@@ -93,8 +113,12 @@ constexpr const char* kDepthFragmentShader = R"(
 }  // namespace
 
 ModelPainter::ModelPainter()
-    : _program(kVertexShader, kFragmentShader),
-      _batchProgram(kBatchVertexShader, kFragmentShader),
+    : _programs{gl::Program(kVertexShader, kFragmentShader),
+                gl::Program(lighting::kWithShadows + kVertexShader,
+                            lighting::kWithShadows + kFragmentShader)},
+      _batchPrograms{
+          gl::Program(kBatchVertexShader, kFragmentShader),
+          gl::Program(lighting::kWithShadows + kBatchVertexShader, lighting::kWithShadows + kFragmentShader)},
       _depthProgram(kDepthVertexShader, kDepthFragmentShader) {}
 
 void ModelPainter::Begin(const Mat4& viewProjection, const Vec3& eye, const SunShadow& shadow) {
@@ -102,17 +126,20 @@ void ModelPainter::Begin(const Mat4& viewProjection, const Vec3& eye, const SunS
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  for (gl::Program* program : {&_batchProgram, &_program}) {
+  const bool shadows = shadow.map != nullptr;
+  _program = &_programs[shadows];
+  _batchProgram = &_batchPrograms[shadows];
+  for (gl::Program* program : {_batchProgram, _program}) {
     program->Use();
     program->Set("viewProjection", viewProjection);
     program->Set("eye", eye);
-    program->Set("hasShadows", shadow.map ? 1 : 0);
+    program->Set("alpha", 1.f);
+    if (!shadows) continue;
     program->Set("shadowMatrix", shadow.matrix);
     program->Set("shadowSpread", shadow.spread);
     program->Set("shadowMap", 1);
-    program->Set("alpha", 1.f);
   }
-  _using = &_program;
+  _using = _program;
   if (shadow.map) gl::Bind(*shadow.map, 1);
 }
 
@@ -123,14 +150,14 @@ void ModelPainter::Use(gl::Program& program) {
 }
 
 void ModelPainter::Draw(const ModelView& view) {
-  Use(_program);
+  Use(*_program);
   const Color tint = view.Tint();
-  _program.Set("tint", tint.ToVec4());
-  _program.Set("alpha", tint.a);
-  _program.Set("base", view.Self().Position().y);
+  _program->Set("tint", tint.ToVec4());
+  _program->Set("alpha", tint.a);
+  _program->Set("base", view.Self().Position().y);
   view.ForEachMesh([&](const Mesh& mesh, const Object& object) {
     Bind(mesh, view.GetModel());
-    _program.Set("placement", object.Matrix());
+    _program->Set("placement", object.Matrix());
     glDrawElements(GL_TRIANGLES, mesh.indices.size(), GL_UNSIGNED_INT, nullptr);
   });
 }
@@ -175,8 +202,8 @@ std::unique_ptr<ModelPainter::Batch> ModelPainter::Merge(const Mesh& mesh, float
 }
 
 void ModelPainter::Draw(const Batch& batch) {
-  Use(_batchProgram);
-  _batchProgram.Set("base", batch.base);
+  Use(*_batchProgram);
+  _batchProgram->Set("base", batch.base);
   glBindVertexArray(batch.layout);
   glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, nullptr);
 }

@@ -56,8 +56,11 @@ class ModelPainter {
   void Bind(const Mesh& mesh, const std::shared_ptr<const Model>& model);
   void Use(gl::Program& program);
 
-  gl::Program _program;
-  gl::Program _batchProgram;
+  // Without shadows and with them; the pointers are to the pair that Begin chose.
+  gl::Program _programs[2];
+  gl::Program _batchPrograms[2];
+  gl::Program* _program = &_programs[0];
+  gl::Program* _batchProgram = &_batchPrograms[0];
   gl::Program _depthProgram;
   gl::Program* _using = nullptr;
   std::map<const Mesh*, Uploaded> _meshes;
