@@ -246,8 +246,9 @@ Mesh ReadBox(const Line& line, const Reader& reader) {
                      reader.ColorOf(line), line.Get("steps", 1));
 }
 
-// Small things need fewer sides to look round at the field camera's distance.
-int SidesFor(float radius) { return radius < 0.1f ? 8 : radius < 0.3f ? 12 : 16; }
+// Small things need fewer sides to look round at the field camera's distance: an orange is a dozen pixels
+// across, and each side it does not need costs every frame.
+int SidesFor(float radius) { return radius < 0.16f ? 8 : radius < 0.3f ? 12 : 16; }
 
 LatheOptions Turning(const Line& line, int sides) {
   return {.sides = line.Get("sides", sides), .facets = line.Get("facets", 0) != 0};

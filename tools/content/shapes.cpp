@@ -426,7 +426,8 @@ Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed) {
     for (uint32_t k = 1; k + 1 < star.size(); ++k) petalBuilder.Triangle(first, first + k, first + k + 1);
   }
   const Mesh petal = petalBuilder.Take();
-  const Mesh heart = Sphere(0.028f, Color::Hex(0xFFD93B), 6);
+  // A heart is two pixels across: a diamond does.
+  const Mesh heart = Sphere(0.028f, Color::Hex(0xFFD93B), 4);
   const Mesh leaf = Sphere(0.07f, leaves, 6);
   for (int i = 0; i < 3; ++i) {
     const float a = 2 * kPi * (i / 3.f + dice.Range(-0.08f, 0.08f));

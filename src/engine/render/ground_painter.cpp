@@ -13,15 +13,21 @@ const std::string kVertexShader = std::string(lighting::kVertex) + R"(
   uniform vec4 area;
   out vec2 uv;
   out vec4 own;
-  out vec3 ambient, sunlight;
-  out vec4 shadowCoord;
+  out vec3 ambient;
+#ifdef SHADOWS
+  out vec3 sunlight, shadowCoord;
+#endif
   void main() {
     vec4 world = placement * vec4(position, 1.);
     uv = (position.xz - area.xy) / area.zw;
     own = color;
+#ifdef SHADOWS
     ambient = Ambient(normal);
     sunlight = Sunlight(normal);
-    shadowCoord = shadowMatrix * world;
+    shadowCoord = (shadowMatrix * world).xyz;
+#else
+    ambient = Ambient(normal) + Sunlight(normal);
+#endif
     gl_Position = viewProjection * world;
   })";
 
@@ -29,13 +35,20 @@ const std::string kFragmentShader = std::string(lighting::kFragment) + R"(
   uniform sampler2D ground;
   in vec2 uv;
   in vec4 own;
-  in vec3 ambient, sunlight;
+  in vec3 ambient;
+#ifdef SHADOWS
+  in vec3 sunlight;
+#endif
   out vec4 pixel;
   void main() {
     vec3 c = own.a > .5 ? texture(ground, uv).rgb : own.rgb;
+#ifdef SHADOWS
     float sunshine = Sunshine();
     vec3 lit = c * (ambient + sunlight * sunshine);
     lit *= mix(vec3(1.), mix(vec3(1.), c * c, .36) * 1.12, 1. - sunshine);
+#else
+    vec3 lit = c * ambient;
+#endif
     pixel = vec4(lit, 1.);
   })";
 
@@ -51,7 +64,10 @@ constexpr const char* kDepthFragmentShader = R"(
 }  // namespace
 
 GroundPainter::GroundPainter()
-    : _program(kVertexShader, kFragmentShader), _depthProgram(kDepthVertexShader, kDepthFragmentShader) {}
+    : _programs{gl::Program(kVertexShader, kFragmentShader),
+                gl::Program(lighting::kWithShadows + kVertexShader,
+                            lighting::kWithShadows + kFragmentShader)},
+      _depthProgram(kDepthVertexShader, kDepthFragmentShader) {}
 
 GroundPainter::Uploaded& GroundPainter::Upload(const IslandView& island) {
   const auto [entry, isNew] = _islands.try_emplace(&island.Layout());
@@ -83,16 +99,16 @@ void GroundPainter::Draw(const IslandView& island, const Mat4& viewProjection, c
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  _program.Use();
-  _program.Set("viewProjection", viewProjection);
-  _program.Set("placement", island.Self().Matrix());
+  gl::Program& program = _programs[shadow.map != nullptr];
+  program.Use();
+  program.Set("viewProjection", viewProjection);
+  program.Set("placement", island.Self().Matrix());
   const Rect& area = island.Layout().area;
-  _program.Set("area", Vec4(area.min, area.Size()));
-  _program.Set("shadowMatrix", shadow.matrix);
-  _program.Set("shadowSpread", shadow.spread);
-  _program.Set("hasShadows", shadow.map ? 1 : 0);
-  _program.Set("ground", 0);
-  _program.Set("shadowMap", 1);
+  program.Set("area", Vec4(area.min, area.Size()));
+  program.Set("shadowMatrix", shadow.matrix);
+  program.Set("shadowSpread", shadow.spread);
+  program.Set("ground", 0);
+  program.Set("shadowMap", 1);
   gl::Bind(uploaded.texture, 0);
   if (shadow.map) gl::Bind(*shadow.map, 1);
   glDrawElements(GL_TRIANGLES, island.Layout().ground.indices.size(), GL_UNSIGNED_INT, nullptr);

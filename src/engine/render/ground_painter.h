@@ -31,7 +31,7 @@ class GroundPainter {
 
   Uploaded& Upload(const IslandView& island);
 
-  gl::Program _program;
+  gl::Program _programs[2];  // without shadows and with them
   gl::Program _depthProgram;
   std::map<const IslandLayout*, Uploaded> _islands;
 };

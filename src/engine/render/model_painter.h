@@ -54,9 +54,15 @@ class ModelPainter {
   };
 
   void Bind(const Mesh& mesh, const std::shared_ptr<const Model>& model);
+  void Use(gl::Program& program);
 
-  gl::Program _program;
+  // Without shadows and with them; the pointers are to the pair that Begin chose.
+  gl::Program _programs[2];
+  gl::Program _batchPrograms[2];
+  gl::Program* _program = &_programs[0];
+  gl::Program* _batchProgram = &_batchPrograms[0];
   gl::Program _depthProgram;
+  gl::Program* _using = nullptr;
   std::map<const Mesh*, Uploaded> _meshes;
   std::map<const Model*, std::pair<std::shared_ptr<const Model>, Bounds>> _bounds;
 };

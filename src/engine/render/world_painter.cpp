@@ -7,6 +7,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/ground_painter.h"
+#include "engine/render/lighting.h"
 #include "engine/render/model_painter.h"
 #include "engine/render/water_painter.h"
 #include "engine/scene/time.h"
@@ -17,7 +18,6 @@ namespace {
 
 // 2048 texels over an island of 80 m give shadows as sharp as a fence post needs.
 constexpr int kShadowMapSize = 2048;
-const Vec3 kTowardsSun = Normalized(Vec3(-.48f, .76f, -.5f));
 
 // A model that casts a blob moves, so it is left out of the kept shadow map.
 // Those on a canvas are drawn with the interface.
@@ -77,32 +77,71 @@ constexpr const char* kBlobFragmentShader = R"(
 
 }  // namespace
 
-// The world drawn four times over at each pixel's edge, then resolved into the picture: the graphics level
-// that asks for post-processing gets it.
-struct Multisampled {
-  static constexpr int kSamples = 4;
+// The top graphics level smooths the world's edges after it is drawn, rather than drawing it four times over
+// at each pixel's edge, which costs the software renderer as much again as the whole world. A pixel on an
+// edge is blended along it with its neighbours; one where little changes is passed through untouched.
+constexpr const char* kSmoothingVertexShader = R"(
+  out vec2 uv;
+  void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.;
+    gl_Position = vec4(uv * 2. - 1., 0., 1.);
+  })";
 
+constexpr const char* kSmoothingFragmentShader = R"(
+  uniform sampler2D picture;
+  uniform vec2 texel;
+  in vec2 uv;
+  out vec4 pixel;
+  float Luma(vec3 c) { return dot(c, vec3(.299, .587, .114)); }
+  void main() {
+    vec4 middle = texture(picture, uv);
+    // Each tap falls between four pixels, so four taps see the whole neighbourhood.
+    float nw = Luma(texture(picture, uv + vec2(-.5, .5) * texel).rgb);
+    float ne = Luma(texture(picture, uv + vec2(.5, .5) * texel).rgb);
+    float sw = Luma(texture(picture, uv + vec2(-.5, -.5) * texel).rgb);
+    float se = Luma(texture(picture, uv + vec2(.5, -.5) * texel).rgb);
+    float m = Luma(middle.rgb);
+    float low = min(m, min(min(nw, ne), min(sw, se)));
+    float high = max(m, max(max(nw, ne), max(sw, se)));
+    if (high - low < max(.03, high * .08)) {
+      pixel = middle;
+      return;
+    }
+    vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float least = max((nw + ne + sw + se) * .03, 1. / 128.);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + least), -8., 8.) * texel;
+    vec3 near = .5 * (texture(picture, uv - along / 6.).rgb + texture(picture, uv + along / 6.).rgb);
+    vec3 far = .5 * near + .25 * (texture(picture, uv - along * .5).rgb + texture(picture, uv + along * .5).rgb);
+    float farLuma = Luma(far);
+    pixel = vec4(farLuma < low || farLuma > high ? near : far, 1.);
+  })";
+
+struct Smoothed {
   Pixels size;
   gl::Framebuffer framebuffer;
-  gl::Renderbuffer color;
+  gl::Texture color;
   gl::Renderbuffer depth;
 
-  // Resolving needs the same format as the picture's, which has alpha or not as the window was made.
-  Multisampled(Pixels pictureSize, bool hasAlpha) : size(pictureSize) {
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, hasAlpha ? GL_RGBA8 : GL_RGB8, size.x,
-                                     size.y);
+  explicit Smoothed(Pixels pictureSize) : size(pictureSize) {
+    gl::Bind(color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   }
 };
 
 struct WorldPainter::Parts {
   ModelPainter models;
-  std::optional<Multisampled> multisampled;
+  std::optional<Smoothed> smoothed;
+  gl::Program smoothingProgram{kSmoothingVertexShader, kSmoothingFragmentShader};
+  gl::VertexArray smoothingLayout;
   GroundPainter ground;
   WaterPainter water;
   gl::Program blobProgram{kBlobVertexShader, kBlobFragmentShader};
@@ -209,7 +248,7 @@ struct WorldPainter::Parts {
     if (bounds.IsEmpty()) return;
     const Vec3 centre = bounds.Centre();
     const float reach = glm::length(bounds.Size()) / 2;
-    const Mat4 view = glm::lookAt(centre + kTowardsSun * reach, centre, Vec3(0, 1, 0));
+    const Mat4 view = glm::lookAt(centre + lighting::kTowardsSun * reach, centre, Vec3(0, 1, 0));
     const Mat4 projection = glm::ortho(-reach, reach, -reach, reach, 0.f, 2 * reach);
     const Mat4 sunViewProjection = projection * view;
 
@@ -274,22 +313,22 @@ void WorldPainter::Draw(const Camera& camera) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   glGetIntegerv(GL_VIEWPORT, viewport);
   const Pixels size(viewport[2], viewport[3]);
-  if (!the.multisampled || the.multisampled->size != size) {
-    GLint alphaBits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, target == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0,
-                                          GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
-    the.multisampled.emplace(size, alphaBits > 0);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, the.multisampled->framebuffer);
+  if (!the.smoothed || the.smoothed->size != size) the.smoothed.emplace(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, the.smoothed->framebuffer);
   glViewport(0, 0, size.x, size.y);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawScene(camera);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, the.multisampled->framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glBlitFramebuffer(0, 0, size.x, size.y, viewport[0], viewport[1], viewport[0] + size.x,
-                    viewport[1] + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  the.smoothingProgram.Use();
+  the.smoothingProgram.Set("picture", 0);
+  the.smoothingProgram.Set("texel", 1.f / Vec2(size));
+  gl::Bind(the.smoothed->color);
+  glBindVertexArray(the.smoothingLayout);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void WorldPainter::DrawScene(const Camera& camera) {
