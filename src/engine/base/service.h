@@ -18,6 +18,8 @@ class Service {
     if (!_instance) ThrowMissingService(typeid(T));
     return static_cast<T&>(*_instance);
   }
+  // Null while there is none, for the callers that can do without.
+  static T* Find() { return static_cast<T*>(_instance); }
 
  protected:
   Service() { _instance = this; }
