@@ -80,7 +80,7 @@ std::string Marked(const std::string& text) { return text.starts_with('<') ? tex
 
 void CheckMarks(const Value& english) { ColourMarks(english.text, english); }
 
-// --- game texts and player stats --------------------------------------------------------------------------
+// Game texts and player stats.
 
 void CompileGameTexts(Tables& tables) {
   const std::vector<Line> lines = tables.Read("gametext");
@@ -122,8 +122,7 @@ void CompilePlayerStats(Tables& tables) {
   tables.products["Script/playerstat.txt"] = table.Text();
 }
 
-// --- items
-// ---------------------------------------------------------------------------------------------------
+// Items.
 
 struct ItemRow {
   const Line* line;
@@ -209,8 +208,7 @@ void CompileItems(Tables& tables) {
   }
 }
 
-// --- quests
-// --------------------------------------------------------------------------------------------------
+// Quests.
 
 const std::vector<std::pair<std::string, int>> kRewardKinds = {
     {"cp", 1},           {"xp", 2},         {"gold", 3},
@@ -316,8 +314,7 @@ void CompileQuests(Tables& tables) {
   }
 }
 
-// --- hospital, boards, library, boxes
-// --------------------------------------------------------------------------
+// Hospital, boards, library, boxes.
 
 void CompileHospital(Tables& tables) {
   StarTable heal, upgrade;
@@ -434,8 +431,36 @@ void CompileMapBoxes(Tables& tables) {
   tables.products["Script/mapbox.txt"] = table.Text();
 }
 
-// --- ships
-// ---------------------------------------------------------------------------------------------------
+void CompileStamps(Tables& tables) {
+  const std::vector<Line> lines = tables.Read("stamp");
+  const Translations locale = tables.Locale("stamp");
+  int count = 0;
+  for (const Line& line : lines) {
+    if (line.keyword != "stamp") line.Fail("a stamp is `stamp N \"Name\" condition= goal= effect= amount=`");
+    line.Expect(2, 2, {"condition", "goal", "effect", "amount"});
+    if (line.Word(0).Int() != ++count) line.Fail("stamps count up from 1: this should be {}", count);
+    // The book shows stamp 7 as "icon_stamp_07".
+    tables.NeedSprite(fmt::format("stamp/icon_stamp_{:02}", count), line);
+    for (const char* child : {"how", "earned", "does"}) CheckMarks(Child(line, child));
+  }
+  for (const TableLanguage& language : kTableLanguages) {
+    StarTable table;
+    for (const Line& line : lines) {
+      const std::string key = "stamp " + line.Word(0).text;
+      const auto text = [&](const std::string& part, const Value& english) {
+        return locale.In(language.code, tables.Text(key + part, english));
+      };
+      table.Row({line.Word(0).text, text(" name", line.Word(1)), std::to_string(line.Get("condition", 0)),
+                 std::to_string(line.Get("goal", 0)), std::to_string(line.Get("effect", 0)),
+                 std::to_string(line.Get("amount", 0)), text(" how", Child(line, "how")),
+                 text(" earned", Child(line, "earned")), text(" does", Child(line, "does"))},
+                line);
+    }
+    tables.products[ScriptPath(language, "stamp")] = table.Text();
+  }
+}
+
+// Ships.
 
 // A ship option, the key of its JSON column, and whether the game reads it as a whole number.
 struct ShipColumn {
@@ -511,8 +536,7 @@ void CompileShips(Tables& tables) {
   }
 }
 
-// --- localisation
-// --------------------------------------------------------------------------------------------
+// Localisation.
 
 // The tables that hold all languages side by side, by the keyword of their section in the source.
 const std::vector<std::tuple<std::string, std::string, std::string>> kLocalizations = {
@@ -569,8 +593,7 @@ void CompileLocalization(Tables& tables) {
   }
 }
 
-// --- cash shop
-// -----------------------------------------------------------------------------------------------
+// Cash shop.
 
 void CompileCashShop(Tables& tables) {
   const std::vector<Line> lines = tables.Read("cashshop");
@@ -651,7 +674,8 @@ const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item",
                                                                         {"mapbox", CompileMapBoxes},
                                                                         {"ship", CompileShips},
                                                                         {"localization", CompileLocalization},
-                                                                        {"cashshop", CompileCashShop}};
+                                                                        {"cashshop", CompileCashShop},
+                                                                        {"stamp", CompileStamps}};
 
 }  // namespace
 
