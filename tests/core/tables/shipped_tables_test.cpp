@@ -6,6 +6,8 @@
 #include "core/tables/my_localization_manager.h"
 #include "core/tables/quest_info_manager.h"
 #include "core/tables/ship_data_manager.h"
+#include "engine/base/text.h"
+#include "engine/platform/resources.h"
 #include "support/engine_test.h"
 
 namespace squeeze {
@@ -60,6 +62,33 @@ TEST_P(ShippedTables, EveryTableLoadsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTables, testing::ValuesIn(kLanguages));
+
+// One bad line drops every line after it, so each compiled line must have exactly the fields of its table.
+TEST_P(ShippedTables, EveryLineHasTheFieldsOfItsTable) {
+  const std::vector<std::pair<std::string, int>> tables = {
+      {ScriptFolder(GetParam()) + "/gametext", 2},
+      {ScriptFolder(GetParam()) + "/item", 26},
+      {ScriptFolder(GetParam()) + "/library", 5},
+      {ScriptFolder(GetParam()) + "/informationboard", 8},
+      {ScriptFolder(GetParam()) + "/stamp", 9},
+      {"Script/playerstat", 8},
+      {"Script/hospital_heal", 4},
+      {"Script/hospital_upgrade", 5},
+      {"Script/mapbox", 10}};
+  for (const auto& [table, fields] : tables) {
+    for (const std::string& line : Resources::Lines(table)) {
+      EXPECT_EQ(Split(line, '*').Count(), fields) << table << ": " << line;
+      EXPECT_EQ(Trim(line), line) << table;
+    }
+  }
+  for (const std::string& line : Resources::Lines(ScriptFolder(GetParam()) + "/quest")) {
+    const List<std::string> parts = Split(line, '=');
+    ASSERT_EQ(parts.Count(), 3) << line;
+    EXPECT_EQ(Split(parts[0], '*').Count(), 10) << line;
+    for (const std::string& target : Split(parts[1], '#')) EXPECT_EQ(Split(target, '*').Count(), 6) << line;
+    for (const std::string& reward : Split(parts[2], '#')) EXPECT_EQ(Split(reward, '*').Count(), 5) << line;
+  }
+}
 
 using ShippedTablesAgree = EngineTest;
 
