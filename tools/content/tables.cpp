@@ -611,6 +611,12 @@ void CompileCashShop(Tables& tables) {
     if (const Value* item = line.Find("item"); item && !tables.items.contains(item->Int()))
       item->Fail("there is no item {}", item->text);
     tables.NeedSprite(line.Option("picture").text, line.Option("picture"));
+    // The shop charges CP only for an item that is not owned for good; the rest are bought with money.
+    const bool regular = line.Get("regular", 0) == 1;
+    if (line.Find("item") && !regular && !line.Find("price_cp"))
+      line.Fail("an offer of an item is sold for CP: it needs price_cp=");
+    if ((regular || !line.Find("item")) && line.Find("price_cp"))
+      line.Fail("only an offer of an item is sold for CP");
     Child(line, "title");
   }
   for (const Line& line : lines) {
@@ -627,7 +633,11 @@ void CompileCashShop(Tables& tables) {
     row["Order"] = line.Get("order", 0);
     row["One Purchase"] = line.Get("once", 0);
     row["Limit Time"] = line.Get("hours", -1);
-    row["Reward Type"] = item ? 107 : line.Find("gold") ? 101 : line.Find("cp") ? 104 : 108;
+    // Products owned for good go through the item purchase, which also turns the ads off for 109018.
+    row["Reward Type"] = item || line.Get("regular", 0) == 1 ? 107
+                         : line.Find("gold")                 ? 101
+                         : line.Find("cp")                   ? 104
+                                                             : 108;
     row["Reward No"] = item ? item->Int() : 0;
     row["Reward Qty"] = item ? line.Get("count", 1) : line.Get("gold", line.Get("cp", 0));
     row["Price Type"] = line.Find("price_cp") ? 2 : 1;

@@ -39,6 +39,8 @@ ItemInfo::ItemInfo(int iItemID, int iItemType, std::string strItemName, std::str
       _iPrice(iPrice),
       _strSpriteName(std::move(strSpriteName)) {}
 
+std::string ItemIconName(int iItemID) { return fmt::format("item/item_{}", iItemID); }
+
 ItemInfo ReadItemRow(const std::string& line) {
   const StarRow row(line);
   row.Expect(ItemInfoManager::kColumns);

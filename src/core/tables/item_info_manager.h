@@ -69,6 +69,9 @@ class ItemInfoManager : public Service<ItemInfoManager> {
   List<ItemInfo> _listItemInfo;
 };
 
+// The icon of an item or ingredient in the sprite atlas: "item/item_107005001".
+std::string ItemIconName(int iItemID);
+
 // Reads one line of the item table; throws a TableError when it cannot.
 ItemInfo ReadItemRow(const std::string& line);
 

@@ -8,6 +8,7 @@
 #include "core/tables/ship_data_manager.h"
 #include "engine/base/text.h"
 #include "engine/platform/resources.h"
+#include "engine/render/sprite_catalog.h"
 #include "support/engine_test.h"
 
 namespace squeeze {
@@ -33,10 +34,14 @@ TEST_P(ShippedTables, EveryTableLoadsWhole) {
   EXPECT_EQ(texts.PlayerStats().Count(), 11);
 
   EXPECT_EQ(items.ItemList().Count(), 137);
+  std::set<std::string> icons;
+  for (const auto& frame : Resources::Load<SpriteCatalog>("Sprites/catalog")->frames)
+    icons.insert(frame.name);
   for (int number = 0; number < GameScriptDefine::ItemIndexCount(); ++number) {
     EXPECT_NE(items.ItemID(GameScriptDefine::ItemIndex_ID(number)), nullptr) << "script item " << number;
   }
   for (const ItemInfo& item : items.ItemList()) {
+    EXPECT_TRUE(icons.contains(ItemIconName(item._iItemID))) << item._iItemID;
     EXPECT_TRUE(item._strItemNameMark.starts_with("<d")) << item._iItemID;
     EXPECT_TRUE(item._strItemDetail.starts_with("<d")) << item._iItemID;
     EXPECT_EQ(item._strItemName.find(' '), std::string::npos) << item._iItemID;
