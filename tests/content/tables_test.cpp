@@ -99,6 +99,9 @@ TEST_F(TableChecks, EachMistakeNamesItsFileAndLine) {
        "tables/quest.txt:4: no item is called 고속와플팬"},
       {"a star in a text", "locale/ko/item.po", "저속 팬", "저속*팬",
        "tables/item.txt:1: \"<d저속*팬\" may not hold"},
+      {"a translation that no text asks for", "locale/ko/quest.po", "msgstr \"서빙.\"",
+       "msgstr \"서빙.\"\n\nmsgctxt \"quest 옛날 text\"\nmsgid \"Old.\"\nmsgstr \"옛날.\"",
+       "locale/ko/quest.po:12: no text of content/tables/quest.txt has the key \"quest 옛날 text\""},
       {"a gap in the tiers", "tables/item.txt", "tier=1", "tier=2",
        "tables/item.txt:1: type 5 has a tier 2 but no tier 1"},
   };

@@ -47,7 +47,10 @@ struct Tables {
   std::vector<Line> Read(const std::string& table) const {
     return ReadSource(content / "tables" / (table + ".txt"));
   }
-  Translations Locale(const std::string& topic) const { return Translations(content / "locale", topic); }
+  // Read once a topic, so that what no table asked for can be found at the end.
+  const Translations& Locale(const std::string& topic) {
+    return locales.try_emplace(topic, content / "locale", topic).first->second;
+  }
   void NeedSprite(const std::string& name, const Place& place) const {
     if (!sprites.contains(name)) place.Fail("there is no sprite {} in content/sprites/", name);
   }
@@ -57,6 +60,7 @@ struct Tables {
   std::set<std::string> sprites;
   std::map<std::string, int> itemsByName;
   std::set<int> items;
+  std::map<std::string, Translations> locales;
   Products products;
 };
 
@@ -84,7 +88,7 @@ void CheckMarks(const Value& english) { ColourMarks(english.text, english); }
 
 void CompileGameTexts(Tables& tables) {
   const std::vector<Line> lines = tables.Read("gametext");
-  const Translations locale = tables.Locale("gametext");
+  const Translations& locale = tables.Locale("gametext");
   std::set<std::string> keys;
   for (const Line& line : lines) {
     if (line.keyword != "text") line.Fail("a game text is `text KEY \"English\"`");
@@ -131,7 +135,7 @@ struct ItemRow {
 
 void CompileItems(Tables& tables) {
   const std::vector<Line> lines = tables.Read("item");
-  const Translations locale = tables.Locale("item");
+  const Translations& locale = tables.Locale("item");
   static const std::vector<std::string_view> kOptions = {"type", "tier", "function", "ability", "gold",
                                                          "cp",   "sell", "tab",      "limit",   "order"};
   std::vector<ItemRow> rows;
@@ -230,7 +234,7 @@ void CheckQuestField(const std::string& text, const Place& place) {
 
 void CompileQuests(Tables& tables) {
   const std::vector<Line> lines = tables.Read("quest");
-  const Translations locale = tables.Locale("quest");
+  const Translations& locale = tables.Locale("quest");
   std::set<std::string> keys;
   for (const Line& line : lines) {
     if (line.keyword != "quest") line.Fail("a quest is `quest NUMBER KEY main|sub days= ...`");
@@ -338,7 +342,7 @@ void CompileHospital(Tables& tables) {
 
 void CompileBoards(Tables& tables) {
   const std::vector<Line> lines = tables.Read("informationboard");
-  const Translations locale = tables.Locale("informationboard");
+  const Translations& locale = tables.Locale("informationboard");
   std::set<int> boards;
   for (const Line& line : lines) {
     if (line.keyword != "board") line.Fail("a board is `board INDEX \"English\" island=`");
@@ -364,7 +368,7 @@ void CompileBoards(Tables& tables) {
 
 void CompileLibrary(Tables& tables) {
   const std::vector<Line> lines = tables.Read("library");
-  const Translations locale = tables.Locale("library");
+  const Translations& locale = tables.Locale("library");
   int count = 0;
   for (const Line& line : lines) {
     if (line.keyword != "book") line.Fail("a book is `book N TIP [unlocked]` with its title and text below");
@@ -433,7 +437,7 @@ void CompileMapBoxes(Tables& tables) {
 
 void CompileStamps(Tables& tables) {
   const std::vector<Line> lines = tables.Read("stamp");
-  const Translations locale = tables.Locale("stamp");
+  const Translations& locale = tables.Locale("stamp");
   int count = 0;
   for (const Line& line : lines) {
     if (line.keyword != "stamp") line.Fail("a stamp is `stamp N \"Name\" condition= goal= effect= amount=`");
@@ -488,7 +492,7 @@ const std::vector<ShipColumn> kPirateColumns = {{"respawn", "Regen Time", true},
 
 void CompileShips(Tables& tables) {
   const std::vector<Line> lines = tables.Read("ship");
-  const Translations locale = tables.Locale("ship");
+  const Translations& locale = tables.Locale("ship");
   int ships = 0, pirates = 0;
   for (const Line& line : lines) {
     const bool pirate = line.keyword == "pirate";
@@ -556,7 +560,7 @@ const std::vector<std::pair<std::string, std::string>> kLocalizationColumns = {
 
 void CompileLocalization(Tables& tables) {
   const std::vector<Line> lines = tables.Read("localization");
-  const Translations locale = tables.Locale("localization");
+  const Translations& locale = tables.Locale("localization");
   std::map<std::string, Json> rows;
   for (const auto& [keyword, resource, arrayKey] : kLocalizations) rows[keyword] = Json::array();
   std::set<std::pair<std::string, std::string>> keys;
@@ -597,7 +601,7 @@ void CompileLocalization(Tables& tables) {
 
 void CompileCashShop(Tables& tables) {
   const std::vector<Line> lines = tables.Read("cashshop");
-  const Translations locale = tables.Locale("cashshop");
+  const Translations& locale = tables.Locale("cashshop");
   static const std::vector<std::string_view> kOptions = {"tab",   "order",   "once", "hours",    "item",
                                                          "count", "gold",    "cp",   "price_cp", "regular",
                                                          "after", "picture", "pack"};
@@ -713,6 +717,7 @@ Products CompileTables(const Path& contentFolder) {
   for (const auto& [name, compile] : kTables) {
     if (std::filesystem::exists(contentFolder / "tables" / (std::string(name) + ".txt"))) compile(tables);
   }
+  for (const auto& [topic, locale] : tables.locales) locale.ExpectAllUsed();
   return std::move(tables.products);
 }
 

@@ -112,6 +112,7 @@ std::string Translations::In(const std::string& code, const SourceText& text) co
     text.place.Fail("\"{}\" has no {} translation in {}", text.key, code, file.string());
   }
   const Message& message = found->second;
+  _used.emplace(code, text.key);
   if (message.english != text.english) {
     text.place.Fail("the {} translation of \"{}\" in {}:{} was made for another English text, \"{}\"", code,
                     text.key, file.string(), message.place.line, message.english);
@@ -125,13 +126,14 @@ std::string Translations::In(const std::string& code, const SourceText& text) co
   return message.text;
 }
 
-std::vector<Path> Translations::Files() const {
-  std::vector<Path> files;
-  for (const TableLanguage& language : kTableLanguages) {
-    const Path file = _localeFolder / language.code / (_topic + ".po");
-    if (std::filesystem::exists(file)) files.push_back(file);
+void Translations::ExpectAllUsed() const {
+  for (const auto& [language, messages] : _messages) {
+    for (const auto& [key, message] : messages) {
+      if (!_used.contains({language, key})) {
+        message.place.Fail("no text of content/tables/{}.txt has the key \"{}\"", _topic, key);
+      }
+    }
   }
-  return files;
 }
 
 }  // namespace squeeze::content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ class Translations {
   // file's place when the translation's placeholders or colour marks differ from the English.
   std::string In(const std::string& code, const SourceText& text) const;
 
-  // The PO files read, for the fingerprint.
-  std::vector<Path> Files() const;
+  // Fails at the first message that no text asked for: its key has gone from the table, or was misspelt.
+  void ExpectAllUsed() const;
 
  private:
   struct Message {
@@ -50,6 +51,7 @@ class Translations {
   std::string _topic;
   Path _localeFolder;
   std::map<std::string, std::map<std::string, Message>> _messages;  // by language, then key
+  mutable std::set<std::pair<std::string, std::string>> _used;      // language and key
 };
 
 // Every mark of the game's colour mark-up: "<" and one of the letters that the converters know. Fails at the
