@@ -1,6 +1,7 @@
 #include "core/tables/cash_shop_catalog.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/game_script_define.h"
+#include "core/tables/game_tables.h"
 #include "core/tables/island_service_tables.h"
 #include "core/tables/item_info_manager.h"
 #include "core/tables/my_localization_manager.h"
@@ -96,6 +97,15 @@ TEST_P(ShippedTables, EveryLineHasTheFieldsOfItsTable) {
 }
 
 using ShippedTablesAgree = EngineTest;
+
+TEST_F(ShippedTablesAgree, AllTablesOfALanguageLoadTogetherAndGiveWayToTheNext) {
+  for (const Language language : {Language::Korean, Language::SimplifiedChinese}) {
+    const GameTables tables(language);
+    EXPECT_EQ(QuestInfoManager::Get().FindQuestInfo(0)->_listReward[1]._iRewardType, 11);
+    EXPECT_EQ(ItemInfoManager::Get().ItemID(117002001)->_iPrice, 6);
+    EXPECT_NE(ExcelDataManager::Get().GetGameText("btn_ok"), "...");
+  }
+}
 
 TEST_F(ShippedTablesAgree, ItemKeysAndQuestKeysAreTheSameInEveryLanguage) {
   const ItemInfoManager korean(Language::Korean);
