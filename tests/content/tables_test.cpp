@@ -102,6 +102,8 @@ TEST_F(TableChecks, EachMistakeNamesItsFileAndLine) {
       {"a translation that no text asks for", "locale/ko/quest.po", "msgstr \"서빙.\"",
        "msgstr \"서빙.\"\n\nmsgctxt \"quest 옛날 text\"\nmsgid \"Old.\"\nmsgstr \"옛날.\"",
        "locale/ko/quest.po:12: no text of content/tables/quest.txt has the key \"quest 옛날 text\""},
+      {"a PO file that does not parse", "locale/ko/item.po", "msgstr \"저속 팬\"", "msgstr 저속 팬",
+       "locale/ko/item.po:6: "},
       {"a gap in the tiers", "tables/item.txt", "tier=1", "tier=2",
        "tables/item.txt:1: type 5 has a tier 2 but no tier 1"},
   };
