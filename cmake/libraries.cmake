@@ -19,6 +19,9 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 # Only the tests, which make certificates of their own.
 pkg_check_modules(Tls REQUIRED IMPORTED_TARGET openssl)
 
+# Translations are read from PO files by gettext's own reader, which has no pkg-config file.
+find_library(GETTEXTPO_LIBRARY gettextpo REQUIRED)
+
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(library Recast Detour DetourTileCache)
   find_library(${library}_LIBRARY ${library} REQUIRED)

@@ -9,6 +9,7 @@ game_packages=(
   librecast-dev libbullet-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
+  gettext libgettextpo-dev
 )
 test_packages=(libgtest-dev libgmock-dev libssl-dev clang-format xvfb xauth xdotool)
 

@@ -10,8 +10,8 @@
 #include "core/save/save_files.h"
 #include "core/tables/game_data_define.h"
 #include "core/tables/game_script_define.h"
+#include "core/tables/island_service_tables.h"
 #include "core/tables/item_info_manager.h"
-#include "core/tables/library_info_manager.h"
 #include "core/tables/ship_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/base/list.h"
@@ -27,6 +27,12 @@
 
 namespace squeeze {
 namespace {
+
+// None when the table has no such row, or is not loaded.
+const ItemInfo* ItemRow(int iItemID) {
+  const ItemInfoManager* items = ItemInfoManager::Find();
+  return items ? items->ItemID(iItemID) : nullptr;
+}
 
 constexpr std::array kStartingItems{107002001, 107003001, 107004001, 107012001, 107021001, 107032001};
 constexpr std::array kStartingQuests{0,  1,  5,  7,  16, 17, 19,  22,  26,  32,  33,  48,  57,  65,  66,
@@ -209,8 +215,10 @@ bool GameDataManager::ReadFile() {
 void GameDataManager::RepairAfterRead() {
   if (_GameData._UserInfoData._iDayCustomer == 0)
     _GameData._UserInfoData._iDayCustomer = kStartingDayCustomer;
-  if (_GameData._listPirateShipCount.empty())
-    _GameData._listPirateShipCount.assign(ShipDataManager::PirateLevelCount(), 1);
+  if (_GameData._listPirateShipCount.empty()) {
+    const ShipDataManager* ships = ShipDataManager::Find();
+    _GameData._listPirateShipCount.assign(ships ? ships->GetPirateShipDataList().Count() : 0, 1);
+  }
   if (_GameData._iAreaIndex == kOldShipArea) _GameData._iAreaIndex = 0;
 }
 
@@ -453,7 +461,7 @@ void GameDataManager::SetAcquireRewardAtOcean(int iType, int iReward) {
 // ---- Inventory
 
 void GameDataManager::InventoryInsert(int iItemID, int iCount, int iDay) {
-  if (const ItemInfo* item = ItemInfoManager::ItemID(iItemID)) InventoryData_Insert(*item, iCount, iDay);
+  if (const ItemInfo* item = ItemRow(iItemID)) InventoryData_Insert(*item, iCount, iDay);
 }
 
 void GameDataManager::InventoryData_Insert(const ItemInfo& item, int iCount, int iDay) {
@@ -470,7 +478,7 @@ void GameDataManager::InventoryData_Insert(const ItemInfo& item, int iCount, int
   int best = 0;
   std::vector<InventoryData*> kind;
   for (InventoryData& entry : bag) {
-    const ItemInfo* row = ItemInfoManager::ItemID(entry._iItemID);
+    const ItemInfo* row = ItemRow(entry._iItemID);
     if (!row || row->_iItemType != item._iItemType) continue;
     kind.push_back(&entry);
     const int value =
@@ -517,7 +525,7 @@ int GameDataManager::GetInventoryCount() const {
 int GameDataManager::InventoryMaxCount() const {
   int most = 0;
   for (const InventoryData& entry : _GameData._listInventoryData)
-    if (const ItemInfo* row = ItemInfoManager::ItemID(entry._iItemID);
+    if (const ItemInfo* row = ItemRow(entry._iItemID);
         row && row->_iItemType == ItemInfoManager::kBagItemType)
       most = std::max(most, row->_iFunctionValue);
   return most;
@@ -527,8 +535,9 @@ namespace {
 
 int LargestHeld(const GameDataManager& manager, int type) {
   int most = -1;
-  if (!ItemInfoManager::_this) return most;
-  for (const ItemInfo& row : ItemInfoManager::_this->_listItemInfo)
+  const ItemInfoManager* items = ItemInfoManager::Find();
+  if (!items) return most;
+  for (const ItemInfo& row : items->ItemList())
     if (row._iItemType == type && manager.FindItemInventory(row._iItemID))
       most = std::max(most, row._iFunctionValue);
   return most;
@@ -544,7 +553,7 @@ int GameDataManager::GetIngredientMaxCount() const {
 }
 
 void GameDataManager::ItemShopInventoryInsert(int iItemID, int /*iCount*/) {
-  if (const ItemInfo* item = ItemInfoManager::ItemID(iItemID)) ItemShopInventoryData_Insert(*item);
+  if (const ItemInfo* item = ItemRow(iItemID)) ItemShopInventoryData_Insert(*item);
 }
 
 void GameDataManager::ItemShopInventoryData_Insert(const ItemInfo& item) {
@@ -673,8 +682,9 @@ void GameDataManager::SetFriendsSellPoint(const std::vector<int>& listBranchNo) 
 
 void GameDataManager::SetLibraryData(const std::string& strTip) {
   const std::string key = GameScriptDefine::NamePart(strTip);
-  if (key.empty() || !LibraryInfoManager::_this) return;
-  for (const LibraryInfo& row : LibraryInfoManager::_this->_listLibraryInfo) {
+  const LibraryInfoManager* library = LibraryInfoManager::Find();
+  if (key.empty() || !library) return;
+  for (const LibraryInfo& row : library->GetLibraryInfo()) {
     if (row._strKey != key) continue;
     for (LibraryData& entry : _GameData._listLibrary)
       if (entry._iIndex == row._iIndex) entry._iState = 1;

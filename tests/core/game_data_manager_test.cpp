@@ -5,7 +5,7 @@
 #include "core/rules/game_save_data_patch_manager.h"
 #include "core/save/combined_save.h"
 #include "core/save/save_test.h"
-#include "core/tables/library_info_manager.h"
+#include "core/tables/island_service_tables.h"
 #include "engine/platform/clock.h"
 
 namespace squeeze {
@@ -132,10 +132,11 @@ TEST_F(SaveTest, TheSaveCountsTheEndingsProgress) {
 // ---- The bag
 
 TEST_F(SaveTest, TheBestItemOfAKindIsTheOneInUse) {
-  const ItemInfo tier2{107009002, 9, 2, 0, 1, 30}, tier3{107009003, 9, 3, 0, 1, 31},
-      otherTier3{107009013, 9, 3, 0, 1, 32}, chart{107030001, 30, 1, 0, 1, 33};
-  ItemInfoManager::_this->_listItemInfo.insert(ItemInfoManager::_this->_listItemInfo.end(),
-                                               {tier2, tier3, otherTier3, chart});
+  const ItemInfo tier2 = Item(107009002, 9, 2, 0, 1, 30), tier3 = Item(107009003, 9, 3, 0, 1, 31),
+                 otherTier3 = Item(107009013, 9, 3, 0, 1, 32), chart = Item(107030001, 30, 1, 0, 1, 33);
+  List<ItemInfo> rows = items->ItemList();
+  rows.insert(rows.end(), {tier2, tier3, otherTier3, chart});
+  items.emplace(std::move(rows));
   data->InventoryData_Insert(tier2, 1, 0);
   data->InventoryData_Insert(tier3, 1, 0);
   data->InventoryData_Insert(otherTier3, 1, 0);
@@ -159,8 +160,8 @@ TEST_F(SaveTest, TheBestItemOfAKindIsTheOneInUse) {
 }
 
 TEST_F(SaveTest, RemovingMoreThanIsHeldChangesNothing) {
-  const ItemInfo& ingredient = *ItemInfoManager::ItemID(117002003);
-  const ItemInfo& drop = *ItemInfoManager::ItemID(107001004);
+  const ItemInfo& ingredient = *items->ItemID(117002003);
+  const ItemInfo& drop = *items->ItemID(107001004);
   data->InventoryData_Insert(ingredient, 4, 0);
   data->InventoryData_Insert(drop, 2, 0);
   EXPECT_FALSE(data->InventoryData_Delete(drop, 3));
@@ -178,7 +179,7 @@ TEST_F(SaveTest, RemovingMoreThanIsHeldChangesNothing) {
 }
 
 TEST_F(SaveTest, WithoutABagTheTwoCapacitiesDiffer) {
-  data->InventoryData_Delete(*ItemInfoManager::ItemID(107021001), 1);
+  data->InventoryData_Delete(*items->ItemID(107021001), 1);
   EXPECT_EQ(data->InventoryMaxCount(), 0);
   EXPECT_EQ(data->GetInventoryMaxCount(), -1);
   data->ItemShopInventoryInsert(107021002, 5);
@@ -328,8 +329,7 @@ namespace squeeze {
 namespace {
 
 TEST_F(SaveTest, ATipUnlocksItsBooksEvenWhenRead) {
-  Root().AddChild("library").Add<LibraryInfoManager>()._listLibraryInfo = {
-      {3, "포운신전"}, {4, "상자"}, {9, "포운신전"}};
+  const LibraryInfoManager library(List<LibraryInfo>{{3, "포운신전"}, {4, "상자"}, {9, "포운신전"}});
   data->SetLibraryData(3);
   data->SetLibraryData("팁_포운신전");
   data->SetLibraryData("팁_없는팁");

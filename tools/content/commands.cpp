@@ -7,6 +7,7 @@
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
 #include "content/sprites.h"
+#include "content/tables.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
@@ -14,8 +15,8 @@
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels, AddClips, AddIslands,
-                                                  AddSoundJobs};
+const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels,    AddClips,
+                                                  AddIslands,    AddSoundJobs, AddTables};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

@@ -1,20 +1,67 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <string>
+
+#include "core/tables/language.h"
+#include "engine/base/list.h"
+#include "engine/base/service.h"
 
 namespace squeeze {
 
-// The player's ships and the pirate ships, by level.
-class ShipDataManager : public Component {
- public:
-  static inline Ref<ShipDataManager> _this;
+// The player's ship at one upgrade level.
+struct ShipInfo {
+  int _iLevel = 0;  // as written; the row's place in the table is its level
+  std::string _strName;
+  int _iHp = 0;
+  int _iAttack = 0;
+  float _fMoveSpeed = 0;
+  float _fAngleSpeed = 0;
+  float _fCannonCooltime = 0;
+  float _fCannonSpeed = 0;
+  float _fCannonRange = 0;
+  int _iPriceUpgrade = 0;   // CP
+  int _iPriceRepair = 0;    // gold a missing hit point
+  int _iCannonPrice = 0;    // gold a shot
+  int _iPriceRepairCp = 0;  // CP on top, when it sank
+};
 
-  // Rows of the pirate-ship table, 0 when there is no table. TODO: read the ship and pirate tables when
-  // the manager is created; until then it answers as empty tables would.
-  static int PirateLevelCount() { return 0; }
+// A pirate ship of one level; level 4 is the boss.
+struct PirateInfo {
+  int _iLevel = 0;
+  std::string _strName;
+  int _iHp = 0;
+  int _iAttack = 0;
+  float _fMoveSpeed = 0;
+  float _fAngleSpeed = 0;
+  float _fCannonCooltime = 0;
+  float _fCannonSpeed = 0;
+  float _fCannonRange = 0;
+  int _iRegenTime = 0;  // seconds
+  int _iRegenLimit = 0;
+  bool _bEnable = false;
+  float _fSearchDistance = 0;
+  int _iRewardGold = 0;
+  int _iRewardCp = 0;
+};
+
+// Both ship tables. A save is read against the pirate table, so this loads before any save.
+class ShipDataManager : public Service<ShipDataManager> {
+ public:
+  static constexpr int kBossLevel = 4;
+
+  // Reads "Json/PlayerShipData{suffix}" and "Json/PirateShipData{suffix}".
+  explicit ShipDataManager(Language language);
+
+  // Past the end, the last row: a level beyond the table sails the best ship there is. Null for an empty
+  // table.
+  const ShipInfo* FindPlayerShipData(int iLevel) const;
+  const PirateInfo* FindPirateShipData(int iLevel) const;
+  const List<ShipInfo>& GetPlayerShipDataList() const { return _listPlayerShipData; }
+  const List<PirateInfo>& GetPirateShipDataList() const { return _listPirateShipData; }
 
  private:
-  void OnCreated() override { _this = this; }
+  List<ShipInfo> _listPlayerShipData;
+  List<PirateInfo> _listPirateShipData;
 };
 
 }  // namespace squeeze

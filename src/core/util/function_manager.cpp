@@ -68,37 +68,13 @@ bool FunctionManager::GetTimeCompare(std::string_view start, std::string_view en
 }
 
 std::string FunctionManager::GetLocalizationFileName(Language language) {
-  switch (language) {
-    case Language::Korean:
-      return "";
-    case Language::Japanese:
-      return "_jp";
-    case Language::SimplifiedChinese:
-      return "_ch-simp";
-    case Language::TraditionalChinese:
-      return "_ch-trad";
-    default:
-      return "_en";
-  }
+  return std::string(JsonSuffix(language));
 }
 
-std::string FunctionManager::GetScriptFolderName(Language language) {
-  return "Script" + (language == Language::Korean ? "" : GetLocalizationFileName(language));
-}
+std::string FunctionManager::GetScriptFolderName(Language language) { return ScriptFolder(language); }
 
 std::string FunctionManager::GetLanguageToString_Server(Language language) {
-  switch (language) {
-    case Language::Korean:
-      return "ko";
-    case Language::Japanese:
-      return "ja";
-    case Language::SimplifiedChinese:
-      return "zh-hans";
-    case Language::TraditionalChinese:
-      return "zh-hant";
-    default:
-      return "en";
-  }
+  return std::string(CodeOf(language));
 }
 
 }  // namespace squeeze

@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/tables/language.h"
 #include "core/util/date_time.h"
 #include "engine/scene/action.h"
 
 namespace squeeze {
 
 class Object;
-
-enum class Language { Korean, English, Japanese, SimplifiedChinese, TraditionalChinese };
 
 // Small rules that every part of the game leans on: the masking of saved counters, the game clock, rounding,
 // weighted choice and the names that follow the language.

@@ -15,6 +15,18 @@
 
 namespace squeeze {
 
+// An item row with only what the bag's rules read.
+inline ItemInfo Item(int id, int type, int tier, int functionValue, int ownLimit, int shopOrder) {
+  ItemInfo item;
+  item._iItemID = id;
+  item._iItemType = type;
+  item._iItemTier = tier;
+  item._iFunctionValue = functionValue;
+  item._iOwnLimit = ownLimit;
+  item._iShopOrder = shopOrder;
+  return item;
+}
+
 // Every owner of a save file, on a running engine with an empty data folder, and an item table that holds
 // the items of a new game.
 class SaveTest : public EngineTest {
@@ -22,13 +34,12 @@ class SaveTest : public EngineTest {
   void SetUp() override {
     Http::SetReachable(true);
     Object& kept = Root().AddChild("data");
-    kept.Add<ItemInfoManager>()._listItemInfo = {
-        // id, type, tier, function value, own limit, shop order
-        {107002001, 2, 1, 0, 1, 1},   {107003001, 3, 1, 0, 1, 2},   {107004001, 4, 1, 0, 1, 3},
-        {107012001, 12, 1, 30, 1, 4}, {107021001, 21, 1, 12, 1, 5}, {107021002, 21, 2, 18, 1, 6},
-        {107032001, 32, 1, 0, 1, 7},  {107001004, 1, 0, 0, 0, 8},   {117002001, 0, 0, 0, 0, 20},
-        {117002002, 0, 0, 0, 0, 21},  {117002003, 0, 0, 0, 0, 22},  {117002004, 0, 0, 0, 0, 23},
-        {117002005, 0, 0, 0, 0, 24},  {117002006, 0, 0, 0, 0, 25},  {117002007, 0, 0, 0, 0, 26}};
+    items.emplace(List<ItemInfo>{
+        Item(107002001, 2, 1, 0, 1, 1), Item(107003001, 3, 1, 0, 1, 2), Item(107004001, 4, 1, 0, 1, 3),
+        Item(107012001, 12, 1, 30, 1, 4), Item(107021001, 21, 1, 12, 1, 5), Item(107021002, 21, 2, 18, 1, 6),
+        Item(107032001, 32, 1, 0, 1, 7), Item(107001004, 1, 0, 0, 0, 8), Item(117002001, 0, 0, 0, 0, 20),
+        Item(117002002, 0, 0, 0, 0, 21), Item(117002003, 0, 0, 0, 0, 22), Item(117002004, 0, 0, 0, 0, 23),
+        Item(117002005, 0, 0, 0, 0, 24), Item(117002006, 0, 0, 0, 0, 25), Item(117002007, 0, 0, 0, 0, 26)});
     games = &kept.Add<MainGameDataManager>();
     minigames = &kept.Add<MinigameDataManager>();
     app = &kept.Add<AppDataManager>();
@@ -83,6 +94,8 @@ class SaveTest : public EngineTest {
     return files;
   }
 
+  // The item table of the new game's items.
+  std::optional<ItemInfoManager> items;
   MainGameDataManager* games = nullptr;
   MinigameDataManager* minigames = nullptr;
   AppDataManager* app = nullptr;
