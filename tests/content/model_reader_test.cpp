@@ -137,6 +137,7 @@ int CountInwardTriangles(const Mesh& mesh, const Vec3& middle) {
 TEST(Shapes, ClosedShapesFaceOutwards) {
   const std::pair<const char*, Mesh> shapes[] = {
       {"bevelled box", BevelledBox({2, 1, 3}, 0.2f, kWhite)},
+      {"chamfered box", BevelledBox({2, 1, 3}, 0.2f, kWhite, 1)},
       {"sharp box", BevelledBox({1, 1, 1}, 0, kWhite)},
       {"cylinder", Cylinder(0.5f, 0.3f, 2, 0.05f, kWhite)},
       {"cone", Cylinder(0.5f, 0, 1, 0, kWhite)},
@@ -170,6 +171,7 @@ TEST(Shapes, MirroringKeepsTheOutsideOutside) {
 TEST(Shapes, MeasureWhatTheyWereAskedFor) {
   const std::pair<Mesh, Bounds> cases[] = {
       {BevelledBox({2, 1, 3}, 0.2f, kWhite), {{-1, -0.5f, -1.5f}, {1, 0.5f, 1.5f}}},
+      {BevelledBox({2, 1, 3}, 0.2f, kWhite, 1), {{-1, -0.5f, -1.5f}, {1, 0.5f, 1.5f}}},
       {Cylinder(0.5f, 0.5f, 2, 0.05f, kWhite, {.sides = 4}), {{-0.5f, 0, -0.5f}, {0.5f, 2, 0.5f}}},
       {Sphere(1, kWhite, 8), {{-1, -1, -1}, {1, 1, 1}}},
       {Capsule(0.25f, 1, kWhite, 8), {{-0.25f, 0, -0.25f}, {0.25f, 1, 0.25f}}},

@@ -1,5 +1,9 @@
 #include "content/shapes.h"
 
+#include <array>
+#include <map>
+#include <tuple>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/dice.h"
@@ -95,9 +99,75 @@ Mesh Lathe(const std::vector<Vec2>& profile, Color color, const LatheOptions& op
   return builder.Take();
 }
 
+namespace {
+
+// A box with one step round its bevel: each face's flat middle, a strip along each edge and a triangle at
+// each corner, 44 triangles on 24 corners, where a grid of cells would take 108. The normals blend across the
+// strips, so that the edge still catches the light as a rounded one does.
+Mesh ChamferedBox(const Vec3& half, float b, Color color) {
+  const Vec3 core = half - b;
+  MeshBuilder builder(color);
+  // The corner of a face's middle on the side `signs` of every axis.
+  const auto corner = [&](int axis, const glm::ivec3& signs) {
+    Vec3 position = Vec3(signs) * core;
+    position[axis] = static_cast<float>(signs[axis]) * half[axis];
+    Vec3 normal(0);
+    normal[axis] = static_cast<float>(signs[axis]);
+    return std::pair(position, normal);
+  };
+  std::map<std::pair<int, std::tuple<int, int, int>>, uint32_t> corners;
+  const auto index = [&](int axis, const glm::ivec3& signs) {
+    const auto [entry, isNew] = corners.try_emplace({axis, {signs.x, signs.y, signs.z}}, builder.Next());
+    if (isNew) {
+      const auto [position, normal] = corner(axis, signs);
+      builder.Corner(position, normal);
+    }
+    return entry->second;
+  };
+  // Turns each triangle so that it faces away from the middle.
+  const auto triangle = [&](std::array<std::pair<int, glm::ivec3>, 3> at) {
+    std::array<Vec3, 3> p;
+    for (int k = 0; k < 3; ++k) p[k] = corner(at[k].first, at[k].second).first;
+    if (glm::dot(glm::cross(p[1] - p[0], p[2] - p[0]), p[0] + p[1] + p[2]) < 0) std::swap(at[1], at[2]);
+    builder.Triangle(index(at[0].first, at[0].second), index(at[1].first, at[1].second),
+                     index(at[2].first, at[2].second));
+  };
+  const auto quad = [&](const std::array<std::pair<int, glm::ivec3>, 4>& at) {
+    triangle({at[0], at[1], at[2]});
+    triangle({at[0], at[2], at[3]});
+  };
+  for (int axis = 0; axis < 3; ++axis) {
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    for (const int side : {-1, 1}) {
+      glm::ivec3 s(0);
+      s[axis] = side;
+      const auto at = [&](int su, int sv) {
+        glm::ivec3 signs = s;
+        signs[u] = su;
+        signs[v] = sv;
+        return std::pair(axis, signs);
+      };
+      quad({at(-1, -1), at(1, -1), at(1, 1), at(-1, 1)});
+      // The strip along this face's edge on the side `su` of u, towards the face across it.
+      for (const int su : {-1, 1}) {
+        const auto across = [&](int sv) { return std::pair(u, at(su, sv).second); };
+        quad({at(su, -1), at(su, 1), across(1), across(-1)});
+      }
+    }
+  }
+  for (int k = 0; k < 8; ++k) {
+    const glm::ivec3 signs(k & 1 ? 1 : -1, k & 2 ? 1 : -1, k & 4 ? 1 : -1);
+    triangle({std::pair(0, signs), std::pair(1, signs), std::pair(2, signs)});
+  }
+  return builder.Take();
+}
+
+}  // namespace
+
 Mesh BevelledBox(const Vec3& size, float bevel, Color color, int segments) {
   const Vec3 half = glm::abs(size) / 2.f;
   const float b = std::clamp(bevel, 0.f, std::min({half.x, half.y, half.z}) * 0.95f);
+  if (b > 0 && segments <= 1) return ChamferedBox(half, b, color);
   const Vec3 core = half - b;
   // The grid lines of each axis: the edge, the steps round the bevel, and the flat middle.
   std::array<std::vector<float>, 3> lines;

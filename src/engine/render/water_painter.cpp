@@ -67,12 +67,15 @@ WaterPainter::WaterPainter() : _program(kVertexShader, kFragmentShader) {}
 void WaterPainter::Draw(const IslandView& island, const gl::Texture& ground, const Mat4& viewProjection,
                         float seconds) {
   const Rect& area = island.Layout().area;
-  const Vec2 low = area.min - kReach, high = area.max + kReach;
-  const Vec2 corners[] = {low, {high.x, low.y}, high, low, high, {low.x, high.y}};
   glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_DYNAMIC_DRAW);
-  gl::DescribeVertices(sizeof(Vec2), {{2, GL_FLOAT, 0}});
+  if (area != _uploadedArea) {
+    _uploadedArea = area;
+    const Vec2 low = area.min - kReach, high = area.max + kReach;
+    const Vec2 corners[] = {low, {high.x, low.y}, high, low, high, {low.x, high.y}};
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    gl::DescribeVertices(sizeof(Vec2), {{2, GL_FLOAT, 0}});
+  }
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);

@@ -19,6 +19,7 @@ class WaterPainter {
   gl::Program _program;
   gl::VertexArray _vertexArray;
   gl::Buffer _vertices;
+  Rect _uploadedArea;  // what the sea in the buffer surrounds
 };
 
 }  // namespace squeeze

@@ -274,11 +274,7 @@ struct WorldPainter::Parts {
   }
 
   void DrawBlobs(const Mat4& viewProjection) {
-    const Vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     glBindVertexArray(blobLayout);
-    glBindBuffer(GL_ARRAY_BUFFER, blobCorners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    gl::DescribeVertices(sizeof(Vec2), {{2, GL_FLOAT, 0}});
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -298,7 +294,13 @@ struct WorldPainter::Parts {
   }
 };
 
-WorldPainter::WorldPainter() : _parts(std::make_unique<Parts>()) {}
+WorldPainter::WorldPainter() : _parts(std::make_unique<Parts>()) {
+  const Vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+  glBindVertexArray(_parts->blobLayout);
+  glBindBuffer(GL_ARRAY_BUFFER, _parts->blobCorners);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  gl::DescribeVertices(sizeof(Vec2), {{2, GL_FLOAT, 0}});
+}
 
 WorldPainter::~WorldPainter() = default;
 
