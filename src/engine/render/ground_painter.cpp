@@ -9,13 +9,13 @@ const std::string kVertexShader = std::string(lighting::kVertex) + R"(
   layout(location = 0) in vec3 position;
   layout(location = 1) in vec3 normal;
   layout(location = 2) in vec4 color;
-  uniform mat4 viewProjection, placement, shadowMatrix;
+  uniform mat4 viewProjection, placement;
   uniform vec4 area;
   out vec2 uv;
   out vec4 own;
   out vec3 ambient;
 #ifdef SHADOWS
-  out vec3 sunlight, shadowCoord;
+  out vec3 sunlight;
 #endif
   void main() {
     vec4 world = placement * vec4(position, 1.);
@@ -24,15 +24,14 @@ const std::string kVertexShader = std::string(lighting::kVertex) + R"(
 #ifdef SHADOWS
     ambient = Ambient(normal);
     sunlight = Sunlight(normal);
-    shadowCoord = (shadowMatrix * world).xyz;
 #else
     ambient = Ambient(normal) + Sunlight(normal);
 #endif
     gl_Position = viewProjection * world;
   })";
 
-const std::string kFragmentShader = std::string(lighting::kFragment) + R"(
-  uniform sampler2D ground;
+const std::string kFragmentShader = R"(
+  uniform sampler2D ground, sunshineMap;
   in vec2 uv;
   in vec4 own;
   in vec3 ambient;
@@ -43,7 +42,7 @@ const std::string kFragmentShader = std::string(lighting::kFragment) + R"(
   void main() {
     vec3 c = own.a > .5 ? texture(ground, uv).rgb : own.rgb;
 #ifdef SHADOWS
-    float sunshine = Sunshine();
+    float sunshine = texture(sunshineMap, uv).r;
     vec3 lit = c * (ambient + sunlight * sunshine);
     lit *= mix(vec3(1.), mix(vec3(1.), c * c, .36) * 1.12, 1. - sunshine);
 #else
@@ -51,6 +50,26 @@ const std::string kFragmentShader = std::string(lighting::kFragment) + R"(
 #endif
     pixel = vec4(lit, 1.);
   })";
+
+// Only scenery casts onto the ground, and neither moves, so how much sun each spot of ground gets is worked
+// out once, over the ground texture's area, and read back with one filtered tap.
+const std::string kSunshineVertexShader = std::string(lighting::kWithShadows) + R"(
+  layout(location = 0) in vec3 position;
+  uniform mat4 placement, shadowMatrix;
+  uniform vec4 area;
+  out vec3 shadowCoord;
+  void main() {
+    shadowCoord = (shadowMatrix * placement * vec4(position, 1.)).xyz;
+    gl_Position = vec4((position.xz - area.xy) / area.zw * 2. - 1., 0., 1.);
+  })";
+
+const std::string kSunshineFragmentShader = std::string(lighting::kWithShadows) + lighting::kFragment + R"(
+  out vec4 pixel;
+  void main() { pixel = vec4(Sunshine()); })";
+
+// As sharp as the shadow map, over an island's ground.
+constexpr float kSunshinePerMetre = 20;
+constexpr int kLargestSunshine = 2048;
 
 constexpr const char* kDepthVertexShader = R"(
   layout(location = 0) in vec3 position;
@@ -67,6 +86,7 @@ GroundPainter::GroundPainter()
     : _programs{gl::Program(kVertexShader, kFragmentShader),
                 gl::Program(lighting::kWithShadows + kVertexShader,
                             lighting::kWithShadows + kFragmentShader)},
+      _sunshineProgram(kSunshineVertexShader, kSunshineFragmentShader),
       _depthProgram(kDepthVertexShader, kDepthFragmentShader) {}
 
 GroundPainter::Uploaded& GroundPainter::Upload(const IslandView& island) {
@@ -95,6 +115,8 @@ const gl::Texture& GroundPainter::Texture(const IslandView& island) { return Upl
 
 void GroundPainter::Draw(const IslandView& island, const Mat4& viewProjection, const SunShadow& shadow) {
   Uploaded& uploaded = Upload(island);
+  if (shadow.map) BakeSunshine(island, uploaded, shadow);
+  glBindVertexArray(uploaded.vertexArray);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
@@ -105,13 +127,61 @@ void GroundPainter::Draw(const IslandView& island, const Mat4& viewProjection, c
   program.Set("placement", island.Self().Matrix());
   const Rect& area = island.Layout().area;
   program.Set("area", Vec4(area.min, area.Size()));
-  program.Set("shadowMatrix", shadow.matrix);
-  program.Set("shadowSpread", shadow.spread);
   program.Set("ground", 0);
-  program.Set("shadowMap", 1);
+  program.Set("sunshineMap", 1);
   gl::Bind(uploaded.texture, 0);
-  if (shadow.map) gl::Bind(*shadow.map, 1);
+  if (shadow.map) gl::Bind(uploaded.sunshine->texture, 1);
   glDrawElements(GL_TRIANGLES, island.Layout().ground.indices.size(), GL_UNSIGNED_INT, nullptr);
+}
+
+void GroundPainter::BakeSunshine(const IslandView& island, Uploaded& uploaded, const SunShadow& shadow) {
+  const Mat4 matrix = shadow.matrix * island.Self().Matrix();
+  if (uploaded.sunshine && uploaded.sunshine->matrix == matrix &&
+      uploaded.sunshine->spread == shadow.spread && uploaded.sunshine->drawing == shadow.drawing)
+    return;
+  const Rect& area = island.Layout().area;
+  if (!uploaded.sunshine) {
+    uploaded.sunshine.emplace();
+    const Pixels size = glm::clamp(Pixels(area.Size() * kSunshinePerMetre), 1, kLargestSunshine);
+    uploaded.sunshine->size = size;
+    gl::Bind(uploaded.sunshine->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  Sunshine& sunshine = *uploaded.sunshine;
+  sunshine.matrix = matrix;
+  sunshine.spread = shadow.spread;
+  sunshine.drawing = shadow.drawing;
+
+  GLint previous = 0, viewport[4];
+  GLfloat clearColor[4];
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+  glBindFramebuffer(GL_FRAMEBUFFER, sunshine.target);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sunshine.texture, 0);
+  glViewport(0, 0, sunshine.size.x, sunshine.size.y);
+  // Beyond the ground it is all sun; under the lawns the sand is hidden by them, which are drawn later.
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  _sunshineProgram.Use();
+  _sunshineProgram.Set("placement", island.Self().Matrix());
+  _sunshineProgram.Set("shadowMatrix", shadow.matrix);
+  _sunshineProgram.Set("shadowSpread", shadow.spread);
+  _sunshineProgram.Set("area", Vec4(area.min, area.Size()));
+  _sunshineProgram.Set("shadowMap", 1);
+  gl::Bind(*shadow.map, 1);
+  glBindVertexArray(uploaded.vertexArray);
+  glDrawElements(GL_TRIANGLES, island.Layout().ground.indices.size(), GL_UNSIGNED_INT, nullptr);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
 }
 
 void GroundPainter::DrawDepth(const IslandView& island, const Mat4& viewProjection) {

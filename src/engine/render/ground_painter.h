@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/gl.h"
 #include "engine/render/island_view.h"
@@ -20,6 +21,16 @@ class GroundPainter {
   const gl::Texture& Texture(const IslandView& island);
 
  private:
+  // How much sun each texel of the ground gets, and from which shadow map it was worked out.
+  struct Sunshine {
+    gl::Texture texture;
+    gl::Framebuffer target;
+    Pixels size;
+    size_t drawing = 0;
+    Mat4 matrix{0};
+    float spread = -1;
+  };
+
   struct Uploaded {
     std::shared_ptr<const IslandLayout> layout;
     std::shared_ptr<const Image> image;
@@ -27,11 +38,14 @@ class GroundPainter {
     gl::Buffer vertices;
     gl::Buffer indices;
     gl::Texture texture;
+    std::optional<Sunshine> sunshine;
   };
 
   Uploaded& Upload(const IslandView& island);
+  void BakeSunshine(const IslandView& island, Uploaded& uploaded, const SunShadow& shadow);
 
   gl::Program _programs[2];  // without shadows and with them
+  gl::Program _sunshineProgram;
   gl::Program _depthProgram;
   std::map<const IslandLayout*, Uploaded> _islands;
 };

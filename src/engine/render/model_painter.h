@@ -13,6 +13,7 @@ struct SunShadow {
   const gl::Texture* map = nullptr;  // none: everything is in the sun
   Mat4 matrix{1};                    // from the world to the map's texture coordinates and depth
   float spread = 0;                  // how far apart four taps lie, in the map's coordinates; 0 for one tap
+  size_t drawing = 0;                // changes whenever the map is drawn anew
 };
 
 // Draws models in the sunlight, for the world and for panels.

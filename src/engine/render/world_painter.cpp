@@ -89,26 +89,29 @@ constexpr const char* kSmoothingVertexShader = R"(
 
 constexpr const char* kSmoothingFragmentShader = R"(
   uniform sampler2D picture;
-  uniform vec2 texel;
+  uniform vec2 texel, origin;
   in vec2 uv;
   out vec4 pixel;
   float Luma(vec3 c) { return dot(c, vec3(.299, .587, .114)); }
+  ivec2 last;
+  float LumaAt(ivec2 at) { return Luma(texelFetch(picture, clamp(at, ivec2(0), last), 0).rgb); }
   void main() {
-    vec4 middle = texture(picture, uv);
-    // Each tap falls between four pixels, so four taps see the whole neighbourhood.
-    float nw = Luma(texture(picture, uv + vec2(-.5, .5) * texel).rgb);
-    float ne = Luma(texture(picture, uv + vec2(.5, .5) * texel).rgb);
-    float sw = Luma(texture(picture, uv + vec2(-.5, -.5) * texel).rgb);
-    float se = Luma(texture(picture, uv + vec2(.5, -.5) * texel).rgb);
+    // The neighbours are read unfiltered, which costs the software renderer far less than a filtered read.
+    last = textureSize(picture, 0) - 1;
+    ivec2 at = ivec2(gl_FragCoord.xy - origin);
+    vec4 middle = texelFetch(picture, at, 0);
+    float n = LumaAt(at + ivec2(0, 1)), s = LumaAt(at - ivec2(0, 1));
+    float e = LumaAt(at + ivec2(1, 0)), w = LumaAt(at - ivec2(1, 0));
     float m = Luma(middle.rgb);
-    float low = min(m, min(min(nw, ne), min(sw, se)));
-    float high = max(m, max(max(nw, ne), max(sw, se)));
+    float low = min(m, min(min(n, s), min(e, w)));
+    float high = max(m, max(max(n, s), max(e, w)));
     if (high - low < max(.03, high * .08)) {
       pixel = middle;
       return;
     }
-    vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
-    float least = max((nw + ne + sw + se) * .03, 1. / 128.);
+    // Along the edge, which runs across the steepest change.
+    vec2 along = vec2(s - n, e - w);
+    float least = max((n + s + e + w) * .03, 1. / 128.);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + least), -8., 8.) * texel;
     vec3 near = .5 * (texture(picture, uv - along / 6.).rgb + texture(picture, uv + along / 6.).rgb);
     vec3 far = .5 * near + .25 * (texture(picture, uv - along * .5).rgb + texture(picture, uv + along * .5).rgb);
@@ -150,7 +153,8 @@ struct WorldPainter::Parts {
 
   std::optional<gl::Texture> shadowMap;
   gl::Framebuffer shadowFramebuffer;
-  SunShadow shadow;
+  SunShadow shadow;  // what this frame is drawn with
+  SunShadow kept;    // the map last drawn, kept while a level without shadows is shown
   size_t shadowKey = 0;
 
   std::vector<std::unique_ptr<ModelPainter::Batch>> batches;
@@ -220,8 +224,12 @@ struct WorldPainter::Parts {
       return;
     }
     // The top level softens the shadows' edges with four taps.
-    shadow.spread = Graphics::PostProcessing() ? 1.6f / kShadowMapSize : 0;
-    if (shadowMap && key == shadowKey) return;
+    kept.spread = Graphics::PostProcessing() ? 1.6f / kShadowMapSize : 0;
+    if (!shadowMap || key != shadowKey) DrawShadowMap(key);
+    shadow = kept;
+  }
+
+  void DrawShadowMap(size_t key) {
     shadowKey = key;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -270,7 +278,7 @@ struct WorldPainter::Parts {
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3(.5f)) * glm::scale(Mat4(1), Vec3(.5f));
-    shadow = {&*shadowMap, toTexture * sunViewProjection, shadow.spread};
+    kept = {&*shadowMap, toTexture * sunViewProjection, kept.spread, kept.drawing + 1};
   }
 
   void DrawBlobs(const Mat4& viewProjection) {
@@ -328,6 +336,7 @@ void WorldPainter::Draw(const Camera& camera) {
   the.smoothingProgram.Use();
   the.smoothingProgram.Set("picture", 0);
   the.smoothingProgram.Set("texel", 1.f / Vec2(size));
+  the.smoothingProgram.Set("origin", Vec2(viewport[0], viewport[1]));
   gl::Bind(the.smoothed->color);
   glBindVertexArray(the.smoothingLayout);
   glDrawArrays(GL_TRIANGLES, 0, 3);
