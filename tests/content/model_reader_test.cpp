@@ -199,5 +199,28 @@ TEST(Shapes, TriangulatesConcaveOutlinesInEitherTurning) {
   }
 }
 
+TEST(Shapes, TriangulatesWithoutSlivers) {
+  // A strip ten times as long as it is wide, with a corner every metre: cutting ears in turn fans out from
+  // one end into slivers the length of the strip.
+  std::vector<Vec2> outline;
+  for (int x = 0; x <= 10; ++x) outline.push_back({x, 0});
+  for (int x = 10; x >= 0; --x) outline.push_back({x, 1});
+  const std::vector<uint32_t> triangles = Triangulate(outline);
+  float area = 0;
+  float narrowest = 180;
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    const Vec2 corners[] = {outline[triangles[i]], outline[triangles[i + 1]], outline[triangles[i + 2]]};
+    area += std::abs(SignedArea({corners[0], corners[1], corners[2]})) / 2;
+    for (int k = 0; k < 3; ++k) {
+      const Vec2 u = corners[(k + 1) % 3] - corners[k], v = corners[(k + 2) % 3] - corners[k];
+      if (glm::length(u) * glm::length(v) == 0) continue;
+      narrowest =
+          std::min(narrowest, glm::degrees(std::acos(glm::dot(u, v) / (glm::length(u) * glm::length(v)))));
+    }
+  }
+  EXPECT_NEAR(area, 10, 1e-4f);
+  EXPECT_GT(narrowest, 40);
+}
+
 }  // namespace
 }  // namespace squeeze::content

@@ -406,25 +406,8 @@ Mesh BuildGroundMesh(const IslandSource& island, bool underWater) {
     return Vec2(along.y, -along.x) * turn;
   };
 
-  const uint32_t sand = builder.Next();
-  for (const Vec2& point : shore) builder.Corner(AtHeight(point, 0), up);
-  const std::vector<uint32_t> triangles = Triangulate(shore);
-  for (size_t i = 0; i < triangles.size(); i += 3) {
-    builder.Triangle(sand + triangles[i], sand + triangles[i + 1], sand + triangles[i + 2]);
-  }
-  // The beach goes on down under the water.
-  const size_t n = underWater ? shore.size() : 0;
-  for (size_t i = 0; i < n; ++i) {
-    const size_t j = (i + 1) % n;
-    const Vec2 oi = outwards(shore, i, turning), oj = outwards(shore, j, turning);
-    const Vec3 slope_i = Normalized(Vec3(oi.x * kSkirtDepth, kSkirtWidth, oi.y * kSkirtDepth));
-    const Vec3 slope_j = Normalized(Vec3(oj.x * kSkirtDepth, kSkirtWidth, oj.y * kSkirtDepth));
-    builder.Quad(builder.Corner(AtHeight(shore[i], 0), slope_i),
-                 builder.Corner(AtHeight(shore[j], 0), slope_j),
-                 builder.Corner(AtHeight(shore[j] + oj * kSkirtWidth, -kSkirtDepth), slope_j),
-                 builder.Corner(AtHeight(shore[i] + oi * kSkirtWidth, -kSkirtDepth), slope_i));
-  }
-
+  // Lawns come first, so that the sand beneath them fails the depth test instead of being shaded and then
+  // covered.
   for (const auto& lawn : island.lawns) {
     const float turn = SignedArea(lawn) > 0 ? 1 : -1;
     std::vector<Vec2> top;
@@ -455,6 +438,26 @@ Mesh BuildGroundMesh(const IslandSource& island, bool underWater) {
                    builder.Corner(AtHeight(lawn[i], -0.02f), si));
     }
   }
+  builder.SetColor(kWhite);
+  const uint32_t sand = builder.Next();
+  for (const Vec2& point : shore) builder.Corner(AtHeight(point, 0), up);
+  const std::vector<uint32_t> triangles = Triangulate(shore);
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    builder.Triangle(sand + triangles[i], sand + triangles[i + 1], sand + triangles[i + 2]);
+  }
+  // The beach goes on down under the water.
+  const size_t n = underWater ? shore.size() : 0;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    const Vec2 oi = outwards(shore, i, turning), oj = outwards(shore, j, turning);
+    const Vec3 slope_i = Normalized(Vec3(oi.x * kSkirtDepth, kSkirtWidth, oi.y * kSkirtDepth));
+    const Vec3 slope_j = Normalized(Vec3(oj.x * kSkirtDepth, kSkirtWidth, oj.y * kSkirtDepth));
+    builder.Quad(builder.Corner(AtHeight(shore[i], 0), slope_i),
+                 builder.Corner(AtHeight(shore[j], 0), slope_j),
+                 builder.Corner(AtHeight(shore[j] + oj * kSkirtWidth, -kSkirtDepth), slope_j),
+                 builder.Corner(AtHeight(shore[i] + oi * kSkirtWidth, -kSkirtDepth), slope_i));
+  }
+
   return builder.Take();
 }
 

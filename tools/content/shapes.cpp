@@ -521,6 +521,62 @@ float SignedArea(const std::vector<Vec2>& polygon) {
   return area;
 }
 
+namespace {
+
+float SmallestAngle(Vec2 a, Vec2 b, Vec2 c) {
+  const auto angle = [](Vec2 at, Vec2 p, Vec2 q) {
+    const Vec2 u = p - at, v = q - at;
+    const float lengths = glm::length(u) * glm::length(v);
+    return lengths > 0 ? std::acos(std::clamp(glm::dot(u, v) / lengths, -1.f, 1.f)) : 0.f;
+  };
+  return std::min({angle(a, b, c), angle(b, c, a), angle(c, a, b)});
+}
+
+// Ears cut one after another fan out into slivers that cross the whole outline, and the software renderer
+// pays for a sliver as for a fat triangle over every tile it crosses. Swapping the diagonal of two
+// neighbours wherever that widens their narrowest corner leaves the fattest triangles the outline allows.
+void ImproveTriangles(const std::vector<Vec2>& polygon, float turning, std::vector<uint32_t>& triangles) {
+  const auto isProper = [&](uint32_t a, uint32_t b, uint32_t c) {
+    const Vec2 p = polygon[a], q = polygon[b], r = polygon[c];
+    return ((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) * turning > 1e-7f;
+  };
+  const size_t count = triangles.size() / 3;
+  for (int pass = 0; pass < 64; ++pass) {
+    // Each edge, as it runs in its triangle, to that triangle and the corner facing it.
+    std::map<std::pair<uint32_t, uint32_t>, std::pair<size_t, uint32_t>> edges;
+    for (size_t t = 0; t < count; ++t) {
+      for (int k = 0; k < 3; ++k) {
+        edges[{triangles[3 * t + k], triangles[3 * t + (k + 1) % 3]}] = {t, triangles[3 * t + (k + 2) % 3]};
+      }
+    }
+    std::vector<bool> changed(count, false);
+    bool flipped = false;
+    for (const auto& [edge, near] : edges) {
+      const auto [a, b] = edge;
+      const auto found = edges.find({b, a});
+      if (found == edges.end()) continue;
+      const auto [t1, c] = near;
+      const auto [t2, d] = found->second;
+      if (t1 == t2 || changed[t1] || changed[t2] || c == d) continue;
+      // (a, b, c) and (b, a, d) become (c, a, d) and (d, b, c), if the four corners make a convex quad.
+      if (!isProper(c, a, d) || !isProper(d, b, c)) continue;
+      const float before = std::min(SmallestAngle(polygon[a], polygon[b], polygon[c]),
+                                    SmallestAngle(polygon[b], polygon[a], polygon[d]));
+      const float after = std::min(SmallestAngle(polygon[c], polygon[a], polygon[d]),
+                                   SmallestAngle(polygon[d], polygon[b], polygon[c]));
+      if (after <= before + 1e-4f) continue;
+      const uint32_t first[] = {c, a, d}, second[] = {d, b, c};
+      std::copy(std::begin(first), std::end(first), triangles.begin() + static_cast<ptrdiff_t>(3 * t1));
+      std::copy(std::begin(second), std::end(second), triangles.begin() + static_cast<ptrdiff_t>(3 * t2));
+      changed[t1] = changed[t2] = true;
+      flipped = true;
+    }
+    if (!flipped) return;
+  }
+}
+
+}  // namespace
+
 std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
   std::vector<uint32_t> left(polygon.size());
   for (uint32_t i = 0; i < left.size(); ++i) left[i] = i;
@@ -556,6 +612,7 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
     }
   }
   if (left.size() == 3) triangles.insert(triangles.end(), {left[0], left[1], left[2]});
+  ImproveTriangles(polygon, turning, triangles);
   return triangles;
 }
 

@@ -60,7 +60,8 @@ const std::string kSunshineVertexShader = std::string(lighting::kWithShadows) + 
   out vec3 shadowCoord;
   void main() {
     shadowCoord = (shadowMatrix * placement * vec4(position, 1.)).xyz;
-    gl_Position = vec4((position.xz - area.xy) / area.zw * 2. - 1., 0., 1.);
+    // Seen from above: the lawns hide the sand beneath them.
+    gl_Position = vec4((position.xz - area.xy) / area.zw * 2. - 1., clamp(-position.y * .1, -1., 1.), 1.);
   })";
 
 const std::string kSunshineFragmentShader = std::string(lighting::kWithShadows) + lighting::kFragment + R"(
@@ -150,6 +151,8 @@ void GroundPainter::BakeSunshine(const IslandView& island, Uploaded& uploaded, c
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, uploaded.sunshine->depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
   }
   Sunshine& sunshine = *uploaded.sunshine;
   sunshine.matrix = matrix;
@@ -163,11 +166,12 @@ void GroundPainter::BakeSunshine(const IslandView& island, Uploaded& uploaded, c
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
   glBindFramebuffer(GL_FRAMEBUFFER, sunshine.target);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sunshine.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sunshine.depth);
   glViewport(0, 0, sunshine.size.x, sunshine.size.y);
-  // Beyond the ground it is all sun; under the lawns the sand is hidden by them, which are drawn later.
+  // Beyond the ground it is all sun.
   glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glDisable(GL_DEPTH_TEST);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   _sunshineProgram.Use();

@@ -25,6 +25,7 @@ class GroundPainter {
   struct Sunshine {
     gl::Texture texture;
     gl::Framebuffer target;
+    gl::Renderbuffer depth;
     Pixels size;
     size_t drawing = 0;
     Mat4 matrix{0};
