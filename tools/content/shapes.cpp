@@ -496,9 +496,9 @@ Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed) {
     for (uint32_t k = 1; k + 1 < star.size(); ++k) petalBuilder.Triangle(first, first + k, first + k + 1);
   }
   const Mesh petal = petalBuilder.Take();
-  // A heart is two pixels across: a diamond does.
+  // A heart is two pixels across and a leaf six: diamonds do.
   const Mesh heart = Sphere(0.028f, Color::Hex(0xFFD93B), 4);
-  const Mesh leaf = Sphere(0.07f, leaves, 6);
+  const Mesh leaf = Sphere(0.07f, leaves, 4);
   for (int i = 0; i < 3; ++i) {
     const float a = 2 * kPi * (i / 3.f + dice.Range(-0.08f, 0.08f));
     const Vec3 at(std::sin(a) * spread * dice.Range(0.5f, 1.f), dice.Range(0.12f, 0.2f),
