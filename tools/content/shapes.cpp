@@ -75,12 +75,15 @@ Mesh Lathe(const std::vector<Vec2>& profile, Color color, const LatheOptions& op
   for (size_t k = 0; k < segments; ++k) {
     if (normals[k] == Vec2()) continue;
     const Vec2 bottom = profile[k], top = profile[k + 1];
+    // Where the outline meets the axis, each quad round it is a triangle: the other half would have no area,
+    // yet cost as much to draw.
+    const bool bottomOnAxis = bottom.x == 0, topOnAxis = top.x == 0;
     if (options.facets) {
       for (int j = 0; j < sides; ++j) {
         const float a0 = 2 * kPi * j / sides, a1 = 2 * kPi * (j + 1) / sides, mid = (a0 + a1) / 2;
         const Vec3 outwards = Around(normals[k], mid);
-        builder.Facet(Around(bottom, a0), Around(bottom, a1), Around(top, a1), outwards);
-        builder.Facet(Around(bottom, a0), Around(top, a1), Around(top, a0), outwards);
+        if (!bottomOnAxis) builder.Facet(Around(bottom, a0), Around(bottom, a1), Around(top, a1), outwards);
+        if (!topOnAxis) builder.Facet(Around(bottom, a0), Around(top, a1), Around(top, a0), outwards);
       }
       continue;
     }
@@ -93,7 +96,8 @@ Mesh Lathe(const std::vector<Vec2>& profile, Color color, const LatheOptions& op
     }
     for (int j = 0; j < sides; ++j) {
       const uint32_t at = first + 2 * j;
-      builder.Quad(at, at + 2, at + 3, at + 1);
+      if (!bottomOnAxis) builder.Triangle(at, at + 2, at + 3);
+      if (!topOnAxis) builder.Triangle(at, at + 3, at + 1);
     }
   }
   return builder.Take();
