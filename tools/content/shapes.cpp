@@ -75,12 +75,15 @@ Mesh Lathe(const std::vector<Vec2>& profile, Color color, const LatheOptions& op
   for (size_t k = 0; k < segments; ++k) {
     if (normals[k] == Vec2()) continue;
     const Vec2 bottom = profile[k], top = profile[k + 1];
+    // Where the outline meets the axis, each quad round it is a triangle: the other half would have no area,
+    // yet cost as much to draw.
+    const bool bottomOnAxis = bottom.x == 0, topOnAxis = top.x == 0;
     if (options.facets) {
       for (int j = 0; j < sides; ++j) {
         const float a0 = 2 * kPi * j / sides, a1 = 2 * kPi * (j + 1) / sides, mid = (a0 + a1) / 2;
         const Vec3 outwards = Around(normals[k], mid);
-        builder.Facet(Around(bottom, a0), Around(bottom, a1), Around(top, a1), outwards);
-        builder.Facet(Around(bottom, a0), Around(top, a1), Around(top, a0), outwards);
+        if (!bottomOnAxis) builder.Facet(Around(bottom, a0), Around(bottom, a1), Around(top, a1), outwards);
+        if (!topOnAxis) builder.Facet(Around(bottom, a0), Around(top, a1), Around(top, a0), outwards);
       }
       continue;
     }
@@ -93,7 +96,8 @@ Mesh Lathe(const std::vector<Vec2>& profile, Color color, const LatheOptions& op
     }
     for (int j = 0; j < sides; ++j) {
       const uint32_t at = first + 2 * j;
-      builder.Quad(at, at + 2, at + 3, at + 1);
+      if (!bottomOnAxis) builder.Triangle(at, at + 2, at + 3);
+      if (!topOnAxis) builder.Triangle(at, at + 3, at + 1);
     }
   }
   return builder.Take();
@@ -496,9 +500,9 @@ Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed) {
     for (uint32_t k = 1; k + 1 < star.size(); ++k) petalBuilder.Triangle(first, first + k, first + k + 1);
   }
   const Mesh petal = petalBuilder.Take();
-  // A heart is two pixels across: a diamond does.
+  // A heart is two pixels across and a leaf six: diamonds do.
   const Mesh heart = Sphere(0.028f, Color::Hex(0xFFD93B), 4);
-  const Mesh leaf = Sphere(0.07f, leaves, 6);
+  const Mesh leaf = Sphere(0.07f, leaves, 4);
   for (int i = 0; i < 3; ++i) {
     const float a = 2 * kPi * (i / 3.f + dice.Range(-0.08f, 0.08f));
     const Vec3 at(std::sin(a) * spread * dice.Range(0.5f, 1.f), dice.Range(0.12f, 0.2f),
