@@ -346,7 +346,15 @@ void WorldPainter::DrawScene(const Camera& camera) {
   Parts& the = *_parts;
   const Mat4 viewProjection = camera.Projection() * camera.View();
   const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
-  // Nearest first, so that the sea's costly pixels are only shaded where nothing stands in front of them.
+  // The ground and the sea first, then a flush: the software renderer shades them on its own threads while
+  // this one is still busy with the models' many triangles, which it must set up alone. Ground before sea,
+  // so that the sea's costly pixels are only shaded where no land lies over them.
+  for (const IslandView* island : IslandView::AllLive()) the.ground.Draw(*island, viewProjection, the.shadow);
+  the.DrawBlobs(viewProjection);
+  for (const IslandView* island : IslandView::AllLive()) {
+    the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
+  }
+  glFlush();
   the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
   for (const auto& batch : the.batches) {
     if (camera.layers & MaskOf(0) && IsSeen(batch->bounds, Mat4(1), viewProjection)) the.models.Draw(*batch);
@@ -358,11 +366,6 @@ void WorldPainter::DrawScene(const Camera& camera) {
     Bounds rest = the.models.MeasureAtRest(*view);
     rest = {rest.min - 0.5f, rest.max + 0.5f};
     if (IsSeen(rest, view->Self().Matrix(), viewProjection)) the.models.Draw(*view);
-  }
-  for (const IslandView* island : IslandView::AllLive()) the.ground.Draw(*island, viewProjection, the.shadow);
-  the.DrawBlobs(viewProjection);
-  for (const IslandView* island : IslandView::AllLive()) {
-    the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
   }
 }
 
