@@ -359,6 +359,8 @@ void WorldPainter::DrawScene(const Camera& camera) {
   for (const auto& batch : the.batches) {
     if (camera.layers & MaskOf(0) && IsSeen(batch->bounds, Mat4(1), viewProjection)) the.models.Draw(*batch);
   }
+  // And again after the scenery, whose pixels are then shaded while the characters are set up.
+  glFlush();
   for (const ModelView* view : WorldModels()) {
     if (the.batched.contains(view)) continue;
     if (!(camera.layers & MaskOf(view->Self().Layer()))) continue;
