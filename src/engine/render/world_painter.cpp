@@ -317,7 +317,12 @@ void WorldPainter::Draw(const Camera& camera) {
   const size_t key = the.SceneryKey();
   the.RefreshScenery(key);
   the.RefreshShadows(key);
-  if (!Graphics::PostProcessing()) return DrawScene(camera);
+  // Flushed once more at the end, so that the world is shaded while the interface is set up.
+  if (!Graphics::PostProcessing()) {
+    DrawScene(camera);
+    glFlush();
+    return;
+  }
 
   GLint target = 0, viewport[4];
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -340,6 +345,7 @@ void WorldPainter::Draw(const Camera& camera) {
   gl::Bind(the.smoothed->color);
   glBindVertexArray(the.smoothingLayout);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glFlush();
 }
 
 void WorldPainter::DrawScene(const Camera& camera) {
