@@ -317,7 +317,12 @@ void WorldPainter::Draw(const Camera& camera) {
   const size_t key = the.SceneryKey();
   the.RefreshScenery(key);
   the.RefreshShadows(key);
-  if (!Graphics::PostProcessing()) return DrawScene(camera);
+  // Flushed once more at the end, so that the world is shaded while the interface is set up.
+  if (!Graphics::PostProcessing()) {
+    DrawScene(camera);
+    glFlush();
+    return;
+  }
 
   GLint target = 0, viewport[4];
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -340,17 +345,28 @@ void WorldPainter::Draw(const Camera& camera) {
   gl::Bind(the.smoothed->color);
   glBindVertexArray(the.smoothingLayout);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glFlush();
 }
 
 void WorldPainter::DrawScene(const Camera& camera) {
   Parts& the = *_parts;
   const Mat4 viewProjection = camera.Projection() * camera.View();
   const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
-  // Nearest first, so that the sea's costly pixels are only shaded where nothing stands in front of them.
+  // The ground and the sea first, then a flush: the software renderer shades them on its own threads while
+  // this one is still busy with the models' many triangles, which it must set up alone. Ground before sea,
+  // so that the sea's costly pixels are only shaded where no land lies over them.
+  for (const IslandView* island : IslandView::AllLive()) the.ground.Draw(*island, viewProjection, the.shadow);
+  the.DrawBlobs(viewProjection);
+  for (const IslandView* island : IslandView::AllLive()) {
+    the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
+  }
+  glFlush();
   the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
   for (const auto& batch : the.batches) {
     if (camera.layers & MaskOf(0) && IsSeen(batch->bounds, Mat4(1), viewProjection)) the.models.Draw(*batch);
   }
+  // And again after the scenery, whose pixels are then shaded while the characters are set up.
+  glFlush();
   for (const ModelView* view : WorldModels()) {
     if (the.batched.contains(view)) continue;
     if (!(camera.layers & MaskOf(view->Self().Layer()))) continue;
@@ -358,11 +374,6 @@ void WorldPainter::DrawScene(const Camera& camera) {
     Bounds rest = the.models.MeasureAtRest(*view);
     rest = {rest.min - 0.5f, rest.max + 0.5f};
     if (IsSeen(rest, view->Self().Matrix(), viewProjection)) the.models.Draw(*view);
-  }
-  for (const IslandView* island : IslandView::AllLive()) the.ground.Draw(*island, viewProjection, the.shadow);
-  the.DrawBlobs(viewProjection);
-  for (const IslandView* island : IslandView::AllLive()) {
-    the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
   }
 }
 
