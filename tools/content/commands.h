@@ -12,7 +12,7 @@ struct DrawRequest {
   std::string kind;
   std::vector<std::string> names;
   std::string file;
-  int level = 2;  // the graphics level: 0 no shadows, 1 shadows, 2 shadows and multisampling
+  int level = 2;  // the graphics level: 0 no shadows, 1 shadows, 2 shadows and smoothed edges
   // A clip to hold models and characters in, at that second; without one they idle.
   std::string pose;
   float poseAt = 0;

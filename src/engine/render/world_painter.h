@@ -9,7 +9,7 @@ namespace squeeze {
 // Draws the world through a camera: the sea, the islands' ground, the models, their shadows. Scenery (models
 // that cast no blob) is merged into one mesh for each chunk of ground and culled chunk by chunk; its shadows
 // are drawn into a map once. Both are made anew when the scenery changes. What moves casts a soft blob. The
-// graphics level chooses shadows, and at its top four shadow taps and multisampling.
+// graphics level chooses shadows, and at its top four shadow taps and a pass that smooths edges.
 class WorldPainter {
  public:
   WorldPainter();
