@@ -72,15 +72,6 @@ const std::string kSunshineFragmentShader = std::string(lighting::kWithShadows) 
 constexpr float kSunshinePerMetre = 20;
 constexpr int kLargestSunshine = 2048;
 
-constexpr const char* kDepthVertexShader = R"(
-  layout(location = 0) in vec3 position;
-  uniform mat4 viewProjection, placement;
-  void main() { gl_Position = viewProjection * placement * vec4(position, 1.); })";
-
-constexpr const char* kDepthFragmentShader = R"(
-  out vec4 pixel;
-  void main() { pixel = vec4(1.); })";
-
 }  // namespace
 
 GroundPainter::GroundPainter()
@@ -88,7 +79,7 @@ GroundPainter::GroundPainter()
                 gl::Program(lighting::kWithShadows + kVertexShader,
                             lighting::kWithShadows + kFragmentShader)},
       _sunshineProgram(kSunshineVertexShader, kSunshineFragmentShader),
-      _depthProgram(kDepthVertexShader, kDepthFragmentShader) {}
+      _depthProgram(lighting::kDepthVertex, lighting::kDepthFragment) {}
 
 GroundPainter::Uploaded& GroundPainter::Upload(const IslandView& island) {
   const auto [entry, isNew] = _islands.try_emplace(&island.Layout());

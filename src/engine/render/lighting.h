@@ -63,4 +63,14 @@ inline constexpr const char* kFragment = R"(
 #endif
 )";
 
+// Only the depth, as seen from the sun, for the shadow map.
+inline constexpr const char* kDepthVertex = R"(
+  layout(location = 0) in vec3 position;
+  uniform mat4 viewProjection, placement;
+  void main() { gl_Position = viewProjection * placement * vec4(position, 1.); })";
+
+inline constexpr const char* kDepthFragment = R"(
+  out vec4 pixel;
+  void main() { pixel = vec4(1.); })";
+
 }  // namespace squeeze::lighting

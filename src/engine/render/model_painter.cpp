@@ -101,15 +101,6 @@ BatchVertex Lit(const Vertex& vertex) {
           ToRgba(c * lighting::Sunlight(n) * lightness, 1)};
 }
 
-constexpr const char* kDepthVertexShader = R"(
-  layout(location = 0) in vec3 position;
-  uniform mat4 viewProjection, placement;
-  void main() { gl_Position = viewProjection * placement * vec4(position, 1.); })";
-
-constexpr const char* kDepthFragmentShader = R"(
-  out vec4 pixel;
-  void main() { pixel = vec4(1.); })";
-
 }  // namespace
 
 ModelPainter::ModelPainter()
@@ -119,7 +110,7 @@ ModelPainter::ModelPainter()
       _batchPrograms{
           gl::Program(kBatchVertexShader, kFragmentShader),
           gl::Program(lighting::kWithShadows + kBatchVertexShader, lighting::kWithShadows + kFragmentShader)},
-      _depthProgram(kDepthVertexShader, kDepthFragmentShader) {}
+      _depthProgram(lighting::kDepthVertex, lighting::kDepthFragment) {}
 
 void ModelPainter::Begin(const Mat4& viewProjection, const Vec3& eye, const SunShadow& shadow) {
   glEnable(GL_DEPTH_TEST);
