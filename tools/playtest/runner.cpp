@@ -54,7 +54,6 @@ Runner::~Runner() {
 
 void Runner::Launch() {
   _engine.emplace(EngineOptions{.dataFolder = _options.dataFolder, .seed = _options.seed});
-  // TODO: choose the language as a player does, in the settings store, once the game reads it from there.
   ui::Text::SetLanguage(_options.language);
   RegisterScenes();
   Scenes::Load(_options.scene);

@@ -180,8 +180,12 @@ void InterfacePainter::DrawCanvasItem(const ui::Canvas& canvas, Component& item,
   if (const auto* particles = dynamic_cast<const Particles*>(&item)) {
     return DrawParticles(*particles, canvas.Placement() * glm::inverse(canvas.Self().Matrix()), world, clip);
   }
-  // TODO: draw the models that stand on a world canvas, lit as the world is.
-  if (const auto* model = dynamic_cast<const ModelView*>(&item); model && !world) {
+  if (const auto* model = dynamic_cast<const ModelView*>(&item); model && world) {
+    // A model in the world stands in the world itself; a canvas there holds only flat things.
+    return ReportFault(
+        fmt::format("{} is a model on a world canvas, which draws none", model->Self().Path()));
+  }
+  if (const auto* model = dynamic_cast<const ModelView*>(&item)) {
     // A model in a panel is lit as in the world, seen straight on, and clipped like the widgets.
     Flush();
     glDisable(GL_SCISSOR_TEST);
