@@ -1,5 +1,7 @@
 #include "field/first_scene.h"
 
+#include "core/tables/excel_data_manager.h"
+#include "core/tables/game_tables.h"
 #include "engine/audio/music.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
@@ -7,6 +9,7 @@
 #include "engine/render/island_view.h"
 #include "engine/render/model_view.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "field/walker.h"
 #include "shell/theme/theme.h"
 
@@ -31,18 +34,30 @@ Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, fl
   return character;
 }
 
+// The read-only tables, in the language of the text, for as long as the scene lives.
+// TODO: the title scene makes them once, for the whole game, when it exists.
+class SceneTables : public Component {
+ public:
+  SceneTables() : _tables(LanguageOfCode(ui::Text::Language())) {}
+
+ private:
+  GameTables _tables;
+};
+
 void AddHud(Object& root) {
   Object& hud = root.AddChild("hud");
   hud.Add<ui::Canvas>();
   theme::TopBar(hud, "top");
+  const ExcelDataManager& texts = ExcelDataManager::Get();
   ui::Sprite& talk =
-      theme::TalkBox(hud, "talk", "Kiwi", "Welcome to the island! Tap the sand, and off you go.");
+      theme::TalkBox(hud, "talk", texts.GetGameText("guide_name"), texts.GetGameText("field_welcome"));
   talk.OnClick(talk, [&talk] { talk.Self().SetActive(false); });
 }
 
 }  // namespace
 
 void BuildFirstScene(Object& root) {
+  root.Add<SceneTables>();
   Object& land = root.AddChild("island");
   const IslandView& island = IslandView::AddTo(land, kIsland);
   land.Add<NavSurface>(fmt::format("Islands/{}/navmesh", kIsland));
