@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_data_manager.h"
+#include "core/rules/inventory_manager.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/game_data_define.h"
 #include "core/tables/island_service_tables.h"
@@ -259,7 +260,10 @@ void UserInfoManager::NextDay() {
 void UserInfoManager::NextDayUpdate() {
   GetUserInfoData()._bHpUpgradeDay = true;
   SetDay(Data().GetDay() + 1);
-  // TODO: age the lent items (InventoryManager::CheckLimitDay) and push the advert item's skill slot.
+  if (InventoryManager::_this) {
+    InventoryManager::_this->CheckLimitDay();
+    InventoryManager::_this->PushAdvertisingSlot();
+  }
   InitHp();
   // Closed or open, every sell point regains the day's customers, never above its cap.
   const int day = GetPlayerStatDayCustomer();

@@ -1,5 +1,6 @@
 #include "core/rules/user_info_manager.h"
 
+#include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
 #include "core/tables/game_data_define.h"
 
@@ -131,9 +132,13 @@ TEST_F(ProfileTest, SleepingAdvancesTheDayRefillsHpAndBringsCustomersEverywhere)
   points[1]->_iCustomerCount = 8;
   points[2]->_iCustomerCountMax = 40;
   points[2]->_iCustomerCount = 30;
+  InventoryManager& bag = Root().AddChild("bag").Add<InventoryManager>();
+  Step();
+  ASSERT_TRUE(bag.InsertDay(107001004, 1));  // lent for one night
   const int day = user->GetPlayerStatDayCustomer();
   ASSERT_GT(day, 2);
   user->NextDay();
+  EXPECT_FALSE(bag.IsItemID(107001004));
   EXPECT_EQ(data->GetDay(), 2);
   EXPECT_EQ(shownDay, 2);
   EXPECT_TRUE(data->GetUserInfoData()._bHpUpgradeDay);
