@@ -166,9 +166,22 @@ void UserInfoManager::UseHP(int iAmount) {
 bool UserInfoManager::IsHp(int iAmount) const { return Data().GetHp() > iAmount; }
 
 void UserInfoManager::InitHp() {
-  if (Data().GetHp() >= GetHpMax()) return;
-  // TODO: climb the HUD bar in 130 steps of 0.02 s, storing the maximum only at the last step.
-  SetHp(GetHpMax());
+  StopInitHpCoroutine();
+  _coHp = Run(IE_InitHp());
+}
+
+Routine UserInfoManager::IE_InitHp() {
+  const float max = static_cast<float>(GetHpMax());
+  int stored = Data().GetHp();
+  float shown = static_cast<float>(stored);
+  const float step = (max - shown) / 130.0f;
+  while (static_cast<float>(stored) < max) {
+    co_await Seconds(0.02f);
+    shown += step;
+    if (shown > max) stored = static_cast<int>(max);
+    Data().SetHp(stored);
+    PushHp(std::min(shown, max) / max);
+  }
 }
 
 int UserInfoManager::GetHpUpgrade() const { return Data().GetUserInfoData()._iHpUpgrade; }

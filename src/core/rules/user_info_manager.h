@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace squeeze {
 
@@ -64,9 +65,11 @@ class UserInfoManager : public Component {
   void SetHp(int iHp);
   void UseHP(int iAmount);
   bool IsHp(int iAmount) const;
-  // Refills HP to the maximum after sleeping.
+  // Refills HP to the maximum after sleeping. The bar climbs at once, but the stored HP keeps its old value
+  // until the last step, so a change made meanwhile is overwritten.
   void InitHp();
-  void StopInitHpCoroutine() {}
+  void StopInitHpCoroutine() { _coHp.Stop(); }
+  bool IsHpRefilling() const { return !_coHp.IsDone(); }
   int GetHpUpgrade() const;
   void SetHpUpgrade(int iHpUpgrade);
 
@@ -120,8 +123,10 @@ class UserInfoManager : public Component {
   void PushHp(float fraction);
   // One level of popularity when its need is met; the caps of the island's sell points follow.
   bool PopularityLevelUp(int iIsland);
+  Routine IE_InitHp();
 
   bool _bLevelUp = false;
+  RoutineHandle _coHp;
   int _iCompletedMainQuestCount = 0;
   int _iCompletedSubQuestCount = 0;
 };

@@ -142,7 +142,16 @@ TEST_F(ProfileTest, SleepingAdvancesTheDayRefillsHpAndBringsCustomersEverywhere)
   EXPECT_EQ(data->GetDay(), 2);
   EXPECT_EQ(shownDay, 2);
   EXPECT_TRUE(data->GetUserInfoData()._bHpUpgradeDay);
+  // The bar climbs while the stored HP waits for the last step, overwriting what changes it meanwhile.
+  Wait(1);
+  EXPECT_GT(shownHp, 0.3f);
+  EXPECT_LT(shownHp, 0.7f);
+  EXPECT_EQ(data->GetHp(), 1);
+  data->SetHp(20);
+  Wait(2);
+  EXPECT_FALSE(user->IsHpRefilling());
   EXPECT_EQ(data->GetHp(), user->GetHpMax());
+  EXPECT_FLOAT_EQ(shownHp, 1);
   EXPECT_EQ(points[0]->_iCustomerCount, std::min(10, day));
   EXPECT_EQ(points[1]->_iCustomerCount, 10);
   EXPECT_EQ(points[2]->_iCustomerCount, std::min(40, 30 + day));
