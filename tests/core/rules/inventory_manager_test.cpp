@@ -131,5 +131,39 @@ TEST_F(BagTest, TheItemShopListUnlocksOnceAndKeepsItsLastingTypes) {
   EXPECT_THAT(ids, ElementsAre(kKept, kSupport));
 }
 
+TEST_F(BagTest, SkillItemsTakeTheirSlotsByWhatElseIsOwned) {
+  constexpr int kLanding = InventoryManager::kHelicopterLanding, kMap = InventoryManager::kHelicopterMap,
+                kAd = InventoryManager::kAdvertising;
+  items.emplace(
+      List<ItemInfo>{Item(kLanding, 18, 1, 0, 1, 1), Item(kMap, 19, 1, 0, 1, 2), Item(kAd, 24, 1, 0, 1, 3)});
+  struct Case {
+    bool landing, map, helicopter;
+    int adSlot;
+  } cases[] = {{false, false, false, 0},
+               {false, true, true, 0},
+               {true, false, true, 1},
+               {true, true, false, 1},
+               {true, true, true, 2}};
+  for (const Case& c : cases) {
+    data->GetInventoryData().clear();
+    data->GetUserInfoData()._bHelicopter = c.helicopter;
+    if (c.landing) data->InventoryInsert(kLanding, 1, 0);
+    if (c.map) data->InventoryInsert(kMap, 1, 0);
+    std::map<int, std::pair<bool, int>> slots;  // slot: shown, item
+    bag->SetCallback(nullptr, nullptr, nullptr, nullptr,
+                     [&](int slot, bool shown, const InventoryData* item) {
+                       slots[slot] = {shown, item ? item->_iItemID : 0};
+                     });
+    bag->Insert(kAd, 1);
+    SCOPED_TRACE(testing::Message() << c.landing << c.map << c.helicopter);
+    EXPECT_EQ(bag->AdvertisingSlot(), c.adSlot);
+    EXPECT_EQ(slots[c.adSlot], std::make_pair(true, kAd));
+    // With both helicopter items, the map shows only with the helicopter; else its slot is hidden.
+    if (c.landing && c.map) {
+      EXPECT_EQ(slots[c.helicopter ? 1 : 2], std::make_pair(c.helicopter, kMap));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace squeeze

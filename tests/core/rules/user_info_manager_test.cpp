@@ -2,7 +2,9 @@
 
 #include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
+#include "core/tables/excel_data_manager.h"
 #include "core/tables/game_data_define.h"
+#include "core/tables/island_service_tables.h"
 
 namespace squeeze {
 namespace {
@@ -155,6 +157,33 @@ TEST_F(ProfileTest, SleepingAdvancesTheDayRefillsHpAndBringsCustomersEverywhere)
   EXPECT_EQ(points[0]->_iCustomerCount, std::min(10, day));
   EXPECT_EQ(points[1]->_iCustomerCount, 10);
   EXPECT_EQ(points[2]->_iCustomerCount, std::min(40, 30 + day));
+}
+
+TEST_F(ProfileTest, StatsReadTheirTierAndOwnedBonusItemsOnceEach) {
+  const ExcelDataManager stats(Language::English);
+  const HospitalInfoManager hospital;
+  // Each bonus item adds its type number, so that a sum shows which were counted.
+  List<ItemInfo> rows{Item(107008001, 8, 1, 0, 1, 1), Item(107033001, 33, 1, 0, 1, 2),
+                      Item(107014003, 14, 3, 0, 1, 3)};
+  for (ItemInfo& row : rows) row._iAbilityValue = row._iItemType;
+  items.emplace(std::move(rows));
+  UserInfoData& profile = data->GetUserInfoData();
+  profile._iDayCustomer = 5;
+  user->TierUpPlayerStatJuicePrice();
+  user->TierUpPlayerStatDayCustomer();
+  data->InventoryInsert(107008001, 3, 0);  // counted once, whatever the count
+  data->InventoryInsert(107033001, 1, 0);
+  EXPECT_EQ(user->GetPlayerStatJuicePrice(), stats.GetPlayerStatJuicePrice(1) + 8 + 33);
+  EXPECT_EQ(user->GetPlayerStatWafflePrice(), stats.GetPlayerStatWafflePrice(0));
+  EXPECT_EQ(user->GetPlayerStatDayCustomer(), stats.GetPlayerStatDayCustomer(1));
+  profile._iDayCustomer = 7;
+  EXPECT_EQ(user->GetPlayerStatDayCustomer(), stats.GetPlayerStatDayCustomer(1) + 2);
+
+  // The HP maximum adds each hospital upgrade up to the profile's.
+  const int base = user->GetHpMax();
+  user->SetHpUpgrade(2);
+  EXPECT_EQ(user->GetHpMax(), base + hospital.GetHospitalUpgradeInfo(1)->_iHospitalHPIncreaseValue +
+                                  hospital.GetHospitalUpgradeInfo(2)->_iHospitalHPIncreaseValue);
 }
 
 }  // namespace
