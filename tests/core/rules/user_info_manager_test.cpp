@@ -89,6 +89,7 @@ TEST_F(ProfileTest, PopularityRisesOneLevelPerGainAndTheSurplusWaits) {
   MapData& island = data->GetMapData(0);
   island._iPopularityLevel = 0;
   island._iPopularityXp = 0;
+  ASSERT_FALSE(island._listSellPoint.empty());
   user->UsePopularity(0, 100);
   EXPECT_EQ(island._iPopularityLevel, 1);
   EXPECT_EQ(island._iPopularityXp, 82);
