@@ -34,8 +34,8 @@ Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, fl
   return character;
 }
 
-// The read-only tables, in the language of the text, for as long as the scene lives.
-// TODO: the title scene makes them once, for the whole game, when it exists.
+// The read-only tables, in the language of the text, for as long as the scene lives: this scene is opened
+// straight from the launch, so nothing before it has made them.
 class SceneTables : public Component {
  public:
   SceneTables() : _tables(LanguageOfCode(ui::Text::Language())) {}

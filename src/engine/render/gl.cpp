@@ -46,6 +46,17 @@ void DescribeVertices(size_t stride, std::initializer_list<Attribute> attributes
   }
 }
 
+void UploadMesh(const Mesh& mesh, GLuint vertices, GLuint indices) {
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
+               GL_STATIC_DRAW);
+  DescribeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                    {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                    {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
+}
+
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource)
     : _id(glCreateProgram()) {
   AttachShader(_id, GL_VERTEX_SHADER, vertexSource);

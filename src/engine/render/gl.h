@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/image.h"
+#include "engine/render/mesh.h"
 
 // Owners for OpenGL's objects. Only the renderer's own files include this.
 namespace squeeze::gl {
@@ -46,6 +47,9 @@ struct Attribute {
 };
 // For the bound vertex array and buffer.
 void DescribeVertices(size_t stride, std::initializer_list<Attribute> attributes);
+
+// Fills the buffers of the bound vertex array with the mesh, laid out as the world's shaders read a Vertex.
+void UploadMesh(const Mesh& mesh, GLuint vertices, GLuint indices);
 
 // A pair of shaders. The sources leave out the version and the precision.
 class Program {

@@ -88,14 +88,7 @@ GroundPainter::Uploaded& GroundPainter::Upload(const IslandView& island) {
   if (!isNew) return uploaded;
   const Mesh& mesh = island.Layout().ground;
   uploaded.image = island.GroundTexture();
-  glBindBuffer(GL_ARRAY_BUFFER, uploaded.vertices);
-  glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
-               GL_STATIC_DRAW);
-  gl::DescribeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
-                                        {3, GL_FLOAT, offsetof(Vertex, normal)},
-                                        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
+  gl::UploadMesh(mesh, uploaded.vertices, uploaded.indices);
   uploaded.texture = gl::Upload(*uploaded.image);
   // The far side of the field sees the ground at a slant: without mipmaps its stones would sparkle.
   glGenerateMipmap(GL_TEXTURE_2D);

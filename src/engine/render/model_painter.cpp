@@ -218,14 +218,7 @@ void ModelPainter::Bind(const Mesh& mesh, const std::shared_ptr<const Model>& mo
   glBindVertexArray(uploaded.layout);
   if (!isNew) return;
   uploaded.model = model;
-  glBindBuffer(GL_ARRAY_BUFFER, uploaded.vertices);
-  glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
-               GL_STATIC_DRAW);
-  gl::DescribeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
-                                        {3, GL_FLOAT, offsetof(Vertex, normal)},
-                                        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
+  gl::UploadMesh(mesh, uploaded.vertices, uploaded.indices);
 }
 
 }  // namespace squeeze
