@@ -6,10 +6,21 @@
 #include "engine/engine.h"
 #include "engine/platform/main_loop.h"
 #include "engine/scene/scenes.h"
+#include "server/services/server_address.h"
+#include "server/services/torvane_define.h"
 
 int main(int argc, char** argv) {
   using namespace squeeze;
-  const Options options = Options::Parse(argc, argv);
+  Options options = Options::Parse(argc, argv);
+  if (!options.server.empty()) {
+    const std::optional<ServerAddress> server = NamedServer(options.server, options.dataFolder);
+    if (!server) {
+      fmt::print(stderr, "--server needs an http or https address, such as https://example.org/game/\n");
+      return 1;
+    }
+    TorvaneDefine::SetServer(server->url);
+    options.dataFolder = server->dataFolder;
+  }
   // Two copies on one folder would each save over the other's game.
   const std::unique_ptr<FolderLock> lock = FolderLock::Take(options.dataFolder);
   if (!lock) {

@@ -17,6 +17,8 @@ Options Options::Parse(int argc, char** argv) {
   app.add_option("--scene", options.scene, "The scene to open")
       ->check(CLI::IsMember(SceneNames()))
       ->capture_default_str();
+  app.add_option("--server", options.server,
+                 "Play on this game server (http or https) instead of the game's own");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

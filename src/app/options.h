@@ -12,6 +12,7 @@ struct Options {
   Path dataFolder;
   uint32_t seed = 0;  // 0: a new one each launch
   std::string scene;
+  std::string server;  // empty: the one inside the game
 
   // Exits with the usage for --help and for anything it does not know.
   static Options Parse(int argc, char** argv);

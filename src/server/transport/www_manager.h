@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/platform/http.h"
+#include "engine/scene/component.h"
+#include "server/services/torvane_define.h"
+
+namespace squeeze {
+
+// The transport to the game server: one request on the wire at a time, each a form of the encoded JSON and
+// its length, each reply checked for its framing before its dispatcher hears of it. Waiting requests leave
+// oldest first. Nothing here ever holds up a step.
+class WWWManager : public Component {
+ public:
+  // How long a request may take, from the post to the last byte of its reply.
+  static constexpr float kTimeout = 30;
+
+  using Dispatcher = Action<SERVER_STATE, std::string, Action<>>;
+
+  static inline Ref<WWWManager> _this;
+
+  // `actionRequest` hears the decoded reply text with the kind and `afterRequest`. A request that gets no
+  // usable reply (no answer, a time-out, a refusal or damaged framing) runs `actionFail` instead, if given.
+  void POST(std::string page, std::string strJsonData, std::string host, SERVER_STATE eServerState,
+            Dispatcher actionRequest, Action<> afterRequest, Action<SERVER_STATE> actionFail = {});
+
+  bool IsRequesting() const { return _bRequest; }
+  int Waiting() const { return static_cast<int>(_queue.size()); }
+
+ private:
+  struct Pending {
+    std::string url;
+    std::string json;
+    SERVER_STATE kind;
+    Dispatcher actionRequest;
+    Action<> afterRequest;
+    Action<SERVER_STATE> actionFail;
+  };
+
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void OnUpdate() override { SendNext(); }
+  void SendNext();
+  void Finished(HttpRequest request);
+
+  std::deque<Pending> _queue;
+  std::optional<Pending> _current;
+  HttpRequest _request;
+  bool _bRequest = false;
+};
+
+}  // namespace squeeze
