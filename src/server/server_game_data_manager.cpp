@@ -226,7 +226,8 @@ std::optional<Path> ServerGameDataManager::BackupLocalFiles() {
   std::vector<std::string> names(SaveFiles::kGameFiles.begin(), SaveFiles::kGameFiles.end());
   names.emplace_back(SaveFiles::kAppFile);
   std::erase_if(names, [](const std::string& name) { return !SaveFiles::Exists(name); });
-  if (names.empty()) return {};
+  // The device's record alone is no game to keep.
+  if (names.empty() || (names.size() == 1 && names[0] == SaveFiles::kAppFile)) return {};
   const Path base = Application::DataFolder() / kBackupFolder;
   const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::time(nullptr)));
   Path folder = base / stamp;

@@ -39,7 +39,7 @@ void WWWManager::SendNext() {
   // Every upload of the save set is watched, so that the player hears when it does not arrive.
   if (_current->url.ends_with(protocol::GetPage("5_3")) && NetworkManager::_this)
     NetworkManager::_this->StartNectworkCheck({});
-  _request = Http::Post(_current->url, form, {.timeout = kTimeout}, {this, &WWWManager::Finished});
+  _request = Http::Post(_current->url, form, {.timeout = _fTimeout}, {this, &WWWManager::Finished});
 }
 
 void WWWManager::Finished(HttpRequest request) {
@@ -49,13 +49,14 @@ void WWWManager::Finished(HttpRequest request) {
   _current.reset();
   if (request.Error() != HttpError::None) {
     // Only the kind: addresses, payloads and replies stay out of the log.
-    LogInfo("server request {} got no reply ({})", static_cast<int>(done.kind),
-            static_cast<int>(request.Error()));
+    LogInfo("server request {} got no reply (error {}, status {})", static_cast<int>(done.kind),
+            static_cast<int>(request.Error()), request.Status());
     done.actionFail(done.kind);
   } else {
     if (NetworkManager::_this) NetworkManager::_this->NetworkConnectSuccess();
-    if (const std::optional<std::string> payload = protocol::ReadReply(request.Text())) {
-      done.actionRequest(done.kind, Base64Manager::Base64Decoding(*payload), done.afterRequest);
+    // The framing is checked and the payload decoded in one, as the server frames it.
+    if (std::optional<std::string> json = protocol::ReadReply(request.Text())) {
+      done.actionRequest(done.kind, std::move(*json), done.afterRequest);
     } else {
       LogInfo("server request {} was refused or its reply was damaged", static_cast<int>(done.kind));
       done.actionFail(done.kind);

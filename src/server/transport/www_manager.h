@@ -16,6 +16,8 @@ class WWWManager : public Component {
  public:
   // How long a request may take, from the post to the last byte of its reply.
   static constexpr float kTimeout = 30;
+  // Tests shorten it.
+  static inline float _fTimeout = kTimeout;
 
   using Dispatcher = Action<SERVER_STATE, std::string, Action<>>;
 
