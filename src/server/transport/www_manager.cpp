@@ -22,7 +22,7 @@ void WWWManager::OnDestroyed() {
 
 void WWWManager::POST(std::string page, std::string strJsonData, std::string host, SERVER_STATE eServerState,
                       Dispatcher actionRequest, Action<> afterRequest, Action<SERVER_STATE> actionFail) {
-  _queue.push_back({host + page, std::move(strJsonData), eServerState, std::move(actionRequest),
+  _queue.push_back({page, host + page, std::move(strJsonData), eServerState, std::move(actionRequest),
                     std::move(afterRequest), std::move(actionFail)});
   // Goes out in this step when the line is free, so that a request never waits a frame for nothing.
   SendNext();
@@ -33,11 +33,12 @@ void WWWManager::SendNext() {
   _current = std::move(_queue.front());
   _queue.pop_front();
   _bRequest = true;
+  if (onPost) onPost(_current->page);
   const std::string data = Base64Manager::Base64Encoding(_current->json);
   const Http::Form form = {{std::string(protocol::kDataField), data},
                            {std::string(protocol::kSizeField), std::to_string(data.size())}};
   // Every upload of the save set is watched, so that the player hears when it does not arrive.
-  if (_current->url.ends_with(protocol::GetPage("5_3")) && NetworkManager::_this)
+  if (_current->page == protocol::GetPage("5_3") && NetworkManager::_this)
     NetworkManager::_this->StartNectworkCheck({});
   _request = Http::Post(_current->url, form, {.timeout = _fTimeout}, {this, &WWWManager::Finished});
 }

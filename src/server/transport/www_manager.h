@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "engine/platform/http.h"
@@ -22,6 +23,8 @@ class WWWManager : public Component {
   using Dispatcher = Action<SERVER_STATE, std::string, Action<>>;
 
   static inline Ref<WWWManager> _this;
+  // The playtest runner hears the page of each request as it goes out.
+  static inline std::function<void(const std::string& page)> onPost;
 
   // `actionRequest` hears the decoded reply text with the kind and `afterRequest`. A request that gets no
   // usable reply (no answer, a time-out, a refusal or damaged framing) runs `actionFail` instead, if given.
@@ -33,6 +36,7 @@ class WWWManager : public Component {
 
  private:
   struct Pending {
+    std::string page;
     std::string url;
     std::string json;
     SERVER_STATE kind;
