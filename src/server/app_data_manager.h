@@ -29,6 +29,11 @@ struct SavedAppData {
   }
 };
 
+// What this copy of the game is, as the title shows it.
+struct AppData {
+  std::string _strAppVersion = "1.0.0";
+};
+
 // TODO: the language at start-up, the notices seen and the received mail; this holds the saved record.
 class AppDataManager : public Component {
  public:
@@ -39,6 +44,7 @@ class AppDataManager : public Component {
   bool SaveData();
   FileText SaveText();
 
+  AppData _appData;
   SavedAppData _savedAppData;
 
  private:
