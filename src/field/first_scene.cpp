@@ -34,14 +34,17 @@ Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, fl
   return character;
 }
 
-// The read-only tables, in the language of the text, for as long as the scene lives: this scene is opened
-// straight from the launch, so nothing before it has made them.
+// The read-only tables, in the language of the text, for as long as the scene lives, when the scene is
+// opened straight from the launch and nothing before it has made them.
 class SceneTables : public Component {
  public:
-  SceneTables() : _tables(LanguageOfCode(ui::Text::Language())) {}
+  SceneTables() {
+    if (!ExcelDataManager::Find())
+      _tables = std::make_unique<GameTables>(LanguageOfCode(ui::Text::Language()));
+  }
 
  private:
-  GameTables _tables;
+  std::unique_ptr<GameTables> _tables;
 };
 
 void AddHud(Object& root) {

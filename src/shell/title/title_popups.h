@@ -61,6 +61,7 @@ class LoginPopUp : public Component {
   void Enable();
   void Disable();
   void EnableEnd();
+  void AgreeEnableEnd();
 
   Ref<ui::Sprite> _uiSprCheck_1;
   Ref<ui::Sprite> _uiSprCheck_2;
@@ -86,7 +87,6 @@ class LoginPopUp : public Component {
   void OnCreated() override;
   void OnStart() override;
   void SetPage(int iAgree);
-  void AgreeEnableEnd();
   // Whether a login may start: both boxes ticked and the network reachable; else the player is told.
   bool LoginAllowed();
 };
