@@ -39,8 +39,9 @@ void BuildLoadingScene(Object& root) {
   ui::Sprite& sun = screen.AddChild("sun", {0, 170, 0}).Add<ui::Sprite>("ui/sun");
   sun.SetSize({200, 200});
 
-  const std::string logo = "title/Logo_en";
+  // It starts once its parts are in place.
   Object& manager = screen.AddChild("LoadingManager");
+  manager.SetActive(false);
   LoadingManager& loading = manager.Add<LoadingManager>();
 
   ui::Sprite& plate = screen.AddChild("tip", {0, -160, 0}).Add<ui::Sprite>("ui/pill");
@@ -63,6 +64,7 @@ void BuildLoadingScene(Object& root) {
   loading._sprLoadingBar = &theme::FillOf(bar);
 
   BuildPopup(screen);
+  manager.SetActive(true);
 }
 
 }  // namespace squeeze
