@@ -1,4 +1,5 @@
 #include "core/tables/excel_data_manager.h"
+#include "core/util/function_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -9,7 +10,7 @@
 namespace squeeze {
 namespace {
 
-constexpr Color kPlate = Color::Hex(0x3B2414).WithAlpha(0.78f);
+constexpr Color kPlate = Color::Hex(0x5A3A22).WithAlpha(0.9f);
 
 void BuildPopup(Object& screen) {
   Object& holder = screen.AddChild("LoadingScenePopupManager");
@@ -28,16 +29,24 @@ void BuildLoadingScene(Object& root) {
   Object& screen = root.AddChild("loading");
   // Over the title, which it covers until the game scene replaces both.
   screen.Add<ui::Canvas>().order = 20;
+  ui::Sprite& back = screen.AddChild("back", {0, 0, 11}).Add<ui::Sprite>("ui/white");
+  back.SetSize(kScreenSize + 80.f);
+  back.SetSliced(false);
+  back.SetTint(Color::Hex(0x8ED8F2));
   ui::Sprite& sky = screen.AddChild("sky", {0, 0, 10}).Add<ui::Sprite>("ui/sky");
-  sky.SetSize(kScreenSize + 8.f);
+  sky.SetSize(kScreenSize + 80.f);
   sky.SetSliced(false);
   sky.SetTouchable(true);
   ui::Sprite& sea = screen.AddChild("sea", {0, -320, 9}).Add<ui::Sprite>("ui/white");
-  sea.SetSize({kScreenSize.x + 8, 640});
+  sea.SetSize({kScreenSize.x + 80, 680});
   sea.SetSliced(false);
-  sea.SetTint(Color::Hex(0x4FE0D4));
-  ui::Sprite& sun = screen.AddChild("sun", {0, 170, 0}).Add<ui::Sprite>("ui/sun");
-  sun.SetSize({200, 200});
+  sea.SetTint(Color::Hex(0x5FD9CF));
+  ui::Sprite& sun = screen.AddChild("sun", {220, 520, 0}).Add<ui::Sprite>("ui/sun");
+  sun.SetSize({150, 150});
+  ui::Sprite& logo = screen.AddChild("logo", {0, 230, 0})
+                         .Add<ui::Sprite>("title/Logo" + FunctionManager::GetLocalizationFileName(
+                                                             FunctionManager::_gSystemLang));
+  logo.SetSize({560, 315});
 
   // It starts once its parts are in place.
   Object& manager = screen.AddChild("LoadingManager");

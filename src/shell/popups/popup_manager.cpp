@@ -1,6 +1,7 @@
 #include "shell/popups/popup_manager.h"
 
 #include "core/tables/excel_data_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "shell/popups/back_manager.h"
@@ -19,6 +20,8 @@ constexpr float kFront = 80;
 
 PopupManager& AddPopupManager(Object& parent) {
   Object& object = parent.AddChild("PopupManager");
+  // Over the scene's own screens.
+  object.Add<ui::Canvas>().order = 30;
   PopupManager& manager = object.Add<PopupManager>();
   manager._card = PopupCard::Build(object, "popup");
   const PopupCard& card = manager._card;

@@ -8,6 +8,7 @@
 #include "core/util/utility.h"
 #include "engine/animation/ease.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -263,6 +264,8 @@ void ToastManager::DisableToastItem() {
 
 ToastManager& AddToastManager(Object& parent) {
   Object& object = parent.AddChild("ToastManager");
+  // Over the scene's own screens.
+  object.Add<ui::Canvas>().order = 35;
   ToastManager& manager = object.Add<ToastManager>();
 
   // The backdrop of the reward panels: a touch anywhere closes the one that is up.

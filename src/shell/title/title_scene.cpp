@@ -205,7 +205,7 @@ void BuildSplashScene(Object& root) {
   Object& screen = root.AddChild("splash");
   screen.Add<ui::Canvas>();
   ui::Sprite& sky = screen.AddChild("sky", {0, 0, 10}).Add<ui::Sprite>("ui/white");
-  sky.SetSize(kScreenSize + 8.f);
+  sky.SetSize(kScreenSize + 80.f);
   sky.SetSliced(false);
   sky.SetTint(Color::Hex(0xFFF6E0));
   ui::Sprite& sun = screen.AddChild("sun", {0, 90, 0}).Add<ui::Sprite>("ui/sun");
