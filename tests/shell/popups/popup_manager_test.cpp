@@ -122,6 +122,19 @@ TEST_F(PopupManagerTest, ASecondOpeningKeepsTheFirstBackActionAndAnAnswerMayOpen
   EXPECT_FALSE(popup->IsEnable());
 }
 
+TEST_F(PopupManagerTest, APopupClosedWhileItOpensFreesTheBackKey) {
+  popup->PopupOk("", "Quick", {this, &PopupManagerTest::Ok});
+  Step(3);
+  EXPECT_TRUE(back->_bTouch);
+  Press(*popup->_card._goButtonOk);
+  EXPECT_EQ(oks, 1);
+  EXPECT_FALSE(back->_bTouch);
+  Settle();
+  PressBack();  // the quit question of the field, not a stale close
+  EXPECT_TRUE(popup->IsEnable());
+  EXPECT_EQ(popup->_card._labelTitle->Text(), "Leaving?");
+}
+
 TEST_F(PopupManagerTest, PanelsTakeTheTouchesOfWhatLiesBehind) {
   int behind = 0;
   ui::Widget& under = screen->AddChild("under").Add<ui::Sprite>("ui/white");
