@@ -71,8 +71,11 @@ void Title_03::TouchScreen() {
   } else if (app) {
     SaveFiles::Delete(SaveFiles::kAppFile);
     EnableLoginPopUp();
+  } else {
+    // A game without its account: kept aside before a login writes a new one over it.
+    SaveFiles::BackUp();
+    EnableLoginPopUp();
   }
-  // With only the game save there is no account to search: the player waits for the server client.
   _goTouchScreen->SetActive(false);
 }
 

@@ -36,13 +36,14 @@ TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
   struct Case {
     const char* files;
     bool app, game;
-    bool login, search, appKept;
+    bool login, search, appKept, backedUp;
   };
   const Case cases[] = {
-      {"neither", false, false, true, false, false},
-      {"both", true, true, false, true, true},
-      {"only the account", true, false, true, false, false},
-      {"only the game", false, true, false, false, false},
+      {"neither", false, false, true, false, false, false},
+      {"both", true, true, false, true, true, false},
+      {"only the account", true, false, true, false, false, false},
+      // The game is kept aside, as a login will write a new one over it.
+      {"only the game", false, true, true, false, false, true},
   };
   for (const Case& c : cases) {
     SaveFiles::Delete(SaveFiles::kAppFile);
@@ -57,6 +58,13 @@ TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
     EXPECT_EQ(GameDataManager::_this->IsSceneLoadAsked(), c.search) << c.files;
     EXPECT_EQ(SaveFiles::Exists(SaveFiles::kAppFile), c.appKept) << c.files;
     EXPECT_FALSE(Title().IsTouchScreenShown()) << c.files;
+    const Path backups = Application::DataFolder() / "backup";
+    EXPECT_EQ(std::filesystem::exists(backups), c.backedUp) << c.files;
+    if (c.backedUp) {
+      const Path folder = std::filesystem::directory_iterator(backups)->path();
+      EXPECT_EQ(ReadFile(folder / "save0.sav"), "{}") << c.files;
+    }
+    std::filesystem::remove_all(backups);
     // Back to the title, as the game does: the game data go, the rest stays.
     GameDataManager::_this->Self().Destroy();
     Root().DestroyChildren();
