@@ -6,11 +6,12 @@
 
 #include "app/scene_list.h"
 #include "server/services/torvane_define.h"
+#include "shell/title/title_03.h"
 
 namespace squeeze {
 
 Options Options::Parse(int argc, char** argv) {
-  Options options{.dataFolder = DefaultDataFolder(), .scene = kFirstScene};
+  Options options{.dataFolder = DefaultDataFolder(), .scene = kSplashScene};
   CLI::App app("Squeeze & Sail: run juice and waffle stands on nine islands.");
   app.failure_message(CLI::FailureMessage::help);
   app.add_option("--data-dir", options.dataFolder, "Where saves and settings live")->capture_default_str();

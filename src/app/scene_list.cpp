@@ -2,7 +2,9 @@
 
 #include "engine/scene/scenes.h"
 #include "field/first_scene.h"
+#include "shell/loading/loading_manager.h"
 #include "shell/theme/gallery.h"
+#include "shell/title/title_03.h"
 
 namespace squeeze {
 namespace {
@@ -14,6 +16,9 @@ struct Entry {
 
 const std::vector<Entry>& Entries() {
   static const std::vector<Entry> entries = {
+      {kSplashScene, BuildSplashScene},
+      {kTitleScene, BuildTitleScene},
+      {kLoadingScene, BuildLoadingScene},
       {kFirstScene, BuildFirstScene},
       // Every widget of the theme on one page, for looking at.
       {"Scenes/Scene_Theme", BuildThemeGallery},

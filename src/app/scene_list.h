@@ -5,7 +5,7 @@
 
 namespace squeeze {
 
-// The scene that a launch opens.
+// The first island, which the game scene grows from.
 inline constexpr const char* kFirstScene = "Scenes/Scene_First";
 
 // Makes every scene of the game known to the engine, by name.

@@ -20,13 +20,16 @@
 #include "engine/base/log.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "minigames/minigame_data_manager.h"
 #include "server/app_data_manager.h"
 #include "server/network_manager.h"
 #include "server/server_game_data_manager.h"
 #include "server/services/application_state_manager.h"
 #include "server/services/torvane_manager.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
+#include "shell/loading/loading_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/title/title_03.h"
 #include "stands/main_game_data_manager.h"
@@ -144,6 +147,57 @@ void GameDataManager::InitGameData() {
 }
 
 // ---- Loading
+
+void GameDataManager::LoadScene() {
+  _bSceneLoadAsked = true;
+  AudioManager::This().VolumeDown(false);
+  _coLoadScene.Stop();
+  _coLoadScene = Run(IE_LoadScene());
+}
+
+Routine GameDataManager::IE_LoadScene() {
+  const SceneLoad loading = Scenes::LoadAdditive(kLoadingScene);
+  while (!loading.IsDone()) co_await NextStep();
+  const SceneLoad game = Scenes::Load(kGameScene);
+  // The game scene waits, fully loaded, until the bar is full.
+  game.Hold(true);
+  float timer = 0;
+  while (!game.IsDone()) {
+    if (GameDataLoadFailedCheck()) {
+      if (LoadingScenePopupManager::_this) {
+        const std::string userId =
+            AppDataManager::_this ? AppDataManager::_this->_savedAppData._strUserID : "";
+        const std::string text =
+            fmt::format(fmt::runtime(ExcelDataManager::Get().GetGameText("game_data_load_failed")),
+                        "User ID : " + userId);
+        LoadingScenePopupManager::_this->PopupYesNo(
+            "", text, {this, &GameDataManager::PopupReturn_GameDataLoadFail}, "데이터 초기화", "취소", false);
+      }
+      if (LoadingManager::_this) LoadingManager::_this->StopCoroutine();
+      co_return;
+    }
+    timer += Time::Delta();
+    if (LoadingManager::_this) {
+      const float progress = game.Progress();
+      float fill = LoadingManager::_this->FillAmount();
+      const float k = Clamp01(timer);
+      if (progress >= SceneLoad::kHeldAt) {
+        fill = std::min(fill + (1 - fill) * k, 1.f);
+        // The last sliver is not worth a frame of its own.
+        if (fill > 0.995f) fill = 1;
+        LoadingManager::_this->Loading(fill);
+        if (fill >= 1) game.Hold(false);
+      } else {
+        fill = fill + (progress - fill) * k;
+        LoadingManager::_this->Loading(fill);
+        if (fill >= progress) timer = 0;
+      }
+    } else {
+      game.Hold(false);
+    }
+    co_await NextStep();
+  }
+}
 
 void GameDataManager::SetActionLoadGame(bool bFirst) {
   if (!bFirst) {

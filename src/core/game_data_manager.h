@@ -12,6 +12,10 @@ namespace squeeze {
 
 struct ItemInfo;
 
+// The scene that the loading screen leads to.
+// TODO: "Scenes/Scene_Game", once the game scene exists; until then the first island stands in for it.
+inline constexpr const char* kGameScene = "Scenes/Scene_First";
+
 // The one owner of the island game's saved state. It lives from the title to the return to the title, across
 // every scene, and always holds a tree: a new game until something is loaded. Other code edits the records
 // it hands out in place; the five masked counters change only through its setters.
@@ -54,8 +58,9 @@ class GameDataManager : public Component {
   void PopupReturn_DataInit(int iResult);
   // The restart after an ending: a new game that keeps money, purchases, library and endings.
   void ResetSaveFileInfo();
-  // TODO: the loading screen and the game scene with its progress bar, once both scenes exist.
-  void LoadScene() { _bSceneLoadAsked = true; }
+  // Lays the loading screen over the title and loads the game scene behind it, the bar easing toward the
+  // load's progress; the game scene shows once the bar is full. Unusable data stop it at the popup.
+  void LoadScene();
   bool IsSceneLoadAsked() const { return _bSceneLoadAsked; }
 
   // ---- Saving. Every save point writes the whole set as one: either every file changes or none.
@@ -194,6 +199,7 @@ class GameDataManager : public Component {
   bool IsSaveRefused() const;
   void RaiseStandBests(int game, int cool, int bad, int royalty, int combo, int sales);
   void RepairAfterRead();
+  Routine IE_LoadScene();
 
   GameData _GameData;
   void (GameDataManager::*_actionLoadGame)() = nullptr;
@@ -204,6 +210,7 @@ class GameDataManager : public Component {
   // "save0.sav" did not read. It stays as it is, unsaved over, until the player resets.
   bool _bLoadFailed = false;
   bool _bSceneLoadAsked = false;
+  RoutineHandle _coLoadScene;
 };
 
 }  // namespace squeeze

@@ -1,7 +1,6 @@
 #include "field/first_scene.h"
 
 #include "core/tables/excel_data_manager.h"
-#include "core/tables/game_tables.h"
 #include "engine/audio/music.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
@@ -9,9 +8,11 @@
 #include "engine/render/island_view.h"
 #include "engine/render/model_view.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
 #include "field/walker.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/toast_manager.h"
 #include "shell/theme/theme.h"
+#include "shell/title/title_managers.h"
 
 namespace squeeze {
 namespace {
@@ -34,16 +35,6 @@ Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, fl
   return character;
 }
 
-// The read-only tables, in the language of the text, for as long as the scene lives: this scene is opened
-// straight from the launch, so nothing before it has made them.
-class SceneTables : public Component {
- public:
-  SceneTables() : _tables(LanguageOfCode(ui::Text::Language())) {}
-
- private:
-  GameTables _tables;
-};
-
 void AddHud(Object& root) {
   Object& hud = root.AddChild("hud");
   hud.Add<ui::Canvas>();
@@ -57,7 +48,8 @@ void AddHud(Object& root) {
 }  // namespace
 
 void BuildFirstScene(Object& root) {
-  root.Add<SceneTables>();
+  // Opened straight from the launch, the scene makes what the title would have made.
+  AddPersistentManagers();
   Object& land = root.AddChild("island");
   const IslandView& island = IslandView::AddTo(land, kIsland);
   land.Add<NavSurface>(fmt::format("Islands/{}/navmesh", kIsland));
@@ -82,6 +74,8 @@ void BuildFirstScene(Object& root) {
   camera.Add<FollowCamera>(player);
 
   AddHud(root);
+  AddPopupManager(root);
+  AddToastManager(root);
   Music::Play("Sound/BGM_Field_1_fruits", 1);
 }
 

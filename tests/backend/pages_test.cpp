@@ -27,9 +27,9 @@ std::string UploadText(const std::string& userId, const std::string& device, std
   return text;
 }
 
-class TitleTest : public BackendTest {};
+class TitlePagesTest : public BackendTest {};
 
-TEST_F(TitleTest, AnswersByTheOperatorsSettings) {
+TEST_F(TitlePagesTest, AnswersByTheOperatorsSettings) {
   struct Case {
     ServerSettings settings;
     std::string version;

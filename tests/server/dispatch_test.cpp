@@ -42,7 +42,9 @@ TEST_F(ServerTest, BothDispatchersShareTheErrorRule) {
 }
 
 TEST_F(ServerTest, TheUpdatePromptIsTheOnlyPopupOfItsReply) {
-  Root().AddChild("title").Add<Title_03>();
+  server.On("1_issue.php", Json{{"result", "0"}, {"err_no", "0"}});
+  OpenTitle();
+  popups.clear();
   TorvaneManager::_this->Recieve(K::UPDATE,
                                  WriteJson(Json{{"result", "102"}, {"err_no", "102"}, {"app_url", "x"}}), {});
   EXPECT_TRUE(popups.empty());

@@ -54,7 +54,7 @@ class RealServerTest : public ServerTest {
 };
 
 TEST_F(RealServerTest, FirstStartSecondStartAndLostFilesRestored) {
-  Root().AddChild("title").Add<Title_03>();
+  OpenTitle();
   Title();
   EXPECT_THAT(sent, ElementsAre("1_issue.php", "1_update.php"));
   EXPECT_EQ(app->_appData._strGameSvr, backend->Address());
@@ -92,22 +92,22 @@ TEST_F(RealServerTest, FirstStartSecondStartAndLostFilesRestored) {
 }
 
 TEST_F(RealServerTest, ANoticeOrARequiredUpdateStopsTheTitle) {
-  Root().AddChild("title").Add<Title_03>();
+  OpenTitle();
   Start({.noticeUrl = "https://example.org/notice", .noticeQuits = true});
   Title();
   EXPECT_THAT(sent, ElementsAre("1_issue.php"));
   Start({.minimumVersion = "99.0", .updateUrl = "https://example.org/store"});
+  app->_appData._strGameSvr = "";
   Title();
   EXPECT_THAT(sent, ElementsAre("1_issue.php", "1_update.php"));
   // The update prompt is the only thing shown, and the game learns no server to go on with.
   EXPECT_TRUE(popups.empty());
-  EXPECT_EQ(app->_appData._strGameSvr, server.Url());
+  EXPECT_EQ(app->_appData._strGameSvr, "");
 }
 
 TEST_F(RealServerTest, TheServerDownAtTheTitleOffersAFreshStart) {
-  Root().AddChild("title").Add<Title_03>();
   backend.reset();
-  Title();
+  OpenTitle();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].message, texts->GetGameText("server_connect_fail_text"));
 }

@@ -176,7 +176,8 @@ TEST_F(RoadsTest, AFirstStartKeepsTheFilesItReplaces) {
 
 TEST_F(RoadsTest, ATitleRequestWithoutAReplyOffersAFreshStart) {
   WWWManager::_fTimeout = 0.3f;
-  Root().AddChild("title").Add<Title_03>();
+  server.On("1_issue.php", Json{{"result", "0"}, {"err_no", "0"}});
+  OpenTitle();
   server.Stall(1000);
   LoginManager::_this->GuestLogin();
   Settle();

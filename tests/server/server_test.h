@@ -14,6 +14,7 @@
 #include "server/services/application_state_manager.h"
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
+#include "shell/loading/loading_manager.h"
 #include "shell/title/title_03.h"
 
 namespace squeeze {
@@ -60,6 +61,14 @@ class ServerTest : public SaveTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ADD_FAILURE() << "the requests never settled";
+  }
+
+  // The real title screen, once its own check with the server is over.
+  void OpenTitle() {
+    Scenes::Register(kLoadingScene, [](Object&) {});
+    Scenes::Register(kGameScene, [](Object&) {});
+    BuildTitleScene(Root().AddChild("title"));
+    Settle();
   }
 
   std::optional<ExcelDataManager> texts;

@@ -677,6 +677,36 @@ void CompileCashShop(Tables& tables) {
   }
 }
 
+// The terms of service and the privacy policy: each a list of pages, joined by the viewer's page break.
+
+void CompileAgreements(Tables& tables) {
+  const std::vector<Line> lines = tables.Read("agree");
+  const Translations& locale = tables.Locale("agree");
+  std::map<std::string, int> pages;
+  for (const Line& line : lines) {
+    if (line.keyword != "page" || (line.Word(0).text != "agree1" && line.Word(0).text != "agree2"))
+      line.Fail("a page is `page agree1|agree2 \"English\"`");
+    line.Expect(2, 2);
+    ++pages[line.Word(0).text];
+  }
+  for (const char* text : {"agree1", "agree2"}) {
+    if (!pages.contains(text) && !lines.empty()) lines.front().Fail("{} has no page", text);
+  }
+  for (const TableLanguage& language : kTableLanguages) {
+    std::map<std::string, std::string> joined;
+    std::map<std::string, int> numbers;
+    for (const Line& line : lines) {
+      const std::string& text = line.Word(0).text;
+      const std::string key = fmt::format("{} page {}", text, ++numbers[text]);
+      std::string& whole = joined[text];
+      if (numbers[text] > 1) whole += "<%>";
+      whole += locale.In(language.code, tables.Text(key, line.Word(1)));
+    }
+    for (const auto& [text, whole] : joined)
+      tables.products["Json/agree/" + text + language.jsonSuffix + ".txt"] = whole;
+  }
+}
+
 // Items come first: quests, boxes and the shop name them.
 const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item", CompileItems},
                                                                         {"gametext", CompileGameTexts},
@@ -689,7 +719,8 @@ const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item",
                                                                         {"ship", CompileShips},
                                                                         {"localization", CompileLocalization},
                                                                         {"cashshop", CompileCashShop},
-                                                                        {"stamp", CompileStamps}};
+                                                                        {"stamp", CompileStamps},
+                                                                        {"agree", CompileAgreements}};
 
 }  // namespace
 

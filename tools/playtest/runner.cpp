@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/options.h"
 #include "app/scene_list.h"
 #include "core/save/combined_save.h"
 #include "engine/base/fault.h"
@@ -56,7 +57,7 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
   if (!_options.server.empty()) {
     const std::optional<ServerAddress> server = NamedServer(_options.server, _options.dataFolder);
     if (!server) throw std::runtime_error(fmt::format("{} is no http or https address", _options.server));
-    TorvaneDefine::SetServer(server->url);
+    SetGameServerAddress(server->url);
     _options.dataFolder = server->dataFolder;
   }
   WWWManager::onPost = [this](const std::string& page) { _sentPages.push_back(page); };
@@ -64,13 +65,21 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
 
 Runner::~Runner() {
   WWWManager::onPost = nullptr;
+  _server.reset();
   _renderer.reset();
   _engine.reset();
   _window.reset();
 }
 
 void Runner::Launch() {
+  if (_options.server.empty() && !_server) {
+    _server.emplace(
+        backend::ServerOptions{.dataFolder = _options.dataFolder / "server", .log = [](std::string_view) {}});
+    SetGameServerAddress(_server->Address());
+  }
   _engine.emplace(EngineOptions{.dataFolder = _options.dataFolder, .seed = _options.seed});
+  // The server inside the game is always within reach.
+  if (_server) Http::SetReachable(true);
   ui::Text::SetLanguage(_options.language);
   if (!_options.save.empty()) {
     // Only the first launch starts from it; a restart finds what the game made of it.
@@ -110,6 +119,9 @@ bool Runner::Play(const std::vector<Command>& script) {
 }
 
 void Runner::Step() {
+  // The server answers in real time: the game's virtual clock waits for it rather than racing ahead.
+  if (WWWManager::_this && WWWManager::_this->IsRequesting())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   _engine->Step();
   const std::vector<std::string> faults = TakeFaults();
   if (!faults.empty()) throw Failure(fmt::format("the game reported a fault: {}", fmt::join(faults, "; ")));
@@ -281,8 +293,6 @@ void Runner::Login(const Command&) {
         WWWManager::_this && (WWWManager::_this->IsRequesting() || WWWManager::_this->Waiting());
     quiet = busy ? 0 : quiet + 1;
     Step();
-    // The server answers in real time, and the game's clock is virtual.
-    if (busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/server.h"
 #include "engine/base/dice.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
@@ -69,6 +70,8 @@ class Runner {
 
   RunOptions _options;
   std::unique_ptr<TemporaryFolder> _freshInstall;
+  // The game's own server, as ./play runs it, unless another was named.
+  std::optional<backend::Server> _server;
   std::optional<Engine> _engine;
   Dice _monkey;
   std::vector<std::string> _sentPages;

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/clock.h"
 
 namespace squeeze {
 
@@ -26,6 +27,31 @@ void SaveFiles::FinishInterruptedSave() {
   for (const std::string_view file : kGameFiles) files.push_back((folder / file) += ".sav");
   files.push_back((folder / kAppFile) += ".sav");
   FinishInterruptedWrite(files);
+}
+
+std::optional<Path> SaveFiles::BackUp() {
+  std::vector<Path> files;
+  for (const std::string_view name : kGameFiles)
+    if (Exists(name)) files.push_back(PathOf(name));
+  if (Exists(kAppFile)) files.push_back(PathOf(kAppFile));
+  if (files.empty()) return std::nullopt;
+  const LocalTime now = Clock::Local();
+  const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day,
+                                        now.hour, now.minute, now.second);
+  const Path backups = Application::DataFolder() / "backup";
+  Path folder = backups / stamp;
+  for (int n = 2; std::filesystem::exists(folder); ++n) folder = backups / fmt::format("{}-{}", stamp, n);
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  for (const Path& file : files) {
+    if (failed) break;
+    std::filesystem::copy_file(file, folder / file.filename(), failed);
+  }
+  if (failed) {
+    LogError("the save files could not be backed up into {}: {}", folder.string(), failed.message());
+    return std::nullopt;
+  }
+  return folder;
 }
 
 bool SaveFiles::Exists(std::string_view name) {

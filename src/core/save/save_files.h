@@ -44,6 +44,9 @@ class SaveFiles {
   static bool Write(std::span<const FileText> files);
   static bool Write(const FileText& file) { return Write(std::span(&file, 1)); }
   static void Delete(std::string_view name);
+  // Copies every save file there is into a new folder under "backup/" of the data folder, named by the
+  // time, before something writes over them. Nothing, when there are none or the copy fails (reported).
+  static std::optional<Path> BackUp();
 
   // A file of this run was unreadable. Until it is dealt with, nothing of the set goes to the server, which
   // may still hold the good copy.

@@ -136,8 +136,9 @@ void InterfacePainter::Draw(const Viewport& picture) {
   const bool sharp = picture.size.x > kScreenWidth;
   if (sharp != _sharp) _pages.clear();
   _sharp = sharp;
-  _screenProjection =
-      glm::ortho(-kScreenSize.x / 2, kScreenSize.x / 2, -kScreenSize.y / 2, kScreenSize.y / 2, -1.f, 1.f);
+  // Deep enough for panels stacked by their z: order comes from the layering, not from depth.
+  _screenProjection = glm::ortho(-kScreenSize.x / 2, kScreenSize.x / 2, -kScreenSize.y / 2, kScreenSize.y / 2,
+                                 -2000.f, 2000.f);
   const Ref<Camera> camera = Camera::Main();
   _worldProjection = camera ? camera->Projection() * camera->View() : Mat4(1);
   _batch = {};

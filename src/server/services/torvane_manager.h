@@ -13,6 +13,7 @@ namespace squeeze {
 // notices, mail and codes. Each reply's handler starts the next step of its chain.
 class TorvaneManager : public Component {
  public:
+  using SERVER_STATE = TorvaneDefine::SERVER_STATE;
   static inline Ref<TorvaneManager> _this;
 
   static inline bool _bReview = false;

@@ -10,6 +10,7 @@
 #include "minigames/minigame_data_manager.h"
 #include "server/app_data_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
+#include "shell/loading/loading_manager.h"
 #include "stands/main_game_data_manager.h"
 #include "support/engine_test.h"
 
@@ -33,6 +34,9 @@ class SaveTest : public EngineTest {
  protected:
   void SetUp() override {
     Http::SetReachable(true);
+    // A load of the game shows the loading screen, then the game scene: here, two empty scenes.
+    Scenes::Register(kLoadingScene, [](Object&) {});
+    Scenes::Register(kGameScene, [](Object&) {});
     Object& kept = Root().AddChild("data");
     items.emplace(List<ItemInfo>{
         Item(107002001, 2, 1, 0, 1, 1), Item(107003001, 3, 1, 0, 1, 2), Item(107004001, 4, 1, 0, 1, 3),

@@ -1,0 +1,79 @@
+#include "core/tables/excel_data_manager.h"
+#include "core/util/function_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "shell/loading/loading_manager.h"
+#include "shell/popups/popup_tween.h"
+#include "shell/theme/theme.h"
+
+namespace squeeze {
+namespace {
+
+constexpr Color kPlate = Color::Hex(0x5A3A22).WithAlpha(0.9f);
+
+void BuildPopup(Object& screen) {
+  Object& holder = screen.AddChild("LoadingScenePopupManager");
+  LoadingScenePopupManager& popup = holder.Add<LoadingScenePopupManager>();
+  popup._card = PopupCard::Build(holder, "popup");
+  const PopupCard& card = popup._card;
+  card._goButtonYes->Get<ui::Sprite>().OnClick(popup, &LoadingScenePopupManager::ButtonPopupYes);
+  card._goButtonNo->Get<ui::Sprite>().OnClick(popup, &LoadingScenePopupManager::ButtonPopupNo);
+  card._goButtonOk->Get<ui::Sprite>().OnClick(popup, &LoadingScenePopupManager::ButtonPopupOk);
+  card._tween->_actionEnableEnd = {popup, &LoadingScenePopupManager::SetTweenEndAction};
+}
+
+}  // namespace
+
+void BuildLoadingScene(Object& root) {
+  Object& screen = root.AddChild("loading");
+  // Over the title, which it covers until the game scene replaces both.
+  screen.Add<ui::Canvas>().order = 20;
+  ui::Sprite& back = screen.AddChild("back", {0, 0, 11}).Add<ui::Sprite>("ui/white");
+  back.SetSize(kScreenSize + 80.f);
+  back.SetSliced(false);
+  back.SetTint(Color::Hex(0x8ED8F2));
+  ui::Sprite& sky = screen.AddChild("sky", {0, 0, 10}).Add<ui::Sprite>("ui/sky");
+  sky.SetSize(kScreenSize + 80.f);
+  sky.SetSliced(false);
+  sky.SetTouchable(true);
+  ui::Sprite& sea = screen.AddChild("sea", {0, -320, 9}).Add<ui::Sprite>("ui/white");
+  sea.SetSize({kScreenSize.x + 80, 680});
+  sea.SetSliced(false);
+  sea.SetTint(Color::Hex(0x5FD9CF));
+  ui::Sprite& sun = screen.AddChild("sun", {220, 520, 0}).Add<ui::Sprite>("ui/sun");
+  sun.SetSize({150, 150});
+  ui::Sprite& logo = screen.AddChild("logo", {0, 230, 0})
+                         .Add<ui::Sprite>("title/Logo" + FunctionManager::GetLocalizationFileName(
+                                                             FunctionManager::_gSystemLang));
+  logo.SetSize({560, 315});
+
+  // It starts once its parts are in place.
+  Object& manager = screen.AddChild("LoadingManager");
+  manager.SetActive(false);
+  LoadingManager& loading = manager.Add<LoadingManager>();
+
+  ui::Sprite& plate = screen.AddChild("tip", {0, -160, 0}).Add<ui::Sprite>("ui/pill");
+  plate.SetSize({640, 200});
+  plate.SetTint(kPlate);
+  ui::Label& tip = theme::Caption(plate, "text", {0, 0}, {580, 160}, "", 30);
+  tip.Style().wraps = true;
+  tip.Style().shrinks = true;
+  tip.SetDepth(1);
+  loading._labelTip = &tip;
+
+  ui::Label& line = theme::Caption(screen, "line", {-40, -400}, {400, 60}, "", 38);
+  line.Style().align = ui::Align::Left;
+  line.Self().SetLocalPosition({-60, -400, 0});
+  loading._labeLoadingText = &line;
+  ui::Label& percent = theme::Caption(screen, "percent", {250, -400}, {120, 60}, "0", 38);
+  percent.Style().align = ui::Align::Right;
+  loading._labeLoadingBar = &percent;
+  ui::Sprite& bar = theme::Bar(screen, "bar", {0, -480}, {600, 44}, theme::BarKind::Progress);
+  loading._sprLoadingBar = &theme::FillOf(bar);
+
+  BuildPopup(screen);
+  manager.SetActive(true);
+}
+
+}  // namespace squeeze

@@ -1,0 +1,91 @@
+#include "shell/popups/back_manager.h"
+
+#include <algorithm>
+
+#include "core/tables/excel_data_manager.h"
+#include "engine/platform/input.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "server/services/application_state_manager.h"
+#include "shell/loading/loading_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/title/title_03.h"
+
+namespace squeeze {
+
+void BackManager::OnCreated() {
+  _this = this;
+  Scenes::Keep(Self());
+}
+
+void BackManager::OnDestroyed() {
+  _listBack.clear();
+  if (_this.Get() == this) _this = nullptr;
+}
+
+void BackManager::AddAction(Action<> action) {
+  if (!action || std::find(_listBack.begin(), _listBack.end(), action) != _listBack.end()) return;
+  _listBack.push_back(std::move(action));
+}
+
+void BackManager::DeleteAction() {
+  if (!_listBack.empty()) _listBack.pop_back();
+  _bDeleteCoolTime = true;
+  CancelCall(&BackManager::EnableDelete);
+  CallAfter(kCoolTime, &BackManager::EnableDelete);
+}
+
+void BackManager::ResetAction() {
+  _listBack.clear();
+  _bDeleteCoolTime = false;
+  _bTouch = false;
+  CancelCall(&BackManager::EnableDelete);
+}
+
+void BackManager::OnUpdate() {
+  if (!Input::WasBackReleased() || _bTouch || _bDeleteCoolTime) return;
+  if (Title_03::_this) {
+    PlayActionTitle();
+    return;
+  }
+  // TODO: the island field, the stand games, event scripts and the ocean, once their managers exist; until
+  // then the game scene answers as the island field with its joystick out.
+  if (!LoadingManager::_this && PopupManager::_this) PlayAction();
+}
+
+void BackManager::PlayActionTitle() {
+  if (_bTouch) return;
+  _bTouch = true;
+  if (_listBack.empty()) {
+    const ExcelDataManager& texts = ExcelDataManager::Get();
+    Title_03::_this->TitlePopupYesNo(texts.GetGameText("app_exit_title"), texts.GetGameText("app_exit_text"),
+                                     {this, &BackManager::Quit}, {});
+  } else {
+    // It stays on the stack: the action pops itself as it closes its screen.
+    const Action<> newest = _listBack.back();
+    newest();
+  }
+  CallAfter(kCoolTime, &BackManager::EnableSkip);
+}
+
+void BackManager::PlayAction() {
+  if (_bTouch) return;
+  _bTouch = true;
+  if (!_listBack.empty()) {
+    const Action<> newest = _listBack.back();
+    newest();
+  } else if (PopupManager::_this) {
+    const ExcelDataManager& texts = ExcelDataManager::Get();
+    PopupManager::_this->PopupYesNo(texts.GetGameText("app_exit_title"), texts.GetGameText("app_exit_text"),
+                                    {this, &BackManager::AnswerQuit}, "", "", true);
+  }
+  CallAfter(kCoolTime, &BackManager::EnableSkip);
+}
+
+void BackManager::AnswerQuit(int iAnswer) {
+  if (iAnswer == 1) Quit();
+}
+
+void BackManager::Quit() { ApplicationStateManager::ApplicationQuit(); }
+
+}  // namespace squeeze

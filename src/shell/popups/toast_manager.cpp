@@ -1,0 +1,331 @@
+#include "shell/popups/toast_manager.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include "core/tables/excel_data_manager.h"
+#include "core/tables/item_info_manager.h"
+#include "core/util/utility.h"
+#include "engine/animation/ease.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/popups/back_manager.h"
+#include "shell/popups/popup_tween.h"
+#include "shell/theme/theme.h"
+
+namespace squeeze {
+namespace {
+
+constexpr int kToastLayer = 70;
+constexpr int kRewardLayer = 65;
+constexpr Color kPlate = Color::Hex(0x3B2414).WithAlpha(0.82f);
+// How long the reward panels take to appear before they may be closed.
+constexpr float kRewardAppear = 0.6f;
+
+// How many arguments each template takes.
+int Arguments(int iType) {
+  switch (iType) {
+    case 2:
+      return 3;
+    case 7:
+    case 16:
+      return 2;
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+    case 10:
+    case 14:
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+std::string Fill(const std::string& pattern, const std::vector<std::string>& args, int count) {
+  fmt::dynamic_format_arg_store<fmt::format_context> store;
+  for (int i = 0; i < count; ++i)
+    store.push_back(i < static_cast<int>(args.size()) ? args[i] : std::string());
+  try {
+    return fmt::vformat(pattern, store);
+  } catch (const fmt::format_error&) {
+    return pattern;
+  }
+}
+
+ui::Sprite& Plate(Object& parent, std::string name, Vec2 size, Vec2 at) {
+  ui::Sprite& plate = parent.AddChild(std::move(name), {at, 0}).Add<ui::Sprite>("ui/pill");
+  plate.SetSize(size);
+  plate.SetTint(kPlate);
+  return plate;
+}
+
+std::string ItemPicture(int iItemID) { return ItemIconName(iItemID); }
+
+// Its appear animation: the panel grows in, then tells its owner that it may be closed.
+template <class Panel>
+void Appear(Panel& panel) {
+  panel._tween->Show();
+  panel.CallAfter(kRewardAppear, [&panel] { panel.StopAnimation(); });
+}
+
+}  // namespace
+
+// ---- The one-line toast
+
+void toast_pop_00::Show(const std::string& strText) {
+  Self().SetActive(false);
+  Self().SetActive(true);
+  _labelText->SetText(strText);
+}
+
+void toast_pop_00::OnEnabled() { _t = 0; }
+
+void toast_pop_00::OnAnimate() {
+  _t += Time::kStep;
+  // Up from a little below, a pause to be read, and away.
+  const float in = Clamp01(_t / 0.25f);
+  const float out = Clamp01((_t - (kSeconds - 0.4f)) / 0.4f);
+  Self().SetLocalPosition({0, 330 + 30 * Eased(Ease::OutCubic, in), Self().LocalPosition().z});
+  Self().Get<ui::Panel>().SetAlpha(in * (1 - out));
+  if (_t >= kSeconds) Self().SetActive(false);
+}
+
+// ---- The reward panel
+
+void toast_item::Open(Action<> action) {
+  _bTouchEnable = false;
+  _actonDisable = std::move(action);
+  AudioManager::This().PlaySound(GameSound::ItemBuy);
+  if (BackManager::_this) BackManager::_this->_bTouch = true;
+  Appear(*this);
+}
+
+void toast_item::Enable_GoldAndCp(int iType, int iAmount, Action<> action) {
+  _sprItem->SetPicture(iType == 0 ? "item/item_gold" : "item/item_CP");
+  _labelItem->SetText(fmt::format(fmt::runtime(iType == 0 ? "{0} Gold" : "{0} CP"), iAmount));
+  Open(std::move(action));
+}
+
+void toast_item::Enable(const ItemInfo& item, int iItemCount, Action<> action) {
+  _sprItem->SetPicture(ItemPicture(item._iItemID));
+  std::string name = fmt::format("[ffe400]{0}[-]", Utility::ConvertTextMarkToast(item._strItemNameMark));
+  if (iItemCount >= 2)
+    name =
+        fmt::format("{0} {1}{2}", name, iItemCount, ExcelDataManager::Get().GetGameText("quest_popup_count"));
+  _labelItem->SetText(name);
+  Open(std::move(action));
+}
+
+void toast_item::Enable_ItemNum(int iItemNum, const std::string& strItemName, int iItemCount,
+                                Action<> action) {
+  (void)strItemName;
+  const ItemInfo* item = ItemInfoManager::Get().ItemID(iItemNum);
+  if (item) Enable(*item, iItemCount, std::move(action));
+}
+
+void toast_item::StopAnimation() {
+  if (BackManager::_this) {
+    BackManager::_this->_bTouch = false;
+    BackManager::_this->AddAction({this, &toast_item::TouchBlack});
+  }
+  _bTouchEnable = true;
+}
+
+void toast_item::TouchBlack() {
+  if (!_bTouchEnable) return;
+  _bTouchEnable = false;
+  _tween->Close(false);
+  const Action<> action = _actonDisable;
+  action();
+}
+
+// ---- The unlock panel
+
+void toast_unlock::Enable(const ItemInfo& item, Action<> action) {
+  _bTouchEnable = false;
+  _action = std::move(action);
+  AudioManager::This().PlaySound(GameSound::ItemDevelop);
+  if (BackManager::_this) BackManager::_this->_bTouch = true;
+  _sprItem->SetPicture(ItemPicture(item._iItemID));
+  const ItemInfo* row = ItemInfoManager::Get().ItemID(item._iItemID);
+  _labelItem->SetText(Utility::ConvertTextMarkToast(row ? row->_strItemNameMark : item._strItemNameMark));
+  _labelItemText->SetText(Utility::ConvertTextMarkNone(item._strItemDetail));
+  Appear(*this);
+}
+
+void toast_unlock::StopAnimation() {
+  if (BackManager::_this) {
+    BackManager::_this->_bTouch = false;
+    BackManager::_this->AddAction({this, &toast_unlock::TouchBlack});
+  }
+  _bTouchEnable = true;
+}
+
+void toast_unlock::TouchBlack() {
+  if (!_bTouchEnable) return;
+  _bTouchEnable = false;
+  _tween->Close(false);
+  const Action<> action = _action;
+  action();
+}
+
+// ---- The manager
+
+void ToastManager::OnCreated() {
+  _this = this;
+  const ExcelDataManager& texts = ExcelDataManager::Get();
+  // The Korean ones are shown as they are in every language.
+  _listText = {"{0}",
+               texts.GetGameText("toast_quest_acceptance"),
+               "<y>{0} {1}/{2}</y>",
+               texts.GetGameText("toast_quest_achievement"),
+               texts.GetGameText("toast_item_inventory_shortage"),
+               "<r>아이템 보유 제한 초과</r>",
+               "<r>와플 진열대 부족</r>",
+               texts.GetGameText("toast_purchase_success_name_count"),
+               texts.GetGameText("toast_maximum_quantity_retention"),
+               texts.GetGameText("toast_save_success"),
+               "<r>" + texts.GetGameText("toast_landing_impossible") + "</r>",
+               "<y>{0}</y>님은 매니저 요청을 받을 수 없는 상태입니다.",
+               "<y>{0}</y>님에게 매니저 요청을 보냈습니다.",
+               "<y>{0}</y>님에게 초대 메시지를 보냈습니다.",
+               "매니저 요청을 취소했습니다.",
+               texts.GetGameText("toast_purchase_success_name"),
+               texts.GetGameText("toast_sales_success_name_count"),
+               texts.GetGameText("toast_sales_success_name")};
+}
+
+void ToastManager::OnStart() {
+  if (_goBlack) _goBlack->SetActive(false);
+}
+
+void ToastManager::OnDestroyed() {
+  if (_this.Get() == this) _this = nullptr;
+}
+
+std::string ToastManager::CheckTextColor(const std::string& strText) {
+  return Utility::ConvertTextColor(strText);
+}
+
+std::string ToastManager::Format(int iType, const std::vector<std::string>& strOption) const {
+  if (iType < 0 || iType >= kToastTypes) return "";
+  return Fill(_listText[iType], strOption, Arguments(iType));
+}
+
+void ToastManager::Toast(int iType, const std::vector<std::string>& strOption) {
+  const std::string text = Utility::ConvertTextMarkToast(CheckTextColor(Format(iType, strOption)));
+  if (_scr_toast_pop_00) _scr_toast_pop_00->Show(text);
+}
+
+void ToastManager::ToastGoldAndCp(int iType, int iAmount, Action<> action) {
+  _iToastItemType = 1;
+  if (_goBlack) _goBlack->SetActive(true);
+  _actionDisableToastItem = std::move(action);
+  if (_scr_toast_item)
+    _scr_toast_item->Enable_GoldAndCp(iType, iAmount, {this, &ToastManager::DisableToastItem});
+}
+
+void ToastManager::ToastItem(const ItemInfo& item, int iItemCount, Action<> action) {
+  _iToastItemType = 1;
+  if (_goBlack) _goBlack->SetActive(true);
+  _actionDisableToastItem = std::move(action);
+  if (_scr_toast_item) _scr_toast_item->Enable(item, iItemCount, {this, &ToastManager::DisableToastItem});
+}
+
+void ToastManager::ToastItemUnlock(const ItemInfo& item, Action<> action) {
+  _iToastItemType = 2;
+  if (_goBlack) _goBlack->SetActive(true);
+  _actionDisableToastUnlock = std::move(action);
+  if (_scr_toast_unlock) _scr_toast_unlock->Enable(item, {this, &ToastManager::DisableToastItem});
+}
+
+void ToastManager::TouchBlack() {
+  if (_scr_toast_item && _scr_toast_item->Self().IsActiveInScene()) {
+    _scr_toast_item->TouchBlack();
+  } else if (_scr_toast_unlock && _scr_toast_unlock->Self().IsActiveInScene()) {
+    _scr_toast_unlock->TouchBlack();
+  }
+}
+
+void ToastManager::DisableToastItem() {
+  if (_goBlack) _goBlack->SetActive(false);
+  const Action<> action = _iToastItemType == 1   ? _actionDisableToastItem
+                          : _iToastItemType == 2 ? _actionDisableToastUnlock
+                                                 : Action<>();
+  action();
+}
+
+// ---- The scene's parts
+
+ToastManager& AddToastManager(Object& parent) {
+  Object& object = parent.AddChild("ToastManager");
+  // Over the scene's own screens.
+  object.Add<ui::Canvas>().order = 35;
+  ToastManager& manager = object.Add<ToastManager>();
+
+  // The backdrop of the reward panels: a touch anywhere closes the one that is up.
+  ui::Sprite& black = theme::Veil(theme::Layer(object, "black", kRewardLayer), "veil");
+  black.OnClick(manager, &ToastManager::TouchBlack);
+  manager._goBlack = black.Self().Parent();
+
+  ui::Panel& toastLayer = theme::Layer(object, "toast", kToastLayer);
+  toastLayer.SetSize({640, 100});
+  toast_pop_00& toast = toastLayer.Self().Add<toast_pop_00>();
+  Plate(toastLayer.Self(), "plate", {620, 84}, {});
+  ui::Label& toastText = theme::Caption(toastLayer.Self(), "text", {0, 2}, {580, 64}, "", 30);
+  toastText.Style().shrinks = true;
+  toastText.SetDepth(1);
+  toast._labelText = &toastText;
+  toastLayer.Self().SetActive(false);
+  manager._scr_toast_pop_00 = &toast;
+
+  ui::Panel& itemLayer = theme::Layer(object, "toast_item", kRewardLayer + 1);
+  toast_item& item = itemLayer.Self().Add<toast_item>();
+  ui::Sprite& itemCard = theme::Card(itemLayer.Self(), "card", {460, 420});
+  itemCard.OnClick(manager, &ToastManager::TouchBlack);
+  ui::Sprite& itemPicture = itemCard.Self().AddChild("picture", {0, 50, 0}).Add<ui::Sprite>("item/item_gold");
+  itemPicture.SetSize({180, 180});
+  itemPicture.SetDepth(1);
+  item._sprItem = &itemPicture;
+  Plate(itemCard.Self(), "plate", {400, 84}, {0, -120}).SetDepth(1);
+  ui::Label& itemName = theme::Caption(itemCard.Self(), "name", {0, -118}, {370, 64}, "", 34);
+  itemName.Style().shrinks = true;
+  itemName.SetDepth(2);
+  item._labelItem = &itemName;
+  PopupTween& itemTween = itemLayer.Self().Add<PopupTween>();
+  itemTween._bUnlockAtEnd = false;
+  item._tween = &itemTween;
+  itemLayer.Self().SetActive(false);
+  manager._scr_toast_item = &item;
+
+  ui::Panel& unlockLayer = theme::Layer(object, "toast_unlock", kRewardLayer + 1);
+  toast_unlock& unlock = unlockLayer.Self().Add<toast_unlock>();
+  ui::Sprite& unlockCard = theme::Card(unlockLayer.Self(), "card", {520, 540});
+  unlockCard.OnClick(manager, &ToastManager::TouchBlack);
+  ui::Sprite& unlockPicture =
+      unlockCard.Self().AddChild("picture", {0, 110, 0}).Add<ui::Sprite>("item/item_gold");
+  unlockPicture.SetSize({170, 170});
+  unlockPicture.SetDepth(1);
+  unlock._sprItem = &unlockPicture;
+  Plate(unlockCard.Self(), "plate", {460, 80}, {0, -20}).SetDepth(1);
+  ui::Label& unlockName = theme::Caption(unlockCard.Self(), "name", {0, -18}, {430, 60}, "", 32);
+  unlockName.Style().shrinks = true;
+  unlockName.SetDepth(2);
+  unlock._labelItem = &unlockName;
+  ui::Label& unlockText = theme::Body(unlockCard.Self(), "text", {0, -160}, {440, 150});
+  unlockText.Style().shrinks = true;
+  unlock._labelItemText = &unlockText;
+  PopupTween& unlockTween = unlockLayer.Self().Add<PopupTween>();
+  unlockTween._bUnlockAtEnd = false;
+  unlock._tween = &unlockTween;
+  unlockLayer.Self().SetActive(false);
+  manager._scr_toast_unlock = &unlock;
+  return manager;
+}
+
+}  // namespace squeeze

@@ -1,0 +1,169 @@
+#include <chrono>
+#include <thread>
+
+#include "backend/server.h"
+#include "core/game_data_manager.h"
+#include "core/save/save_files.h"
+#include "engine/platform/application.h"
+#include "engine/platform/http.h"
+#include "engine/platform/input.h"
+#include "engine/ui/label.h"
+#include "server/services/torvane_define.h"
+#include "server/transport/www_manager.h"
+#include "shell/loading/loading_manager.h"
+#include "shell/popups/back_manager.h"
+#include "shell/popups/popup_tween.h"
+#include "shell/title/title_03.h"
+#include "shell/title/title_popups.h"
+#include "support/engine_test.h"
+
+namespace squeeze {
+namespace {
+
+class TitleTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    Http::SetReachable(true);
+    Scenes::Register(kLoadingScene, [](Object&) {});
+    Scenes::Register(kGameScene, [](Object&) {});
+    server.emplace(backend::ServerOptions{.dataFolder = database.Get(), .log = [](std::string_view) {}});
+    TorvaneDefine::SetServer(server->Address());
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    server.reset();
+  }
+
+  TemporaryFolder database;
+  std::optional<backend::Server> server;
+  // The title, once its check with the server is over.
+  void Open() {
+    BuildTitleScene(Root());
+    Settle();
+  }
+  // Steps, giving the server real time, until no request is waiting or on the wire.
+  void Settle() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto idle = [] {
+      return !WWWManager::_this || (!WWWManager::_this->IsRequesting() && !WWWManager::_this->Waiting());
+    };
+    do {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (!idle() && std::chrono::steady_clock::now() < giveUp);
+    Step(2);
+  }
+  Title_03& Title() { return *Title_03::_this; }
+  bool LoginShown() { return Title()._scrLoginPopUp->Self().IsActiveInScene(); }
+  void Write(std::string_view name) {
+    ASSERT_TRUE(SaveFiles::Write(FileText{SaveFiles::PathOf(name), "{}"}));
+  }
+};
+
+TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
+  struct Case {
+    const char* files;
+    bool app, game;
+    bool login, search, appKept, backedUp;
+  };
+  const Case cases[] = {
+      {"neither", false, false, true, false, false, false},
+      {"both", true, true, false, true, true, false},
+      {"only the account", true, false, true, false, false, false},
+      // The game is kept aside, as a login will write a new one over it.
+      {"only the game", false, true, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SaveFiles::Delete(SaveFiles::kAppFile);
+    SaveFiles::Delete(GameDataManager::kFile);
+    if (c.app) Write(SaveFiles::kAppFile);
+    if (c.game) Write(GameDataManager::kFile);
+    Open();
+    ASSERT_TRUE(Title().IsTouchScreenShown()) << c.files;
+    std::vector<std::string> sent;
+    WWWManager::onPost = [&](const std::string& page) { sent.push_back(page); };
+    Title().TouchScreen();
+    Step();
+    WWWManager::onPost = nullptr;
+    EXPECT_EQ(LoginShown(), c.login) << c.files;
+    EXPECT_EQ(sent == std::vector<std::string>{"2_search.php"}, c.search) << c.files;
+    EXPECT_EQ(SaveFiles::Exists(SaveFiles::kAppFile), c.appKept) << c.files;
+    EXPECT_FALSE(Title().IsTouchScreenShown()) << c.files;
+    const Path backups = Application::DataFolder() / "backup";
+    EXPECT_EQ(std::filesystem::exists(backups), c.backedUp) << c.files;
+    if (c.backedUp) {
+      const Path folder = std::filesystem::directory_iterator(backups)->path();
+      EXPECT_EQ(ReadFile(folder / "save0.sav"), "{}") << c.files;
+    }
+    std::filesystem::remove_all(backups);
+    Settle();
+    // Back to the title, as the game does: the game data go, the rest stays.
+    GameDataManager::_this->Self().Destroy();
+    Root().DestroyChildren();
+    Step();
+  }
+}
+
+TEST_F(TitleTest, OfflineATouchSaysSoAndTheTitleStays) {
+  Open();
+  Http::SetReachable(false);
+  Title().TouchScreen();
+  Step();
+  EXPECT_TRUE(Title().IsTouchScreenShown());
+  EXPECT_TRUE(Title()._scrTitleNormalPop->IsShown());
+  EXPECT_EQ(Title()._scrTitleNormalPop->_card._labelTitle->Text(), "No Connection");
+}
+
+TEST_F(TitleTest, TheTermsArePagedAndBothMustBeTickedBeforeALogin) {
+  EXPECT_THAT(LoginPopUp::Pages("a<%>b<%>c"), testing::ElementsAre("a", "b", "c"));
+  EXPECT_THAT(LoginPopUp::Pages("one page"), testing::ElementsAre("one page"));
+  EXPECT_THAT(LoginPopUp::Pages("<%>"), testing::ElementsAre("", ""));
+
+  Open();
+  LoginPopUp& login = *Title()._scrLoginPopUp;
+  Title().EnableLoginPopUp();
+  login._listAgree1Text = {"a", "b", "c"};
+  login.Agree_1();
+  EXPECT_EQ(login._labelPage->Text(), "1 / 3");
+  EXPECT_FALSE(login._goBtnLeft->IsActive());
+  login.NextPage();
+  EXPECT_TRUE(login._goBtnLeft->IsActive() && login._goBtnRight->IsActive());
+  login.NextPage();
+  login.NextPage();  // stays on the last
+  EXPECT_EQ(login._labelPage->Text(), "3 / 3");
+  EXPECT_FALSE(login._goBtnRight->IsActive());
+  login._listAgree2Text = {"only"};
+  login.Agree_2();
+  EXPECT_FALSE(login._labelPage->Self().IsActive());
+  login.ButtonAgreeExit();
+
+  login.ChechBoxTrue_1();
+  login.GuestLogin();
+  Step();
+  EXPECT_TRUE(Title()._scrTitleNormalPop->IsShown());
+  EXPECT_FALSE(GameDataManager::_this->IsSceneLoadAsked());
+  login.CheckBox_2();
+  Wait(1);
+  Title()._scrTitleNormalPop->ButtonOk();
+  login.GuestLogin();
+  Settle();
+  EXPECT_TRUE(GameDataManager::_this->IsSceneLoadAsked());
+}
+
+TEST_F(TitleTest, TheBackKeyOnAnEmptyTitleAsksWhetherToLeave) {
+  Open();
+  Input::Push(Key::Back);
+  Step();
+  TitleNormalPopup& popup = *Title()._scrTitleNormalPop;
+  ASSERT_TRUE(popup.IsShown());
+  EXPECT_EQ(popup._card._labelTitle->Text(), "Leaving?");
+  // A second press answers no: the game goes on.
+  Wait(PopupTween::OpenSeconds() + 0.1f);
+  Input::Push(Key::Back);
+  Step();
+  EXPECT_FALSE(popup.IsShown());
+  EXPECT_FALSE(Application::IsQuitting());
+}
+
+}  // namespace
+}  // namespace squeeze
