@@ -55,6 +55,11 @@ class GameDataManager : public Component {
   void PopupReturn_GameDataLoadFail(int iResult);
   // The player confirmed the reset (1), or declined.
   void PopupReturn_DataInit(int iResult);
+  // Back to the title: the game data, their tables and the server client go, and the title makes them anew.
+  // The title always arrives in a later step, so both forms are the same here.
+  void ReturnTitleScene();
+  void ReturnTitleSceneNotAsync() { ReturnTitleScene(); }
+  void GoogleLogoutAndReturnTitleScene();
   // The restart after an ending: a new game that keeps money, purchases, library and endings.
   void ResetSaveFileInfo();
   // Lays the loading screen over the title and loads the game scene behind it, the bar easing toward the
@@ -195,6 +200,7 @@ class GameDataManager : public Component {
   void RaiseStandBests(int game, int cool, int bad, int royalty, int combo, int sales);
   void RepairAfterRead();
   Routine IE_LoadScene();
+  void Quit();
 
   GameData _GameData;
   void (GameDataManager::*_actionLoadGame)() = nullptr;

@@ -72,6 +72,27 @@ TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
   }
 }
 
+TEST_F(TitleTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToTheTitle) {
+  Scenes::Register(kLoadingScene, BuildLoadingScene);
+  Scenes::Register(kTitleScene, BuildTitleScene);
+  Write(SaveFiles::kAppFile);
+  ASSERT_TRUE(SaveFiles::Write(FileText{SaveFiles::PathOf(GameDataManager::kFile), "{\"_iGold\": "}));
+  Scenes::Load(kTitleScene);
+  StepUntil([] { return Title_03::_this && Title_03::_this->IsTouchScreenShown(); });
+  const Ref<GameDataManager> first = GameDataManager::_this;
+  Title().TouchScreen();
+  StepUntil([] { return LoadingScenePopupManager::_this && LoadingScenePopupManager::_this->IsEnable(); });
+  Wait(1);
+  EXPECT_FALSE(Scenes::IsLoaded(kGameScene));
+  EXPECT_TRUE(SaveFiles::Exists(GameDataManager::kFile));  // kept for the player to decide
+
+  LoadingScenePopupManager::_this->ButtonPopupNo();
+  StepUntil([] { return Title_03::_this && !LoadingManager::_this; });
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(GameDataManager::_this);
+  EXPECT_FALSE(GameDataManager::_this->IsSceneLoadAsked());
+}
+
 TEST_F(TitleTest, OfflineATouchSaysSoAndTheTitleStays) {
   Open();
   Http::SetReachable(false);
