@@ -146,8 +146,10 @@ TEST_F(TitleTest, TheBackKeyOnAnEmptyTitleAsksWhetherToLeave) {
   TitleNormalPopup& popup = *Title()._scrTitleNormalPop;
   ASSERT_TRUE(popup.IsShown());
   EXPECT_EQ(popup._card._labelTitle->Text(), "Leaving?");
-  // A second press answers no: the game goes on.
+  // Asked again while it is up, it changes in place and the key still answers it: no, the game goes on.
   Wait(PopupTween::OpenSeconds() + 0.1f);
+  Title().TitlePopupYesNo("Leaving?", "Really?", {}, {});
+  Wait(BackManager::kCoolTime + 0.1f);
   Input::Push(Key::Back);
   Step();
   EXPECT_FALSE(popup.IsShown());
