@@ -227,5 +227,20 @@ TEST_F(AudioManagerTest, EffectsLeaveTheirListWhenDoneAndLoopsLastUntilStopped) 
   EXPECT_THAT(Audio().PlayingSounds(), testing::IsEmpty());
 }
 
+// The game's own resources: every value of both kinds has its clip, and plays.
+using ShippedClips = EngineTest;
+
+TEST_F(ShippedClips, EveryTrackAndEffectIsThere) {
+  AudioManager& audio = AudioManager::This();
+  for (const auto& [music, clip] : AudioManager::_dicSoundBGM) {
+    EXPECT_NE(audio.LoadAudio(clip), nullptr) << NameOf(music);
+  }
+  for (const auto& [sound, clip] : AudioManager::_dicSoundEffect) {
+    EXPECT_NE(audio.PlaySound(sound), nullptr) << NameOf(sound);
+  }
+  audio.PlayMusic(GameMusic::BGM_Island_8_Zavizodo);
+  EXPECT_EQ(audio.CurrentMusic()->Clip()->Name(), "Sound/BGM_Field_9_zavizodo");
+}
+
 }  // namespace
 }  // namespace squeeze
