@@ -256,7 +256,13 @@ AudioSource* AudioManager::VolumeSmoothFinish(GameMusic musicId, float volumeRat
   Object& object = Self().AddChild("MusicEffect");
   _currentMusic = object;
   AudioSource& source = object.Add<AudioSource>();
-  const auto clip = LoadAudio(_dicSoundBGM.at(musicId));
+  const std::string& name = _dicSoundBGM.at(musicId);
+  // A decoded track is some twenty megabytes, so only the one that plays is kept; effects and missing clips
+  // stay remembered.
+  std::erase_if(_audioDatas, [&](const auto& entry) {
+    return entry.second && entry.first != name && entry.first.starts_with("BGM_");
+  });
+  const auto clip = LoadAudio(name);
   if (!clip) {
     LogError("Music id {}is null", NameOf(musicId));
     object.Destroy();

@@ -162,8 +162,8 @@ class AudioManager : public Component {
   // Forgets the record of an effect's object; the object is left alone.
   void DestroySoundInList(const Object& goSound);
 
-  // A clip by name under "Sound/" (or the bare resource name), loaded once; a missing one is remembered as
-  // null.
+  // A clip by name under "Sound/" (or the bare resource name), loaded once and remembered, a missing one as
+  // null. Of the music only the current track is remembered.
   std::shared_ptr<const SoundClip> LoadAudio(const std::string& source, bool assetBundle = true);
 
   // ---- What plays, for the screens that show it and for tests.
