@@ -2,7 +2,6 @@
 
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/game_tables.h"
-#include "engine/audio/music.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/render/camera.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "field/walker.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/theme/theme.h"
 
 namespace squeeze {
@@ -82,7 +82,7 @@ void BuildFirstScene(Object& root) {
   camera.Add<FollowCamera>(player);
 
   AddHud(root);
-  Music::Play("Sound/BGM_Field_1_fruits", 1);
+  AudioManager::This().PlayMusic(GameMusic::BGM_Island_0_Fruit);
 }
 
 }  // namespace squeeze
