@@ -99,13 +99,7 @@ void UserInfoManager::SetLimitQuestDay(int iDays) { Push(_actionSetLimitQuestDay
 
 // ---- Level
 
-int UserInfoManager::GetLevel(int iXp) {
-  const auto& table = GameDataDefine::_listLevel;
-  const auto above = std::upper_bound(table.begin(), table.end(), iXp);
-  // Beyond the last total the table names no level; the player has reached the top and stays there.
-  if (above == table.end()) return kMaxLevel;
-  return static_cast<int>(above - table.begin());
-}
+int UserInfoManager::GetLevel(int iXp) { return protocol::LevelOfXp(iXp); }
 
 int UserInfoManager::GetLevel() const { return GetLevel(Data().GetXp()); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "protocol/level.h"
 
 namespace squeeze {
 
@@ -15,7 +16,7 @@ struct UserInfoData;
 // rules hold at sea too, where the HUD is gone and its pushes are skipped.
 class UserInfoManager : public Component {
  public:
-  static constexpr int kMaxLevel = 200;
+  static constexpr int kMaxLevel = protocol::kMaxLevel;
   static constexpr int kTopPopularityLevel = 10;
   // Owned once, each adds its bonus to the price of a juice or a waffle.
   static constexpr int kJuiceBonusItems[] = {107008001, 107033001, 107034001};

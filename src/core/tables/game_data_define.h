@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "protocol/level.h"
+
 namespace squeeze {
 
 // The game's fixed balance and pacing, the same for every player: what the endings ask, the islands'
@@ -41,8 +43,8 @@ class GameDataDefine {
   static constexpr std::array<int, 11> _listPopularityLevel{18,  37,  60,  80,  125,  150,
                                                             210, 240, 315, 350, 10000};
 
-  // ---- Entry i is the total experience at which level i + 1 begins: 0, 30, 66, ... 1939807.
-  static const std::array<int, 201> _listLevel;
+  // ---- Entry i is the total experience at which level i + 1 begins; the server reads the same table.
+  static constexpr const auto& _listLevel = protocol::kLevelTotals;
 
   // Days of use of the two items that the tutorial lends: the fruit sorter, then the purchase agent.
   static constexpr std::array<int, 2> _listLimitDayItem{7, 7};
