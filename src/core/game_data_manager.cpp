@@ -22,6 +22,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "minigames/minigame_data_manager.h"
+#include "server/account/login_manager.h"
 #include "server/app_data_manager.h"
 #include "server/network_manager.h"
 #include "server/server_game_data_manager.h"
@@ -170,8 +171,11 @@ Routine GameDataManager::IE_LoadScene() {
         const std::string text =
             fmt::format(fmt::runtime(ExcelDataManager::Get().GetGameText("game_data_load_failed")),
                         "User ID : " + userId);
+        // The captions in the player's language: start over, or leave it for now.
+        const ExcelDataManager& texts = ExcelDataManager::Get();
         LoadingScenePopupManager::_this->PopupYesNo(
-            "", text, {this, &GameDataManager::PopupReturn_GameDataLoadFail}, "데이터 초기화", "취소", false);
+            "", text, {this, &GameDataManager::PopupReturn_GameDataLoadFail},
+            texts.GetGameText("game_data_init_button"), texts.GetGameText("button_cancle"), false);
       }
       if (LoadingManager::_this) LoadingManager::_this->StopCoroutine();
       co_return;
@@ -286,15 +290,45 @@ bool GameDataManager::GameDataLoadFailedCheck() const {
   return _bLoadFailed || _GameData._listMapData.size() != kIslandCount;
 }
 
+namespace {
+
+// A game-services account signs out before its data are given up.
+void SignOutOfGameServices() {
+  const AppDataManager* app = AppDataManager::_this.Get();
+  const bool services = app && (app->_savedAppData._strConnectedPlatformType == "2" ||
+                                app->_savedAppData._strConnectedPlatformType == "3");
+  if (services && LoginManager::_this) LoginManager::_this->PlatformLogout();
+}
+
+}  // namespace
+
+void GameDataManager::ReturnTitleScene() {
+  Scenes::Load(kTitleScene);
+  if (TorvaneManager::_this) TorvaneManager::_this->Self().Destroy();
+  Self().Destroy();
+}
+
+void GameDataManager::GoogleLogoutAndReturnTitleScene() {
+  if (LoginManager::_this) LoginManager::_this->PlatformLogout();
+  ReturnTitleScene();
+}
+
 void GameDataManager::PopupReturn_GameDataLoadFail(int iResult) {
-  // TODO: ask "game_data_init_and_replay" through the loading screen's popup, answering to
-  // PopupReturn_DataInit; on any other answer sign out and go back to the title.
-  if (iResult == 1) LogInfo("the game's data will be reset once the player confirms it");
+  if (iResult == 1) {
+    if (LoadingScenePopupManager::_this)
+      LoadingScenePopupManager::_this->PopupYesNo(
+          "", ExcelDataManager::Get().GetGameText("game_data_init_and_replay"),
+          {this, &GameDataManager::PopupReturn_DataInit}, "", "", false);
+    return;
+  }
+  SignOutOfGameServices();
+  // TODO: without the server-data manager, a game from the developer menu goes back to the menu scene.
+  ReturnTitleSceneNotAsync();
 }
 
 void GameDataManager::PopupReturn_DataInit(int iResult) {
-  // TODO: sign out of the game services, and go back to the title on any other answer.
-  if (iResult != 1) return;
+  SignOutOfGameServices();
+  if (iResult != 1) return ReturnTitleSceneNotAsync();
   if (MinigameDataManager::_this) MinigameDataManager::_this->InitDataCheck();
   if (MainGameDataManager::_this) MainGameDataManager::_this->InitData();
   if (CashShopManager::_this) {
@@ -422,27 +456,24 @@ bool GameDataManager::SaveDataToServer_LoadingScene() {
   return true;
 }
 
-void GameDataManager::ReturnTitleScene() {
-  Scenes::Kept().DestroyChildren();
-  if (Scenes::IsRegistered(kTitleScene)) Scenes::Load(kTitleScene);
-}
-
 void GameDataManager::RemoveAllData() { CombinedSave::RemoveAllData(); }
 
 void GameDataManager::SaveFailPopup() {
   LogError("the game could not be saved");
-  const ExcelDataManager* texts = ExcelDataManager::Find();
-  auto text = [texts](const char* key) { return texts ? texts->GetGameText(key) : std::string(); };
-  // At the title there is no game to go back to, so the only way on is to start again.
+  // Told on the title, or over the game; elsewhere (the rules' own tests) only logged.
+  if (!Title_03::_this && !PopupManager::_this) return;
+  const ExcelDataManager& texts = ExcelDataManager::Get();
   if (Title_03::_this) {
-    Title_03::_this->TitlePopupOk("", text("popup_save_fail_text"),
-                                  {this, [] { ApplicationStateManager::ApplicationQuit(); }});
+    Title_03::_this->TitlePopupOk("", texts.GetGameText("popup_save_fail_text"),
+                                  {this, &GameDataManager::Quit});
   } else if (PopupManager::_this) {
-    PopupManager::_this->PopupYesNo("", text("popup_save_fail_text"),
-                                    {this, &GameDataManager::SaveFailPopupResult},
-                                    text("popup_save_fail_button_1"), text("popup_save_fail_button_2"));
+    PopupManager::_this->PopupYesNo(
+        "", texts.GetGameText("popup_save_fail_text"), {this, &GameDataManager::SaveFailPopupResult},
+        texts.GetGameText("popup_save_fail_button_1"), texts.GetGameText("popup_save_fail_button_2"));
   }
 }
+
+void GameDataManager::Quit() { ApplicationStateManager::ApplicationQuit(); }
 
 void GameDataManager::SaveFailPopupResult(int iResult) {
   if (iResult != 1) return ReturnTitleScene();

@@ -1,7 +1,6 @@
 #include "field/first_scene.h"
 
 #include "core/tables/excel_data_manager.h"
-#include "engine/audio/music.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/render/camera.h"
@@ -9,6 +8,7 @@
 #include "engine/render/model_view.h"
 #include "engine/ui/canvas.h"
 #include "field/walker.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/theme/theme.h"
@@ -76,7 +76,7 @@ void BuildFirstScene(Object& root) {
   AddHud(root);
   AddPopupManager(root);
   AddToastManager(root);
-  Music::Play("Sound/BGM_Field_1_fruits", 1);
+  AudioManager::This().PlayMusic(GameMusic::BGM_Island_0_Fruit);
 }
 
 }  // namespace squeeze

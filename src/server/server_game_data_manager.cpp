@@ -94,7 +94,7 @@ void ServerGameDataManager::Request(SERVER_STATE eServerState, std::string strDe
           const ExcelDataManager* texts = ExcelDataManager::Find();
           ApplicationStateManager::ErrorMessagePopupOk(
               "", texts ? texts->GetGameText("account_no_cloud_save") : "", {},
-              {this, [] { GameDataManager::ReturnTitleScene(); }});
+              {this, [] { ReturnToTitle(); }});
         }
         break;
       case K::GET_GAMEDATA_CHECK:
@@ -149,7 +149,7 @@ void ServerGameDataManager::Request(SERVER_STATE eServerState, std::string strDe
       case K::SET_GAMEDATA_LOADING:
         if (result == "1") {
           StoreVersion(ReplyText(*reply, "save_version"));
-          GameDataManager::ReturnTitleScene();
+          ReturnToTitle();
         } else if (result == "0") {
           RestoreMenu();
         }
@@ -182,7 +182,7 @@ bool ServerGameDataManager::Install(const Json& gameData, const std::string& str
   if (const std::optional<std::string> fault = CombinedSave::GameDataSave(gameData)) {
     LogError("the server's save was not installed: {}", *fault);
     ApplicationStateManager::ErrorMessagePopupOk("", ServerErrors::ErrorText("general"), {},
-                                                 {this, [] { GameDataManager::ReturnTitleScene(); }});
+                                                 {this, [] { ReturnToTitle(); }});
     return false;
   }
   if (AppDataManager::_this) {

@@ -126,12 +126,10 @@ TEST(SongScore, TheLoopRepeatsSeamlesslyAndNothingClips) {
   EXPECT_GE(facts.loopStart, 4) << "past the introduction";
   EXPECT_LT(facts.seam, -90) << "the end runs on into the loop point";
   // As loud as every track, unless that would bring it near clipping.
-  const float rms =
-      Measure(SoundBuffer{2, {sound.values.begin() + 2 * sound.loopStart, sound.values.end()}}).rms;
   EXPECT_LE(facts.peak, -1.5f + 1e-3f);
-  EXPECT_LE(rms, kMusicLoudness + 1e-3f);
-  EXPECT_TRUE(std::abs(rms - kMusicLoudness) < 0.01f || std::abs(facts.peak + 1.5f) < 0.01f)
-      << rms << " " << facts.peak;
+  EXPECT_LE(facts.loudness, kMusicLoudness + 1e-3f);
+  EXPECT_TRUE(std::abs(facts.loudness - kMusicLoudness) < 0.01f || std::abs(facts.peak + 1.5f) < 0.01f)
+      << facts.loudness << " " << facts.peak;
 
   const SoundBuffer decoded = [&] {
     const TemporaryFolder folder;
@@ -141,6 +139,74 @@ TEST(SongScore, TheLoopRepeatsSeamlesslyAndNothingClips) {
   EXPECT_EQ(decoded.Frames(), sound.Frames());
   EXPECT_EQ(decoded.loopStart, sound.loopStart);
   EXPECT_LT(Measure(decoded).seam, -40) << "the codec keeps it seamless to the ear";
+}
+
+// A mono tone of `seconds`, between silences of `before` and `after`.
+SoundBuffer Tone(double hertz, float amplitude, double seconds, double before = 0, double after = 0) {
+  SoundBuffer sound;
+  sound.values.resize(ToFrames(before + seconds + after));
+  for (int64_t i = 0; i < ToFrames(seconds); ++i)
+    sound.values[ToFrames(before) + i] =
+        amplitude * static_cast<float>(std::sin(kTau * hertz * i / kSampleRate));
+  return sound;
+}
+
+TEST(SoundFacts, MeasureWhatTheEarNotices) {
+  const SoundFacts middle = Measure(Tone(1000, 0.5f, 1));
+  EXPECT_NEAR(middle.peak, ToDecibels(0.5f), 0.01);
+  EXPECT_NEAR(middle.rms, ToDecibels(0.5f / std::numbers::sqrt2_v<float>), 0.01);
+  EXPECT_NEAR(middle.loudness, middle.rms, 1) << "the middle is heard as it is";
+  EXPECT_NEAR(middle.loudest, middle.loudness, 0.1) << "a steady tone is as loud throughout";
+  // Equal tones, heard differently.
+  EXPECT_GT(Measure(Tone(6000, 0.5f, 1)).loudness, middle.loudness + 3) << "highs stand out";
+  EXPECT_LT(Measure(Tone(25, 0.5f, 1)).loudness, middle.loudness - 6) << "the lowest lows hardly count";
+
+  const SoundFacts gapped = Measure(Tone(1000, 0.5f, 4, 0.25, 4));
+  EXPECT_NEAR(gapped.leadingSilence, 0.25, 0.001);
+  EXPECT_NEAR(gapped.trailingSilence, 4, 0.001);
+  EXPECT_LT(gapped.rms, middle.rms - 3);
+  EXPECT_NEAR(gapped.loudness, middle.loudness, 0.5) << "a rest does not make a tune quieter";
+
+  // A loop of whole cycles runs on into itself; half a cycle short of that, it jumps.
+  SoundBuffer smooth = Tone(441, 0.5f, 1);
+  smooth.loopStart = 0;
+  SoundBuffer jumping = Tone(441, 0.5f, 1 - 0.5 / 441);
+  jumping.loopStart = 0;
+  EXPECT_LT(Measure(smooth).seam, kSeamClick);
+  EXPECT_GT(Measure(jumping).seam, kSeamClick);
+  EXPECT_EQ(Measure(Tone(441, 0.5f, 1)).loopStart, -1) << "and one that does not loop has no seam";
+}
+
+TEST(SoundFacts, JudgeWhatTheEarWouldNotForgive) {
+  const auto at = [](float decibels) { return FromDecibels(decibels) * std::numbers::sqrt2_v<float>; };
+  SoundBuffer clicking = Tone(441, at(kMusicLoudness), 2 - 0.5 / 441);
+  clicking.loopStart = 0;
+  const struct {
+    SoundBuffer sound;
+    SoundUse use;
+    float intended;
+    const char* verdict;
+  } cases[] = {
+      {Tone(1000, at(kMusicLoudness), 2), SoundUse::Music, kMusicLoudness, ""},
+      {Tone(1000, at(kEffectLoudness), 0.3), SoundUse::Effect, kEffectLoudness, ""},
+      {Tone(1000, 1, 0.3), SoundUse::Effect, 0, "clips"},
+      {Tone(1000, 1e-4f, 0.3), SoundUse::Effect, kEffectLoudness, "is silent"},
+      {Tone(1000, at(kMusicLoudness - 2 * kMusicTolerance), 2), SoundUse::Music, kMusicLoudness,
+       "quieter than"},
+      {Tone(1000, at(kEffectLoudness + 2 * kEffectTolerance), 0.3), SoundUse::Effect, kEffectLoudness,
+       "louder than"},
+      {Tone(1000, at(kEffectLoudness), 0.3, 2 * kLateStart), SoundUse::Effect, kEffectLoudness,
+       "starts late"},
+      {clicking, SoundUse::Music, kMusicLoudness, "clicks at its loop"},
+  };
+  for (const auto& [sound, use, intended, verdict] : cases) {
+    const std::string judged = Judge(Measure(sound), use, intended);
+    if (*verdict) {
+      EXPECT_THAT(judged, HasSubstr(verdict));
+    } else {
+      EXPECT_EQ(judged, "");
+    }
+  }
 }
 
 SoundBuffer RenderEffectText(const std::string& text) { return RenderEffect(ParseSource(text, "a").at(0)); }
@@ -165,6 +231,7 @@ TEST(EffectRecipe, NamesTheFileAndLineOfAMistake) {
       {"effect a\n  tone sine 440 fm=2", "a:2: fm takes two numbers"},
       {"effect a echo=0.1,3\n  noise white", "a:1: an echo comes 0.01 to 1 seconds after"},
       {"effect a length=0.1\n  noise white length=0.2", "a:1: the layers last 0.210 s, longer than this"},
+      {"effect a loop=0.3\n  noise white length=0.2", "a:1: the loop starts from 0 s to before the end"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { RenderEffectText(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
@@ -254,27 +321,35 @@ TEST(SoundCompiler, RemakesASoundWhenItsSourceChangesAndNamesEachOnce) {
               HasSubstr("a.sfx:3: FX_a is made already, at "));
 }
 
-// What the game ships: every sound that the content makes.
-TEST(ShippedSounds, NoneClipsAndEachTrackLoopsSeamlesslyAfterHalfAMinute) {
+// What the game ships: every sound that the content makes. The build has judged each already; this holds
+// what the codec made of them, and that the sounds that loop in the game do loop.
+TEST(ShippedSounds, NoneClipsAndEachLoopRepeatsSeamlessly) {
   const Path folder = EngineOptions().resourceFolder / "Sound";
   int tracks = 0;
   int effects = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().stem().string();
     const SoundFacts facts = Measure(DecodeOgg(entry.path()));
-    EXPECT_LT(facts.peak, -0.5f) << name;
-    EXPECT_LT(facts.leadingSilence, 0.01) << name << " starts late";
+    EXPECT_LT(facts.peak, kClippingPeak + 0.5f) << name;
+    EXPECT_LT(facts.leadingSilence, kLateStart) << name << " starts late";
+    if (facts.loopStart >= 0) {
+      EXPECT_LT(facts.seam, kSeamClick) << name;
+    }
     if (name.starts_with("BGM_")) {
       ++tracks;
       EXPECT_GE(facts.seconds - facts.loopStart, kShortestLoop) << name;
-      EXPECT_LT(facts.seam, -40) << name;
     } else {
       ++effects;
       EXPECT_LT(facts.seconds, 3) << name << " is not short";
     }
   }
-  EXPECT_GE(tracks, 1);
-  EXPECT_GE(effects, 7);
+  // Every track but the two talk loops, which are effects too.
+  EXPECT_EQ(tracks, 19);
+  EXPECT_GE(effects, 56);
+  // These play on and on.
+  for (const char* looping : {"FX_talkLight", "FX_talkVillain", "FX_helicopter"}) {
+    EXPECT_EQ(DecodeOgg(folder / (std::string(looping) + ".ogg")).loopStart, 0) << looping;
+  }
 }
 
 }  // namespace

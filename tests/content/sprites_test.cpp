@@ -33,11 +33,11 @@ class Sprites : public testing::Test {
 
 TEST_F(Sprites, BakeAPageAtEachScaleWithTheirBordersAndEmoji) {
   Write("ui/box.svg", kSquare);
-  Write("ui/sprites.txt", "slice box 10 5 10 5\nemoji berry 🍓 size=32\n");
+  Write("ui/sprites.txt", "slice box 10 5 10 5\nemoji berry 🍓 size=32\nemoji boxed 🍓 on=box\n");
   ASSERT_THAT(Compile(), testing::IsEmpty());
 
   const auto catalog = Unpack<SpriteCatalog>(*ReadFile(resources.Get() / "Sprites/catalog.bin"));
-  ASSERT_EQ(catalog.frames.size(), 2u);
+  ASSERT_EQ(catalog.frames.size(), 3u);
   const SpriteFrame& box = *catalog.Find("ui/box");
   EXPECT_EQ(box.size, Vec2(40, 30));
   EXPECT_EQ(box.border, Vec4(10, 5, 10, 5));
@@ -47,6 +47,11 @@ TEST_F(Sprites, BakeAPageAtEachScaleWithTheirBordersAndEmoji) {
   EXPECT_EQ(sharp.size, normal.size * SpriteCatalog::kSharpScale);
   const Pixels inside = glm::round(box.uv.Centre() * Vec2(normal.size));
   EXPECT_EQ(normal.At(inside.x, inside.y), Rgba(255, 0, 0, 255));
+  // On a plate an emoji takes the plate's size, and the plate shows around it.
+  const SpriteFrame& boxed = *catalog.Find("ui/boxed");
+  EXPECT_EQ(boxed.size, Vec2(40, 30));
+  const Pixels corner = Pixels(glm::round(boxed.uv.min * Vec2(normal.size))) + Pixels(1, 1);
+  EXPECT_EQ(normal.At(corner.x, corner.y), Rgba(255, 0, 0, 255));
 }
 
 TEST_F(Sprites, MistakesNameTheirFileAndLine) {
@@ -62,6 +67,8 @@ TEST_F(Sprites, MistakesNameTheirFileAndLine) {
   Write("ui/sprites.txt", "slice box 30 0 30 0\n");
   EXPECT_THAT(Compile(),
               ElementsAre(HasSubstr("sprites.txt:1: the borders are wider than the 40 x 30 picture")));
+  Write("ui/sprites.txt", "emoji berry 🍓 on=plate\n");
+  EXPECT_THAT(Compile(), ElementsAre(HasSubstr("sprites.txt:1: there is no picture plate.svg here")));
   Write("ui/sprites.txt", "sparkle x\n");
   EXPECT_THAT(Compile(), ElementsAre(HasSubstr("sprites.txt:1: \"sparkle\" is neither slice nor emoji")));
 }

@@ -32,6 +32,8 @@ class ServerTest : public SaveTest {
     texts.emplace(Language::English);
     tables.emplace();
     TorvaneDefine::SetServer(server.Url());
+    // Going back to the title is seen in the managers it ends.
+    Scenes::Register(kTitleScene, [](Object&) {});
     AddServerManagers();
     Step();
     app->_appData._strGameSvr = server.Url();

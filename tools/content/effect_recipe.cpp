@@ -180,7 +180,7 @@ void AddEcho(const Line& effect, std::vector<float>& out) {
 }  // namespace
 
 SoundBuffer RenderEffect(const Line& effect) {
-  effect.Expect(1, 1, {"level", "echo", "length"});
+  effect.Expect(1, 1, {"level", "echo", "length", "loop"});
   if (effect.children.empty())
     effect.Fail("{} has no layers: add tone or noise lines below it", effect.Word(0).text);
   SoundBuffer sound;
@@ -199,6 +199,11 @@ SoundBuffer RenderEffect(const Line& effect) {
     if (length->Float() < sound.Seconds())
       length->Fail("the layers last {:.3f} s, longer than this", sound.Seconds());
     sound.values.resize(ToFrames(length->Float()));
+  }
+  if (const Value* loop = effect.Find("loop")) {
+    if (loop->Float() < 0 || loop->Float() >= sound.Seconds())
+      loop->Fail("the loop starts from 0 s to before the end, at {:.3f} s", sound.Seconds());
+    sound.loopStart = ToFrames(loop->Float());
   }
   return sound;
 }

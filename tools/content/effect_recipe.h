@@ -11,8 +11,8 @@
 //     noise pink length=0.05 bandpass=3000,800 q=2
 //
 // The effect may say level=dB, louder or softer than the loudness that all effects share; echo=seconds,dB
-// for a repeat that many seconds after, each quieter by that many dB; and length=seconds to end in silence,
-// for a sound that loops.
+// for a repeat that many seconds after, each quieter by that many dB; length=seconds to end in silence; and
+// loop=seconds for a sound that loops, going back to that point at its end.
 //
 // A layer is a tone (sine, triangle, square or saw at a pitch in Hz or a note such as F#5) or noise (white,
 // pink or brown). It starts `at` seconds in and lasts `length`, rises over `attack`, falls by 60 dB over

@@ -351,6 +351,60 @@ std::vector<float> WoodBlock(const Note& note) {
   return out;
 }
 
+// A harp's string rings long and bright, plucked by a bare fingertip.
+std::vector<float> Harp(const Note& note) { return Plucked(note, {7, 0.15f, 3000, 6000, 0.4}); }
+
+// The steel comb of a music box: tines with high, quickly fading overtones, and the pin's tick.
+std::vector<float> MusicBox(const Note& note) {
+  std::vector<float> out =
+      Struck(note, {{1, 1, 1.6}, {3.01, 0.18, 0.35}, {5.97, 0.1, 0.15}, {8.5, 0.04, 0.06}}, 1.6);
+  AddKnock(out, note, 6000, 0.004, 0.04f);
+  return out;
+}
+
+// A section of soft horns: a buzzing reed whose tone opens as it is blown, and closes again.
+std::vector<float> Brass(const Note& note) {
+  const Envelope envelope{.length = note.length, .attack = 0.04, .release = 0.09};
+  std::vector<float> out = Silence(envelope.End());
+  Filter lips(Filter::Kind::Lowpass, 1.3f);
+  double phases[2] = {0, 0.5};
+  const double detune[2] = {1, 1.003};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double time = static_cast<double>(i) / kSampleRate;
+    // Brighter while blown hard, at the start and for loud notes.
+    const double open = 0.35 + 0.45 * note.velocity + 0.8 * std::exp(-time / 0.08);
+    lips.SetFrequency(static_cast<float>(std::min(note.hertz * (2 + 4 * open), 7000.0)));
+    float wave = 0;
+    for (int v = 0; v < 2; ++v) {
+      const double increment = note.hertz * detune[v] / kSampleRate;
+      phases[v] += increment;
+      wave += 0.5f * WaveAt(Wave::Saw, phases[v], increment);
+    }
+    out[i] = lips(wave) * envelope.At(time) * note.velocity;
+  }
+  return out;
+}
+
+// A small pipe organ: the note with its octaves and twelfth, held as long as the key is, with a slow wobble
+// of the wind.
+std::vector<float> Organ(const Note& note) {
+  const Envelope envelope{.length = note.length, .attack = 0.03, .release = 0.12};
+  std::vector<float> out = Silence(envelope.End());
+  constexpr std::pair<double, float> kPipes[] = {{0.5, 0.35f}, {1, 1}, {2, 0.45f}, {3, 0.2f}, {4, 0.12f}};
+  double phases[std::size(kPipes)] = {};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double time = static_cast<double>(i) / kSampleRate;
+    const double wind = 1 + 0.002 * std::sin(kTau * 4.5 * time);
+    double wave = 0;
+    for (size_t p = 0; p < std::size(kPipes); ++p) {
+      phases[p] += note.hertz * kPipes[p].first * wind / kSampleRate;
+      wave += kPipes[p].second * std::sin(kTau * phases[p]);
+    }
+    out[i] = static_cast<float>(wave * 0.45) * envelope.At(time) * note.velocity;
+  }
+  return out;
+}
+
 constexpr InstrumentKind kInstruments[] = {
     {"steeldrum", SteelDrum, true, false, 5, 0},
     {"marimba", Marimba, true, false, 4, 0},
@@ -369,6 +423,10 @@ constexpr InstrumentKind kInstruments[] = {
     {"snare", Snare, false, true, 0, 0},
     {"hihat", HiHat, false, true, 0, 0},
     {"woodblock", WoodBlock, true, true, 5, 0},
+    {"harp", Harp, true, false, 4, 0.03f},
+    {"musicbox", MusicBox, true, false, 5, 0},
+    {"brass", Brass, true, false, 4, 0.005f},
+    {"organ", Organ, true, false, 4, 0},
 };
 
 }  // namespace

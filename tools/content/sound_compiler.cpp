@@ -6,6 +6,7 @@
 
 #include "content/effect_recipe.h"
 #include "content/song_score.h"
+#include "content/sound_facts.h"
 #include "content/sound_file.h"
 
 namespace squeeze::content {
@@ -53,8 +54,13 @@ void AddSoundJobs(Build& build) {
     // Taken before the source moves into the job.
     const Fingerprint inputs = Fingerprint().Add(source.line);
     build.Add(name, inputs, [source = std::move(source), name] {
-      return Products{{name + ".ogg", EncodeOgg(source.isSong ? RenderSong(ReadSong(source.line))
-                                                              : RenderEffect(source.line))}};
+      const SoundBuffer sound = source.isSong ? RenderSong(ReadSong(source.line)) : RenderEffect(source.line);
+      // A sound the ear would not forgive does not ship.
+      const std::string wrong = source.isSong ? Judge(Measure(sound), SoundUse::Music, kMusicLoudness)
+                                              : Judge(Measure(sound), SoundUse::Effect,
+                                                      kEffectLoudness + source.line.Get("level", 0.f));
+      if (!wrong.empty()) source.line.Fail("{} {}", source.name, wrong);
+      return Products{{name + ".ogg", EncodeOgg(sound)}};
     });
   }
 }

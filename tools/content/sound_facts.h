@@ -16,8 +16,11 @@ struct SoundFacts {
   double seconds = 0;
   double loopStart = -1;  // seconds, or -1
   float peak = -200;
-  float rms = -200;      // over all of it
-  float loudest = -200;  // the loudest tenth of a second
+  float rms = -200;  // over all of it
+  // Both weighted as the ear hears, the highs up and the lowest lows down: the loudest tenth of a second,
+  // and the loudness of the part that repeats (all of a sound that does not), without its quiet moments.
+  float loudest = -200;
+  float loudness = -200;
   double leadingSilence = 0;
   double trailingSilence = 0;
   // How far the sound just before the end differs from that just before the loop point, as a level: what
@@ -27,10 +30,25 @@ struct SoundFacts {
 
 SoundFacts Measure(const SoundBuffer& sound);
 
-// Music sits under the effects, so that a tap is heard over any tune: the rms of a track's loop, and the
-// loudest tenth of a second of an effect.
-inline constexpr float kMusicLoudness = -22;
-inline constexpr float kEffectLoudness = -16;
+// Music sits under the effects, so that a tap is heard over any tune: the loudness of a track's loop, and
+// the loudest tenth of a second of an effect. Everything plays at full volume, so this is the whole mix.
+inline constexpr float kMusicLoudness = -23;
+inline constexpr float kEffectLoudness = -15;
+
+// What the ear would not forgive, in dB: a peak this near full scale clips in the codec or the device; a
+// sound whose loudest moment is below kSilent is not heard; a loudness this far from where it is meant to be
+// stands out; a seam above kSeamClick is heard as a click at the loop.
+inline constexpr float kClippingPeak = -1;
+inline constexpr float kSilent = -50;
+inline constexpr float kMusicTolerance = 1.5f;
+inline constexpr float kEffectTolerance = 3;
+inline constexpr float kSeamClick = -40;
+inline constexpr double kLateStart = 0.02;
+
+// What is wrong with a sound, or "" when nothing is. `intended` is the loudness it is meant to have: a
+// track's loudness, or an effect's loudest moment.
+enum class SoundUse { Music, Effect };
+std::string Judge(const SoundFacts& facts, SoundUse use, float intended);
 
 // Scales music to the loudness that all tracks share, and effects to theirs raised or lowered by `level` dB;
 // neither comes near clipping.

@@ -103,8 +103,10 @@ Picture ReadSvg(const Path& file, const std::string& name) {
   return picture;
 }
 
-Picture ReadEmoji(const Line& line, const std::string& folder) {
-  line.Expect(2, 2, {"size"});
+// An emoji sprite, alone or, with on=PLATE, set on a plate drawn from the folder's PLATE.svg, so that goods
+// share the frame of the pictures beside them.
+Picture ReadEmoji(const Line& line, const std::string& folder, const std::vector<Picture>& svgs) {
+  line.Expect(2, 2, {"size", "on"});
   const std::u32string characters = DecodeUtf8(line.Word(1).text);
   std::u32string shown;
   for (const char32_t c : characters) {
@@ -115,14 +117,35 @@ Picture ReadEmoji(const Line& line, const std::string& folder) {
   if (!ui::Text::HasGlyph(ui::Font::Emoji, character))
     line.Fail("the emoji font has no \"{}\"", line.Word(1).text);
   const float height = line.Get("size", 64.f);
-  Picture picture{folder + "/" + line.Word(0).text, line, {height * kEmojiWidth, height}, {}, {}};
-  picture.draw = [character, size = picture.size](int scale) {
+  const Vec2 glyphSize{height * kEmojiWidth, height};
+
+  const Picture* plate = nullptr;
+  if (const std::string on = line.Get("on", std::string()); !on.empty()) {
+    const auto found = std::ranges::find(svgs, folder + "/" + on, &Picture::name);
+    if (found == svgs.end()) line.Fail("there is no picture {}.svg here", on);
+    plate = &*found;
+  }
+  const Vec2 size = plate ? plate->size : glyphSize;
+  Picture picture{folder + "/" + line.Word(0).text, line, size, {}, {}};
+  // On a plate the emoji fills the plate's inner face, a little above its middle, clear of the rim below.
+  const float fit = plate ? std::min(size.x / glyphSize.x, size.y / glyphSize.y) * 0.6f : 1;
+  const Vec2 at =
+      plate ? Vec2((size.x - glyphSize.x * fit) / 2, size.y * 0.46f - glyphSize.y * fit / 2) : Vec2(0);
+  picture.draw = [character, size, glyphSize, fit, at,
+                  drawPlate = plate ? plate->draw : std::function<Image(int)>()](int scale) {
     const ui::Text::Rendered glyph = ui::Text::Render(character, ui::Font::Emoji, 0, 0);
     const Surface source = FromImage(glyph.image);
     const Pixels target = glm::ceil(size * float(scale));
     Surface surface = MakeSurface(target);
     cairo_t* cairo = cairo_create(surface.get());
-    cairo_scale(cairo, size.x * scale / glyph.image.size.x, size.y * scale / glyph.image.size.y);
+    if (drawPlate) {
+      const Surface plateSurface = FromImage(drawPlate(scale));
+      cairo_set_source_surface(cairo, plateSurface.get(), 0, 0);
+      cairo_paint(cairo);
+    }
+    cairo_translate(cairo, at.x * scale, at.y * scale);
+    cairo_scale(cairo, glyphSize.x * fit * scale / glyph.image.size.x,
+                glyphSize.y * fit * scale / glyph.image.size.y);
     cairo_set_source_surface(cairo, source.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BEST);
     cairo_paint(cairo);
@@ -142,9 +165,10 @@ std::vector<Picture> ReadFolder(const Build& build, const Path& folder) {
   }
   const Path list = folder / "sprites.txt";
   if (!std::filesystem::exists(list)) return pictures;
+  const size_t svgs = pictures.size();
   for (const Line& line : ReadSource(list)) {
     if (line.keyword == "emoji") {
-      pictures.push_back(ReadEmoji(line, page));
+      pictures.push_back(ReadEmoji(line, page, {pictures.begin(), pictures.begin() + svgs}));
     } else if (line.keyword == "slice") {
       line.Expect(5, 5);
       const std::string name = page + "/" + line.Word(0).text;

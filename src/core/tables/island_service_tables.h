@@ -75,6 +75,12 @@ struct LibraryInfo {
   bool _bActive = false;
 };
 
+// One row of the library screen: a book and the state of its saved entry (above 0: found).
+struct LibraryInfoData {
+  LibraryInfo _libraryinfo;
+  int _iState = 0;
+};
+
 class LibraryInfoManager : public Service<LibraryInfoManager> {
  public:
   // Reads "{script folder}/library".

@@ -4,6 +4,7 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/my_localization_manager.h"
 #include "core/util/function_manager.h"
+#include "engine/scene/scenes.h"
 #include "server/services/application_state_manager.h"
 #include "shell/title/title_03.h"
 
@@ -36,16 +37,23 @@ bool ServerErrors::ErrorCheck(const std::string& strErrorNum, std::string strErr
 }
 
 void ServerErrors::ErrorAction(const std::string& strErrNo) {
-  if (strErrNo == "22" || strErrNo == "98") GameDataManager::ReturnTitleScene();
+  if (strErrNo == "22" || strErrNo == "98") ReturnToTitle();
 }
 
 void ServerErrors::ConnectFailed() {
   if (!Title_03::_this) return;
   const ExcelDataManager* texts = ExcelDataManager::Find();
-  ApplicationStateManager::ErrorMessagePopupOk(
-      texts ? texts->GetGameText("server_connect_fail_title") : "",
-      texts ? texts->GetGameText("server_connect_fail_text") : "", {},
-      {&*Title_03::_this, [] { GameDataManager::ReturnTitleScene(); }});
+  ApplicationStateManager::ErrorMessagePopupOk(texts ? texts->GetGameText("server_connect_fail_title") : "",
+                                               texts ? texts->GetGameText("server_connect_fail_text") : "",
+                                               {}, {&*Title_03::_this, [] { ReturnToTitle(); }});
+}
+
+void ReturnToTitle() {
+  if (GameDataManager::_this) {
+    GameDataManager::_this->ReturnTitleScene();
+  } else {
+    Scenes::Load(kTitleScene);
+  }
 }
 
 bool IsWebAddress(const std::string& url) {

@@ -24,6 +24,9 @@ class ServerErrors {
   static void ConnectFailed();
 };
 
+// Back to the title, which makes the game's managers anew.
+void ReturnToTitle();
+
 // Only web addresses leave the game, and only to the browser or the web view, never to a shell.
 bool IsWebAddress(const std::string& url);
 

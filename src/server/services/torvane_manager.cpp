@@ -317,7 +317,7 @@ void TorvaneManager::LeaveAction() {
   // Signing out of the local profile is immediate, so there is nothing to wait for.
   if (LoginManager::_this) LoginManager::_this->PlatformLogout();
   GameDataManager::RemoveAllData();
-  GameDataManager::ReturnTitleScene();
+  ReturnToTitle();
 }
 
 }  // namespace squeeze

@@ -7,7 +7,8 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/island_service_tables.h"
 #include "core/util/utility.h"
-#include "engine/platform/random.h"
+#include "engine/base/dice.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "shell/audio/audio_manager.h"
@@ -64,7 +65,9 @@ Routine LoadingManager::TipLoop() {
     if (const LibraryInfoManager* library = LibraryInfoManager::Find()) {
       const List<LibraryInfo>& books = library->GetLibraryInfo();
       if (!books.empty()) {
-        const int chosen = Random::Range(0, books.Count());
+        // A roll of its own, so that the tip shown changes nothing of the game's.
+        Dice dice(static_cast<uint32_t>(Time::StepCount() * 7919 + 17));
+        const int chosen = dice.Range(0, books.Count());
         _labelTip->SetText(Utility::ConvertTextMark(books[chosen]._strText, false));
       }
     }

@@ -26,10 +26,6 @@ std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGam
 
 void Sound() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
-void Lock() {
-  if (BackManager::_this) BackManager::_this->_bTouch = true;
-}
-
 void Push(Action<> action) {
   if (BackManager::_this) BackManager::_this->AddAction(std::move(action));
 }
@@ -45,8 +41,9 @@ void Pop() {
 void TitleNormalPopup::Open(const std::string& strTitle, const std::string& strText, bool bYesNo) {
   _card.SetTexts(strTitle, strText);
   _card.ShowButtons(bYesNo, !bYesNo, false, false);
+  // The panel locks the back key while it opens. Asked again while it is up, it changes in place and locks
+  // nothing: no opening would come to free the key.
   _card._tween->Show();
-  Lock();
 }
 
 void TitleNormalPopup::PopupOk(const std::string& strTitle, const std::string& strText, Action<> actionOk) {

@@ -87,11 +87,11 @@ class SplashScene : public Component {
 // A tick box with its caption and a button that opens the text.
 void TermsRow(LoginPopUp& popup, Object& card, const std::string& name, float y, const std::string& caption,
               void (LoginPopUp::*toggle)(), void (LoginPopUp::*read)(), Ref<ui::Sprite>& tick) {
-  ui::Sprite& box = theme::Row(card, name, 520, 92);
+  ui::Sprite& box = theme::Row(card, name, 564, 96);
   box.Self().SetLocalPosition({0, y, 0});
   box.SetTouchable(true);
   box.OnClick(popup, toggle);
-  ui::Sprite& square = box.Self().AddChild("box", {-218, 0, 0}).Add<ui::Sprite>("ui/well");
+  ui::Sprite& square = box.Self().AddChild("box", {-238, 0, 0}).Add<ui::Sprite>("ui/well");
   square.SetSize({60, 60});
   square.SetDepth(1);
   ui::Sprite& check = square.Self().AddChild("check").Add<ui::Sprite>("ui/icon_check");
@@ -99,11 +99,11 @@ void TermsRow(LoginPopUp& popup, Object& card, const std::string& name, float y,
   check.SetDepth(2);
   check.Self().SetActive(false);
   tick = &check;
-  ui::Label& label = theme::Body(box, "caption", {-20, 0}, {300, 76}, caption);
+  ui::Label& label = theme::Body(box, "caption", {-36, 0}, {332, 84}, caption);
   label.Style().shrinks = true;
   label.Style().align = ui::Align::Left;
   label.SetDepth(1);
-  theme::Button(box, "read", {180, 0}, Text("login_read"), theme::Tone::Orange, {130, 70})
+  theme::Button(box, "read", {216, 0}, Text("login_read"), theme::Tone::Orange, {112, 70})
       .OnClick(popup, read);
 }
 
@@ -113,25 +113,25 @@ void BuildLoginPopup(Title_03& title, Object& ui) {
   PopupTween& tween = layer.Add<PopupTween>();
   tween._actionEnableEnd = {popup, &LoginPopUp::EnableEnd};
   theme::Veil(layer, "veil");
-  ui::Sprite& card = theme::Card(layer, "card", {620, 760});
-  theme::Heading(card, "title", {0, 320}, Text("login_popup_title")).Style().shrinks = true;
-  theme::Body(card, "text", {0, 236}, {540, 96}, Text("login_popup_text")).Style().shrinks = true;
-  TermsRow(popup, card.Self(), "terms1", 120, Text("login_agree1"), &LoginPopUp::CheckBox_1,
+  ui::Sprite& card = theme::Card(layer, "card", {620, 690});
+  theme::Heading(card, "title", {0, 290}, Text("login_popup_title")).Style().shrinks = true;
+  theme::Body(card, "text", {0, 206}, {540, 96}, Text("login_popup_text")).Style().shrinks = true;
+  TermsRow(popup, card.Self(), "terms1", 90, Text("login_agree1"), &LoginPopUp::CheckBox_1,
            &LoginPopUp::Agree_1, popup._uiSprCheck_1);
-  TermsRow(popup, card.Self(), "terms2", 10, Text("login_agree2"), &LoginPopUp::CheckBox_2,
+  TermsRow(popup, card.Self(), "terms2", -20, Text("login_agree2"), &LoginPopUp::CheckBox_2,
            &LoginPopUp::Agree_2, popup._uiSprCheck_2);
   ui::Sprite& guest =
-      theme::Button(card, "guest", {0, -130}, Text("login_guest"), theme::Tone::Green, {420, 104});
+      theme::Button(card, "guest", {0, -150}, Text("login_guest"), theme::Tone::Green, {420, 104});
   guest.OnClick(popup, &LoginPopUp::GuestLogin);
   ui::Sprite& profile =
-      theme::Button(card, "profile", {0, -250}, Text("login_profile"), theme::Tone::Orange, {420, 96});
+      theme::Button(card, "profile", {0, -262}, Text("login_profile"), theme::Tone::Orange, {420, 96});
   profile.OnClick(popup, &LoginPopUp::ButtonGoogleLogin);
   popup._goBtnLoginGoogle = &profile.Self();
   ui::Sprite& center =
-      theme::Button(card, "gamecenter", {0, -250}, Text("login_profile"), theme::Tone::Orange, {420, 96});
+      theme::Button(card, "gamecenter", {0, -262}, Text("login_profile"), theme::Tone::Orange, {420, 96});
   center.OnClick(popup, &LoginPopUp::ButtonGoogleLogin);
   popup._goBtnLoginGameCenter = &center.Self();
-  theme::IconButton(card, "close", {290, 360}, "ui/icon_close", 76).OnClick(popup, &LoginPopUp::Disable);
+  theme::IconButton(card, "close", {290, 325}, "ui/icon_close", 76).OnClick(popup, &LoginPopUp::Disable);
 
   // The viewer of one terms text, page by page, over the popup.
   Object& agree = theme::Layer(layer, "agree", 5).Self();
@@ -152,7 +152,8 @@ void BuildLoginPopup(Title_03& title, Object& ui) {
   popup._labelPage = &page;
   popup._goBtnLeft = &theme::IconButton(sheet, "left", {-200, -400}, "ui/icon_back", 80).Self();
   popup._goBtnLeft->Get<ui::Sprite>().OnClick(popup, &LoginPopUp::PreviousPage);
-  ui::Sprite& right = theme::IconButton(sheet, "right", {200, -400}, "ui/next", 80);
+  ui::Sprite& right = theme::IconButton(sheet, "right", {200, -400}, "ui/icon_back", 80);
+  right.Self().FindChild("icon")->SetLocalScale({-1, 1, 1});
   right.OnClick(popup, &LoginPopUp::NextPage);
   popup._goBtnRight = &right.Self();
   theme::Button(sheet, "close", {0, -470}, Text("login_close"), theme::Tone::Green, {260, 92})

@@ -104,6 +104,32 @@ TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
   }
 }
 
+TEST_F(TitleTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToTheTitle) {
+  Scenes::Register(kLoadingScene, BuildLoadingScene);
+  Scenes::Register(kTitleScene, BuildTitleScene);
+  Write(SaveFiles::kAppFile);
+  ASSERT_TRUE(SaveFiles::Write(FileText{SaveFiles::PathOf(GameDataManager::kFile), "{\"_iGold\": "}));
+  Scenes::Load(kTitleScene);
+  Settle();
+  Settle();
+  ASSERT_TRUE(Title_03::_this && Title_03::_this->IsTouchScreenShown());
+  const Ref<GameDataManager> first = GameDataManager::_this;
+  // As a login does that finds this device's set current. (A touch asks the server first, which restores
+  // a damaged set from its own copy.)
+  GameDataManager::_this->SetActionLoadGame(false);
+  GameDataManager::_this->LoadGame();
+  StepUntil([] { return LoadingScenePopupManager::_this && LoadingScenePopupManager::_this->IsEnable(); });
+  Wait(1);
+  EXPECT_FALSE(Scenes::IsLoaded(kGameScene));
+  EXPECT_TRUE(SaveFiles::Exists(GameDataManager::kFile));  // kept for the player to decide
+
+  LoadingScenePopupManager::_this->ButtonPopupNo();
+  StepUntil([] { return Title_03::_this && !LoadingManager::_this; });
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(GameDataManager::_this);
+  EXPECT_FALSE(GameDataManager::_this->IsSceneLoadAsked());
+}
+
 TEST_F(TitleTest, OfflineATouchSaysSoAndTheTitleStays) {
   Open();
   Http::SetReachable(false);
@@ -157,8 +183,10 @@ TEST_F(TitleTest, TheBackKeyOnAnEmptyTitleAsksWhetherToLeave) {
   TitleNormalPopup& popup = *Title()._scrTitleNormalPop;
   ASSERT_TRUE(popup.IsShown());
   EXPECT_EQ(popup._card._labelTitle->Text(), "Leaving?");
-  // A second press answers no: the game goes on.
+  // Asked again while it is up, it changes in place and the key still answers it: no, the game goes on.
   Wait(PopupTween::OpenSeconds() + 0.1f);
+  Title().TitlePopupYesNo("Leaving?", "Really?", {}, {});
+  Wait(BackManager::kCoolTime + 0.1f);
   Input::Push(Key::Back);
   Step();
   EXPECT_FALSE(popup.IsShown());

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/save/game_data.h"
+#include "engine/scene/component.h"
+#include "field/character.h"
+
+namespace squeeze {
+
+// The characters of the loaded island, by index.
+// TODO: read the island's placement file, place and register its characters and run the story's character
+// commands; until then no island has characters placed, so every lookup finds none.
+class EventCharacterManager : public Component {
+ public:
+  static inline Ref<EventCharacterManager> _this;
+
+  // Makes the placement list a copy of the given one; a lock type other than 0 keeps it over the next
+  // island load.
+  void LoadMapInfoCharacterLockType(std::vector<MapInfoCharacter> list, int iLockType) {
+    _listMapInfoCharacter = std::move(list);
+    _iLoadMapInfoCharacterLockType = iLockType;
+  }
+
+  // The registered character with that index, or none.
+  Character* GetCharacter(int iIndex);
+  // The first placement record with that character index, or none.
+  const MapInfoCharacter* GetMapInfoCharacter(int iIndex) const;
+
+ private:
+  void OnCreated() override { _this = this; }
+
+  std::vector<MapInfoCharacter> _listMapInfoCharacter;
+  std::vector<Ref<Character>> _listRegistered;
+  int _iLoadMapInfoCharacterLockType = 0;
+};
+
+}  // namespace squeeze

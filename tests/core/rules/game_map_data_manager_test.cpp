@@ -1,0 +1,118 @@
+#include "core/rules/game_map_data_manager.h"
+
+#include "core/rules/island_grid.h"
+#include "core/save/record_io.h"
+#include "core/save/save_test.h"
+#include "story/event_character_manager.h"
+
+namespace squeeze {
+namespace {
+
+// A new game whose islands 0 and 1 hold the characters that the edits touch, all hidden at a known spot.
+class IslandEditTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    for (int island : {0, 1}) {
+      auto& saved = data->GetMapData(island)._listCharacter;
+      for (int index : {0, 1, 3, 4, 5, 10, 34, 43, 48, 55, 56, 63, 64})
+        saved.push_back({index, index == 5 || index == 55, Vec3(1, 2.5f, 3), Vec3(0, 45, 0)});
+    }
+    edits = &Root().AddChild("edits").Add<GameMapDataManager>();
+    characters = &Root().AddChild("characters").Add<EventCharacterManager>();
+    Step();
+  }
+
+  const MapDataCharacter& Saved(int island, int index) {
+    for (const MapDataCharacter& record : data->GetMapData(island)._listCharacter)
+      if (record._iIndex == index) return record;
+    throw std::runtime_error("no such character");
+  }
+
+  void OpenSellPoint(int island, int sellPointIndex) {
+    for (MapSellPoint& point : data->GetMapData(island)._listSellPoint)
+      if (point._iSellPointIndex == sellPointIndex) point._bEnableSell = true;
+  }
+
+  GameMapDataManager* edits = nullptr;
+  EventCharacterManager* characters = nullptr;
+};
+
+TEST(IslandGrid, MapsCellsToGroundAndBackOnIslandZero) {
+  struct Case {
+    int area;
+    Vec2 cell, ground;
+  } cases[] = {
+      {0, {30, 19}, {-5, 1.8f}}, {10, {30, 19}, {-5, 1.8f}}, {1, {36, 11}, {15.6f, 34.2f}},
+      {4, {10, 21}, {-48, 0}},   {9, {7, 8}, {7, 8}},        {-1, {7, 8}, {7, 8}},
+  };
+  for (const auto& [area, cell, ground] : cases) {
+    const Vec2 at = IslandGrid::Position(area, cell.x, cell.y);
+    EXPECT_NEAR(at.x, ground.x, 1e-4) << area;
+    EXPECT_NEAR(at.y, ground.y, 1e-4) << area;
+  }
+  EXPECT_NEAR(IslandGrid::PositionX(0, -5), 30, 1e-4);
+  EXPECT_NEAR(IslandGrid::PositionY(0, 1.8f), 19, 1e-4);
+  EXPECT_EQ(IslandGrid::PositionX(2, -5), -5);
+}
+
+TEST_F(IslandEditTest, FixedEditsChangeTheirOwnIslandWhateverIsAsked) {
+  edits->Set(5, GameMapDataManager::kQuest135Reward);
+  const MapDataCharacter& ten = Saved(0, 10);
+  EXPECT_TRUE(ten._bActiiveSelf);
+  EXPECT_NEAR(ten._vecPosition.x, -5, 1e-4);
+  EXPECT_EQ(ten._vecPosition.y, 2.5f);  // the saved height stays
+  EXPECT_NEAR(ten._vecPosition.z, 1.8f, 1e-4);
+  EXPECT_EQ(ten._vecAngle, Vec3(0, 90, 0));
+  EXPECT_EQ(Saved(0, 34)._vecAngle, Vec3(0, 180, 0));
+  EXPECT_FALSE(Saved(1, 10)._bActiiveSelf);
+
+  edits->Set(0, GameMapDataManager::kFirstVoyage);
+  EXPECT_FALSE(Saved(0, 56)._bActiiveSelf);
+  edits->Set(0, GameMapDataManager::kQuest2Reward);
+  EXPECT_TRUE(Saved(0, 0)._bActiiveSelf);
+  edits->Set(0, GameMapDataManager::kQuest75Reward);
+  EXPECT_TRUE(Saved(0, 4)._bActiiveSelf);
+  edits->Set(0, GameMapDataManager::kBridgeRepaired);
+  EXPECT_TRUE(Saved(1, 48)._bActiiveSelf);
+  EXPECT_FALSE(Saved(0, 48)._bActiiveSelf);
+}
+
+TEST_F(IslandEditTest, NumbersWithoutAnEditChangeNothing) {
+  const std::string before = RecordText(data->GetGameData());
+  for (int edit : {-1, 5, 6, 7, 8, 9, 10, 14, 99}) edits->Set(0, edit);
+  EXPECT_EQ(RecordText(data->GetGameData()), before);
+}
+
+TEST_F(IslandEditTest, KeepersStayWhileTheirStandIsClosed) {
+  OpenSellPoint(0, 1);
+  edits->Set(1, GameMapDataManager::kQuest56);
+  EXPECT_TRUE(Saved(1, 3)._bActiiveSelf);
+  EXPECT_EQ(Saved(1, 3)._vecAngle, Vec3(0, 270, 0));
+  // and then the edit that follows it, on island 0
+  for (int index : {5, 10, 34}) EXPECT_FALSE(Saved(0, index)._bActiiveSelf) << index;
+  EXPECT_TRUE(Saved(0, 43)._bActiiveSelf);
+  EXPECT_FALSE(Saved(0, 63)._bActiiveSelf);
+  EXPECT_TRUE(Saved(0, 64)._bActiiveSelf);
+}
+
+TEST_F(IslandEditTest, LeavingPutsTheSavedAvatarAtTheArrivalCellOfTheCurrentIsland) {
+  data->SetAreaIndex(1);
+  edits->Set(0, GameMapDataManager::kLeaveIsland);
+  EXPECT_EQ(Saved(0, 55)._vecPosition, Vec3(1, 2.5f, 3));  // no placement yet: nothing to go by
+
+  MapInfoCharacter arrival;
+  arrival._iCharacterIndex = 55;
+  arrival._iPositionX = 36;
+  arrival._iPositionY = 11;
+  characters->LoadMapInfoCharacterLockType({arrival}, 0);
+  edits->Set(0, GameMapDataManager::kLeaveIsland);
+  const MapDataCharacter& avatar = Saved(0, 55);
+  EXPECT_NEAR(avatar._vecPosition.x, 15.6f, 1e-4);  // island 1's grid, where the save is now
+  EXPECT_NEAR(avatar._vecPosition.z, 34.2f, 1e-4);
+  EXPECT_EQ(avatar._vecAngle, Vec3(0, 180, 0));
+  EXPECT_EQ(Saved(1, 55)._vecPosition, Vec3(1, 2.5f, 3));
+}
+
+}  // namespace
+}  // namespace squeeze

@@ -1,0 +1,20 @@
+# A first start, then the game's files lost (or save0 damaged), then a start that gets them back.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+execute_process(COMMAND ${PLAYTEST} --scene Scenes/Scene_Splash --data-dir ${WORK}/data ${FIRST}
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${FIRST} failed.")
+endif()
+if(DAMAGE)
+  file(WRITE ${WORK}/data/save0.sav "{\"_iGold\": ")
+else()
+  file(GLOB saves ${WORK}/data/save*.sav)
+  list(FILTER saves EXCLUDE REGEX "save_app_data")
+  file(REMOVE ${saves})
+endif()
+execute_process(COMMAND ${PLAYTEST} --scene Scenes/Scene_Splash --data-dir ${WORK}/data ${SCRIPT}
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${SCRIPT} failed.")
+endif()
