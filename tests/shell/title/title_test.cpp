@@ -39,6 +39,7 @@ class TitleTest : public EngineTest {
   // The title, once its check with the server is over.
   void Open() {
     BuildTitleScene(Root());
+    Settle();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!Title().IsTouchScreenShown() && std::chrono::steady_clock::now() < giveUp) Settle();
   }
