@@ -190,3 +190,65 @@ TEST_F(RoadsTest, ATitleRequestWithoutAReplyOffersAFreshStart) {
 
 }  // namespace
 }  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+TEST_F(RoadsTest, ALinkedProfilesAccountIsOnlyAdoptedWithItsSave) {
+  StartAsGuest();
+  PlayALittle();
+  ASSERT_TRUE(data->WriteSaveSet());
+  const std::string own = app->_savedAppData._strUserID;
+  Json theirs = CombinedSave::GetGameDataToJson();
+  theirs["save0"]["_iWaffle"] = 5;
+  bool serve = false;
+  server.On("2_search.php", Json{{"result", "1"},
+                                 {"err_no", "0"},
+                                 {"user_id", "42"},
+                                 {"user_name", "Mina"},
+                                 {"user_level", "5"},
+                                 {"frn_name", "Sunny"}});
+  server.On("3_app_login.php",
+            Json{{"result", "1"},
+                 {"err_no", "0"},
+                 {"manager_count", "0"},
+                 {"push_game", "1"},
+                 {"push_marketing", "1"},
+                 {"config_data", Json::array()},
+                 {"datetime", "2026-06-01 10:00:00"},
+                 {"ads_remove", "0"},
+                 {"game_data", Json::array({{{"device_id", "x"}, {"save_version", "w1"}}})}});
+  server.On("5_get_gamedata.php", [&](const Json&) {
+    const Json reply =
+        serve ? Json{{"result", "1"}, {"err_no", "0"}, {"game_data", theirs}, {"save_version", "w1"}}
+              : Json{{"result", "0"}, {"err_no", "99"}};
+    return protocol::FrameReply(WriteJson(reply));
+  });
+
+  // The check asks about the account that the profile found, not this device's.
+  LoginManager::_this->GoogleLoginAtMenuSetting();
+  Settle();
+  EXPECT_EQ(server.Last("5_get_gamedata.php")["user_id"], "42");
+  // The player takes it, but its save does not arrive: this device's account stays, and so do its uploads.
+  server.Forget();
+  TorvaneManager::_this->SendLogin_Ingame("42");
+  Settle();
+  EXPECT_EQ(server.Last("3_app_login.php")["user_id"], "42");
+  EXPECT_EQ(server.Last("5_get_gamedata.php")["user_id"], "42");
+  EXPECT_EQ(app->_savedAppData._strUserID, own);
+  ServerGameDataManager::_this->SaveGameDataToServer();
+  Settle();
+  EXPECT_EQ(server.Last("5_set_gamedata.php")["user_id"], own);
+
+  // Once its save is installed, the account is this device's.
+  serve = true;
+  TorvaneManager::_this->SendLogin_Ingame("42");
+  Settle();
+  EXPECT_EQ(app->_savedAppData._strUserID, "42");
+  EXPECT_EQ(app->_savedAppData._strSaveVersion, "w1");
+  EXPECT_EQ(app->_savedAppData._strConnectedPlatformType, "2");
+  EXPECT_EQ(ReadJson(*ReadFile(SaveFiles::PathOf("save0")))->at("_iWaffle"), 5);
+}
+
+}  // namespace
+}  // namespace squeeze
