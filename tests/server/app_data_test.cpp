@@ -1,0 +1,52 @@
+#include "engine/platform/settings.h"
+#include "server/server_test.h"
+
+namespace squeeze {
+namespace {
+
+using testing::ElementsAre;
+
+Mail MailOf(int msgNo, int branchNo) {
+  Mail mail;
+  mail._iMsgNo = msgNo;
+  mail._iBranchNo = branchNo;
+  return mail;
+}
+
+TEST_F(ServerTest, TheMailboxSortsByBranchAndKeepsOrderWithin) {
+  for (const auto& [msg, branch] : {std::pair{1, 0}, {2, 5003}, {3, 0}, {4, 2001}})
+    app->AddMail(MailOf(msg, branch));
+  std::vector<int> order;
+  for (const Mail& mail : app->GetSortListMail()) order.push_back(mail._iMsgNo);
+  EXPECT_THAT(order, ElementsAre(2, 4, 1, 3));
+  app->DeleteListMail(99);
+  EXPECT_EQ(app->GetListMailCount(), 4);
+  app->DeleteListMail(3);
+  EXPECT_EQ(app->GetSmallestMsgNo(), 1);
+  EXPECT_EQ(app->GetListMailCount(), 3);
+  // The mail request asks from the smallest number on.
+  EXPECT_EQ(TorvaneManager::Values().msgNo, "1");
+  app->ListMailClear();
+  EXPECT_EQ(TorvaneManager::Values().msgNo, "");
+}
+
+TEST_F(ServerTest, TheDeviceKeepsItsIdThroughWithdrawal) {
+  const std::string id = app->_appData._strUUID;
+  EXPECT_EQ(id.size(), 32u);
+  app->SetAppDataNotify("5", "https://example.org/a", "20260601");
+  app->SetAppDataNotify("5", "https://example.org/b", "20260602");
+  ASSERT_EQ(app->_savedAppData._listAppDataNotify.size(), 1u);
+  EXPECT_EQ(app->_savedAppData._listAppDataNotify[0]._strNotifyUrl, "https://example.org/a");
+  ASSERT_TRUE(app->SaveData());
+  GameDataManager::RemoveAllData();
+  EXPECT_FALSE(SaveFiles::Exists(SaveFiles::kAppFile));
+  EXPECT_EQ(AppDataManager::DeviceId(), id);
+  // A new record starts from the defaults, the graphics by the machine's memory.
+  app->LoadSaveData();
+  EXPECT_EQ(app->_savedAppData._strConnectedPlatformType, "1");
+  EXPECT_EQ(app->_savedAppData._strAppVersionPre, "1.1.1");
+  EXPECT_TRUE(app->_savedAppData._listAppDataNotify.empty());
+}
+
+}  // namespace
+}  // namespace squeeze
