@@ -1,3 +1,4 @@
+#include "engine/platform/application.h"
 #include "engine/platform/settings.h"
 #include "server/server_test.h"
 
@@ -46,6 +47,40 @@ TEST_F(ServerTest, TheDeviceKeepsItsIdThroughWithdrawal) {
   EXPECT_EQ(app->_savedAppData._strConnectedPlatformType, "1");
   EXPECT_EQ(app->_savedAppData._strAppVersionPre, "1.1.1");
   EXPECT_TRUE(app->_savedAppData._listAppDataNotify.empty());
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+TEST_F(ServerTest, AReturnFromTheStoreAfterAnUpdateChoiceQuits) {
+  Application& application = Application::Get();
+  ApplicationStateManager& state = *ApplicationStateManager::_this;
+  application.SetPaused(true);
+  application.SetPaused(false);
+  EXPECT_FALSE(Application::IsQuitting());
+  state.AppUpdate();
+  application.SetPaused(true);
+  EXPECT_FALSE(Application::IsQuitting());
+  application.SetPaused(false);
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(ServerTest, AnErrorPopupTakesTheActionOfTheScreenItShowsOn) {
+  int title = 0, game = 0;
+  const Action<> inGame = {this, [&] { ++game; }};
+  const Action<> atTitle = {this, [&] { ++title; }};
+  ApplicationStateManager::ErrorMessagePopupOk("", "x", inGame, atTitle);
+  server.On("1_issue.php", Json{{"result", "0"}, {"err_no", "0"}});
+  OpenTitle();
+  ApplicationStateManager::ErrorMessagePopupOk("", "x", inGame, atTitle);
+  ASSERT_EQ(popups.size(), 2u);
+  popups[0].ok();
+  popups[1].ok();
+  EXPECT_EQ(game, 1);
+  EXPECT_EQ(title, 1);
 }
 
 }  // namespace
