@@ -85,12 +85,14 @@ TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
     std::vector<std::string> sent;
     WWWManager::onPost = [&](const std::string& page) { sent.push_back(page); };
     Title().TouchScreen();
+    // Hidden by the touch itself: a quick reply may show it again in the next step.
+    const bool hidden = !Title().IsTouchScreenShown();
     Step();
     WWWManager::onPost = nullptr;
     EXPECT_EQ(LoginShown(), c.login) << c.files;
     EXPECT_EQ(sent == std::vector<std::string>{"2_search.php"}, c.search) << c.files;
     EXPECT_EQ(SaveFiles::Exists(SaveFiles::kAppFile), c.appKept) << c.files;
-    EXPECT_FALSE(Title().IsTouchScreenShown()) << c.files;
+    EXPECT_TRUE(hidden) << c.files;
     const Path backups = Application::DataFolder() / "backup";
     EXPECT_EQ(std::filesystem::exists(backups), c.backedUp) << c.files;
     if (c.backedUp) {
