@@ -252,3 +252,25 @@ TEST_F(RoadsTest, ALinkedProfilesAccountIsOnlyAdoptedWithItsSave) {
 
 }  // namespace
 }  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+TEST_F(RoadsTest, WithdrawalRemovesTheGameAndItsCopiesButNotTheDevice) {
+  PlayALittle();
+  ASSERT_TRUE(data->WriteSaveSet());
+  std::filesystem::remove(SaveFiles::PathOf(SaveFiles::kAppFile));
+  StartAsGuest();
+  ASSERT_TRUE(std::filesystem::exists(dataFolder.Get() / "backup"));
+  const std::string device = app->_appData._strUUID;
+  server.On("8_leave.php", Json{{"result", "1"}, {"err_no", "0"}});
+  TorvaneManager::_this->Leave();
+  Settle();
+  for (const std::string& name : SaveSetNames()) EXPECT_FALSE(SaveFiles::Exists(name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Get() / "backup"));
+  EXPECT_EQ(AppDataManager::DeviceId(), device);
+  EXPECT_EQ(server.Last("8_leave.php")["device_id"], device);
+}
+
+}  // namespace
+}  // namespace squeeze

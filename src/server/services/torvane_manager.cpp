@@ -1,6 +1,7 @@
 #include "server/services/torvane_manager.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/base/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "server/account/login_manager.h"
 #include "server/app_data_manager.h"
@@ -317,6 +319,9 @@ void TorvaneManager::LeaveAction() {
   // Signing out of the local profile is immediate, so there is nothing to wait for.
   if (LoginManager::_this) LoginManager::_this->PlatformLogout();
   GameDataManager::RemoveAllData();
+  // The copies kept before a first start are save files too, and go with the rest.
+  std::error_code ignored;
+  std::filesystem::remove_all(Application::DataFolder() / ServerGameDataManager::kBackupFolder, ignored);
   ReturnToTitle();
 }
 
