@@ -71,7 +71,10 @@ void ServerGameDataManager::Send(SERVER_STATE eServerState, Action<> affterActio
 
 void ServerGameDataManager::RequestFailed(SERVER_STATE eServerState) {
   // In the game the upload's watchdog speaks; at the title the player starts again.
-  if (IsAtTitle(eServerState)) ServerErrors::ConnectFailed();
+  if (IsAtTitle(eServerState)) return ServerErrors::ConnectFailed();
+  // A link that went nowhere gives the settings back.
+  const bool link = eServerState == K::GET_GAMEDATA_CHECK || eServerState == K::GET_GAMEDATA_INGAME;
+  if (link && LoginManager::_this) LoginManager::_this->UncoverSettings();
 }
 
 void ServerGameDataManager::Request(SERVER_STATE eServerState, std::string strDecoding, Action<>) {

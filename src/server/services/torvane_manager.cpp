@@ -119,7 +119,7 @@ void TorvaneManager::RequestFailed(SERVER_STATE eServerState) {
   _bSend = false;
   // A link that went nowhere leaves the settings as they were; at the title the player starts again.
   if (eServerState == SERVER_STATE::SEARCH_USERID_FOR_GOOGLE_CONNECT ||
-      eServerState == SERVER_STATE::ASSIGN) {
+      eServerState == SERVER_STATE::ASSIGN || eServerState == SERVER_STATE::LOGIN_INGAME) {
     if (LoginManager::_this) LoginManager::_this->UncoverSettings();
     return;
   }
