@@ -167,11 +167,11 @@ Routine GameDataManager::IE_LoadScene() {
       if (LoadingScenePopupManager::_this) {
         const std::string userId =
             AppDataManager::_this ? AppDataManager::_this->_savedAppData._strUserID : "";
-        const std::string text =
-            fmt::format(fmt::runtime(ExcelDataManager::Get().GetGameText("game_data_load_failed")),
-                        "User ID : " + userId);
-        // The captions in the player's language: start over, or leave it for now.
+        // The account's id, in the player's language, so that the player can quote it.
         const ExcelDataManager& texts = ExcelDataManager::Get();
+        const std::string text =
+            fmt::format(fmt::runtime(texts.GetGameText("game_data_load_failed")),
+                        fmt::format(fmt::runtime(texts.GetGameText("user_id_label")), userId));
         LoadingScenePopupManager::_this->PopupYesNo(
             "", text, {this, &GameDataManager::PopupReturn_GameDataLoadFail},
             texts.GetGameText("game_data_init_button"), texts.GetGameText("button_cancle"), false);
