@@ -4,6 +4,10 @@
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "server/app_data_manager.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_tween.h"
@@ -91,6 +95,24 @@ TEST_F(TitleTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToTheTitle)
   EXPECT_FALSE(first);
   ASSERT_TRUE(GameDataManager::_this);
   EXPECT_FALSE(GameDataManager::_this->IsSceneLoadAsked());
+}
+
+TEST_F(TitleTest, TheLogoSpeaksThePlayersLanguageAndTheTitleMusicPlays) {
+  const std::pair<const char*, const char*> logos[] = {{"ko", "title/Logo"},
+                                                       {"ja", "title/Logo_jp"},
+                                                       {"en", "title/Logo_en"},
+                                                       {"zh-hant", "title/Logo_ch-trad"}};
+  for (const auto& [language, logo] : logos) {
+    ui::Text::SetLanguage(language);
+    Open();
+    EXPECT_EQ(Title()._sprTitleLogo->Picture(), logo) << language;
+    EXPECT_EQ(AudioManager::This().GetLastMusicId(), GameMusic::BGM_Title);
+    EXPECT_EQ(Title()._labelVersion->Text(), "v" + AppDataManager::_this->_appData._strAppVersion);
+    GameDataManager::_this->Self().Destroy();
+    Root().DestroyChildren();
+    Step();
+  }
+  ui::Text::SetLanguage("en");
 }
 
 TEST_F(TitleTest, OfflineATouchSaysSoAndTheTitleStays) {
