@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/rules/game_save_data_patch_manager.h"
+#include "core/save/combined_save.h"
 #include "core/save/save_files.h"
+#include "core/tables/excel_data_manager.h"
 #include "core/tables/game_data_define.h"
 #include "core/tables/game_script_define.h"
 #include "core/tables/island_service_tables.h"
@@ -22,7 +24,11 @@
 #include "server/app_data_manager.h"
 #include "server/network_manager.h"
 #include "server/server_game_data_manager.h"
+#include "server/services/application_state_manager.h"
+#include "server/services/torvane_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/title/title_03.h"
 #include "stands/main_game_data_manager.h"
 
 namespace squeeze {
@@ -206,7 +212,7 @@ bool GameDataManager::ReadFile() {
   if (_GameData._bResetData) {
     _GameData._bResetData = false;
     ResetSaveFileInfo();
-    // TODO: tell the server client RESET, once it exists.
+    if (TorvaneManager::_this) TorvaneManager::_this->Send(SERVER_STATE::RESET);
   }
   LoadScene();
   return true;
@@ -362,14 +368,30 @@ bool GameDataManager::SaveDataToServer_LoadingScene() {
   return true;
 }
 
+void GameDataManager::ReturnTitleScene() {
+  Scenes::Kept().DestroyChildren();
+  if (Scenes::IsRegistered(kTitleScene)) Scenes::Load(kTitleScene);
+}
+
+void GameDataManager::RemoveAllData() { CombinedSave::RemoveAllData(); }
+
 void GameDataManager::SaveFailPopup() {
-  // TODO: the yes/no popup "popup_save_fail_text" (retry, or back to the title), through the popup manager.
   LogError("the game could not be saved");
+  const ExcelDataManager* texts = ExcelDataManager::Find();
+  auto text = [texts](const char* key) { return texts ? texts->GetGameText(key) : std::string(); };
+  // At the title there is no game to go back to, so the only way on is to start again.
+  if (Title_03::_this) {
+    Title_03::_this->TitlePopupOk("", text("popup_save_fail_text"),
+                                  {this, [] { ApplicationStateManager::ApplicationQuit(); }});
+  } else if (PopupManager::_this) {
+    PopupManager::_this->PopupYesNo("", text("popup_save_fail_text"),
+                                    {this, &GameDataManager::SaveFailPopupResult},
+                                    text("popup_save_fail_button_1"), text("popup_save_fail_button_2"));
+  }
 }
 
 void GameDataManager::SaveFailPopupResult(int iResult) {
-  // TODO: any answer but 1 goes back to the title.
-  if (iResult != 1) return;
+  if (iResult != 1) return ReturnTitleScene();
   if (!NetworkManager::InternetConnectCheck() || !WriteSaveSet()) return SaveFailPopup();
   if (ServerGameDataManager::_this && !SaveFiles::HasBadFile())
     ServerGameDataManager::_this->SaveGameDataToServer();

@@ -18,6 +18,7 @@ struct ItemInfo;
 class GameDataManager : public Component {
  public:
   static constexpr std::string_view kFile = "save0";
+  static constexpr const char* kTitleScene = "Scenes/Scene_Title_Network";
   static constexpr int kIslandCount = 9;
   // The area index while the player is inside the old ship. It never reaches a file.
   static constexpr int kOldShipArea = 10;
@@ -66,6 +67,10 @@ class GameDataManager : public Component {
   void SaveDataToServerAction() { SaveDataToServer(); }
   void SaveDataToOcean(bool bDead);
   bool SaveDataToServer_LoadingScene();
+  // Destroys every manager that outlives scenes and loads the title, which makes them anew.
+  static void ReturnTitleScene();
+  // The eight game files and the device's, as withdrawal removes them.
+  static void RemoveAllData();
   // Tells the player that the game could not be saved, offering a retry.
   void SaveFailPopup();
   void SaveFailPopupResult(int iResult);

@@ -4,8 +4,15 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
+
+#include <fmt/core.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "app/scene_list.h"
+#include "backend/server.h"
+#include "backend/store.h"
 #include "content/navigation_bake.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/pack.h"
@@ -20,6 +27,8 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "protocol/encoding.h"
+#include "protocol/reply.h"
 
 namespace squeeze::bench {
 namespace {
@@ -175,6 +184,88 @@ double SoundMix() {
   });
 }
 
+// A save set of about 200 KB, shaped like the game's: many small records of numbers and names.
+std::string SaveOf200Kb(int seed) {
+  nlohmann::ordered_json stands = nlohmann::ordered_json::array();
+  for (int i = 0; stands.dump().size() < (200 << 10); ++i)
+    stands.push_back({{"_iIndex", i},
+                      {"_strName", fmt::format("stand {} of {}", i, seed)},
+                      {"_fSales", i * 1.25},
+                      {"_listStock", {i % 7, i % 11, i % 13, seed}}});
+  return nlohmann::ordered_json{{"save0", {{"_listStand", stands}}}}.dump();
+}
+
+constexpr int kUploadClients = 64;
+constexpr int kUploadsEach = 8;
+
+// Durable uploads a second through the server from 64 clients at once over loopback, over the rate at which
+// one thread commits the same saves straight to the same database settings.
+double UploadOverSqlite() {
+  const std::string save = SaveOf200Kb(1);
+  double direct = 0;
+  {
+    TemporaryFolder folder;
+    backend::Store store(folder.Get() / "direct.db");
+    const int64_t account = store.SignUp("1", "bench", "device");
+    constexpr int kCommits = kUploadClients * kUploadsEach / 4;
+    const double spent = Milliseconds(1, [&] {
+      for (int i = 0; i < kCommits; ++i)
+        store.WriteSave(account,
+                        {.data = save, .deviceHash = "device", .userName = "n", .franchiseName = "f"});
+    });
+    direct = kCommits / (spent / 1000);
+  }
+  TemporaryFolder folder;
+  backend::Server server({.dataFolder = folder.Get(), .log = [](std::string_view) {}});
+  auto post = [&](std::string_view page, const nlohmann::ordered_json& request, httplib::Client& client) {
+    const std::string data = protocol::Encode(request.dump());
+    const std::string form =
+        httplib::detail::params_to_query_str({{"data", data}, {"size", std::to_string(data.size())}});
+    const auto result = client.Post("/" + std::string(page), form, "application/x-www-form-urlencoded");
+    const auto reply = result ? protocol::ReadReply(result->body) : std::nullopt;
+    return reply ? nlohmann::ordered_json::parse(*reply, nullptr, false) : nlohmann::ordered_json();
+  };
+  std::vector<std::string> uploads;
+  {
+    httplib::Client client("127.0.0.1", server.Port());
+    for (int i = 0; i < kUploadClients; ++i) {
+      const std::string device = fmt::format("device-{}", i);
+      const std::string id =
+          post("2_signup.php", {{"platform_type", "1"}, {"platform_id", device}}, client)["user_id"];
+      std::string upload =
+          nlohmann::ordered_json{{"user_id", id},        {"device_id", device}, {"type", "0"},
+                                 {"game_data", nullptr}, {"user_name", "n"},    {"user_xp", "1"},
+                                 {"frn_name", "f"}}
+              .dump();
+      upload.replace(upload.find("null"), 4, save);
+      const std::string data = protocol::Encode(upload);
+      uploads.push_back(
+          httplib::detail::params_to_query_str({{"data", data}, {"size", std::to_string(data.size())}}));
+    }
+  }
+  std::atomic<int> acknowledged = 0;
+  const double spent = Milliseconds(1, [&] {
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kUploadClients; ++i)
+      clients.emplace_back([&, i] {
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(60);
+        for (int k = 0; k < kUploadsEach; ++k) {
+          const auto result =
+              client.Post("/5_set_gamedata.php", uploads[i], "application/x-www-form-urlencoded");
+          const auto reply = result ? protocol::ReadReply(result->body) : std::nullopt;
+          if (reply && reply->starts_with(R"({"result":"1")")) ++acknowledged;
+        }
+      });
+    for (std::thread& client : clients) client.join();
+  });
+  if (acknowledged != kUploadClients * kUploadsEach)
+    throw std::runtime_error("uploads failed during the measure");
+  const double served = acknowledged / (spent / 1000);
+  fmt::print("upload_per_second {:.3g}\nsqlite_commit_per_second {:.3g}\n", served, direct);
+  return served / direct;
+}
+
 const std::map<std::string, std::function<double()>>& Figures() {
   static const std::map<std::string, std::function<double()>> figures = {
       {"frame_low_x_floor", [] { return FrameOverFloor(Graphics::kLowest); }},
@@ -182,6 +273,7 @@ const std::map<std::string, std::function<double()>>& Figures() {
       {"navigation_bake_ms", NavigationBake},
       {"walkers_step_ms", WalkersStep},
       {"sound_mix_ms_per_second", SoundMix},
+      {"upload_x_sqlite", UploadOverSqlite},
   };
   return figures;
 }
