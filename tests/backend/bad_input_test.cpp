@@ -1,3 +1,6 @@
+#include <set>
+#include <thread>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -136,6 +139,31 @@ TEST_F(BadInputTest, StalledClientsDoNotHoldUpTheOthers) {
     ASSERT_TRUE(stalled.back()->connected);
   }
   for (int i = 0; i < 4; ++i) ExpectUnchanged("while others stall");
+}
+
+// Uploads that arrive together share a commit: each must still get its own version and keep its own save.
+TEST_F(BadInputTest, ACrowdUploadingAtOnceIsAllAnsweredAndKeptApart) {
+  constexpr int kPlayers = 64;
+  std::vector<std::string> ids, versions(kPlayers);
+  for (int i = 0; i < kPlayers; ++i) ids.push_back(SignUpGuest("crowd-" + std::to_string(i)));
+  auto saveOf = [](int i) {
+    return Json{{"save0", {{"player", i}, {"filler", std::string(50 << 10, 'x')}}}};
+  };
+  std::vector<std::thread> players;
+  for (int i = 0; i < kPlayers; ++i)
+    players.emplace_back([&, i] {
+      const auto reply = PostForm(server->Port(), "5_set_gamedata.php",
+                                  FormOf(Upload(ids[i], "crowd-" + std::to_string(i), saveOf(i)).dump()))
+                             .Read();
+      if (reply && (*reply)["result"] == "1") versions[i] = (*reply)["save_version"];
+    });
+  for (std::thread& player : players) player.join();
+  EXPECT_EQ(std::set<std::string>(versions.begin(), versions.end()).size(), size_t{kPlayers});
+  for (int i = 0; i < kPlayers; ++i) {
+    const Json got = Send("5_get_gamedata.php", Owner(ids[i], "crowd-" + std::to_string(i)));
+    EXPECT_EQ(got["save_version"], versions[i]);
+    EXPECT_EQ(got["game_data"], saveOf(i));
+  }
 }
 
 TEST(JsonText, ReadsOnlyStrictJsonObjects) {

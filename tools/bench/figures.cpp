@@ -187,11 +187,13 @@ double SoundMix() {
 // A save set of about 200 KB, shaped like the game's: many small records of numbers and names.
 std::string SaveOf200Kb(int seed) {
   nlohmann::ordered_json stands = nlohmann::ordered_json::array();
-  for (int i = 0; stands.dump().size() < (200 << 10); ++i)
+  for (size_t i = 0, size = 0; size < (200 << 10); ++i) {
     stands.push_back({{"_iIndex", i},
                       {"_strName", fmt::format("stand {} of {}", i, seed)},
                       {"_fSales", i * 1.25},
                       {"_listStock", {i % 7, i % 11, i % 13, seed}}});
+    size += stands.back().dump().size() + 1;
+  }
   return nlohmann::ordered_json{{"save0", {{"_listStand", stands}}}}.dump();
 }
 
@@ -250,6 +252,7 @@ double UploadOverSqlite() {
       clients.emplace_back([&, i] {
         httplib::Client client("127.0.0.1", server.Port());
         client.set_read_timeout(60);
+        client.set_write_timeout(60);
         for (int k = 0; k < kUploadsEach; ++k) {
           const auto result =
               client.Post("/5_set_gamedata.php", uploads[i], "application/x-www-form-urlencoded");
