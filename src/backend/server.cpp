@@ -163,9 +163,13 @@ Server::Server(ServerOptions options)
   socklen_t length = sizeof accepting;
   if (getsockopt(listening, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &length) == 0 && accepting)
     ::listen(listening, SOMAXCONN);
-  _thread = std::thread([this] { _http->listen_after_bind(); });
+  _http->set_socket_options(httplib::default_socket_options);
+  _thread = std::thread([this] {
+    _http->listen_after_bind();
+    _ended = true;
+  });
   // Stopping before the loop runs would not stop it.
-  while (!_http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (!_http->is_running() && !_ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 Server::~Server() { Stop(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ class Server {
   std::unique_ptr<httplib::Server> _http;
   int _port = 0;
   std::thread _thread;
+  std::atomic<bool> _ended = false;
 };
 
 // The log line of a request: the page, its result and error number, and how long it took. Nothing the
