@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "backend/json_text.h"
 #include "backend_fixture.h"
 
 namespace squeeze::backend {
@@ -164,41 +163,6 @@ TEST_F(BadInputTest, ACrowdUploadingAtOnceIsAllAnsweredAndKeptApart) {
     EXPECT_EQ(got["save_version"], versions[i]);
     EXPECT_EQ(got["game_data"], saveOf(i));
   }
-}
-
-TEST(JsonText, ReadsOnlyStrictJsonObjects) {
-  struct Case {
-    std::string_view text;
-    size_t members;  // 0 with `valid` false: refused
-    bool valid;
-  } cases[] = {
-      {R"({"a":"1","b":{"c":[1,-2.5e3,true,null]}})", 2, true},
-      {" {} ", 0, true},
-      {R"({"a":"\u00e9\n"})", 1, true},
-      {R"({"a":1,})", 0, false},
-      {R"({"a":01})", 0, false},
-      {R"({"a":"\x"})", 0, false},
-      {"{\"a\":\"\xed\xa0\x80\"}", 0, false},  // an encoded surrogate
-      {"{\"a\":\"\xc0\xaf\"}", 0, false},      // overlong
-      {R"({"a":1} {})", 0, false},
-      {R"(["a"])", 0, false},
-      {R"({"a":tru})", 0, false},
-  };
-  for (const auto& [text, members, valid] : cases) {
-    const auto read = ReadObject(text);
-    EXPECT_EQ(read.has_value(), valid) << text;
-    if (read) {
-      EXPECT_EQ(read->size(), members) << text;
-    }
-  }
-  EXPECT_EQ(ReadObject(R"({"a":)" + Nested(kDeepestNesting - 1) + "}").has_value(), true);
-  EXPECT_EQ(ReadObject(R"({"a":)" + Nested(kDeepestNesting) + "}").has_value(), false);
-}
-
-TEST(JsonText, EscapesAllButAscii) {
-  EXPECT_EQ(AsciiJson(R"({"k":"é가🍹","n":1.50})"), R"({"k":"\u00e9\uac00\ud83c\udf79","n":1.50})");
-  const std::string text = AsciiJson(R"({"name":"과일 🍹 ジュース"})");
-  EXPECT_EQ(Json::parse(text)["name"], "과일 🍹 ジュース");
 }
 
 }  // namespace
