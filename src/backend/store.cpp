@@ -298,8 +298,8 @@ void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
       }
     }
     transaction.Commit();
-  } catch (const StoreError&) {
-    // Nothing of the batch was kept.
+  } catch (...) {
+    // Nothing of the batch was kept, and every upload of it hears so.
     for (PendingSave* save : batch) save->failure = std::current_exception();
   }
 }
