@@ -20,8 +20,6 @@ namespace {
 
 // Beyond this a body is refused unread: no save comes near it.
 constexpr size_t kLargestBody = size_t{4} << 20;
-// Enough threads that slow or stalled clients, each of whom holds one until the timeout, leave room.
-constexpr size_t kThreads = 64;
 constexpr time_t kReadTimeoutSeconds = 5;
 constexpr time_t kKeepAliveSeconds = 2;
 
@@ -113,7 +111,7 @@ Server::Server(ServerOptions options)
       _store(std::make_unique<Store>(_options.dataFolder / kDatabase)),
       _http(std::make_unique<httplib::Server>()) {
   if (!_options.log) _options.log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
-  _http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  _http->new_task_queue = [threads = _options.threads] { return new httplib::ThreadPool(threads); };
   _http->set_read_timeout(kReadTimeoutSeconds, 0);
   _http->set_write_timeout(kReadTimeoutSeconds, 0);
   _http->set_keep_alive_timeout(kKeepAliveSeconds);

@@ -22,6 +22,9 @@ struct ServerOptions {
   std::filesystem::path dataFolder;  // the database lives here, as "squeeze-server.db"
   std::string host = "127.0.0.1";
   int port = 0;  // 0: any free one
+  // Each connection holds one while it lasts, so this many slow or stalled clients at once hold up the rest
+  // until their time-out.
+  size_t threads = 64;
   ServerSettings settings;
   // Receives the line of each request; standard error when empty. Called on the server's threads.
   std::function<void(std::string_view line)> log;
