@@ -7,7 +7,7 @@ game_packages=(
   librsvg2-dev libcairo2-dev libsdl2-image-dev
   libsdl2-mixer-dev libvorbis-dev
   librecast-dev libbullet-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
   gettext libgettextpo-dev
 )

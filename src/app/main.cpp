@@ -2,25 +2,55 @@
 
 #include "app/options.h"
 #include "app/scene_list.h"
+#include "backend/server.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/platform/http.h"
 #include "engine/platform/main_loop.h"
 #include "engine/scene/scenes.h"
+#include "server/services/server_address.h"
 
 int main(int argc, char** argv) {
   using namespace squeeze;
-  const Options options = Options::Parse(argc, argv);
+  Options options = Options::Parse(argc, argv);
+  if (!options.server.empty()) {
+    const std::optional<ServerAddress> server = NamedServer(options.server, options.dataFolder);
+    if (!server) {
+      fmt::print(stderr, "--server needs an http or https address, such as https://example.org/game/\n");
+      return 1;
+    }
+    options.dataFolder = server->dataFolder;
+  }
   // Two copies on one folder would each save over the other's game.
   const std::unique_ptr<FolderLock> lock = FolderLock::Take(options.dataFolder);
   if (!lock) {
     fmt::print(stderr, "Squeeze & Sail is already running on {}.\n", options.dataFolder.string());
     return 1;
   }
+  // Without --server the game serves itself, on loopback, with the database in its data folder: a player
+  // needs neither a network nor any set-up. It stops after the game, at quit.
+  std::optional<backend::Server> server;
+  if (options.server.empty()) {
+    try {
+      server.emplace(
+          backend::ServerOptions{.dataFolder = options.dataFolder / "server",
+                                 .threads = 4,  // one player: a request at a time, and a spare
+                                 .log = [](std::string_view line) { WriteLog(LogLevel::Info, line); }});
+    } catch (const std::exception& failure) {
+      fmt::print(stderr, "The game's own server did not start: {}\n", failure.what());
+      return 1;
+    }
+    SetGameServerAddress(server->Address());
+  } else {
+    SetGameServerAddress(options.server);
+  }
   try {
     const uint32_t seed = options.seed ? options.seed : std::random_device()();
     // The window first: without a display there is nothing more to try.
     const std::unique_ptr<Window> window = Window::Open("Squeeze & Sail");
     Engine engine({.dataFolder = options.dataFolder, .seed = seed, .live = true});
+    // The server inside the game is always within reach.
+    if (server) Http::SetReachable(true);
     Renderer renderer(*window);
     RegisterScenes();
     Scenes::Load(options.scene);

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/scene_list.h"
+#include "server/services/torvane_define.h"
 #include "shell/title/title_03.h"
 
 namespace squeeze {
@@ -18,12 +19,29 @@ Options Options::Parse(int argc, char** argv) {
   app.add_option("--scene", options.scene, "The scene to open")
       ->check(CLI::IsMember(SceneNames()))
       ->capture_default_str();
+  app.add_option("--server", options.server, "The game server to use, such as https://example.com/game/")
+      ->check([](const std::string& address) {
+        return address.starts_with("http://") || address.starts_with("https://")
+                   ? ""
+                   : "must begin with http:// or https://";
+      });
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     std::exit(app.exit(error));
   }
+  if (!options.server.empty() && !options.server.ends_with('/')) options.server += '/';
   return options;
+}
+
+namespace {
+std::string gameServerAddress;
+}  // namespace
+
+const std::string& GameServerAddress() { return gameServerAddress; }
+void SetGameServerAddress(std::string address) {
+  gameServerAddress = address;
+  TorvaneDefine::SetServer(std::move(address));
 }
 
 Path DefaultDataFolder() {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/rules/game_save_data_patch_manager.h"
+#include "core/save/combined_save.h"
 #include "core/save/save_files.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/game_data_define.h"
@@ -21,12 +22,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "minigames/minigame_data_manager.h"
+#include "server/account/login_manager.h"
 #include "server/app_data_manager.h"
-#include "server/application_state_manager.h"
-#include "server/login_manager.h"
 #include "server/network_manager.h"
 #include "server/server_game_data_manager.h"
-#include "server/torvane_manager.h"
+#include "server/services/application_state_manager.h"
+#include "server/services/torvane_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/loading/loading_manager.h"
@@ -269,7 +270,7 @@ bool GameDataManager::ReadFile() {
   if (_GameData._bResetData) {
     _GameData._bResetData = false;
     ResetSaveFileInfo();
-    // TODO: tell the server client RESET, once it exists.
+    if (TorvaneManager::_this) TorvaneManager::_this->Send(SERVER_STATE::RESET);
   }
   LoadScene();
   return true;
@@ -301,17 +302,6 @@ void SignOutOfGameServices() {
 
 }  // namespace
 
-void GameDataManager::ReturnTitleScene() {
-  Scenes::Load(kTitleScene);
-  if (TorvaneManager::_this) TorvaneManager::_this->Self().Destroy();
-  Self().Destroy();
-}
-
-void GameDataManager::GoogleLogoutAndReturnTitleScene() {
-  if (LoginManager::_this) LoginManager::_this->PlatformLogout();
-  ReturnTitleScene();
-}
-
 void GameDataManager::PopupReturn_GameDataLoadFail(int iResult) {
   if (iResult == 1) {
     if (LoadingScenePopupManager::_this)
@@ -322,12 +312,12 @@ void GameDataManager::PopupReturn_GameDataLoadFail(int iResult) {
   }
   SignOutOfGameServices();
   // TODO: without the server-data manager, a game from the developer menu goes back to the menu scene.
-  ReturnTitleSceneNotAsync();
+  ReturnTitleScene();
 }
 
 void GameDataManager::PopupReturn_DataInit(int iResult) {
   SignOutOfGameServices();
-  if (iResult != 1) return ReturnTitleSceneNotAsync();
+  if (iResult != 1) return ReturnTitleScene();
   if (MinigameDataManager::_this) MinigameDataManager::_this->InitDataCheck();
   if (MainGameDataManager::_this) MainGameDataManager::_this->InitData();
   if (CashShopManager::_this) {
@@ -455,22 +445,27 @@ bool GameDataManager::SaveDataToServer_LoadingScene() {
   return true;
 }
 
-void GameDataManager::SaveFailPopup() {
-  LogError("the game could not be saved");
-  // Told on the title, or over the game; elsewhere (the rules' own tests) only logged.
-  if (!Title_03::_this && !PopupManager::_this) return;
-  const ExcelDataManager& texts = ExcelDataManager::Get();
-  if (Title_03::_this) {
-    Title_03::_this->TitlePopupOk("", texts.GetGameText("popup_save_fail_text"),
-                                  {this, &GameDataManager::Quit});
-  } else if (PopupManager::_this) {
-    PopupManager::_this->PopupYesNo(
-        "", texts.GetGameText("popup_save_fail_text"), {this, &GameDataManager::SaveFailPopupResult},
-        texts.GetGameText("popup_save_fail_button_1"), texts.GetGameText("popup_save_fail_button_2"));
-  }
+void GameDataManager::ReturnTitleScene() {
+  Scenes::Kept().DestroyChildren();
+  if (Scenes::IsRegistered(kTitleScene)) Scenes::Load(kTitleScene);
 }
 
-void GameDataManager::Quit() { ApplicationStateManager::ApplicationQuit(); }
+void GameDataManager::RemoveAllData() { CombinedSave::RemoveAllData(); }
+
+void GameDataManager::SaveFailPopup() {
+  LogError("the game could not be saved");
+  const ExcelDataManager* texts = ExcelDataManager::Find();
+  auto text = [texts](const char* key) { return texts ? texts->GetGameText(key) : std::string(); };
+  // At the title there is no game to go back to, so the only way on is to start again.
+  if (Title_03::_this) {
+    Title_03::_this->TitlePopupOk("", text("popup_save_fail_text"),
+                                  {this, [] { ApplicationStateManager::ApplicationQuit(); }});
+  } else if (PopupManager::_this) {
+    PopupManager::_this->PopupYesNo("", text("popup_save_fail_text"),
+                                    {this, &GameDataManager::SaveFailPopupResult},
+                                    text("popup_save_fail_button_1"), text("popup_save_fail_button_2"));
+  }
+}
 
 void GameDataManager::SaveFailPopupResult(int iResult) {
   if (iResult != 1) return ReturnTitleScene();

@@ -4,8 +4,15 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
+
+#include <fmt/core.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "app/scene_list.h"
+#include "backend/server.h"
+#include "backend/store.h"
 #include "content/navigation_bake.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/pack.h"
@@ -20,6 +27,8 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "protocol/encoding.h"
+#include "protocol/reply.h"
 
 namespace squeeze::bench {
 namespace {
@@ -175,6 +184,110 @@ double SoundMix() {
   });
 }
 
+// A save set of about 200 KB, shaped like the game's: many small records of numbers and names.
+std::string SaveOf200Kb(int seed) {
+  nlohmann::ordered_json stands = nlohmann::ordered_json::array();
+  for (size_t i = 0, size = 0; size < (200 << 10); ++i) {
+    stands.push_back({{"_iIndex", i},
+                      {"_strName", fmt::format("stand {} of {}", i, seed)},
+                      {"_fSales", i * 1.25},
+                      {"_listStock", {i % 7, i % 11, i % 13, seed}}});
+    size += stands.back().dump().size() + 1;
+  }
+  return nlohmann::ordered_json{{"save0", {{"_listStand", stands}}}}.dump();
+}
+
+constexpr int kUploadClients = 64;
+constexpr int kUploadsEach = 8;
+constexpr int kRounds = 3;
+
+// Saves a second that one thread commits straight to a fresh database, with the server's own settings.
+double CommitsPerSecond(const std::string& save) {
+  TemporaryFolder folder;
+  backend::Store store(folder.Get() / "direct.db");
+  const int64_t account = store.SignUp("1", "bench", "device");
+  constexpr int kCommits = kUploadClients * kUploadsEach / 4;
+  const double spent = Milliseconds(1, [&] {
+    for (int i = 0; i < kCommits; ++i)
+      store.WriteSave(account, {.data = save, .deviceHash = "device", .userName = "n", .franchiseName = "f"});
+  });
+  return kCommits / (spent / 1000);
+}
+
+std::string FormOf(const std::string& json) {
+  const std::string data = protocol::Encode(json);
+  return httplib::detail::params_to_query_str({{"data", data}, {"size", std::to_string(data.size())}});
+}
+
+// The upload form of each of 64 new players, on a fresh server.
+std::vector<std::string> UploadsOfNewPlayers(const backend::Server& server, const std::string& save) {
+  httplib::Client client("127.0.0.1", server.Port());
+  std::vector<std::string> uploads;
+  for (int i = 0; i < kUploadClients; ++i) {
+    const std::string device = fmt::format("device-{}", i);
+    const nlohmann::ordered_json signUp = {{"platform_type", "1"}, {"platform_id", device}};
+    const auto result =
+        client.Post("/2_signup.php", FormOf(signUp.dump()), "application/x-www-form-urlencoded");
+    const auto reply = result ? protocol::ReadReply(result->body) : std::nullopt;
+    if (!reply) throw std::runtime_error("the server did not sign up a player");
+    const std::string id = nlohmann::ordered_json::parse(*reply).value("user_id", "");
+    std::string upload =
+        nlohmann::ordered_json{{"user_id", id},        {"device_id", device}, {"type", "0"},
+                               {"game_data", nullptr}, {"user_name", "n"},    {"user_xp", "1"},
+                               {"frn_name", "f"}}
+            .dump();
+    upload.replace(upload.find("null"), 4, save);
+    uploads.push_back(FormOf(upload));
+  }
+  return uploads;
+}
+
+// Acknowledged uploads a second, from 64 clients at once, each uploading one after another.
+double UploadsPerSecond(const backend::Server& server, const std::vector<std::string>& uploads) {
+  std::atomic<int> acknowledged = 0;
+  const double spent = Milliseconds(1, [&] {
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kUploadClients; ++i)
+      clients.emplace_back([&, i] {
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(60);
+        client.set_write_timeout(60);
+        for (int k = 0; k < kUploadsEach; ++k) {
+          const auto result =
+              client.Post("/5_set_gamedata.php", uploads[i], "application/x-www-form-urlencoded");
+          const auto reply = result ? protocol::ReadReply(result->body) : std::nullopt;
+          if (reply && reply->starts_with(R"({"result":"1")")) ++acknowledged;
+        }
+      });
+    for (std::thread& client : clients) client.join();
+  });
+  if (acknowledged != kUploadClients * kUploadsEach)
+    throw std::runtime_error("uploads failed during the measure");
+  return acknowledged / (spent / 1000);
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::nth_element(values, values.begin() + values.size() / 2);
+  return values[values.size() / 2];
+}
+
+// Durable uploads a second of a 200 KB save through the server, over the rate at which one thread commits
+// the same saves straight to the database with the same settings. The two alternate, as the disk's own
+// speed wanders, and each gives its median.
+double UploadOverSqlite() {
+  const std::string save = SaveOf200Kb(1);
+  TemporaryFolder folder;
+  const backend::Server server({.dataFolder = folder.Get(), .log = [](std::string_view) {}});
+  const std::vector<std::string> uploads = UploadsOfNewPlayers(server, save);
+  std::vector<double> served, direct;
+  for (int round = 0; round < kRounds; ++round) {
+    direct.push_back(CommitsPerSecond(save));
+    served.push_back(UploadsPerSecond(server, uploads));
+  }
+  fmt::print("upload_per_second {:.3g}\nsqlite_commit_per_second {:.3g}\n", Median(served), Median(direct));
+  return Median(served) / Median(direct);
+}
+
 const std::map<std::string, std::function<double()>>& Figures() {
   static const std::map<std::string, std::function<double()>> figures = {
       {"frame_low_x_floor", [] { return FrameOverFloor(Graphics::kLowest); }},
@@ -182,6 +295,7 @@ const std::map<std::string, std::function<double()>>& Figures() {
       {"navigation_bake_ms", NavigationBake},
       {"walkers_step_ms", WalkersStep},
       {"sound_mix_ms_per_second", SoundMix},
+      {"upload_x_sqlite", UploadOverSqlite},
   };
   return figures;
 }

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataFolder, "Play on this install instead of a fresh one");
   app.add_option("--scene", options.scene, "Open this scene instead of the first one")
       ->check(CLI::IsMember(squeeze::SceneNames()));
+  app.add_option("--server", options.server, "Play against this game server, with its own files");
+  app.add_option("--save", options.save, "Start from this save, as the export command writes it");
   app.add_option("script", script, "The script; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
   try {

@@ -1,15 +1,24 @@
 #include "playtest/runner.h"
 
+#include <chrono>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "app/scene_list.h"
+#include "backend/server.h"
 #include "core/save/combined_save.h"
 #include "engine/base/fault.h"
+#include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "playtest/view.h"
+#include "server/account/login_manager.h"
+#include "server/services/server_address.h"
+#include "server/services/torvane_define.h"
+#include "server/transport/www_manager.h"
 
 namespace squeeze::playtest {
 namespace {
@@ -31,11 +40,12 @@ int StepsIn(float seconds) {
 }  // namespace
 
 const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
-    {"wait", &Runner::Wait},     {"tap", &Runner::Tap},     {"hold", &Runner::Hold},
-    {"drag", &Runner::Drag},     {"wheel", &Runner::Wheel}, {"back", &Runner::Back},
-    {"type", &Runner::Type},     {"until", &Runner::Until}, {"expect", &Runner::Expect},
-    {"screen", &Runner::Screen}, {"shot", &Runner::Shot},   {"monkey", &Runner::Monkey},
-    {"export", &Runner::Export},
+    {"wait", &Runner::Wait},       {"tap", &Runner::Tap},           {"hold", &Runner::Hold},
+    {"drag", &Runner::Drag},       {"wheel", &Runner::Wheel},       {"back", &Runner::Back},
+    {"type", &Runner::Type},       {"until", &Runner::Until},       {"expect", &Runner::Expect},
+    {"screen", &Runner::Screen},   {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
+    {"export", &Runner::Export},   {"login", &Runner::Login},       {"restart", &Runner::Restart},
+    {"network", &Runner::Network}, {"requests", &Runner::Requests},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -44,9 +54,21 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
     _options.dataFolder = _freshInstall->Get();
   }
   if (_options.scene.empty()) _options.scene = kFirstScene;
+  if (_options.server.empty()) {
+    _server = std::make_unique<squeeze::backend::Server>(squeeze::backend::ServerOptions{
+        .dataFolder = _options.dataFolder / "server", .threads = 2, .log = [](std::string_view) {}});
+    TorvaneDefine::SetServer(_server->Address());
+  } else {
+    const std::optional<ServerAddress> server = NamedServer(_options.server, _options.dataFolder);
+    if (!server) throw std::runtime_error(fmt::format("{} is no http or https address", _options.server));
+    TorvaneDefine::SetServer(server->url);
+    _options.dataFolder = server->dataFolder;
+  }
+  WWWManager::onPost = [this](const std::string& page) { _sentPages.push_back(page); };
 }
 
 Runner::~Runner() {
+  WWWManager::onPost = nullptr;
   _renderer.reset();
   _engine.reset();
   _window.reset();
@@ -54,7 +76,18 @@ Runner::~Runner() {
 
 void Runner::Launch() {
   _engine.emplace(EngineOptions{.dataFolder = _options.dataFolder, .seed = _options.seed});
+  // The server inside the game is always within reach.
+  if (_server) Http::SetReachable(true);
   ui::Text::SetLanguage(_options.language);
+  if (!_options.save.empty()) {
+    // Only the first launch starts from it; a restart finds what the game made of it.
+    const std::optional<std::string> text = ReadFile(_options.save);
+    if (!text) throw Failure(fmt::format("cannot read {}", _options.save.string()));
+    if (const std::optional<std::string> fault = CombinedSave::GameDataSaveText(*text)) {
+      throw Failure(fmt::format("{} is no save: {}", _options.save.string(), *fault));
+    }
+    _options.save.clear();
+  }
   RegisterScenes();
   Scenes::Load(_options.scene);
   Step();
@@ -85,6 +118,9 @@ bool Runner::Play(const std::vector<Command>& script) {
 
 void Runner::Step() {
   _engine->Step();
+  // The server answers in real time, and the game's clock is virtual: no waiting outruns a reply.
+  if (WWWManager::_this && WWWManager::_this->IsRequesting())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const std::vector<std::string> faults = TakeFaults();
   if (!faults.empty()) throw Failure(fmt::format("the game reported a fault: {}", fmt::join(faults, "; ")));
 }
@@ -240,6 +276,44 @@ void Runner::Monkey(const Command& command) {
     }
     // About three touches a second, like a restless child.
     for (int pause = _monkey.Range(10, 30); pause > 0 && steps > 0; --pause, --steps) Step();
+  }
+}
+
+void Runner::Login(const Command&) {
+  if (!LoginManager::_this) throw Failure("there is no login here");
+  LoginManager::_this->GuestLogin();
+  // Every reply starts the next request, so the chain is over once nothing has been on the wire for a while.
+  const int patience = StepsIn(kDefaultPatience);
+  for (int quiet = 0, steps = 0; quiet < StepsIn(0.5f); ++steps) {
+    if (steps > patience)
+      throw Failure(fmt::format("the login still talks to the server after {} s", kDefaultPatience));
+    const bool busy =
+        WWWManager::_this && (WWWManager::_this->IsRequesting() || WWWManager::_this->Waiting());
+    quiet = busy ? 0 : quiet + 1;
+    Step();
+    // The server answers in real time, and the game's clock is virtual.
+    if (busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void Runner::Restart(const Command&) {
+  _renderer.reset();
+  _window.reset();
+  _engine.reset();
+  Launch();
+}
+
+void Runner::Network(const Command& command) {
+  const std::string& state = command.words[0];
+  if (state != "on" && state != "off") throw Failure("network takes on or off");
+  Http::SetReachable(state == "on");
+}
+
+void Runner::Requests(const Command& command) {
+  std::vector<std::string> sent = std::exchange(_sentPages, {});
+  if (sent != command.words) {
+    throw Failure(fmt::format("expected the requests {}, but the game sent {}", fmt::join(command.words, " "),
+                              sent.empty() ? std::string("none") : fmt::format("{}", fmt::join(sent, " "))));
   }
 }
 

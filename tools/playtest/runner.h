@@ -11,6 +11,10 @@
 #include "engine/render/renderer.h"
 #include "playtest/script.h"
 
+namespace squeeze::backend {
+class Server;
+}
+
 namespace squeeze::playtest {
 
 struct RunOptions {
@@ -18,6 +22,8 @@ struct RunOptions {
   uint32_t seed = 1;
   Path dataFolder;  // empty: a fresh install in a temporary folder
   std::string scene;
+  std::string server;  // empty: the game's own
+  Path save;           // a combined save, as `export` writes it, to start from
 };
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.
@@ -58,11 +64,20 @@ class Runner {
   void Screen(const Command& command);
   void Shot(const Command& command);
   void Monkey(const Command& command);
+  // As a guest, to the end of the chain of requests that follows.
+  void Login(const Command& command);
+  void Restart(const Command& command);
+  void Network(const Command& command);
+  // The pages requested since the last check, in order.
+  void Requests(const Command& command);
 
   RunOptions _options;
   std::unique_ptr<TemporaryFolder> _freshInstall;
+  // The game's own server, as ./play runs it, unless --server names another.
+  std::unique_ptr<squeeze::backend::Server> _server;
   std::optional<Engine> _engine;
   Dice _monkey;
+  std::vector<std::string> _sentPages;
   // Made on the first screenshot, so that a run that takes none needs no GL.
   std::unique_ptr<Window> _window;
   std::unique_ptr<Renderer> _renderer;

@@ -11,7 +11,22 @@
 namespace squeeze {
 
 Path SaveFiles::PathOf(std::string_view name) {
-  return Application::DataFolder() / (std::string(name) + ".sav");
+  const Path& folder = Application::DataFolder();
+  // A save that the last run was killed in the middle of is finished or undone before anything reads.
+  static Path recovered;
+  if (folder != recovered) {
+    recovered = folder;
+    FinishInterruptedSave();
+  }
+  return folder / (std::string(name) + ".sav");
+}
+
+void SaveFiles::FinishInterruptedSave() {
+  const Path& folder = Application::DataFolder();
+  std::vector<Path> files;
+  for (const std::string_view file : kGameFiles) files.push_back((folder / file) += ".sav");
+  files.push_back((folder / kAppFile) += ".sav");
+  FinishInterruptedWrite(files);
 }
 
 std::optional<Path> SaveFiles::BackUp() {

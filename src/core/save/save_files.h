@@ -25,6 +25,8 @@ class SaveFiles {
   static constexpr std::string_view kAppFile = "save_app_data";
 
   static Path PathOf(std::string_view name);
+  // Finishes or undoes a save that the last run did not live to end. The first look at a data folder does it.
+  static void FinishInterruptedSave();
   static bool Exists(std::string_view name);
 
   enum class ReadResult { Read, Missing, Bad };

@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -134,6 +135,23 @@ bool WriteFilesSafely(std::span<const FileText> files) {
   for (const FileText& text : files) unlink(Previous(text.file).c_str());
   for (const FileText& text : files) SyncFolder(std::filesystem::absolute(text.file, ignored).parent_path());
   return true;
+}
+
+void FinishInterruptedWrite(std::span<const Path> files) {
+  std::error_code ignored;
+  const bool pastWriting = std::any_of(files.begin(), files.end(), [&](const Path& file) {
+    return std::filesystem::exists(Previous(file), ignored);
+  });
+  for (const Path& file : files) {
+    if (!std::filesystem::exists(Temporary(file), ignored)) continue;
+    if (pastWriting) {
+      std::rename(Temporary(file).c_str(), file.c_str());
+    } else {
+      unlink(Temporary(file).c_str());
+    }
+  }
+  for (const Path& file : files) unlink(Previous(file).c_str());
+  for (const Path& file : files) SyncFolder(std::filesystem::absolute(file, ignored).parent_path());
 }
 
 void SetWriteFaultForTests(std::function<bool(const Path& file, WriteStep step)> fault) {

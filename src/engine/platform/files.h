@@ -27,6 +27,11 @@ struct FileText {
 // one. A file that did not exist before is then removed again.
 [[nodiscard]] bool WriteFilesSafely(std::span<const FileText> files);
 
+// Completes or undoes a WriteFilesSafely of some of these files that the process did not live to finish: once
+// any old text has been set aside every new one is whole on the disk, so the write is completed; before that
+// the new texts are dropped. Call it before reading or writing them, once per start.
+void FinishInterruptedWrite(std::span<const Path> files);
+
 // ---- For tests: a full disk or a read-only folder, which cannot be made for a test that runs as root.
 enum class WriteStep { Create, Write, Sync, Rename };
 // While set, a safe write fails at each step for which this answers true. Empty to clear.

@@ -46,6 +46,7 @@ class Scenes : public Service<Scenes> {
   Scenes();
 
   static void Register(std::string name, Template build);
+  static bool IsRegistered(const std::string& name) { return Get()._templates.contains(name); }
 
   // ---- None of these finishes in the step that asks for it.
   // Destroys all scenes, then builds this one. It replaces a Load that is still under way.

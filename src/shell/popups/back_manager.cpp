@@ -6,7 +6,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
-#include "server/application_state_manager.h"
+#include "server/services/application_state_manager.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/title/title_03.h"

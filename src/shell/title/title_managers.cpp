@@ -9,10 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "minigames/minigame_data_manager.h"
-#include "server/app_data_manager.h"
-#include "server/login_manager.h"
-#include "server/server_game_data_manager.h"
-#include "server/torvane_manager.h"
+#include "server/server_managers.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/popups/back_manager.h"
@@ -25,8 +22,9 @@ namespace {
 // returns to the title, which reads them anew.
 class GameDataTables : public Component {
  public:
+  // In the language that the application data chose; the text follows it, for its faces of Han.
   GameDataTables() {
-    FunctionManager::_gSystemLang = LanguageOfCode(ui::Text::Language());
+    ui::Text::SetLanguage(std::string(CodeOf(FunctionManager::_gSystemLang)));
     _tables = std::make_unique<GameTables>(FunctionManager::_gSystemLang);
   }
 
@@ -43,6 +41,8 @@ void AddOnce(Object& parent, const char* name) {
 
 void AddPersistentManagers() {
   Object& kept = Scenes::Kept();
+  // The server client first: its application data choose the language of the tables.
+  AddServerManagers();
   if (!GameDataManager::_this) {
     // The tables first: the game data read against them. All of these go together at the return to the title.
     Object& data = kept.AddChild("GameDataManager");
@@ -53,10 +53,6 @@ void AddPersistentManagers() {
     data.Add<CashShopManager>();
   }
   AddOnce<BackManager>(kept, "BackManager");
-  AddOnce<AppDataManager>(kept, "AppDataManager");
-  AddOnce<ServerGameDataManager>(kept, "ServerGameDataManager");
-  AddOnce<LoginManager>(kept, "LoginManager");
-  AddOnce<TorvaneManager>(kept, "TorvaneManager");
   AudioManager::This();
 }
 

@@ -3,10 +3,13 @@
 #include "engine/platform/application.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
+#include "engine/platform/settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "server/app_data_manager.h"
+#include "server/server_game_data_manager.h"
+#include "server/transport/www_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/popups/back_manager.h"
@@ -18,17 +21,30 @@
 namespace squeeze {
 namespace {
 
-class TitleTest : public EngineTest {
+class TitleScreenTest : public EngineTest {
  protected:
   void SetUp() override {
     Http::SetReachable(true);
     Scenes::Register(kLoadingScene, [](Object&) {});
     Scenes::Register(kGameScene, [](Object&) {});
+    WWWManager::onPost = [this](const std::string& page) { pages.push_back(page); };
   }
+  void TearDown() override {
+    WWWManager::onPost = nullptr;
+    EngineTest::TearDown();
+  }
+  // The title, as the server's reply to the version check leaves it: ready for a touch. No server answers
+  // here; the pages asked for are kept.
+  // The title without its save-sync service, which asks nothing at its start.
   void Open() {
     BuildTitleScene(Root());
+    ServerGameDataManager::_this->Self().Destroy();
     Step(2);
+    Title().TouchScreenEnable();
+    pages.clear();
   }
+  static constexpr const char* kSearch = "2_search.php";
+  std::vector<std::string> pages;
   Title_03& Title() { return *Title_03::_this; }
   bool LoginShown() { return Title()._scrLoginPopUp->Self().IsActiveInScene(); }
   void Write(std::string_view name) {
@@ -36,7 +52,7 @@ class TitleTest : public EngineTest {
   }
 };
 
-TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
+TEST_F(TitleScreenTest, ATouchDecidesByTheFilesOnTheDevice) {
   struct Case {
     const char* files;
     bool app, game;
@@ -59,7 +75,7 @@ TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
     Title().TouchScreen();
     Step();
     EXPECT_EQ(LoginShown(), c.login) << c.files;
-    EXPECT_EQ(GameDataManager::_this->IsSceneLoadAsked(), c.search) << c.files;
+    EXPECT_EQ(!pages.empty() && pages.front() == kSearch, c.search) << c.files;
     EXPECT_EQ(SaveFiles::Exists(SaveFiles::kAppFile), c.appKept) << c.files;
     EXPECT_FALSE(Title().IsTouchScreenShown()) << c.files;
     const Path backups = Application::DataFolder() / "backup";
@@ -69,22 +85,24 @@ TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
       EXPECT_EQ(ReadFile(folder / "save0.sav"), "{}") << c.files;
     }
     std::filesystem::remove_all(backups);
-    // Back to the title, as the game does: the game data go, the rest stays.
-    GameDataManager::_this->Self().Destroy();
+    // Back to the title, as the game does.
+    Scenes::Kept().DestroyChildren();
     Root().DestroyChildren();
     Step();
   }
 }
 
-TEST_F(TitleTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToTheTitle) {
+TEST_F(TitleScreenTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToTheTitle) {
   Scenes::Register(kLoadingScene, BuildLoadingScene);
   Scenes::Register(kTitleScene, BuildTitleScene);
   Write(SaveFiles::kAppFile);
   ASSERT_TRUE(SaveFiles::Write(FileText{SaveFiles::PathOf(GameDataManager::kFile), "{\"_iGold\": "}));
   Scenes::Load(kTitleScene);
-  StepUntil([] { return Title_03::_this && Title_03::_this->IsTouchScreenShown(); });
+  StepUntil([] { return Title_03::_this.Get() != nullptr; });
   const Ref<GameDataManager> first = GameDataManager::_this;
-  Title().TouchScreen();
+  // The server's login hands over to the files on the device.
+  first->SetActionLoadGame(false);
+  first->LoadGame();
   StepUntil([] { return LoadingScenePopupManager::_this && LoadingScenePopupManager::_this->IsEnable(); });
   Wait(1);
   EXPECT_FALSE(Scenes::IsLoaded(kGameScene));
@@ -97,25 +115,25 @@ TEST_F(TitleTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToTheTitle)
   EXPECT_FALSE(GameDataManager::_this->IsSceneLoadAsked());
 }
 
-TEST_F(TitleTest, TheLogoSpeaksThePlayersLanguageAndTheTitleMusicPlays) {
+TEST_F(TitleScreenTest, TheLogoSpeaksThePlayersLanguageAndTheTitleMusicPlays) {
   const std::pair<const char*, const char*> logos[] = {{"ko", "title/Logo"},
                                                        {"ja", "title/Logo_jp"},
                                                        {"en", "title/Logo_en"},
                                                        {"zh-hant", "title/Logo_ch-trad"}};
   for (const auto& [language, logo] : logos) {
-    ui::Text::SetLanguage(language);
+    Settings::SetString("SystemLanguage", language);
     Open();
     EXPECT_EQ(Title()._sprTitleLogo->Picture(), logo) << language;
     EXPECT_EQ(AudioManager::This().GetLastMusicId(), GameMusic::BGM_Title);
     EXPECT_EQ(Title()._labelVersion->Text(), "v" + AppDataManager::_this->_appData._strAppVersion);
-    GameDataManager::_this->Self().Destroy();
+    Scenes::Kept().DestroyChildren();
     Root().DestroyChildren();
     Step();
   }
   ui::Text::SetLanguage("en");
 }
 
-TEST_F(TitleTest, OfflineATouchSaysSoAndTheTitleStays) {
+TEST_F(TitleScreenTest, OfflineATouchSaysSoAndTheTitleStays) {
   Open();
   Http::SetReachable(false);
   Title().TouchScreen();
@@ -125,7 +143,7 @@ TEST_F(TitleTest, OfflineATouchSaysSoAndTheTitleStays) {
   EXPECT_EQ(Title()._scrTitleNormalPop->_card._labelTitle->Text(), "No Connection");
 }
 
-TEST_F(TitleTest, TheTermsArePagedAndBothMustBeTickedBeforeALogin) {
+TEST_F(TitleScreenTest, TheTermsArePagedAndBothMustBeTickedBeforeALogin) {
   EXPECT_THAT(LoginPopUp::Pages("a<%>b<%>c"), testing::ElementsAre("a", "b", "c"));
   EXPECT_THAT(LoginPopUp::Pages("one page"), testing::ElementsAre("one page"));
   EXPECT_THAT(LoginPopUp::Pages("<%>"), testing::ElementsAre("", ""));
@@ -152,16 +170,17 @@ TEST_F(TitleTest, TheTermsArePagedAndBothMustBeTickedBeforeALogin) {
   login.GuestLogin();
   Step();
   EXPECT_TRUE(Title()._scrTitleNormalPop->IsShown());
-  EXPECT_FALSE(GameDataManager::_this->IsSceneLoadAsked());
+  EXPECT_THAT(pages, testing::IsEmpty());
   login.CheckBox_2();
   Wait(1);
   Title()._scrTitleNormalPop->ButtonOk();
   login.GuestLogin();
   Step();
-  EXPECT_TRUE(GameDataManager::_this->IsSceneLoadAsked());
+  EXPECT_THAT(pages, testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(login.Self().IsActive());
 }
 
-TEST_F(TitleTest, TheBackKeyOnAnEmptyTitleAsksWhetherToLeave) {
+TEST_F(TitleScreenTest, TheBackKeyOnAnEmptyTitleAsksWhetherToLeave) {
   Open();
   Input::Push(Key::Back);
   Step();

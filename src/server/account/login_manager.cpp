@@ -1,0 +1,114 @@
+#include "server/account/login_manager.h"
+
+#include <random>
+
+#include <fmt/format.h>
+
+#include "core/tables/excel_data_manager.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/scenes.h"
+#include "server/app_data_manager.h"
+#include "server/services/application_state_manager.h"
+#include "server/services/torvane_define.h"
+#include "server/services/torvane_manager.h"
+
+namespace squeeze {
+namespace {
+
+std::string GameText(const std::string& key) {
+  const ExcelDataManager* texts = ExcelDataManager::Find();
+  return texts ? texts->GetGameText(key) : "";
+}
+
+}  // namespace
+
+void LoginManager::OnCreated() {
+  _this = this;
+  Scenes::Keep(Self());
+}
+
+void LoginManager::OnDestroyed() {
+  if (_this.Get() == this) _this = nullptr;
+}
+
+void LoginManager::GuestLogin(Action<>) {
+  if (!AppDataManager::_this) return;
+  AppDataManager::_this->SetPlatformIDAndType(
+      AppDataManager::_this->_appData._strUUID,
+      std::to_string(static_cast<int>(TorvaneDefine::PLATFORM_TYPE::DEVICE)));
+  if (TorvaneManager::_this) TorvaneManager::_this->GuestLogin();
+}
+
+void LoginManager::PlatformLoginAtTitle(Action<> actionLoginAtTitle) {
+  _iType = 1;
+  _actionPlatformLoginFail = std::move(actionLoginAtTitle);
+  PlatformLogin({this, &LoginManager::PlatformLoginCheck});
+}
+
+void LoginManager::GoogleLoginAtMenuSetting() {
+  _iType = 2;
+  PlatformLogin({this, &LoginManager::PlatformLoginCheck});
+}
+
+void LoginManager::PlatformLogin(Action<bool> action) {
+  std::string id = Settings::GetString(std::string(kProfileIdKey));
+  if (id.empty()) {
+    std::random_device device;
+    id = fmt::format("p{:08x}{:08x}{:08x}", device(), device(), device());
+  }
+  // The profile lives in the settings store; signing in is writing it there.
+  const bool signedIn =
+      Settings::SetString(std::string(kProfileIdKey), id) && Settings::SetInt(std::string(kSignedInKey), 1);
+  if (!signedIn) ApplicationStateManager::ErrorMessagePopupOk("", GameText("account_sign_in_failed"), {}, {});
+  action(signedIn);
+}
+
+void LoginManager::PlatformLoginCheck(bool bSuccess) {
+  if (bSuccess) {
+    const std::string type = std::to_string(TorvaneDefine::GetPlatformType());
+    if (_iType == 1 && AppDataManager::_this && TorvaneManager::_this) {
+      AppDataManager::_this->SetPlatformIDAndType(GetPlatformUserId(), type);
+      TorvaneManager::_this->Send(SERVER_STATE::SEARCH);
+    } else if (_iType == 2 && TorvaneManager::_this) {
+      TorvaneManager::_this->Send(SERVER_STATE::SEARCH_USERID_FOR_GOOGLE_CONNECT);
+    }
+    return;
+  }
+  if (_iType == 1) {
+    _actionPlatformLoginFail();
+  } else {
+    UncoverSettings();
+  }
+}
+
+std::string LoginManager::GetPlatformUserId() const {
+  return IsPlatformLogin() ? Settings::GetString(std::string(kProfileIdKey)) : "";
+}
+
+bool LoginManager::IsPlatformLogin() const { return Settings::GetInt(std::string(kSignedInKey)) == 1; }
+
+void LoginManager::PlatformLogout() {
+  if (IsPlatformLogin()) Settings::SetInt(std::string(kSignedInKey), 0);
+}
+
+void LoginManager::PopupGoogleDataLoad(std::string strUserName, std::string strLevel, std::string strFrnName,
+                                       std::string strUserId, Action<std::string> actionYes,
+                                       Action<> actionNo) {
+  const std::string text = fmt::format("{}\nLv {}\n{}\n({})", strUserName, strLevel, strFrnName, strUserId);
+  Action<> yes = {this, [actionYes, strUserId] { actionYes(strUserId); }};
+  Action<int> answer = {this, [yes, actionNo](int result) { result == 1 ? yes() : actionNo(); }};
+  ApplicationStateManager::ErrorMessagePopupYesNo(GameText("account_load_title"), text, answer, yes,
+                                                  actionNo);
+}
+
+void LoginManager::PopupGooglePlayConnect(Action<> actionYes, Action<> actionNo) {
+  Action<int> answer = {this, [actionYes, actionNo](int result) { result == 1 ? actionYes() : actionNo(); }};
+  ApplicationStateManager::ErrorMessagePopupYesNo(
+      GameText("account_connect_title"), GameText("account_connect_text"), answer, actionYes, actionNo);
+}
+
+void LoginManager::UncoverSettings() {
+  // TODO: main_00::Black_Setting(false) and main_00::SetMenuSetting, once the game's HUD exists.
+}
+
+}  // namespace squeeze
