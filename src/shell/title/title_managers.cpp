@@ -5,6 +5,7 @@
 #include "core/game_data_manager.h"
 #include "core/tables/game_tables.h"
 #include "core/util/function_manager.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -22,8 +23,12 @@ namespace {
 // returns to the title, which reads them anew.
 class GameDataTables : public Component {
  public:
-  // In the language that the application data chose; the text follows it, for its faces of Han.
+  // In the language that the player chose, or the device's the first time, as the application data will
+  // choose it too; made while the scene is built, for the texts of its screens. The text follows it, for its
+  // faces of Han.
   GameDataTables() {
+    const std::string chosen = Settings::GetString("SystemLanguage");
+    FunctionManager::_gSystemLang = LanguageOfCode(chosen.empty() ? ui::Text::Language() : chosen);
     ui::Text::SetLanguage(std::string(CodeOf(FunctionManager::_gSystemLang)));
     _tables = std::make_unique<GameTables>(FunctionManager::_gSystemLang);
   }

@@ -115,15 +115,22 @@ TEST_F(TitleScreenTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToThe
   EXPECT_FALSE(GameDataManager::_this->IsSceneLoadAsked());
 }
 
-TEST_F(TitleScreenTest, TheLogoSpeaksThePlayersLanguageAndTheTitleMusicPlays) {
-  const std::pair<const char*, const char*> logos[] = {{"ko", "title/Logo"},
-                                                       {"ja", "title/Logo_jp"},
-                                                       {"en", "title/Logo_en"},
-                                                       {"zh-hant", "title/Logo_ch-trad"}};
-  for (const auto& [language, logo] : logos) {
-    Settings::SetString("SystemLanguage", language);
+TEST_F(TitleScreenTest, TheTitleSpeaksThePlayersLanguageAndItsMusicPlays) {
+  struct Case {
+    const char* language;
+    const char* logo;
+    const char* touch;
+  };
+  const Case cases[] = {{"ko", "title/Logo", "화면을 터치하세요"},
+                        {"ja", "title/Logo_jp", "タッチしてスタート"},
+                        {"en", "title/Logo_en", "Touch to Start"},
+                        {"zh-hant", "title/Logo_ch-trad", "點擊螢幕開始"}};
+  for (const Case& c : cases) {
+    Settings::SetString("SystemLanguage", c.language);
     Open();
-    EXPECT_EQ(Title()._sprTitleLogo->Picture(), logo) << language;
+    EXPECT_EQ(Title()._sprTitleLogo->Picture(), c.logo) << c.language;
+    EXPECT_EQ(Title()._goTouchScreen->FindChild("start")->Get<ui::Label>().Text(), c.touch) << c.language;
+    EXPECT_EQ(ui::Text::Language(), c.language);
     EXPECT_EQ(AudioManager::This().GetLastMusicId(), GameMusic::BGM_Title);
     EXPECT_EQ(Title()._labelVersion->Text(), "v" + AppDataManager::_this->_appData._strAppVersion);
     Scenes::Kept().DestroyChildren();
