@@ -7,11 +7,11 @@ game_packages=(
   librsvg2-dev libcairo2-dev libsdl2-image-dev
   libsdl2-mixer-dev libvorbis-dev
   librecast-dev libbullet-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libssl-dev
   nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
   gettext libgettextpo-dev
 )
-test_packages=(libgtest-dev libgmock-dev libssl-dev clang-format xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool)
 
 is_debian_12() {
   [ -r /etc/os-release ] && (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     try {
       server.emplace(
           backend::ServerOptions{.dataFolder = options.dataFolder / "server",
+                                 .threads = 4,  // one player: a request at a time, and a spare
                                  .log = [](std::string_view line) { WriteLog(LogLevel::Info, line); }});
     } catch (const std::exception& failure) {
       fmt::print(stderr, "The game's own server did not start: {}\n", failure.what());

@@ -35,9 +35,9 @@ std::string Now() {
 Reply Search(const Call& call) {
   const Identity identity = ReadIdentity(call);
   const auto id =
-      call.store().FindIdentity(identity.type, call.PlatformHash(identity.type, identity.platformId));
+      call.Db().FindIdentity(identity.type, call.PlatformHash(identity.type, identity.platformId));
   if (!id) return Answer(Json::object(), protocol::result::kNoAccount);
-  const SaveSummary save = call.store().FindSave(*id).value_or(SaveSummary{});
+  const SaveSummary save = call.Db().FindSave(*id).value_or(SaveSummary{});
   return Answer({{"user_id", std::to_string(*id)},
                  {"user_name", save.userName},
                  {"frn_name", save.franchiseName},
@@ -49,7 +49,7 @@ Reply SignUp(const Call& call) {
   // A guest's platform id is its device; a profile account is bound by its first login.
   const std::string device = identity.type == kGuest ? call.DeviceHash(identity.platformId) : "";
   const int64_t id =
-      call.store().SignUp(identity.type, call.PlatformHash(identity.type, identity.platformId), device);
+      call.Db().SignUp(identity.type, call.PlatformHash(identity.type, identity.platformId), device);
   return Answer({{"user_id", std::to_string(id)}});
 }
 
@@ -60,7 +60,7 @@ Reply Login(const Call& call) {
   const Account account = call.Guard(true);
   const std::string deviceId = call.Text("device_id");
   Json saves = Json::array();
-  if (const auto save = call.store().FindSave(account.id)) {
+  if (const auto save = call.Db().FindSave(account.id)) {
     // The server keeps only the hash of the device that uploaded; the caller's own id is echoed when it
     // is that device, and nothing that could match otherwise.
     const bool here = save->deviceHash == call.DeviceHash(deviceId);
@@ -86,15 +86,15 @@ Reply Assign(const Call& call) {
   if (identity.platformId.empty()) throw Refused{protocol::error::kBadField};
   const Account account = call.Guard();
   // The guest identity stays: the device still finds its account.
-  if (!call.store().LinkIdentity(account.id, identity.type,
-                                 call.PlatformHash(identity.type, identity.platformId)))
+  if (!call.Db().LinkIdentity(account.id, identity.type,
+                              call.PlatformHash(identity.type, identity.platformId)))
     return Failure(protocol::error::kProfileLinked);
   return Answer(Json::object());
 }
 
 Reply Leave(const Call& call) {
   const Account account = call.Guard();
-  call.store().DeleteAccount(account.id);
+  call.Db().DeleteAccount(account.id);
   return Answer(Json::object());
 }
 
@@ -102,14 +102,14 @@ Reply SetAlarm(const Call& call) {
   const int game = call.Choice("push_game", {"0", "1"}) == "1";
   const int marketing = call.Choice("push_marketing", {"0", "1"}) == "1";
   const Account account = call.Guard();
-  call.store().SetPush(account.id, game, marketing);
+  call.Db().SetPush(account.id, game, marketing);
   return Answer(Json::object());
 }
 
 Reply Language(const Call& call) {
   const std::string code = call.Choice("lang_code", {"en", "ko", "ja", "zh-hans", "zh-hant"});
   const Account account = call.Guard();
-  call.store().SetLanguage(account.id, code);
+  call.Db().SetLanguage(account.id, code);
   return Answer(Json::object());
 }
 

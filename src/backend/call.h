@@ -38,10 +38,10 @@ class Call {
   Call(Store& store, const ServerSettings& settings, std::vector<Member> fields, std::string address)
       : _store(store), _settings(settings), _fields(std::move(fields)), _address(std::move(address)) {}
 
-  Store& store() const { return _store; }
-  const ServerSettings& settings() const { return _settings; }
+  Store& Db() const { return _store; }
+  const ServerSettings& Settings() const { return _settings; }
   // The address the request came to, such as "http://127.0.0.1:8000/".
-  const std::string& address() const { return _address; }
+  const std::string& Address() const { return _address; }
 
   // The raw JSON of a field; refused with error 2 when it is missing.
   std::string_view Raw(std::string_view name) const;

@@ -11,14 +11,14 @@ namespace squeeze::backend {
 Reply CheckGameData(const Call& call) {
   call.Text("type", 16);
   const int64_t id = call.UserId();
-  if (!call.store().FindSave(id)) return Answer(Json::object(), protocol::result::kNoSave);
+  if (!call.Db().FindSave(id)) return Answer(Json::object(), protocol::result::kNoSave);
   return Answer(Json::object());
 }
 
 Reply GetGameData(const Call& call) {
   call.Text("type", 16);
   const Account account = call.Guard();
-  const auto save = call.store().ReadSave(account.id);
+  const auto save = call.Db().ReadSave(account.id);
   if (!save) return Answer(Json::object(), protocol::result::kNoSave);
   // The save goes back as it came, but for characters beyond ASCII, which the game reads only as escapes.
   Reply reply = Answer({{"save_version", save->version}});
@@ -39,11 +39,11 @@ Reply SetGameData(const Call& call) {
   const int64_t xp = call.Number("user_xp", true);
   const Account account = call.Guard();
   const std::string version =
-      call.store().WriteSave(account.id, {.data = data,
-                                          .deviceHash = call.DeviceHash(call.Text("device_id")),
-                                          .userName = name,
-                                          .franchiseName = franchise,
-                                          .xp = xp});
+      call.Db().WriteSave(account.id, {.data = data,
+                                       .deviceHash = call.DeviceHash(call.Text("device_id")),
+                                       .userName = name,
+                                       .franchiseName = franchise,
+                                       .xp = xp});
   return Answer({{"save_version", version}});
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 
 #include "backend/pages.h"
 #include "backend/store.h"
@@ -19,8 +20,6 @@ namespace {
 
 // Beyond this a body is refused unread: no save comes near it.
 constexpr size_t kLargestBody = size_t{4} << 20;
-// Enough threads that slow or stalled clients, each of whom holds one until the timeout, leave room.
-constexpr size_t kThreads = 32;
 constexpr time_t kReadTimeoutSeconds = 5;
 constexpr time_t kKeepAliveSeconds = 2;
 
@@ -112,7 +111,7 @@ Server::Server(ServerOptions options)
       _store(std::make_unique<Store>(_options.dataFolder / kDatabase)),
       _http(std::make_unique<httplib::Server>()) {
   if (!_options.log) _options.log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
-  _http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  _http->new_task_queue = [threads = _options.threads] { return new httplib::ThreadPool(threads); };
   _http->set_read_timeout(kReadTimeoutSeconds, 0);
   _http->set_write_timeout(kReadTimeoutSeconds, 0);
   _http->set_keep_alive_timeout(kKeepAliveSeconds);
@@ -147,13 +146,28 @@ Server::Server(ServerOptions options)
         _options.log(RequestLine("-", "failed", 0, 0));
       });
 
+  // The library listens with a short queue, which a crowd of players connecting at once overflows: their
+  // connections are then dropped unanswered. The socket is kept as it is made, and its queue lengthened.
+  int listening = -1;
+  _http->set_socket_options([&listening](int socket) {
+    httplib::default_socket_options(socket);
+    listening = socket;
+  });
   _port = _options.port == 0 ? _http->bind_to_any_port(_options.host)
                              : (_http->bind_to_port(_options.host, _options.port) ? _options.port : -1);
   if (_port <= 0)
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", _options.host, _options.port));
-  _thread = std::thread([this] { _http->listen_after_bind(); });
+  int accepting = 0;
+  socklen_t length = sizeof accepting;
+  if (getsockopt(listening, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &length) == 0 && accepting)
+    ::listen(listening, SOMAXCONN);
+  _http->set_socket_options(httplib::default_socket_options);
+  _thread = std::thread([this] {
+    _http->listen_after_bind();
+    _ended = true;
+  });
   // Stopping before the loop runs would not stop it.
-  while (!_http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (!_http->is_running() && !_ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 Server::~Server() { Stop(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,9 @@ struct ServerOptions {
   std::filesystem::path dataFolder;  // the database lives here, as "squeeze-server.db"
   std::string host = "127.0.0.1";
   int port = 0;  // 0: any free one
+  // Each connection holds one while it lasts, so this many slow or stalled clients at once hold up the rest
+  // until their time-out.
+  size_t threads = 64;
   ServerSettings settings;
   // Receives the line of each request; standard error when empty. Called on the server's threads.
   std::function<void(std::string_view line)> log;
@@ -50,6 +54,7 @@ class Server {
   std::unique_ptr<httplib::Server> _http;
   int _port = 0;
   std::thread _thread;
+  std::atomic<bool> _ended = false;
 };
 
 // The log line of a request: the page, its result and error number, and how long it took. Nothing the

@@ -1,5 +1,7 @@
 #include "backend/store.h"
 
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "backend/digest.h"
@@ -232,27 +234,73 @@ std::optional<Save> Store::ReadSave(int64_t id) {
   return Save{.data = find.Text(0), .version = find.Text(1)};
 }
 
+struct Store::PendingSave {
+  int64_t id;
+  const SaveUpload& upload;
+  std::string version;
+  std::exception_ptr failure;
+  bool done = false;
+};
+
 std::string Store::WriteSave(int64_t id, const SaveUpload& upload) {
+  PendingSave mine{id, upload};
+  std::unique_lock lock(_pendingMutex);
+  _pending.push_back(&mine);
+  // Whoever finds no commit under way writes all that wait, its own included; the others sleep meanwhile.
+  while (!mine.done) {
+    if (_committing) {
+      _committed.wait(lock);
+      continue;
+    }
+    _committing = true;
+    const std::vector<PendingSave*> batch = std::exchange(_pending, {});
+    lock.unlock();
+    CommitSaves(batch);
+    lock.lock();
+    _committing = false;
+    for (PendingSave* save : batch) save->done = true;
+    _committed.notify_all();
+  }
+  if (mine.failure) std::rethrow_exception(mine.failure);
+  return mine.version;
+}
+
+void Store::CommitSaves(const std::vector<PendingSave*>& batch) {
   const std::lock_guard lock(_mutex);
-  for (;;) {
-    const std::string version = RandomHex(16);
+  try {
     Transaction transaction(_db);
-    Statement taken(_db, "SELECT 1 FROM saves WHERE version = ?");
-    if (taken.Bind(version).Step()) continue;  // one chance in 2^128, but unique means unique
-    Statement write(
-        _db,
-        "INSERT OR REPLACE INTO saves (account, version, device_hash, user_name, franchise_name, xp,"
-        " data, updated) VALUES (?, ?, ?, ?, ?, ?, ?, datetime('now'))");
-    write.Bind(id)
-        .Bind(version)
-        .Bind(upload.deviceHash)
-        .Bind(upload.userName)
-        .Bind(upload.franchiseName)
-        .Bind(upload.xp)
-        .Bind(upload.data)
-        .Run();
+    for (PendingSave* save : batch) {
+      // Each upload on its own savepoint, so that one that fails takes none of the others with it.
+      Execute("SAVEPOINT upload");
+      try {
+        for (;;) {
+          save->version = RandomHex(16);
+          Statement taken(_db, "SELECT 1 FROM saves WHERE version = ?");
+          if (!taken.Bind(save->version).Step()) break;  // one chance in 2^128, but unique means unique
+        }
+        Statement write(
+            _db,
+            "INSERT OR REPLACE INTO saves (account, version, device_hash, user_name, franchise_name,"
+            " xp, data, updated) VALUES (?, ?, ?, ?, ?, ?, ?, datetime('now'))");
+        write.Bind(save->id)
+            .Bind(save->version)
+            .Bind(save->upload.deviceHash)
+            .Bind(save->upload.userName)
+            .Bind(save->upload.franchiseName)
+            .Bind(save->upload.xp)
+            .Bind(save->upload.data)
+            .Run();
+        Execute("RELEASE upload");
+      } catch (const StoreError&) {
+        save->failure = std::current_exception();
+        Execute("ROLLBACK TO upload");
+        Execute("RELEASE upload");
+      }
+    }
     transaction.Commit();
-    return version;
+  } catch (...) {
+    // Nothing of the batch was kept, and every upload of it hears so.
+    for (PendingSave* save : batch) save->failure = std::current_exception();
   }
 }
 

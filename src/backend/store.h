@@ -1,12 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -74,7 +77,8 @@ class Store {
 
   std::optional<SaveSummary> FindSave(int64_t id);
   std::optional<Save> ReadSave(int64_t id);
-  // Replaces the account's save and answers its new version, random and never the same twice.
+  // Replaces the account's save and answers its new version, random and never the same twice. Uploads
+  // that arrive together share one commit, and each returns only once that commit is on the disk.
   std::string WriteSave(int64_t id, const SaveUpload& upload);
 
   // SQLite's own check of every page and index.
@@ -82,9 +86,16 @@ class Store {
 
  private:
   class Statement;
+  struct PendingSave;
   void Execute(const char* sql);
+  void CommitSaves(const std::vector<PendingSave*>& batch);
 
   std::mutex _mutex;
+  // Uploads waiting for the next commit, and whether one is being written now.
+  std::mutex _pendingMutex;
+  std::condition_variable _committed;
+  std::vector<PendingSave*> _pending;
+  bool _committing = false;
   sqlite3* _db = nullptr;
   std::string _salt;
 };

@@ -18,7 +18,7 @@ std::string AppVersion(const Call& call) {
 
 Reply Issue(const Call& call) {
   AppVersion(call);
-  const ServerSettings& settings = call.settings();
+  const ServerSettings& settings = call.Settings();
   if (settings.noticeUrl.empty()) {
     // The one answer whose error number is not "0": the game expects "101" in both.
     const Json reply = {{"result", protocol::result::kNoNotice},
@@ -33,13 +33,13 @@ Reply Issue(const Call& call) {
 
 Reply Update(const Call& call) {
   const std::string version = AppVersion(call);
-  const ServerSettings& settings = call.settings();
+  const ServerSettings& settings = call.Settings();
   if (!settings.minimumVersion.empty() && CompareVersions(version, settings.minimumVersion) < 0)
     return Answer({{"app_url", settings.updateUrl}}, protocol::result::kOldVersion);
   const std::string newest =
       CompareVersions(version, settings.minimumVersion) < 0 ? settings.minimumVersion : version;
-  return Answer({{"cdn_svr", call.address()},
-                 {"game_svr", call.address()},
+  return Answer({{"cdn_svr", call.Address()},
+                 {"game_svr", call.Address()},
                  {"new_version", newest},
                  {"new_url", settings.updateUrl},
                  {"app_type", "1"},
@@ -49,8 +49,8 @@ Reply Update(const Call& call) {
 Reply Notify(const Call& call) {
   AppVersion(call);
   Json notices = Json::array();
-  if (!call.settings().noticeUrl.empty())
-    notices.push_back({{"notify_no", "1"}, {"notify_url", call.settings().noticeUrl}});
+  if (!call.Settings().noticeUrl.empty())
+    notices.push_back({{"notify_no", "1"}, {"notify_url", call.Settings().noticeUrl}});
   return Answer({{"notify", std::move(notices)}});
 }
 

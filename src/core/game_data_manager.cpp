@@ -168,11 +168,11 @@ Routine GameDataManager::IE_LoadScene() {
       if (LoadingScenePopupManager::_this) {
         const std::string userId =
             AppDataManager::_this ? AppDataManager::_this->_savedAppData._strUserID : "";
-        const std::string text =
-            fmt::format(fmt::runtime(ExcelDataManager::Get().GetGameText("game_data_load_failed")),
-                        "User ID : " + userId);
-        // The captions in the player's language: start over, or leave it for now.
+        // The account's id, in the player's language, so that the player can quote it.
         const ExcelDataManager& texts = ExcelDataManager::Get();
+        const std::string text =
+            fmt::format(fmt::runtime(texts.GetGameText("game_data_load_failed")),
+                        fmt::format(fmt::runtime(texts.GetGameText("user_id_label")), userId));
         LoadingScenePopupManager::_this->PopupYesNo(
             "", text, {this, &GameDataManager::PopupReturn_GameDataLoadFail},
             texts.GetGameText("game_data_init_button"), texts.GetGameText("button_cancle"), false);
@@ -302,17 +302,6 @@ void SignOutOfGameServices() {
 
 }  // namespace
 
-void GameDataManager::ReturnTitleScene() {
-  Scenes::Load(kTitleScene);
-  if (TorvaneManager::_this) TorvaneManager::_this->Self().Destroy();
-  Self().Destroy();
-}
-
-void GameDataManager::GoogleLogoutAndReturnTitleScene() {
-  if (LoginManager::_this) LoginManager::_this->PlatformLogout();
-  ReturnTitleScene();
-}
-
 void GameDataManager::PopupReturn_GameDataLoadFail(int iResult) {
   if (iResult == 1) {
     if (LoadingScenePopupManager::_this)
@@ -323,12 +312,12 @@ void GameDataManager::PopupReturn_GameDataLoadFail(int iResult) {
   }
   SignOutOfGameServices();
   // TODO: without the server-data manager, a game from the developer menu goes back to the menu scene.
-  ReturnTitleSceneNotAsync();
+  ReturnTitleScene();
 }
 
 void GameDataManager::PopupReturn_DataInit(int iResult) {
   SignOutOfGameServices();
-  if (iResult != 1) return ReturnTitleSceneNotAsync();
+  if (iResult != 1) return ReturnTitleScene();
   if (MinigameDataManager::_this) MinigameDataManager::_this->InitDataCheck();
   if (MainGameDataManager::_this) MainGameDataManager::_this->InitData();
   if (CashShopManager::_this) {
@@ -456,24 +445,27 @@ bool GameDataManager::SaveDataToServer_LoadingScene() {
   return true;
 }
 
+void GameDataManager::ReturnTitleScene() {
+  Scenes::Kept().DestroyChildren();
+  if (Scenes::IsRegistered(kTitleScene)) Scenes::Load(kTitleScene);
+}
+
 void GameDataManager::RemoveAllData() { CombinedSave::RemoveAllData(); }
 
 void GameDataManager::SaveFailPopup() {
   LogError("the game could not be saved");
-  // Told on the title, or over the game; elsewhere (the rules' own tests) only logged.
-  if (!Title_03::_this && !PopupManager::_this) return;
-  const ExcelDataManager& texts = ExcelDataManager::Get();
+  const ExcelDataManager* texts = ExcelDataManager::Find();
+  auto text = [texts](const char* key) { return texts ? texts->GetGameText(key) : std::string(); };
+  // At the title there is no game to go back to, so the only way on is to start again.
   if (Title_03::_this) {
-    Title_03::_this->TitlePopupOk("", texts.GetGameText("popup_save_fail_text"),
-                                  {this, &GameDataManager::Quit});
+    Title_03::_this->TitlePopupOk("", text("popup_save_fail_text"),
+                                  {this, [] { ApplicationStateManager::ApplicationQuit(); }});
   } else if (PopupManager::_this) {
-    PopupManager::_this->PopupYesNo(
-        "", texts.GetGameText("popup_save_fail_text"), {this, &GameDataManager::SaveFailPopupResult},
-        texts.GetGameText("popup_save_fail_button_1"), texts.GetGameText("popup_save_fail_button_2"));
+    PopupManager::_this->PopupYesNo("", text("popup_save_fail_text"),
+                                    {this, &GameDataManager::SaveFailPopupResult},
+                                    text("popup_save_fail_button_1"), text("popup_save_fail_button_2"));
   }
 }
-
-void GameDataManager::Quit() { ApplicationStateManager::ApplicationQuit(); }
 
 void GameDataManager::SaveFailPopupResult(int iResult) {
   if (iResult != 1) return ReturnTitleScene();

@@ -22,6 +22,7 @@ inline constexpr const char* kGameScene = "Scenes/Scene_First";
 class GameDataManager : public Component {
  public:
   static constexpr std::string_view kFile = "save0";
+  static constexpr const char* kTitleScene = "Scenes/Scene_Title_Network";
   static constexpr int kIslandCount = 9;
   // The area index while the player is inside the old ship. It never reaches a file.
   static constexpr int kOldShipArea = 10;
@@ -55,11 +56,6 @@ class GameDataManager : public Component {
   void PopupReturn_GameDataLoadFail(int iResult);
   // The player confirmed the reset (1), or declined.
   void PopupReturn_DataInit(int iResult);
-  // Back to the title: the game data, their tables and the server client go, and the title makes them anew.
-  // The title always arrives in a later step, so both forms are the same here.
-  void ReturnTitleScene();
-  void ReturnTitleSceneNotAsync() { ReturnTitleScene(); }
-  void GoogleLogoutAndReturnTitleScene();
   // The restart after an ending: a new game that keeps money, purchases, library and endings.
   void ResetSaveFileInfo();
   // Lays the loading screen over the title and loads the game scene behind it, the bar easing toward the
@@ -76,6 +72,8 @@ class GameDataManager : public Component {
   void SaveDataToServerAction() { SaveDataToServer(); }
   void SaveDataToOcean(bool bDead);
   bool SaveDataToServer_LoadingScene();
+  // Destroys every manager that outlives scenes and loads the title, which makes them anew.
+  static void ReturnTitleScene();
   // The eight game files and the device's, as withdrawal removes them.
   static void RemoveAllData();
   // Tells the player that the game could not be saved, offering a retry.
@@ -202,7 +200,6 @@ class GameDataManager : public Component {
   void RaiseStandBests(int game, int cool, int bad, int royalty, int combo, int sales);
   void RepairAfterRead();
   Routine IE_LoadScene();
-  void Quit();
 
   GameData _GameData;
   void (GameDataManager::*_actionLoadGame)() = nullptr;

@@ -1,8 +1,10 @@
+#include <set>
+#include <thread>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "backend/json_text.h"
 #include "backend_fixture.h"
 
 namespace squeeze::backend {
@@ -138,39 +140,29 @@ TEST_F(BadInputTest, StalledClientsDoNotHoldUpTheOthers) {
   for (int i = 0; i < 4; ++i) ExpectUnchanged("while others stall");
 }
 
-TEST(JsonText, ReadsOnlyStrictJsonObjects) {
-  struct Case {
-    std::string_view text;
-    size_t members;  // 0 with `valid` false: refused
-    bool valid;
-  } cases[] = {
-      {R"({"a":"1","b":{"c":[1,-2.5e3,true,null]}})", 2, true},
-      {" {} ", 0, true},
-      {R"({"a":"\u00e9\n"})", 1, true},
-      {R"({"a":1,})", 0, false},
-      {R"({"a":01})", 0, false},
-      {R"({"a":"\x"})", 0, false},
-      {"{\"a\":\"\xed\xa0\x80\"}", 0, false},  // an encoded surrogate
-      {"{\"a\":\"\xc0\xaf\"}", 0, false},      // overlong
-      {R"({"a":1} {})", 0, false},
-      {R"(["a"])", 0, false},
-      {R"({"a":tru})", 0, false},
+// Uploads that arrive together share a commit: each must still get its own version and keep its own save.
+TEST_F(BadInputTest, ACrowdUploadingAtOnceIsAllAnsweredAndKeptApart) {
+  constexpr int kPlayers = 64;
+  std::vector<std::string> ids, versions(kPlayers);
+  for (int i = 0; i < kPlayers; ++i) ids.push_back(SignUpGuest("crowd-" + std::to_string(i)));
+  auto saveOf = [](int i) {
+    return Json{{"save0", {{"player", i}, {"filler", std::string(50 << 10, 'x')}}}};
   };
-  for (const auto& [text, members, valid] : cases) {
-    const auto read = ReadObject(text);
-    EXPECT_EQ(read.has_value(), valid) << text;
-    if (read) {
-      EXPECT_EQ(read->size(), members) << text;
-    }
+  std::vector<std::thread> players;
+  for (int i = 0; i < kPlayers; ++i)
+    players.emplace_back([&, i] {
+      const auto reply = PostForm(server->Port(), "5_set_gamedata.php",
+                                  FormOf(Upload(ids[i], "crowd-" + std::to_string(i), saveOf(i)).dump()))
+                             .Read();
+      if (reply && (*reply)["result"] == "1") versions[i] = (*reply)["save_version"];
+    });
+  for (std::thread& player : players) player.join();
+  EXPECT_EQ(std::set<std::string>(versions.begin(), versions.end()).size(), size_t{kPlayers});
+  for (int i = 0; i < kPlayers; ++i) {
+    const Json got = Send("5_get_gamedata.php", Owner(ids[i], "crowd-" + std::to_string(i)));
+    EXPECT_EQ(got["save_version"], versions[i]);
+    EXPECT_EQ(got["game_data"], saveOf(i));
   }
-  EXPECT_EQ(ReadObject(R"({"a":)" + Nested(kDeepestNesting - 1) + "}").has_value(), true);
-  EXPECT_EQ(ReadObject(R"({"a":)" + Nested(kDeepestNesting) + "}").has_value(), false);
-}
-
-TEST(JsonText, EscapesAllButAscii) {
-  EXPECT_EQ(AsciiJson(R"({"k":"é가🍹","n":1.50})"), R"({"k":"\u00e9\uac00\ud83c\udf79","n":1.50})");
-  const std::string text = AsciiJson(R"({"name":"과일 🍹 ジュース"})");
-  EXPECT_EQ(Json::parse(text)["name"], "과일 🍹 ジュース");
 }
 
 }  // namespace

@@ -187,62 +187,63 @@ double SoundMix() {
 // A save set of about 200 KB, shaped like the game's: many small records of numbers and names.
 std::string SaveOf200Kb(int seed) {
   nlohmann::ordered_json stands = nlohmann::ordered_json::array();
-  for (int i = 0; stands.dump().size() < (200 << 10); ++i)
+  for (size_t i = 0, size = 0; size < (200 << 10); ++i) {
     stands.push_back({{"_iIndex", i},
                       {"_strName", fmt::format("stand {} of {}", i, seed)},
                       {"_fSales", i * 1.25},
                       {"_listStock", {i % 7, i % 11, i % 13, seed}}});
+    size += stands.back().dump().size() + 1;
+  }
   return nlohmann::ordered_json{{"save0", {{"_listStand", stands}}}}.dump();
 }
 
 constexpr int kUploadClients = 64;
 constexpr int kUploadsEach = 8;
+constexpr int kRounds = 3;
 
-// Durable uploads a second through the server from 64 clients at once over loopback, over the rate at which
-// one thread commits the same saves straight to the same database settings.
-double UploadOverSqlite() {
-  const std::string save = SaveOf200Kb(1);
-  double direct = 0;
-  {
-    TemporaryFolder folder;
-    backend::Store store(folder.Get() / "direct.db");
-    const int64_t account = store.SignUp("1", "bench", "device");
-    constexpr int kCommits = kUploadClients * kUploadsEach / 4;
-    const double spent = Milliseconds(1, [&] {
-      for (int i = 0; i < kCommits; ++i)
-        store.WriteSave(account,
-                        {.data = save, .deviceHash = "device", .userName = "n", .franchiseName = "f"});
-    });
-    direct = kCommits / (spent / 1000);
-  }
+// Saves a second that one thread commits straight to a fresh database, with the server's own settings.
+double CommitsPerSecond(const std::string& save) {
   TemporaryFolder folder;
-  backend::Server server({.dataFolder = folder.Get(), .log = [](std::string_view) {}});
-  auto post = [&](std::string_view page, const nlohmann::ordered_json& request, httplib::Client& client) {
-    const std::string data = protocol::Encode(request.dump());
-    const std::string form =
-        httplib::detail::params_to_query_str({{"data", data}, {"size", std::to_string(data.size())}});
-    const auto result = client.Post("/" + std::string(page), form, "application/x-www-form-urlencoded");
-    const auto reply = result ? protocol::ReadReply(result->body) : std::nullopt;
-    return reply ? nlohmann::ordered_json::parse(*reply, nullptr, false) : nlohmann::ordered_json();
-  };
+  backend::Store store(folder.Get() / "direct.db");
+  const int64_t account = store.SignUp("1", "bench", "device");
+  constexpr int kCommits = kUploadClients * kUploadsEach / 4;
+  const double spent = Milliseconds(1, [&] {
+    for (int i = 0; i < kCommits; ++i)
+      store.WriteSave(account, {.data = save, .deviceHash = "device", .userName = "n", .franchiseName = "f"});
+  });
+  return kCommits / (spent / 1000);
+}
+
+std::string FormOf(const std::string& json) {
+  const std::string data = protocol::Encode(json);
+  return httplib::detail::params_to_query_str({{"data", data}, {"size", std::to_string(data.size())}});
+}
+
+// The upload form of each of 64 new players, on a fresh server.
+std::vector<std::string> UploadsOfNewPlayers(const backend::Server& server, const std::string& save) {
+  httplib::Client client("127.0.0.1", server.Port());
   std::vector<std::string> uploads;
-  {
-    httplib::Client client("127.0.0.1", server.Port());
-    for (int i = 0; i < kUploadClients; ++i) {
-      const std::string device = fmt::format("device-{}", i);
-      const std::string id =
-          post("2_signup.php", {{"platform_type", "1"}, {"platform_id", device}}, client)["user_id"];
-      std::string upload =
-          nlohmann::ordered_json{{"user_id", id},        {"device_id", device}, {"type", "0"},
-                                 {"game_data", nullptr}, {"user_name", "n"},    {"user_xp", "1"},
-                                 {"frn_name", "f"}}
-              .dump();
-      upload.replace(upload.find("null"), 4, save);
-      const std::string data = protocol::Encode(upload);
-      uploads.push_back(
-          httplib::detail::params_to_query_str({{"data", data}, {"size", std::to_string(data.size())}}));
-    }
+  for (int i = 0; i < kUploadClients; ++i) {
+    const std::string device = fmt::format("device-{}", i);
+    const nlohmann::ordered_json signUp = {{"platform_type", "1"}, {"platform_id", device}};
+    const auto result =
+        client.Post("/2_signup.php", FormOf(signUp.dump()), "application/x-www-form-urlencoded");
+    const auto reply = result ? protocol::ReadReply(result->body) : std::nullopt;
+    if (!reply) throw std::runtime_error("the server did not sign up a player");
+    const std::string id = nlohmann::ordered_json::parse(*reply).value("user_id", "");
+    std::string upload =
+        nlohmann::ordered_json{{"user_id", id},        {"device_id", device}, {"type", "0"},
+                               {"game_data", nullptr}, {"user_name", "n"},    {"user_xp", "1"},
+                               {"frn_name", "f"}}
+            .dump();
+    upload.replace(upload.find("null"), 4, save);
+    uploads.push_back(FormOf(upload));
   }
+  return uploads;
+}
+
+// Acknowledged uploads a second, from 64 clients at once, each uploading one after another.
+double UploadsPerSecond(const backend::Server& server, const std::vector<std::string>& uploads) {
   std::atomic<int> acknowledged = 0;
   const double spent = Milliseconds(1, [&] {
     std::vector<std::thread> clients;
@@ -250,6 +251,7 @@ double UploadOverSqlite() {
       clients.emplace_back([&, i] {
         httplib::Client client("127.0.0.1", server.Port());
         client.set_read_timeout(60);
+        client.set_write_timeout(60);
         for (int k = 0; k < kUploadsEach; ++k) {
           const auto result =
               client.Post("/5_set_gamedata.php", uploads[i], "application/x-www-form-urlencoded");
@@ -261,9 +263,29 @@ double UploadOverSqlite() {
   });
   if (acknowledged != kUploadClients * kUploadsEach)
     throw std::runtime_error("uploads failed during the measure");
-  const double served = acknowledged / (spent / 1000);
-  fmt::print("upload_per_second {:.3g}\nsqlite_commit_per_second {:.3g}\n", served, direct);
-  return served / direct;
+  return acknowledged / (spent / 1000);
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::nth_element(values, values.begin() + values.size() / 2);
+  return values[values.size() / 2];
+}
+
+// Durable uploads a second of a 200 KB save through the server, over the rate at which one thread commits
+// the same saves straight to the database with the same settings. The two alternate, as the disk's own
+// speed wanders, and each gives its median.
+double UploadOverSqlite() {
+  const std::string save = SaveOf200Kb(1);
+  TemporaryFolder folder;
+  const backend::Server server({.dataFolder = folder.Get(), .log = [](std::string_view) {}});
+  const std::vector<std::string> uploads = UploadsOfNewPlayers(server, save);
+  std::vector<double> served, direct;
+  for (int round = 0; round < kRounds; ++round) {
+    direct.push_back(CommitsPerSecond(save));
+    served.push_back(UploadsPerSecond(server, uploads));
+  }
+  fmt::print("upload_per_second {:.3g}\nsqlite_commit_per_second {:.3g}\n", Median(served), Median(direct));
+  return Median(served) / Median(direct);
 }
 
 const std::map<std::string, std::function<double()>>& Figures() {

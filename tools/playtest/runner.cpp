@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/scene_list.h"
+#include "backend/server.h"
 #include "core/save/combined_save.h"
 #include "engine/base/fault.h"
 #include "engine/platform/http.h"
@@ -54,7 +55,11 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
     _options.dataFolder = _freshInstall->Get();
   }
   if (_options.scene.empty()) _options.scene = kFirstScene;
-  if (!_options.server.empty()) {
+  if (_options.server.empty()) {
+    _server = std::make_unique<squeeze::backend::Server>(squeeze::backend::ServerOptions{
+        .dataFolder = _options.dataFolder / "server", .threads = 2, .log = [](std::string_view) {}});
+    TorvaneDefine::SetServer(_server->Address());
+  } else {
     const std::optional<ServerAddress> server = NamedServer(_options.server, _options.dataFolder);
     if (!server) throw std::runtime_error(fmt::format("{} is no http or https address", _options.server));
     SetGameServerAddress(server->url);
@@ -72,11 +77,6 @@ Runner::~Runner() {
 }
 
 void Runner::Launch() {
-  if (_options.server.empty() && !_server) {
-    _server.emplace(
-        backend::ServerOptions{.dataFolder = _options.dataFolder / "server", .log = [](std::string_view) {}});
-    SetGameServerAddress(_server->Address());
-  }
   _engine.emplace(EngineOptions{.dataFolder = _options.dataFolder, .seed = _options.seed});
   // The server inside the game is always within reach.
   if (_server) Http::SetReachable(true);
@@ -123,6 +123,9 @@ void Runner::Step() {
   if (WWWManager::_this && WWWManager::_this->IsRequesting())
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   _engine->Step();
+  // The server answers in real time, and the game's clock is virtual: no waiting outruns a reply.
+  if (WWWManager::_this && WWWManager::_this->IsRequesting())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const std::vector<std::string> faults = TakeFaults();
   if (!faults.empty()) throw Failure(fmt::format("the game reported a fault: {}", fmt::join(faults, "; ")));
 }

@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "backend/server.h"
 #include "engine/base/dice.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "playtest/script.h"
+
+namespace squeeze::backend {
+class Server;
+}
 
 namespace squeeze::playtest {
 
@@ -70,8 +73,8 @@ class Runner {
 
   RunOptions _options;
   std::unique_ptr<TemporaryFolder> _freshInstall;
-  // The game's own server, as ./play runs it, unless another was named.
-  std::optional<backend::Server> _server;
+  // The game's own server, as ./play runs it, unless --server names another.
+  std::unique_ptr<squeeze::backend::Server> _server;
   std::optional<Engine> _engine;
   Dice _monkey;
   std::vector<std::string> _sentPages;

@@ -48,13 +48,7 @@ void ServerErrors::ConnectFailed() {
                                                {}, {&*Title_03::_this, [] { ReturnToTitle(); }});
 }
 
-void ReturnToTitle() {
-  if (GameDataManager::_this) {
-    GameDataManager::_this->ReturnTitleScene();
-  } else {
-    Scenes::Load(kTitleScene);
-  }
-}
+void ReturnToTitle() { GameDataManager::ReturnTitleScene(); }
 
 bool IsWebAddress(const std::string& url) {
   const bool scheme = url.starts_with("https://") || url.starts_with("http://");

@@ -107,7 +107,10 @@ void toast_item::Open(Action<> action) {
 
 void toast_item::Enable_GoldAndCp(int iType, int iAmount, Action<> action) {
   _sprItem->SetPicture(iType == 0 ? "item/item_gold" : "item/item_CP");
-  _labelItem->SetText(fmt::format(fmt::runtime(iType == 0 ? "{0} Gold" : "{0} CP"), iAmount));
+  // Gold in the player's language; CP reads the same in all.
+  const std::string pattern =
+      iType == 0 ? ExcelDataManager::Get().GetGameText("toast_reward_gold") : "{0} CP";
+  _labelItem->SetText(fmt::format(fmt::runtime(pattern), iAmount));
   Open(std::move(action));
 }
 

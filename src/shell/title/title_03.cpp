@@ -37,6 +37,8 @@ void Title_03::OnDestroyed() {
 }
 
 void Title_03::OnStart() {
+  // Only the title scene's own manager starts the title; one without its screen only stands for it.
+  if (!_goTouchScreen) return;
   AudioManager::This().PlayMusic(GameMusic::BGM_Title, 1);
   if (AppDataManager::_this) _labelVersion->SetText("v" + AppDataManager::_this->_appData._strAppVersion);
   _labelLog->Self().SetActive(false);
@@ -44,7 +46,7 @@ void Title_03::OnStart() {
   StartTitle();
   if (ServerGameDataManager::_this) {
     if (NetworkManager::InternetConnectCheck()) {
-      if (TorvaneManager::_this) TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::ISSUE);
+      if (TorvaneManager::_this) TorvaneManager::_this->Send(SERVER_STATE::ISSUE);
     } else {
       TitlePopupOk(Text("network_not_connect_title"), Text("network_not_connect"),
                    {this, &Title_03::NetworkConnectAction});
@@ -54,7 +56,7 @@ void Title_03::OnStart() {
                             FunctionManager::GetLocalizationFileName(FunctionManager::_gSystemLang));
 }
 
-bool Title_03::IsTouchScreenShown() const { return _goTouchScreen->IsActive(); }
+bool Title_03::IsTouchScreenShown() const { return _goTouchScreen && _goTouchScreen->IsActive(); }
 
 void Title_03::TouchScreen() {
   if (!NetworkManager::InternetConnectCheck()) {
@@ -67,7 +69,7 @@ void Title_03::TouchScreen() {
   if (!app && !game) {
     EnableLoginPopUp();
   } else if (app && game) {
-    if (TorvaneManager::_this) TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::SEARCH);
+    if (TorvaneManager::_this) TorvaneManager::_this->Send(SERVER_STATE::SEARCH);
   } else if (app) {
     SaveFiles::Delete(SaveFiles::kAppFile);
     EnableLoginPopUp();
@@ -80,11 +82,13 @@ void Title_03::TouchScreen() {
 }
 
 void Title_03::TouchScreenEnable() {
-  _labelLog->Self().SetActive(false);
-  _goTouchScreen->SetActive(true);
+  if (_labelLog) _labelLog->Self().SetActive(false);
+  if (_goTouchScreen) _goTouchScreen->SetActive(true);
 }
 
-void Title_03::SystemNoticeUp(const std::string& url, int iBtnIndex) { EnableSystemNotice(url, iBtnIndex); }
+void Title_03::SystemNoticeUp(const std::string& url, int iBtnIndex) {
+  if (_scrSystemNotice) EnableSystemNotice(url, iBtnIndex);
+}
 
 void Title_03::EnableSystemNotice(const std::string& url, int iBtnIndex) {
   Action<> play;
@@ -117,15 +121,18 @@ void Title_03::TitlePopupYesNo(const std::string& strTitle, const std::string& s
 }
 
 void Title_03::SetStateLog(const std::string& strLog) {
+  if (!_labelLog) return;
   _labelLog->Self().SetActive(true);
   _labelLog->SetText(strLog);
 }
 
-void Title_03::StateLogFail() { _labelLog->Self().SetActive(false); }
+void Title_03::StateLogFail() {
+  if (_labelLog) _labelLog->Self().SetActive(false);
+}
 
 void Title_03::EnableLoginPopUp() {
   if (LoginManager::_this) LoginManager::_this->PlatformLogout();
-  _scrLoginPopUp->Enable();
+  if (_scrLoginPopUp) _scrLoginPopUp->Enable();
 }
 
 void Title_03::StartTitle() {
@@ -145,7 +152,7 @@ void Title_03::ExitApp() { ApplicationStateManager::ApplicationQuit(); }
 void Title_03::OpenUrl(const std::string& strUrl) { Browser::Open(strUrl); }
 
 void Title_03::Leave() {
-  if (TorvaneManager::_this) TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::LEAVE);
+  if (TorvaneManager::_this) TorvaneManager::_this->Send(SERVER_STATE::LEAVE);
 }
 
 void Title_03::StartGame() {
@@ -157,7 +164,7 @@ void Title_03::StartGame() {
   } else {
     FirstPlay();
   }
-  _goTouchScreen->SetActive(false);
+  if (_goTouchScreen) _goTouchScreen->SetActive(false);
 }
 
 void Title_03::FirstPlay() {

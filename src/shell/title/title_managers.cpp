@@ -5,15 +5,12 @@
 #include "core/game_data_manager.h"
 #include "core/tables/game_tables.h"
 #include "core/util/function_manager.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "minigames/minigame_data_manager.h"
-#include "server/account/login_manager.h"
-#include "server/app_data_manager.h"
-#include "server/server_game_data_manager.h"
 #include "server/server_managers.h"
-#include "server/services/torvane_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/popups/back_manager.h"
@@ -26,8 +23,13 @@ namespace {
 // returns to the title, which reads them anew.
 class GameDataTables : public Component {
  public:
+  // In the language that the player chose, or the device's the first time, as the application data will
+  // choose it too; made while the scene is built, for the texts of its screens. The text follows it, for its
+  // faces of Han.
   GameDataTables() {
-    FunctionManager::_gSystemLang = LanguageOfCode(ui::Text::Language());
+    const std::string chosen = Settings::GetString("SystemLanguage");
+    FunctionManager::_gSystemLang = LanguageOfCode(chosen.empty() ? ui::Text::Language() : chosen);
+    ui::Text::SetLanguage(std::string(CodeOf(FunctionManager::_gSystemLang)));
     _tables = std::make_unique<GameTables>(FunctionManager::_gSystemLang);
   }
 
@@ -44,6 +46,8 @@ void AddOnce(Object& parent, const char* name) {
 
 void AddPersistentManagers() {
   Object& kept = Scenes::Kept();
+  // The server client first: its application data choose the language of the tables.
+  AddServerManagers();
   if (!GameDataManager::_this) {
     // The tables first: the game data read against them. All of these go together at the return to the title.
     Object& data = kept.AddChild("GameDataManager");
@@ -54,7 +58,6 @@ void AddPersistentManagers() {
     data.Add<CashShopManager>();
   }
   AddOnce<BackManager>(kept, "BackManager");
-  AddServerManagers();
   AudioManager::This();
 }
 

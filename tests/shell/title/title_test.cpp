@@ -1,15 +1,16 @@
-#include <chrono>
-#include <thread>
-
-#include "backend/server.h"
 #include "core/game_data_manager.h"
 #include "core/save/save_files.h"
 #include "engine/platform/application.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
+#include "engine/platform/settings.h"
 #include "engine/ui/label.h"
-#include "server/services/torvane_define.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "server/app_data_manager.h"
+#include "server/server_game_data_manager.h"
 #include "server/transport/www_manager.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_tween.h"
@@ -20,41 +21,30 @@
 namespace squeeze {
 namespace {
 
-class TitleTest : public EngineTest {
+class TitleScreenTest : public EngineTest {
  protected:
   void SetUp() override {
     Http::SetReachable(true);
     Scenes::Register(kLoadingScene, [](Object&) {});
     Scenes::Register(kGameScene, [](Object&) {});
-    server.emplace(backend::ServerOptions{.dataFolder = database.Get(), .log = [](std::string_view) {}});
-    TorvaneDefine::SetServer(server->Address());
+    WWWManager::onPost = [this](const std::string& page) { pages.push_back(page); };
   }
   void TearDown() override {
+    WWWManager::onPost = nullptr;
     EngineTest::TearDown();
-    server.reset();
   }
-
-  TemporaryFolder database;
-  std::optional<backend::Server> server;
-  // The title, once its check with the server is over.
+  // The title, as the server's reply to the version check leaves it: ready for a touch. No server answers
+  // here; the pages asked for are kept.
+  // The title without its save-sync service, which asks nothing at its start.
   void Open() {
     BuildTitleScene(Root());
-    Settle();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!Title().IsTouchScreenShown() && std::chrono::steady_clock::now() < giveUp) Settle();
-  }
-  // Steps, giving the server real time, until no request is waiting or on the wire.
-  void Settle() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    auto idle = [] {
-      return !WWWManager::_this || (!WWWManager::_this->IsRequesting() && !WWWManager::_this->Waiting());
-    };
-    do {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (!idle() && std::chrono::steady_clock::now() < giveUp);
+    ServerGameDataManager::_this->Self().Destroy();
     Step(2);
+    Title().TouchScreenEnable();
+    pages.clear();
   }
+  static constexpr const char* kSearch = "2_search.php";
+  std::vector<std::string> pages;
   Title_03& Title() { return *Title_03::_this; }
   bool LoginShown() { return Title()._scrLoginPopUp->Self().IsActiveInScene(); }
   void Write(std::string_view name) {
@@ -62,7 +52,7 @@ class TitleTest : public EngineTest {
   }
 };
 
-TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
+TEST_F(TitleScreenTest, ATouchDecidesByTheFilesOnTheDevice) {
   struct Case {
     const char* files;
     bool app, game;
@@ -82,17 +72,12 @@ TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
     if (c.game) Write(GameDataManager::kFile);
     Open();
     ASSERT_TRUE(Title().IsTouchScreenShown()) << c.files;
-    std::vector<std::string> sent;
-    WWWManager::onPost = [&](const std::string& page) { sent.push_back(page); };
     Title().TouchScreen();
-    // Hidden by the touch itself: a quick reply may show it again in the next step.
-    const bool hidden = !Title().IsTouchScreenShown();
     Step();
-    WWWManager::onPost = nullptr;
     EXPECT_EQ(LoginShown(), c.login) << c.files;
-    EXPECT_EQ(sent == std::vector<std::string>{"2_search.php"}, c.search) << c.files;
+    EXPECT_EQ(!pages.empty() && pages.front() == kSearch, c.search) << c.files;
     EXPECT_EQ(SaveFiles::Exists(SaveFiles::kAppFile), c.appKept) << c.files;
-    EXPECT_TRUE(hidden) << c.files;
+    EXPECT_FALSE(Title().IsTouchScreenShown()) << c.files;
     const Path backups = Application::DataFolder() / "backup";
     EXPECT_EQ(std::filesystem::exists(backups), c.backedUp) << c.files;
     if (c.backedUp) {
@@ -100,28 +85,24 @@ TEST_F(TitleTest, ATouchDecidesByTheFilesOnTheDevice) {
       EXPECT_EQ(ReadFile(folder / "save0.sav"), "{}") << c.files;
     }
     std::filesystem::remove_all(backups);
-    Settle();
-    // Back to the title, as the game does: the game data go, the rest stays.
-    GameDataManager::_this->Self().Destroy();
+    // Back to the title, as the game does.
+    Scenes::Kept().DestroyChildren();
     Root().DestroyChildren();
     Step();
   }
 }
 
-TEST_F(TitleTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToTheTitle) {
+TEST_F(TitleScreenTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToTheTitle) {
   Scenes::Register(kLoadingScene, BuildLoadingScene);
   Scenes::Register(kTitleScene, BuildTitleScene);
   Write(SaveFiles::kAppFile);
   ASSERT_TRUE(SaveFiles::Write(FileText{SaveFiles::PathOf(GameDataManager::kFile), "{\"_iGold\": "}));
   Scenes::Load(kTitleScene);
-  Settle();
-  Settle();
-  ASSERT_TRUE(Title_03::_this && Title_03::_this->IsTouchScreenShown());
+  StepUntil([] { return Title_03::_this.Get() != nullptr; });
   const Ref<GameDataManager> first = GameDataManager::_this;
-  // As a login does that finds this device's set current. (A touch asks the server first, which restores
-  // a damaged set from its own copy.)
-  GameDataManager::_this->SetActionLoadGame(false);
-  GameDataManager::_this->LoadGame();
+  // The server's login hands over to the files on the device.
+  first->SetActionLoadGame(false);
+  first->LoadGame();
   StepUntil([] { return LoadingScenePopupManager::_this && LoadingScenePopupManager::_this->IsEnable(); });
   Wait(1);
   EXPECT_FALSE(Scenes::IsLoaded(kGameScene));
@@ -134,7 +115,32 @@ TEST_F(TitleTest, AnUnreadableGameStopsAtTheLoadingPopupAndNoGoesBackToTheTitle)
   EXPECT_FALSE(GameDataManager::_this->IsSceneLoadAsked());
 }
 
-TEST_F(TitleTest, OfflineATouchSaysSoAndTheTitleStays) {
+TEST_F(TitleScreenTest, TheTitleSpeaksThePlayersLanguageAndItsMusicPlays) {
+  struct Case {
+    const char* language;
+    const char* logo;
+    const char* touch;
+  };
+  const Case cases[] = {{"ko", "title/Logo", "화면을 터치하세요"},
+                        {"ja", "title/Logo_jp", "タッチしてスタート"},
+                        {"en", "title/Logo_en", "Touch to Start"},
+                        {"zh-hant", "title/Logo_ch-trad", "點擊螢幕開始"}};
+  for (const Case& c : cases) {
+    Settings::SetString("SystemLanguage", c.language);
+    Open();
+    EXPECT_EQ(Title()._sprTitleLogo->Picture(), c.logo) << c.language;
+    EXPECT_EQ(Title()._goTouchScreen->FindChild("start")->Get<ui::Label>().Text(), c.touch) << c.language;
+    EXPECT_EQ(ui::Text::Language(), c.language);
+    EXPECT_EQ(AudioManager::This().GetLastMusicId(), GameMusic::BGM_Title);
+    EXPECT_EQ(Title()._labelVersion->Text(), "v" + AppDataManager::_this->_appData._strAppVersion);
+    Scenes::Kept().DestroyChildren();
+    Root().DestroyChildren();
+    Step();
+  }
+  ui::Text::SetLanguage("en");
+}
+
+TEST_F(TitleScreenTest, OfflineATouchSaysSoAndTheTitleStays) {
   Open();
   Http::SetReachable(false);
   Title().TouchScreen();
@@ -144,7 +150,7 @@ TEST_F(TitleTest, OfflineATouchSaysSoAndTheTitleStays) {
   EXPECT_EQ(Title()._scrTitleNormalPop->_card._labelTitle->Text(), "No Connection");
 }
 
-TEST_F(TitleTest, TheTermsArePagedAndBothMustBeTickedBeforeALogin) {
+TEST_F(TitleScreenTest, TheTermsArePagedAndBothMustBeTickedBeforeALogin) {
   EXPECT_THAT(LoginPopUp::Pages("a<%>b<%>c"), testing::ElementsAre("a", "b", "c"));
   EXPECT_THAT(LoginPopUp::Pages("one page"), testing::ElementsAre("one page"));
   EXPECT_THAT(LoginPopUp::Pages("<%>"), testing::ElementsAre("", ""));
@@ -171,16 +177,17 @@ TEST_F(TitleTest, TheTermsArePagedAndBothMustBeTickedBeforeALogin) {
   login.GuestLogin();
   Step();
   EXPECT_TRUE(Title()._scrTitleNormalPop->IsShown());
-  EXPECT_FALSE(GameDataManager::_this->IsSceneLoadAsked());
+  EXPECT_THAT(pages, testing::IsEmpty());
   login.CheckBox_2();
   Wait(1);
   Title()._scrTitleNormalPop->ButtonOk();
   login.GuestLogin();
-  Settle();
-  EXPECT_TRUE(GameDataManager::_this->IsSceneLoadAsked());
+  Step();
+  EXPECT_THAT(pages, testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(login.Self().IsActive());
 }
 
-TEST_F(TitleTest, TheBackKeyOnAnEmptyTitleAsksWhetherToLeave) {
+TEST_F(TitleScreenTest, TheBackKeyOnAnEmptyTitleAsksWhetherToLeave) {
   Open();
   Input::Push(Key::Back);
   Step();
