@@ -180,6 +180,10 @@ void ServerGameDataManager::RestoreMenu() {
 }
 
 bool ServerGameDataManager::Install(const Json& gameData, const std::string& strSaveVersion) {
+  // A set with a file that does not read is never replaced unseen: its files are kept under backup/ first,
+  // and the player is told before the game goes on.
+  const bool damaged = SaveFiles::HasBadFile();
+  if (damaged) BackupLocalFiles();
   // The files first: an interruption before the version is written leaves an old version beside the new
   // files, which the next login downloads again rather than uploading the wrong set as current.
   if (const std::optional<std::string> fault = CombinedSave::GameDataSave(gameData)) {
@@ -195,7 +199,15 @@ bool ServerGameDataManager::Install(const Json& gameData, const std::string& str
     AppDataManager::_this->SaveData();
   }
   RestoreMenu();
-  if (GameDataManager::_this) GameDataManager::_this->LoadGame();
+  const auto loadGame = [] {
+    if (GameDataManager::_this) GameDataManager::_this->LoadGame();
+  };
+  if (const ExcelDataManager* texts = ExcelDataManager::Find(); damaged && texts) {
+    ApplicationStateManager::ErrorMessagePopupOk("", texts->GetGameText("save_restored_from_server"),
+                                                 {this, loadGame}, {this, loadGame});
+  } else {
+    loadGame();
+  }
   return true;
 }
 

@@ -86,9 +86,10 @@ TEST_F(RealServerTest, FirstStartSecondStartAndLostFilesRestored) {
     Touch();
     EXPECT_THAT(sent, ElementsAre("2_search.php", "3_app_login.php", "5_get_gamedata.php")) << damaged;
     EXPECT_EQ(*ReadFile(SaveFiles::PathOf("save0")), saved) << damaged;
+    // Lost files come back unannounced; a damaged one is kept, and the player is told.
+    EXPECT_EQ(popups.size(), damaged ? 1u : 0u) << damaged;
     SaveFiles::ForgetBadFile("save0");
   }
-  EXPECT_TRUE(popups.empty());
 }
 
 TEST_F(RealServerTest, ANoticeOrARequiredUpdateStopsTheTitle) {

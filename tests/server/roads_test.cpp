@@ -133,6 +133,29 @@ TEST_F(RoadsTest, ALaterStartUploadsOnlyAWholeLocalSet) {
   }
 }
 
+TEST_F(RoadsTest, ADamagedSetIsKeptAndThePlayerToldBeforeTheServersCopyPlays) {
+  StartAsGuest();
+  const std::string saved = *ReadFile(SaveFiles::PathOf("save0"));
+  const std::string damaged = "{\"_iGold\":";
+  ASSERT_TRUE(WriteFileSafely(SaveFiles::PathOf("save0"), damaged));
+  data->SetGold(4242);  // only in memory, so that the load of the installed files shows
+  popups.clear();
+  StartAsGuest();
+
+  EXPECT_EQ(*ReadFile(SaveFiles::PathOf("save0")), saved);
+  // The unreadable file is kept as it was.
+  std::vector<std::string> kept;
+  for (const auto& folder : std::filesystem::directory_iterator(dataFolder.Get() / "backup"))
+    kept.push_back(ReadFile(folder.path() / SaveFiles::PathOf("save0").filename()).value_or(""));
+  EXPECT_THAT(kept, testing::Contains(damaged));
+  // The game goes on only once the player has read why.
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].message, ExcelDataManager::Get().GetGameText("save_restored_from_server"));
+  EXPECT_EQ(data->GetGold(), 4242);
+  popups[0].ok();
+  EXPECT_NE(data->GetGold(), 4242);
+}
+
 TEST_F(RoadsTest, InstallWritesTheFilesBeforeTheVersion) {
   StartAsGuest();
   Json other = save;

@@ -54,8 +54,9 @@ class SaveFiles {
   static bool IsBad(std::string_view name);
   static void ForgetBadFile(std::string_view name);
 
-  // How the player hears of it. TODO: show these through the popup manager once it exists; until then they
-  // go to the log, and tests listen here.
+  // Beside the log, for tests. The player hears of a bad file where it matters: an unplayable "save0" stops
+  // at the loading screen's popup, and a set with a bad file is restored from the server only after its
+  // files are kept and the player is told.
   static inline std::function<void(std::string_view name, const std::string& fault)> onBadFile;
   static inline std::function<void()> onWriteFailed;
 
