@@ -8,7 +8,7 @@
 #include "core/game_data_manager.h"
 #include "core/rules/island_grid.h"
 #include "engine/scene/object.h"
-#include "story/event_character_manager.h"
+#include "story/stage/event_character_manager.h"
 
 namespace squeeze {
 namespace {

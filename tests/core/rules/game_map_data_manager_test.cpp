@@ -3,7 +3,7 @@
 #include "core/rules/island_grid.h"
 #include "core/save/record_io.h"
 #include "core/save/save_test.h"
-#include "story/event_character_manager.h"
+#include "story/stage/event_character_manager.h"
 
 namespace squeeze {
 namespace {
