@@ -1,5 +1,6 @@
 #include "field/characters/character.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "field/characters/figure.h"
 #include "story/stage/emoticon_00.h"
@@ -94,6 +95,29 @@ TEST_F(CharacterTest, ASpeakerShowsCountingDotsAndAnAbsentOneOnlyLosesItsUi) {
   figure.StateTalk(true);
   EXPECT_EQ(figure.hiddenUi, hidden + 1);
   EXPECT_FALSE(figure.IsEnableTalk());
+}
+
+TEST_F(CharacterTest, OnlyAnActionPlayedToItsEndReturnsToIdle) {
+  Object& model = Root().AddChild("07.Mina");
+  Animator& animator = model.Add<Animator>();
+  animator.Add(Clip("idle", 1).Loop());
+  Clip action("action", 1);
+  action.When("iState", 7).Then("idle");
+  action.events.push_back({1, "ReturnIdle", {}});
+  animator.Add(action);
+  int returns = 0;
+  model.Add<CharacterAnimator>().SetAnimatorAction({this, [&] { ++returns; }});
+
+  Wait(3);
+  EXPECT_EQ(returns, 0);
+  animator.SetInt("iState", 7);
+  Wait(0.5f);
+  animator.SetInt("iState", 0);
+  Wait(2);
+  EXPECT_EQ(returns, 0);
+  animator.SetInt("iState", 7);
+  Wait(1.5f);
+  EXPECT_EQ(returns, 1);
 }
 
 }  // namespace
