@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/util/utility.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
 #include "story/stage/emoticon_00.h"
@@ -14,6 +15,11 @@ int Character::CharacterIndexOfName(std::string_view name) {
       !std::isdigit(static_cast<unsigned char>(name[1])))
     return -1;
   return (name[0] - '0') * 10 + (name[1] - '0');
+}
+
+bool Character::HasArrived(const NavAgent& agent) {
+  return !agent.IsPathPending() && agent.RemainingDistance() <= agent.stoppingDistance &&
+         (!agent.HasPath() || agent.Velocity() == Vec3());
 }
 
 int Character::GetCharacterIndex() const { return CharacterIndexOfName(Self().Name()); }

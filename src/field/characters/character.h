@@ -78,6 +78,9 @@ class Character : public Component {
   // The number formed by the first two characters of the object's name, or -1.
   int GetCharacterIndex() const;
   static int CharacterIndexOfName(std::string_view name);
+  // A walking agent has arrived: no path pending, within its stopping distance, and no path left or standing
+  // still.
+  static bool HasArrived(const NavAgent& agent);
 
   bool IsEnable() const { return _bEnable; }
   bool IsEnableTalk() const { return _bEnableTalk; }

@@ -1,0 +1,293 @@
+#include "field/characters/character_npc.h"
+
+#include <algorithm>
+
+#include "core/game_data_manager.h"
+#include "core/rules/island_grid.h"
+#include "core/tables/game_data_define.h"
+#include "core/util/utility.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/random.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "story/stage/emoticon_00.h"
+#include "story/stage/event_character_manager.h"
+
+namespace squeeze {
+namespace {
+
+constexpr int kParrot = 39;
+
+int AreaIndex() {
+  const GameDataManager* data = GameDataManager::_this.Get();
+  return data ? data->GetAreaIndex() : 0;
+}
+
+// The quest is handed out and not yet done.
+bool QuestOpen(int iQuestIndex) {
+  GameDataManager* data = GameDataManager::_this.Get();
+  const QuestData* quest = data ? data->GetQuestData(iQuestIndex) : nullptr;
+  return quest && quest->_eQuestState != E_QUEST_STATE::_3_COMPLETE;
+}
+
+}  // namespace
+
+bool CharacterNpc::HasStateAnimation(int iCharacterIndex) {
+  constexpr int kActors[] = {1, 5, 32, 34, 35, 39, 44, 55, 58};
+  return std::ranges::find(kActors, iCharacterIndex) != std::end(kActors);
+}
+
+void CharacterNpc::OnCreated() {
+  if (!_navigation) _navigation = Self().Find<NavAgent>();
+  if (!_navObstacle) _navObstacle = Self().Find<NavObstacle>();
+  if (!_animator) _animator = Self().FindAbove<Animator>();
+  _eState = E_CHARACTER_STATE::IDLE;
+  if (_navigation) {
+    _navigation->speed = GameDataDefine::_gCharacterSpeed;
+    _navigation->acceleration = 100;
+    _navigation->braking = false;
+  }
+  SetAgent(false);
+  SetObstacle(true);
+  _action = nullptr;
+  DisableUI();
+}
+
+void CharacterNpc::OnStart() { SetCharacterAnimatorAction(); }
+
+void CharacterNpc::OnDeactivated() { _action = nullptr; }
+
+void CharacterNpc::SetAgent(bool bOn) {
+  if (_navigation) _navigation->SetEnabled(bOn);
+}
+
+void CharacterNpc::SetObstacle(bool bOn) {
+  if (_navObstacle) _navObstacle->SetEnabled(bOn);
+}
+
+void CharacterNpc::DisableUI() {
+  // Story props that borrow this kind have no overhead UI.
+  const std::string& name = Self().Name();
+  if (name.size() > 10 && name.starts_with("AreaObject")) return;
+  if (_scrCharacterTalk) _scrCharacterTalk->Disable();
+  if (_scrEmotiocon) _scrEmotiocon->Disable();
+}
+
+void CharacterNpc::Enable(bool bEnable) {
+  _bEnable = bEnable;
+  if (!bEnable) return;
+  SetObstacle(false);
+  SetAgent(true);
+  CallAfter(0.03f, &CharacterNpc::PositionInit);
+}
+
+void CharacterNpc::MoveEnd() {
+  if (_eState != E_CHARACTER_STATE::MOVE) return;
+  if (_iDirection >= 0) Direction(_iDirection);
+  ResetIdle();
+  _eState = E_CHARACTER_STATE::IDLE;
+  SetAgent(false);
+  CallAfter(0.01f, &CharacterNpc::NavObstacleEnable);
+}
+
+void CharacterNpc::NavObstacleEnable() {
+  SetObstacle(true);
+  // Kept until the next walk or a reset: a later arrival reports again.
+  _action(*this);
+}
+
+void CharacterNpc::MoveSet(const Vec2& vec2Position, int iDirection) {
+  DisableUI();
+  _iDirection = iDirection;
+  _vec2Target = vec2Position;
+  SetObstacle(false);
+  CancelCall(&CharacterNpc::PositionInit);
+}
+
+void CharacterNpc::Move(Action<Character&> action) {
+  SetObstacle(false);
+  Run(IE_Move());
+  _action = std::move(action);
+}
+
+Routine CharacterNpc::IE_Move() {
+  co_await Seconds(0.05f);
+  SetAgent(true);
+  const Vec3 local(_vec2Target.x, Self().LocalPosition().y, _vec2Target.y);
+  EventCharacterManager* cast = EventCharacterManager::_this.Get();
+  Object* marker = cast ? cast->_transformTarget.Get() : nullptr;
+  if (marker) marker->SetLocalPosition(local);
+  _vecTarget = marker ? marker->Position() : local;
+  TalkRotation(_vecTarget);
+  _eState = E_CHARACTER_STATE::MOVE;
+  const int index = GetCharacterIndex();
+  SetAnimState(index == 26 || index == 6 ? 9 : 1);
+  if (!_navigation) co_return;
+  SetAgent(false);
+  SetAgent(true);
+  _navigation->SetStopped(false);
+  _navigation->speed = GameDataDefine::_gCharacterSpeed;
+  _navigation->stoppingDistance = 0.4f;
+  _navigation->SetDestination(_vecTarget);
+}
+
+float CharacterNpc::DropHeight() const {
+  const float height = Self().LocalPosition().y + 1;
+  switch (AreaIndex()) {
+    case 5:
+      return height <= 2 && GetCharacterIndex() != 1 ? height + 3 : height;
+    case 8:
+      return 1;
+    default:
+      return height;
+  }
+}
+
+void CharacterNpc::Position(const Vec2& vec2Position, int iDirection) {
+  SetObstacle(false);
+  SetAgent(false);
+  if (_eState != E_CHARACTER_STATE::IDLE) {
+    ResetIdle();
+    _eState = E_CHARACTER_STATE::IDLE;
+  }
+  if (GetCharacterIndex() != kParrot) {
+    SetPosition({vec2Position.x, DropHeight(), vec2Position.y});
+    Direction(iDirection);
+  }
+  SetAgent(true);
+  CallAfter(0.03f, &CharacterNpc::PositionInit);
+}
+
+void CharacterNpc::SetPosition(const Vec3& vecPosition) {
+  Self().SetPosition(vecPosition);
+  PositionY();
+}
+
+void CharacterNpc::PositionY() {
+  const EventCharacterManager* cast = EventCharacterManager::_this.Get();
+  const LayerMask ground = cast ? cast->GetLayerMask() : 0;
+  const Vec3 at = Self().Position();
+  const std::optional<RayHit> hit = Physics::Raycast({at + Vec3(0, 10, 0), Vec3(0, -1, 0)}, ground);
+  if (!hit) return;
+  Self().SetPosition({at.x, hit->point.y, at.z});
+  _vec3FirstPos = Self().Position();
+}
+
+void CharacterNpc::PositionInit() {
+  if (!_navigation || !_navigation->IsEnabled()) return;
+  SetAgent(false);
+  SetObstacle(true);
+  Self().SetPosition(_vec3FirstPos);
+  FixPosition();
+}
+
+void CharacterNpc::FixPosition() {
+  const int index = GetCharacterIndex();
+  const auto toPlacedCell = [this] {
+    const Vec2 cell = IslandGrid::Position(AreaIndex(), static_cast<float>(_info._iPositionX),
+                                           static_cast<float>(_info._iPositionY));
+    SetPosition({cell.x, Self().Position().y, cell.y});
+  };
+  switch (AreaIndex()) {
+    case 0:
+      if ((index == 34 || index == 10) && QuestOpen(158)) toPlacedCell();
+      break;
+    case 3: {
+      const Vec3 at = Self().Position();
+      Self().SetPosition({at.x, 0, at.z});
+      break;
+    }
+    case 8:
+      if (index >= 17 && index <= 23 && QuestOpen(36)) toPlacedCell();
+      break;
+    default:
+      break;
+  }
+}
+
+void CharacterNpc::NavigationEnableTrue() {
+  if (_navigation && !_navigation->IsEnabled()) SetAgent(true);
+}
+
+void CharacterNpc::StateAnimation(int iAnimation, Action<> action) {
+  if (_scrCharacterTalk) _scrCharacterTalk->Disable();
+  _coAction = Run(IE_StateAnimation(iAnimation, std::move(action)));
+}
+
+Routine CharacterNpc::IE_StateAnimation(int iAnimation, Action<> action) {
+  const StateAnimationRow& row = kStateAnimation.at(CheckedIndex(iAnimation, kStateAnimation.size()));
+  co_await Seconds(0.1f);
+  if (HasStateAnimation(GetCharacterIndex())) {
+    SetAnimState(row.iState);
+    if (iAnimation == 10) {
+      action();
+      action = nullptr;
+    }
+  }
+  co_await Seconds(row.fSeconds);
+  DisableUI();
+  SetAnimState(0);
+  action();
+}
+
+void CharacterNpc::DisableCollider() {
+  if (Self().ChildCount() > 1) Self().Child(1).SetActive(false);
+}
+
+void CharacterNpc::SetCharacterAnimatorAction() {
+  if (_scrCharacterAnimator) _scrCharacterAnimator->SetAnimatorAction({this, &CharacterNpc::SetState});
+}
+
+void CharacterNpc::ResetIdle() {
+  _fIdleTime = 0;
+  _bIdle = false;
+  SetAnimState(0);
+}
+
+void CharacterNpc::SetState() {
+  ResetIdle();
+  _eState = E_CHARACTER_STATE::IDLE;
+}
+
+void CharacterNpc::SetStateIdleEtc(int iState) {
+  SetAnimState(iState);
+  _eState = E_CHARACTER_STATE::IDLE;
+  SetAgent(false);
+  SetObstacle(true);
+}
+
+void CharacterNpc::IdleTime(float fBound) {
+  if (!_animator || _animator->GetInt("iState") != 0) return;
+  if (!_bIdle) {
+    _bIdle = true;
+    _fRandomTime = Random::Range(2.f, fBound);
+    return;
+  }
+  _fIdleTime += Time::Delta();
+  if (_fRandomTime <= _fIdleTime) SetStateIdleEtc(10);
+}
+
+void CharacterNpc::OnUpdate() {
+  switch (_eState) {
+    case E_CHARACTER_STATE::IDLE:
+      if (_bBuildingUI) {
+        if (_bIdle) ResetIdle();
+        return;
+      }
+      IdleTime(kIdleBound);
+      break;
+    case E_CHARACTER_STATE::ORDER:
+      IdleTime(kOrderIdleBound);
+      break;
+    case E_CHARACTER_STATE::MOVE:
+      if (_navigation && _navigation->IsEnabled() && HasArrived(*_navigation)) MoveEnd();
+      break;
+    default:
+      break;
+  }
+  if (const Vec3 at = Self().Position(); at.y < 0) Self().SetPosition({at.x, 0, at.z});
+}
+
+}  // namespace squeeze

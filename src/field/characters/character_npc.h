@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+
+#include "field/characters/character.h"
+
+namespace squeeze {
+
+class NavObstacle;
+
+// Every figure but the avatar and the parrot that walks: islanders, customers and passers-by. On the island
+// it stands at its home point, fidgets now and then, walks where the story sends it and plays the story's
+// actions.
+class CharacterNpc : public Character {
+ public:
+  // Scripted action iAnimation: the "iState" it plays, and for how long.
+  struct StateAnimationRow {
+    int iState;
+    float fSeconds;
+  };
+  static constexpr std::array<StateAnimationRow, 12> kStateAnimation = {{{7, 8.1f},
+                                                                         {8, 3},
+                                                                         {9, 6.2f},
+                                                                         {50, 4.2f},
+                                                                         {7, 5.1f},
+                                                                         {21, 1},
+                                                                         {22, 2},
+                                                                         {11, 0},
+                                                                         {7, 5},
+                                                                         {0, 6.1f},
+                                                                         {4, 7.2f},
+                                                                         {20, 5}}};
+  // The longest wait before a fidget, standing on the island and waiting in a queue.
+  static constexpr float kIdleBound = 14;
+  static constexpr float kOrderIdleBound = 6;
+
+  void DisableUI() override;
+  void Enable(bool bEnable) override;
+  void MoveEnd() override;
+  void MoveActionReset() override { _action = nullptr; }
+  void MoveSet(const Vec2& vec2Position, int iDirection) override;
+  void Move(Action<Character&> action) override;
+  void Position(const Vec2& vec2Position, int iDirection) override;
+  void SetPosition(const Vec3& vecPosition) override;
+  void PositionY() override;
+  void StateAnimation(int iAnimation, Action<> action) override;
+  void DisableCollider() override;
+  void SetCharacterAnimatorAction() override;
+
+  // The return to idle at the end of a fidget or an action.
+  void SetState();
+  void SetStateIdleEtc(int iState);
+  // The home return: back onto the home point, unless the agent is off.
+  void PositionInit();
+  void NavigationEnableTrue();
+  const Vec3& GetHomePoint() const { return _vec3FirstPos; }
+  // Whether this character has action clips of its own; the others only wait out an action.
+  static bool HasStateAnimation(int iCharacterIndex);
+
+  Ref<NavObstacle> _navObstacle;
+  // Open service buttons hold the fidget.
+  bool _bBuildingUI = false;
+
+ private:
+  void OnCreated() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDeactivated() override;
+
+  Routine IE_Move();
+  Routine IE_StateAnimation(int iAnimation, Action<> action);
+  void NavObstacleEnable();
+  void FixPosition();
+  void IdleTime(float fBound);
+  void ResetIdle();
+  void SetAgent(bool bOn);
+  void SetObstacle(bool bOn);
+  // The height to drop a placed character from before it is grounded.
+  float DropHeight() const;
+
+  Vec3 _vec3FirstPos{};
+  bool _bIdle = false;
+  float _fIdleTime = 0;
+  float _fRandomTime = 0;
+  RoutineHandle _coAction;
+};
+
+}  // namespace squeeze
