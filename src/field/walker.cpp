@@ -44,7 +44,7 @@ bool Walker::IsWalking() const {
 }
 
 void Walker::OnLateUpdate() {
-  if (_animator) _animator->SetInt("move", IsWalking() ? 1 : 0);
+  if (_animator) _animator->SetInt("iState", IsWalking() ? 1 : 0);
 }
 
 void TapToWalk::OnStart() {

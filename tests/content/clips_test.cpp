@@ -34,7 +34,7 @@ TEST(ClipFormat, NamesTheLineOfEachMistake) {
 
 TEST(ClipFormat, ReadsConditionsKeysAndEvents) {
   const ClipSet set = Read(R"(clip idle 1 loop
-clip walk 0.6 loop when=move:1 blend=0.1
+clip walk 0.6 loop when=move:1,move:9 blend=0.1
   track arm_l angles
     0 -30,0,0
     0.3 30,0,0 ease=linear
@@ -47,9 +47,10 @@ clip wave 1 trigger=wave next=idle
   const Clip& walk = set[1];
   EXPECT_TRUE(walk.loops);
   EXPECT_EQ(walk.blend, 0.1f);
-  ASSERT_EQ(walk.conditions.size(), 1u);
+  ASSERT_EQ(walk.conditions.size(), 2u);
   EXPECT_EQ(walk.conditions[0].parameter, "move");
   EXPECT_EQ(walk.conditions[0].value, 1);
+  EXPECT_EQ(walk.conditions[1].value, 9);
   EXPECT_THAT(walk.tracks[0].Sample(0.15f), IsNear(Vec4(0)));
   EXPECT_THAT(walk.tracks[0].Sample(0.3f), IsNear(Vec4(30, 0, 0, 0)));
   ASSERT_EQ(walk.events.size(), 2u);

@@ -4,7 +4,7 @@
 
 // The clip format: clips, their tracks and their keys, and events by name.
 //
-//   clip walk 0.6 loop when=move:1 blend=0.15      (also: trigger=wave next=idle)
+//   clip walk 0.6 loop when=iState:1 blend=0.15    (also: when=iState:1,iState:9 trigger=wave next=idle)
 //     track arm_l angles                          (a part, or self; position angles scale tint alpha active)
 //       0 -30,0,0
 //       0.3 30,0,0 ease=smooth
@@ -70,9 +70,12 @@ Clip ReadClip(const Line& line, const Palette& palette) {
     clip.Loop();
   }
   if (const Value* when = line.Find("when")) {
-    const List<std::string> pair = Split(when->text, ':');
-    if (pair.size() != 2) when->Fail("when= is parameter:value, such as move:1");
-    clip.When(pair[0], Value{*when, pair[1]}.Int());
+    // Any of a list of values starts it: when=iState:1,iState:9
+    for (const std::string& condition : Split(when->text, ',')) {
+      const List<std::string> pair = Split(condition, ':');
+      if (pair.size() != 2) when->Fail("when= is parameter:value, such as iState:1, or a list of them");
+      clip.When(pair[0], Value{*when, pair[1]}.Int());
+    }
   }
   if (const Value* trigger = line.Find("trigger")) clip.WhenTriggered(trigger->text);
   clip.blend = line.Get("blend", 0.f);
