@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "content/compilers.h"
 
 namespace squeeze::content {
@@ -43,6 +46,65 @@ ModelSources::ModelSources(const Build& build)
   }
 }
 
+namespace {
+
+// One row of the cast: `cast INDEX BODY HAIR HAT SKIN colours`.
+ModelChoices ReadCastRow(const Line& row, const Palette& palette) {
+  row.Expect(5, 5, {"main", "second", "hair", "shoes", "hat"});
+  std::vector<Line> lines;
+  const auto piece = [&](const char* keyword, const Value& word) {
+    Line line;
+    static_cast<Place&>(line) = word;
+    line.keyword = keyword;
+    line.words = {word};
+    lines.push_back(line);
+  };
+  piece("body", row.Word(1));
+  piece("hair", row.Word(2));
+  if (row.Word(3).text != "-") piece("hat", row.Word(3));
+  piece("skin", row.Word(4));
+  Line colors;
+  static_cast<Place&>(colors) = row;
+  colors.keyword = "colors";
+  colors.options = row.options;
+  lines.push_back(colors);
+  return ReadCharacter(lines, palette);
+}
+
+void AddCast(Build& build, const std::shared_ptr<const ModelSources>& sources, const Path& file) {
+  Fingerprint inputs = sources->fingerprint;
+  inputs.AddFiles({file});
+  const std::vector<Line> rows = ReadSource(file);
+  std::map<std::string, const Line*> looks;
+  std::set<int> indices;
+  for (const Line& row : rows) {
+    if (row.keyword != "cast")
+      row.Fail("\"{}\" is not a row of the cast: cast INDEX BODY HAIR HAT SKIN", row.keyword);
+    row.Expect(5, 5, {"main", "second", "hair", "shoes", "hat"});
+    const int index = row.Word(0).Int();
+    if (index < 0 || index > 78) row.Word(0).Fail("the cast is numbered 0 to 78");
+    if (!indices.insert(index).second) row.Word(0).Fail("{} has a row already", index);
+    // Everyone must be told apart at a glance.
+    std::string look;
+    for (size_t i = 1; i < row.words.size(); ++i) look += row.words[i].text + " ";
+    for (const auto& [name, value] : row.options) look += name + "=" + value.text + " ";
+    if (const auto [same, fresh] = looks.emplace(look, &row); !fresh)
+      row.Fail("looks the same as {} on line {}", same->second->Word(0).text, same->second->line);
+  }
+  for (const Line& row : rows) {
+    const std::string name = fmt::format("cast/{:02}", row.Word(0).Int());
+    build.Add("Models/" + name, inputs, [sources, row, name] {
+      const auto figure = sources->library.find("kit/figure");
+      if (figure == sources->library.end()) row.Fail("the kit has no figure: content/kit/figure.txt");
+      const Model model =
+          ReadModel(figure->second, sources->palette, sources->library, ReadCastRow(row, sources->palette));
+      return Products{{"Models/" + name + ".bin", Pack(model)}};
+    });
+  }
+}
+
+}  // namespace
+
 void AddModels(Build& build) {
   const auto sources = std::make_shared<const ModelSources>(build);
   for (const auto& [name, lines] : sources->library) {
@@ -54,6 +116,10 @@ void AddModels(Build& build) {
   }
   for (const Path& file : build.Sources("characters", ".txt")) {
     const std::string name = file.stem().string();
+    if (name == "cast") {
+      AddCast(build, sources, file);
+      continue;
+    }
     Fingerprint inputs = sources->fingerprint;
     inputs.AddFiles({file});
     build.Add("Models/" + name, inputs, [sources, file, name] {

@@ -39,11 +39,16 @@ void CheckModel(const std::string& name) {
 }  // namespace
 
 Image DrawModels(const DrawRequest& request, Engine& engine) {
-  // In rows of three, so that each is large enough to judge.
-  constexpr int kPerRow = 3;
+  // In rows of three, so that each is large enough to judge. A whole cast stands in rows as wide as the
+  // screen allows, one row above the other and seen almost from the front, so that every face shows.
+  const int count = static_cast<int>(request.names.size());
+  const bool sheet = count > 9;
+  const int kPerRow =
+      sheet ? static_cast<int>(std::ceil(std::sqrt(count * kScreenSize.x / kScreenSize.y))) : 3;
   Object& root = Scenes::Main();
   std::vector<std::pair<Object*, Bounds>> shown;
   float cell = 1;
+  float tallest = 0;
   for (const std::string& name : request.names) {
     CheckModel(name);
     Object& object = root.AddChild(name);
@@ -52,27 +57,40 @@ Image DrawModels(const DrawRequest& request, Engine& engine) {
     const Bounds bounds = ModelView::AddTo(object, name).GetModel()->Flatten().Measure();
     if (!request.pose.empty()) Hold(object, request.pose, request.poseAt);
     cell = std::max({cell, bounds.Size().x + 0.4f, bounds.Size().z + 0.4f});
+    tallest = std::max(tallest, bounds.Size().y);
     shown.emplace_back(&object, bounds);
   }
   const int columns = std::min<int>(kPerRow, static_cast<int>(shown.size()));
   const int rows = (static_cast<int>(shown.size()) + kPerRow - 1) / kPerRow;
+  const float rise = tallest + 0.2f;
   float height = 0;
   for (size_t i = 0; i < shown.size(); ++i) {
     const auto& [object, bounds] = shown[i];
     const int column = static_cast<int>(i) % kPerRow, row = static_cast<int>(i) / kPerRow;
-    const Vec2 at((column - (columns - 1) / 2.f) * cell, (row - (rows - 1) / 2.f) * cell);
-    object->SetPosition(AtHeight(at + XZ(bounds.Centre()), 0));
-    height = std::max(height, bounds.max.y);
+    const float x = (column - (columns - 1) / 2.f) * cell;
+    if (sheet) {
+      object->SetPosition(Vec3(x + bounds.Centre().x, (rows - 1 - row) * rise, bounds.Centre().z));
+    } else {
+      const Vec2 at(x, (row - (rows - 1) / 2.f) * cell);
+      object->SetPosition(AtHeight(at + XZ(bounds.Centre()), 0));
+    }
+    height = std::max(height, object->Position().y + bounds.max.y);
   }
   Camera& camera = root.AddChild("camera").Add<Camera>();
   camera.fieldOfView = 30;
   camera.nearest = 0.1f;
   const float halfWidth = columns * cell / 2 + 0.2f;
   const float halfView = std::tan(glm::radians(camera.fieldOfView / 2));
-  const float distance =
-      std::max(halfWidth / (halfView * kScreenSize.x / kScreenSize.y), (rows * cell + height) / 2 / halfView);
-  camera.Self().SetAngles({35, 0, 0});
-  camera.Self().SetPosition(Vec3(0, height * 0.4f, 0) - camera.Self().Forward() * distance);
+  const float across = halfWidth / (halfView * kScreenSize.x / kScreenSize.y);
+  if (sheet) {
+    const float distance = std::max(across, (height + 1.2f) / 2 / halfView);
+    camera.Self().SetAngles({8, 0, 0});
+    camera.Self().SetPosition(Vec3(0, height / 2, 0) - camera.Self().Forward() * distance);
+  } else {
+    const float distance = std::max(across, (rows * cell + height) / 2 / halfView);
+    camera.Self().SetAngles({35, 0, 0});
+    camera.Self().SetPosition(Vec3(0, height * 0.4f, 0) - camera.Self().Forward() * distance);
+  }
   return Capture(engine);
 }
 

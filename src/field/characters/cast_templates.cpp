@@ -1,0 +1,44 @@
+#include "field/characters/cast_templates.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/collider.h"
+#include "engine/render/model_view.h"
+#include "field/characters/character_npc.h"
+
+namespace squeeze {
+namespace {
+
+constexpr int kCastSize = 79;
+constexpr int kParrot = 39;
+constexpr int kPlayer = 55;
+// How near the avatar comes before an islander notices: the reach of its trigger.
+constexpr float kMeetingRadius = 1.6f;
+
+void BuildIslander(Object& object, int iCharacterIndex) {
+  Object& model = object.AddChild("model");
+  ModelView::AddTo(model, fmt::format("cast/{:02}", iCharacterIndex));
+  Object& meeting = object.AddChild("trigger");
+  meeting.Add<SphereCollider>(kMeetingRadius, Vec3(0, 1, 0)).SetTrigger(true);
+  object.Add<CapsuleCollider>(0.4f, 2.5f, Vec3(0, 1.25f, 0));
+  object.Add<NavAgent>().radius = 0.4f;
+  object.Add<NavObstacle>(Vec3(0.8f, 2.5f, 0.8f), Vec3(0, 1.25f, 0));
+  CharacterNpc& npc = object.Add<CharacterNpc>();
+  npc._animator = model.Find<Animator>();
+  npc._scrCharacterAnimator = &model.Add<CharacterAnimator>();
+}
+
+}  // namespace
+
+std::string CastObjectName(int iCharacterIndex) { return fmt::format("{:02}.Islander", iCharacterIndex); }
+
+std::vector<CharacterTemplate> CastTemplates() {
+  std::vector<CharacterTemplate> templates(kCastSize);
+  for (int index = 0; index < kCastSize; ++index) {
+    if (index == kParrot || index == kPlayer) continue;
+    templates[index] = {CastObjectName(index), [index](Object& object) { BuildIslander(object, index); }};
+  }
+  return templates;
+}
+
+}  // namespace squeeze

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "story/stage/event_character_manager.h"
+
+namespace squeeze {
+
+// The templates of the whole cast, slot = character index: every islander, keeper and customer is a row
+// of the one kit, "cast/NN", drawn as a walking character. The model is child 0, and child 1 carries the
+// trigger that the avatar meets it by.
+// TODO: the parrot (39) and the avatar (55) take their own kinds; until then their slots stay empty.
+std::vector<CharacterTemplate> CastTemplates();
+
+// The object name of a live character: its two-digit index first.
+std::string CastObjectName(int iCharacterIndex);
+
+}  // namespace squeeze

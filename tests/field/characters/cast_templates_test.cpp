@@ -1,0 +1,54 @@
+#include "field/characters/cast_templates.h"
+
+#include "core/tables/language.h"
+#include "core/tables/my_localization_manager.h"
+#include "engine/physics/collider.h"
+#include "field/characters/character_npc.h"
+#include "support/engine_test.h"
+
+namespace squeeze {
+namespace {
+
+class CastTemplatesTest : public EngineTest {};
+
+TEST_F(CastTemplatesTest, EveryIslanderIsAWalkingCharacterMetByItsSecondChild) {
+  const std::vector<CharacterTemplate> cast = CastTemplates();
+  ASSERT_EQ(cast.size(), 79u);
+  for (int index = 0; index < 79; ++index) {
+    if (!cast[index]) continue;
+    Object& object = Root().Spawn(cast[index].name, cast[index].build);
+    const Ref<CharacterNpc> npc = object.Find<CharacterNpc>();
+    ASSERT_TRUE(npc) << index;
+    EXPECT_EQ(npc->GetCharacterIndex(), index);
+    ASSERT_GE(object.ChildCount(), 2);
+    const Ref<Collider> meeting = object.Child(1).Find<Collider>();
+    ASSERT_TRUE(meeting) << index;
+    EXPECT_TRUE(meeting->IsTrigger());
+  }
+  EXPECT_FALSE(cast[39]);
+  EXPECT_FALSE(cast[55]);
+}
+
+TEST_F(CastTemplatesTest, AnIslanderFidgetsAndComesBackToStanding) {
+  const CharacterTemplate islander = CastTemplates()[7];
+  Object& object = Root().Spawn(islander.name, islander.build);
+  CharacterNpc& npc = object.Get<CharacterNpc>();
+  Step();
+  npc.SetStateIdleEtc(10);
+  EXPECT_EQ(npc._animator->GetInt("iState"), 10);
+  const int steps = StepUntil([&] { return npc._animator->GetInt("iState") == 0; }, 5 * 60);
+  EXPECT_GT(steps, 60) << "the whole fidget plays";
+}
+
+TEST_F(CastTemplatesTest, EveryoneHasANameInEveryLanguage) {
+  const MyLocalizationManager names;
+  for (int index = 0; index < 79; ++index)
+    for (const Language language : kLanguages) {
+      const std::string name = names.FindLocalizationData_CharacterName(language, std::to_string(index));
+      EXPECT_NE(name, "") << index;
+      EXPECT_NE(name, std::to_string(index));
+    }
+}
+
+}  // namespace
+}  // namespace squeeze
