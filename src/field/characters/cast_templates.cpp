@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/model_view.h"
 #include "field/characters/character_npc.h"
+#include "field/characters/character_player.h"
 
 namespace squeeze {
 namespace {
@@ -28,15 +29,30 @@ void BuildIslander(Object& object, int iCharacterIndex) {
   npc._scrCharacterAnimator = &model.Add<CharacterAnimator>();
 }
 
+// The avatar's capsule is its own object's, named as every island's triggers expect.
+void BuildAvatar(Object& object) {
+  Object& model = object.AddChild("model");
+  ModelView::AddTo(model, fmt::format("cast/{:02}", kPlayer));
+  object.Add<CapsuleCollider>(0.4f, 2.5f, Vec3(0, 1.25f, 0));
+  object.Add<NavAgent>().radius = 0.4f;
+  CharacterPlayer& player = object.Add<CharacterPlayer>();
+  player._animator = model.Find<Animator>();
+  player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
+}
+
 }  // namespace
 
-std::string CastObjectName(int iCharacterIndex) { return fmt::format("{:02}.Islander", iCharacterIndex); }
+std::string CastObjectName(int iCharacterIndex) {
+  return iCharacterIndex == kPlayer ? "55.PlayerCharacter" : fmt::format("{:02}.Islander", iCharacterIndex);
+}
 
 std::vector<CharacterTemplate> CastTemplates() {
   std::vector<CharacterTemplate> templates(kCastSize);
   for (int index = 0; index < kCastSize; ++index) {
-    if (index == kParrot || index == kPlayer) continue;
-    templates[index] = {CastObjectName(index), [index](Object& object) { BuildIslander(object, index); }};
+    if (index == kParrot) continue;
+    templates[index] = {
+        CastObjectName(index),
+        index == kPlayer ? Template(BuildAvatar) : [index](Object& object) { BuildIslander(object, index); }};
   }
   return templates;
 }

@@ -8,8 +8,8 @@ namespace squeeze {
 
 // The templates of the whole cast, slot = character index: every islander, keeper and customer is a row
 // of the one kit, "cast/NN", drawn as a walking character. The model is child 0, and child 1 carries the
-// trigger that the avatar meets it by.
-// TODO: the parrot (39) and the avatar (55) take their own kinds; until then their slots stay empty.
+// trigger that the avatar meets it by. The avatar (55) is the same kit as the player's own kind.
+// TODO: the parrot (39) takes a kind of its own; until then its slot stays empty.
 std::vector<CharacterTemplate> CastTemplates();
 
 // The object name of a live character: its two-digit index first.

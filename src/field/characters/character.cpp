@@ -2,9 +2,12 @@
 
 #include <cctype>
 
+#include "core/game_data_manager.h"
 #include "core/util/utility.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/platform/random.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "story/stage/emoticon_00.h"
 
@@ -65,6 +68,38 @@ void Character::StateEmoticonOut(Action<> action) {
 
 void Character::SetAnimState(int iState) {
   if (_animator) _animator->SetInt("iState", iState);
+}
+
+int Character::GetAnimState() const { return _animator ? _animator->GetInt("iState") : 0; }
+
+bool Character::IdleTime(float fLeast, float fMost) {
+  if (GetAnimState() != 0) return false;
+  if (!_bIdle) {
+    _bIdle = true;
+    _fRandomTime = Random::Range(fLeast, fMost);
+    return false;
+  }
+  _fIdleTime += Time::Delta();
+  return _fRandomTime <= _fIdleTime;
+}
+
+void Character::ResetIdle() {
+  _fIdleTime = 0;
+  _bIdle = false;
+  SetAnimState(0);
+}
+
+float Character::DropHeight() const {
+  const GameDataManager* data = GameDataManager::_this.Get();
+  const float height = Self().LocalPosition().y + 1;
+  switch (data ? data->GetAreaIndex() : 0) {
+    case 5:
+      return height <= 2 && GetCharacterIndex() != 1 ? height + 3 : height;
+    case 8:
+      return 1;
+    default:
+      return height;
+  }
 }
 
 void CharacterAnimator::OnCreated() {

@@ -115,6 +115,19 @@ class Character : public Component {
  protected:
   // The int parameter that every clip of a character follows.
   void SetAnimState(int iState);
+  int GetAnimState() const;
+  // The idle-time variation, while "iState" is 0: true once a wait drawn from [fLeast, fMost] seconds has
+  // passed, when the kind plays its fidget.
+  bool IdleTime(float fLeast, float fMost);
+  // Starts the count over and stands still.
+  void ResetIdle();
+  // The height to drop a placed character from before it is grounded: its own height plus 1, and on the
+  // islands with raised ground something else.
+  float DropHeight() const;
+
+  bool _bIdle = false;
+  float _fIdleTime = 0;
+  float _fRandomTime = 0;
 
   E_CHARACTER_STATE _eState = E_CHARACTER_STATE::IDLE;
   MapInfoCharacter _info;

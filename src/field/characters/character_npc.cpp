@@ -9,9 +9,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/random.h"
 #include "engine/scene/object.h"
-#include "engine/scene/time.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
 
@@ -133,18 +131,6 @@ Routine CharacterNpc::IE_Move() {
   _navigation->SetDestination(_vecTarget);
 }
 
-float CharacterNpc::DropHeight() const {
-  const float height = Self().LocalPosition().y + 1;
-  switch (AreaIndex()) {
-    case 5:
-      return height <= 2 && GetCharacterIndex() != 1 ? height + 3 : height;
-    case 8:
-      return 1;
-    default:
-      return height;
-  }
-}
-
 void CharacterNpc::Position(const Vec2& vec2Position, int iDirection) {
   SetObstacle(false);
   SetAgent(false);
@@ -240,12 +226,6 @@ void CharacterNpc::SetCharacterAnimatorAction() {
   if (_scrCharacterAnimator) _scrCharacterAnimator->SetAnimatorAction({this, &CharacterNpc::SetState});
 }
 
-void CharacterNpc::ResetIdle() {
-  _fIdleTime = 0;
-  _bIdle = false;
-  SetAnimState(0);
-}
-
 void CharacterNpc::SetState() {
   ResetIdle();
   _eState = E_CHARACTER_STATE::IDLE;
@@ -258,17 +238,6 @@ void CharacterNpc::SetStateIdleEtc(int iState) {
   SetObstacle(true);
 }
 
-void CharacterNpc::IdleTime(float fBound) {
-  if (!_animator || _animator->GetInt("iState") != 0) return;
-  if (!_bIdle) {
-    _bIdle = true;
-    _fRandomTime = Random::Range(2.f, fBound);
-    return;
-  }
-  _fIdleTime += Time::Delta();
-  if (_fRandomTime <= _fIdleTime) SetStateIdleEtc(10);
-}
-
 void CharacterNpc::OnUpdate() {
   switch (_eState) {
     case E_CHARACTER_STATE::IDLE:
@@ -276,10 +245,10 @@ void CharacterNpc::OnUpdate() {
         if (_bIdle) ResetIdle();
         return;
       }
-      IdleTime(kIdleBound);
+      if (IdleTime(2, kIdleBound)) SetStateIdleEtc(10);
       break;
     case E_CHARACTER_STATE::ORDER:
-      IdleTime(kOrderIdleBound);
+      if (IdleTime(2, kOrderIdleBound)) SetStateIdleEtc(10);
       break;
     case E_CHARACTER_STATE::MOVE:
       if (_navigation && _navigation->IsEnabled() && HasArrived(*_navigation)) MoveEnd();

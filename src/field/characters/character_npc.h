@@ -71,17 +71,10 @@ class CharacterNpc : public Character {
   Routine IE_StateAnimation(int iAnimation, Action<> action);
   void NavObstacleEnable();
   void FixPosition();
-  void IdleTime(float fBound);
-  void ResetIdle();
   void SetAgent(bool bOn);
   void SetObstacle(bool bOn);
-  // The height to drop a placed character from before it is grounded.
-  float DropHeight() const;
 
   Vec3 _vec3FirstPos{};
-  bool _bIdle = false;
-  float _fIdleTime = 0;
-  float _fRandomTime = 0;
   RoutineHandle _coAction;
 };
 

@@ -4,6 +4,7 @@
 #include "core/tables/my_localization_manager.h"
 #include "engine/physics/collider.h"
 #include "field/characters/character_npc.h"
+#include "field/characters/character_player.h"
 #include "support/engine_test.h"
 
 namespace squeeze {
@@ -15,7 +16,7 @@ TEST_F(CastTemplatesTest, EveryIslanderIsAWalkingCharacterMetByItsSecondChild) {
   const std::vector<CharacterTemplate> cast = CastTemplates();
   ASSERT_EQ(cast.size(), 79u);
   for (int index = 0; index < 79; ++index) {
-    if (!cast[index]) continue;
+    if (!cast[index] || index == 55) continue;
     Object& object = Root().Spawn(cast[index].name, cast[index].build);
     const Ref<CharacterNpc> npc = object.Find<CharacterNpc>();
     ASSERT_TRUE(npc) << index;
@@ -26,7 +27,9 @@ TEST_F(CastTemplatesTest, EveryIslanderIsAWalkingCharacterMetByItsSecondChild) {
     EXPECT_TRUE(meeting->IsTrigger());
   }
   EXPECT_FALSE(cast[39]);
-  EXPECT_FALSE(cast[55]);
+  Object& avatar = Root().Spawn(cast[55].name, cast[55].build);
+  EXPECT_EQ(avatar.Name(), "55.PlayerCharacter");
+  EXPECT_TRUE(avatar.Find<CharacterPlayer>());
 }
 
 TEST_F(CastTemplatesTest, AnIslanderFidgetsAndComesBackToStanding) {

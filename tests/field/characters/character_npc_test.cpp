@@ -1,47 +1,18 @@
 #include "field/characters/character_npc.h"
 
-#include "content/navigation_bake.h"
 #include "core/rules/island_grid.h"
-#include "core/save/save_test.h"
-#include "engine/base/pack.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
-#include "engine/navigation/nav_surface.h"
-#include "engine/navigation/navigation_data.h"
-#include "engine/physics/collider.h"
-#include "story/stage/event_character_manager.h"
+#include "field/characters/lawn.h"
 
 namespace squeeze {
 namespace {
 
-constexpr int kGround = 15;
-// The lawn's top, which everyone placed on it stands on.
-constexpr float kLawn = 0.4f;
-
-std::shared_ptr<const NavigationData> Lawn() {
-  Mesh mesh;
-  for (const Vec2& corner : {Vec2(-100, -100), Vec2(-100, 100), Vec2(100, 100), Vec2(100, -100)})
-    mesh.vertices.push_back({AtHeight(corner, kLawn), kUp});
-  mesh.indices = {0, 1, 2, 0, 2, 3};
-  return std::make_shared<const NavigationData>(
-      Unpack<NavigationData>(content::BakeNavigation(mesh, {}, {}, {"lawn.island", 1})));
-}
-
-// A square lawn with an island's cast on it, whose islanders have an idle, a walk, a fidget and one action.
-class NpcTest : public SaveTest {
+// Islanders on the lawn, who have an idle, a walk, a fidget and one action.
+class NpcTest : public LawnTest {
  protected:
   void SetUp() override {
-    SaveTest::SetUp();
-    static const std::shared_ptr<const NavigationData> lawn = Lawn();
-    Object& ground = Root().AddChild("ground");
-    ground.SetLayer(kGround);
-    ground.Add<NavSurface>(lawn);
-    ground.Add<BoxCollider>(Vec3(200, 1, 200), Vec3(0, kLawn - 0.5f, 0));
-    Object& stage = Root().AddChild("cast");
-    cast = &stage.Add<EventCharacterManager>();
-    cast->_layerMask = MaskOf(kGround);
-    cast->_transformTarget = &stage.AddChild("target");
-    cast->_listCharacter.resize(79);
+    LawnTest::SetUp();
     for (int index : {1, 7, 39})
       cast->_listCharacter[index] = {fmt::format("{:02}.Islander", index), Islander};
     Step();
@@ -74,8 +45,6 @@ class NpcTest : public SaveTest {
   }
 
   static int AnimState(const Character& npc) { return npc._animator->GetInt("iState"); }
-
-  EventCharacterManager* cast = nullptr;
 };
 
 TEST_F(NpcTest, StandsOnTheGroundOfItsCellAndGoesHomeWhenEnabled) {

@@ -1,0 +1,224 @@
+#include "field/characters/character_player.h"
+
+#include "core/tables/game_data_define.h"
+#include "core/util/utility.h"
+#include "engine/animation/particles.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "field/characters/character_npc.h"
+#include "story/stage/emoticon_00.h"
+
+namespace squeeze {
+
+void CharacterPlayer::OnCreated() {
+  if (!_navigation) _navigation = Self().Find<NavAgent>();
+  if (!_rigidbodyPlayer) _rigidbodyPlayer = Self().Find<Body>();
+  if (!_capsuleCollider) _capsuleCollider = Self().Find<CapsuleCollider>();
+  _eState = E_CHARACTER_STATE::IDLE;
+  if (_navigation) {
+    _navigation->speed = GameDataDefine::_gCharacterSpeed;
+    _navigation->acceleration = 100;
+    _navigation->braking = false;
+    _navigation->SetEnabled(true);
+  }
+  if (_scrCharacterTalk) _scrCharacterTalk->Disable();
+  _bPlayAnimation = false;
+}
+
+void CharacterPlayer::OnEnabled() {
+  StopMoveParticle();
+  if (_navigation) _navigation->SetEnabled(true);
+}
+
+void CharacterPlayer::OnStart() {
+  StopMoveParticle();
+  SetCharacterAnimatorAction();
+}
+
+void CharacterPlayer::DisableUI() {
+  if (_scrCharacterTalk) _scrCharacterTalk->Disable();
+  if (_scrEmotiocon) _scrEmotiocon->Disable();
+}
+
+void CharacterPlayer::MoveEnd() {
+  if (_eState == E_CHARACTER_STATE::MOVE || _eState == E_CHARACTER_STATE::RUN) {
+    StopMoveParticle();
+    if (_iDirection >= 0) Direction(_iDirection);
+    ResetIdle();
+    _eState = E_CHARACTER_STATE::IDLE;
+    if (_navigation) _navigation->SetStopped(true);
+  }
+  // Kept: a scripted walk's callback hears every later arrival too, until a walk, a run or a reset.
+  _action(*this);
+}
+
+void CharacterPlayer::MoveSet(const Vec2& vec2Position, int iDirection) {
+  DisableUI();
+  _iDirection = iDirection;
+  _vec2Target = vec2Position;
+  if (_navigation) _navigation->stoppingDistance = kWalkStoppingDistance;
+}
+
+void CharacterPlayer::Move(Action<Character&> action) {
+  const Vec3 target(_vec2Target.x, Self().LocalPosition().y, _vec2Target.y);
+  TalkRotation(target);
+  GoTo(target, E_CHARACTER_STATE::MOVE, 1, GameDataDefine::_gCharacterSpeed, kWalkStoppingDistance);
+  _action = std::move(action);
+}
+
+void CharacterPlayer::Move(const Vec3& vecPosition) {
+  _action = nullptr;
+  _iDirection = -1;
+  GoTo(vecPosition, E_CHARACTER_STATE::MOVE, 1, GameDataDefine::_gCharacterSpeed, kWalkStoppingDistance);
+}
+
+void CharacterPlayer::Run(const Vec3& vecPosition) {
+  _action = nullptr;
+  _iDirection = -1;
+  GoTo(vecPosition, E_CHARACTER_STATE::RUN, 2, kRunSpeed, kRunStoppingDistance);
+}
+
+void CharacterPlayer::GoTo(const Vec3& vecPosition, E_CHARACTER_STATE eState, int iState, float fSpeed,
+                           float fStoppingDistance) {
+  PlayMoveParticle();
+  _vecTarget = vecPosition;
+  if (_eState != eState) {
+    _eState = eState;
+    SetAnimState(iState);
+  }
+  if (!_navigation) return;
+  _navigation->SetStopped(false);
+  _navigation->speed = fSpeed;
+  _navigation->stoppingDistance = fStoppingDistance;
+  _navigation->SetDestination(vecPosition);
+}
+
+void CharacterPlayer::Position(const Vec2& vec2Position, int iDirection) {
+  StopMoveParticle();
+  ResetIdle();
+  _eState = E_CHARACTER_STATE::IDLE;
+  SetPosition({vec2Position.x, DropHeight(), vec2Position.y});
+  Direction(iDirection);
+}
+
+void CharacterPlayer::SetPosition(const Vec3& vecPosition) {
+  if (_navigation) _navigation->SetEnabled(false);
+  Self().SetPosition(vecPosition);
+  if (_navigation) _navigation->SetEnabled(true);
+}
+
+void CharacterPlayer::StateAnimation(int iAnimation, Action<> action) {
+  DisableUI();
+  Component::Run(IE_StateAnimation(iAnimation, std::move(action)));
+}
+
+// TODO: the level-up and wake-up effects, the camera's zoom, the music and the save that go with actions 5
+// and 6; here the avatar plays each action for its time and the callback runs.
+Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
+  _bPlayAnimation = true;
+  const int iState = iAnimation == 10 ? 4 : iAnimation;
+  co_await Seconds(0.1f);
+  SetAnimState(iState);
+  switch (iState) {
+    case 6:
+      Direction(180);
+      co_await Seconds(3.3f);
+      SetAnimState(0);
+      break;
+    case 5:
+      Direction(180);
+      co_await Seconds(3.4f);
+      SetAnimState(0);
+      break;
+    case 4:
+      action();
+      action = nullptr;
+      co_await Seconds(6);
+      SetAnimState(0);
+      break;
+    default:
+      // The clip's end sends the avatar back to standing.
+      break;
+  }
+  _bPlayAnimation = false;
+  TriggerEnter();
+  action();
+}
+
+void CharacterPlayer::DisableCollider() {
+  if (_capsuleCollider) _capsuleCollider->SetEnabled(false);
+}
+
+void CharacterPlayer::EnableCollider() {
+  if (_capsuleCollider) _capsuleCollider->SetEnabled(true);
+}
+
+void CharacterPlayer::SetCharacterAnimatorAction() {
+  if (_scrCharacterAnimator) _scrCharacterAnimator->SetAnimatorAction({this, &CharacterPlayer::SetStateIdle});
+}
+
+void CharacterPlayer::Jump(const Vec3& vec3Position) {
+  if (_rigidbodyPlayer) _rigidbodyPlayer->AddImpulse({vec3Position.x * 25, 25, vec3Position.z * 25});
+  MoveEnd();
+}
+
+void CharacterPlayer::SetStateIdle() {
+  StopMoveParticle();
+  ResetIdle();
+  _eState = E_CHARACTER_STATE::IDLE;
+}
+
+void CharacterPlayer::SetStateIdleEtc(int iState) {
+  StopMoveParticle();
+  SetAnimState(iState);
+  _eState = E_CHARACTER_STATE::IDLE;
+}
+
+void CharacterPlayer::TriggerEnter() {
+  DisableCollider();
+  CallAfter(GameDataDefine::_gEnableNameTag, &CharacterPlayer::TriggerEnterDelay);
+}
+
+void CharacterPlayer::TriggerEnterDelay() { EnableCollider(); }
+
+void CharacterPlayer::EnableGravity(bool bGravity) {
+  if (_rigidbodyPlayer) _rigidbodyPlayer->SetGravity(bGravity);
+}
+
+void CharacterPlayer::SetTalkRotationNpc(CharacterNpc* characterNpc) { _characterNpc = characterNpc; }
+
+void CharacterPlayer::TalkRotationNpc() {
+  if (_characterNpc) _characterNpc->TalkRotation(Self().Position());
+}
+
+void CharacterPlayer::InitTalkRotationNpc() {
+  if (_characterNpc) _characterNpc->Direction(180);
+  _characterNpc = nullptr;
+}
+
+void CharacterPlayer::PlayMoveParticle() {
+  if (_particleMove) _particleMove->Play();
+}
+
+void CharacterPlayer::StopMoveParticle() {
+  if (_particleMove) _particleMove->Stop();
+}
+
+void CharacterPlayer::OnUpdate() {
+  switch (_eState) {
+    case E_CHARACTER_STATE::MOVE:
+    case E_CHARACTER_STATE::RUN:
+      if (_navigation && _navigation->IsEnabled() && HasArrived(*_navigation)) MoveEnd();
+      break;
+    case E_CHARACTER_STATE::IDLE:
+      if (const Vec3 at = Self().Position(); at.y <= kFallHeight) Self().SetPosition({at.x, 0, at.z});
+      if (IdleTime(kIdleLeast, kIdleMost)) SetStateIdleEtc(10);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace squeeze

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "field/characters/character.h"
+
+namespace squeeze {
+
+class Body;
+class CharacterNpc;
+class Collider;
+class Particles;
+
+// The player's avatar (55): it walks or runs where the player taps, walks and stands where the story puts it,
+// plays the story's actions and meets islanders by its capsule.
+class CharacterPlayer : public Character {
+ public:
+  static constexpr float kWalkStoppingDistance = 0.3f;
+  static constexpr float kRunSpeed = 8;
+  static constexpr float kRunStoppingDistance = 0.8f;
+  // Fidgets come further apart than an islander's.
+  static constexpr float kIdleLeast = 10;
+  static constexpr float kIdleMost = 15;
+  // Lower than this, it fell through the island and is put back.
+  static constexpr float kFallHeight = -5;
+
+  void DisableUI() override;
+  void MoveEnd() override;
+  void MoveActionReset() override { _action = nullptr; }
+  void MoveSet(const Vec2& vec2Position, int iDirection) override;
+  // A scripted walk; the callback runs at this and every later arrival until a walk, a run or a reset.
+  void Move(Action<Character&> action) override;
+  void Position(const Vec2& vec2Position, int iDirection) override;
+  void SetPosition(const Vec3& vecPosition) override;
+  void StateAnimation(int iAnimation, Action<> action) override;
+  void DisableCollider() override;
+  void EnableCollider() override;
+  void SetCharacterAnimatorAction() override;
+
+  // Where the player sends it.
+  void Move(const Vec3& vecPosition);
+  void Run(const Vec3& vecPosition);
+  void Jump(const Vec3& vec3Position);
+  void SetStateIdle();
+  void SetStateIdleEtc(int iState);
+  // Switches the capsule off and, a moment later, on, so that the triggers it stands in report it again.
+  void TriggerEnter();
+  void TriggerEnterDelay();
+  void Hide(bool bHide) { Self().SetActive(!bHide); }
+  void EnableGravity(bool bGravity);
+  void SetTalkRotationNpc(CharacterNpc* characterNpc);
+  void TalkRotationNpc();
+  void InitTalkRotationNpc();
+  void StopMoveParticle();
+  bool IsPlayAnimation() const { return _bPlayAnimation; }
+
+  Ref<Body> _rigidbodyPlayer;
+  Ref<Collider> _capsuleCollider;
+  Ref<Particles> _particleMove;
+
+ private:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  Routine IE_StateAnimation(int iAnimation, Action<> action);
+  // Walking or running there, as the touch control and the story ask.
+  void GoTo(const Vec3& vecPosition, E_CHARACTER_STATE eState, int iState, float fSpeed,
+            float fStoppingDistance);
+  void PlayMoveParticle();
+
+  bool _bPlayAnimation = false;
+  Ref<CharacterNpc> _characterNpc;
+};
+
+}  // namespace squeeze
