@@ -106,7 +106,8 @@ void Companion::OnLateUpdate() {
   Self().SetPosition(Self().Position() + gap * Clamp01(kCompanionCatchUp * Time::Delta()));
   if (flying)
     Self().SetHeading(TurnTowards(Self().Heading(), HeadingOf(gap), kCompanionTurn * Time::Delta()));
-  for (const Ref<Animator>& animator : Self().FindAll<Animator>()) animator->SetInt("fly", flying ? 1 : 0);
+  for (const Ref<Animator>& animator : Self().FindAll<Animator>())
+    animator->SetInt("iState", flying ? 21 : 0);
 }
 
 void FollowCamera::OnStart() {

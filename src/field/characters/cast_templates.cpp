@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/model_view.h"
 #include "field/characters/character_npc.h"
+#include "field/characters/character_parrot.h"
 #include "field/characters/character_player.h"
 
 namespace squeeze {
@@ -40,19 +41,34 @@ void BuildAvatar(Object& object) {
   player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
 }
 
+// The parrot flies and perches on its own model, and lands by a second controller.
+void BuildParrot(Object& object) {
+  Object& model = object.AddChild("model");
+  ModelView::AddTo(model, "parrot");
+  Object& meeting = object.AddChild("trigger");
+  meeting.Add<SphereCollider>(kMeetingRadius, Vec3(0, 0.5f, 0)).SetTrigger(true);
+  object.Add<NavObstacle>(Vec3(0.6f, 1, 0.6f), Vec3(0, 0.5f, 0));
+  CharacterParrot& parrot = object.Add<CharacterParrot>();
+  parrot._animator = model.Find<Animator>();
+  parrot._animatorLanding = &model.Add<Animator>().AddClips("parrot_flight");
+  parrot._scrCharacterAnimator = &model.Add<CharacterAnimator>();
+}
+
 }  // namespace
 
 std::string CastObjectName(int iCharacterIndex) {
-  return iCharacterIndex == kPlayer ? "55.PlayerCharacter" : fmt::format("{:02}.Islander", iCharacterIndex);
+  if (iCharacterIndex == kPlayer) return "55.PlayerCharacter";
+  if (iCharacterIndex == kParrot) return "39.Parrot";
+  return fmt::format("{:02}.Islander", iCharacterIndex);
 }
 
 std::vector<CharacterTemplate> CastTemplates() {
   std::vector<CharacterTemplate> templates(kCastSize);
   for (int index = 0; index < kCastSize; ++index) {
-    if (index == kParrot) continue;
-    templates[index] = {
-        CastObjectName(index),
-        index == kPlayer ? Template(BuildAvatar) : [index](Object& object) { BuildIslander(object, index); }};
+    Template build = [index](Object& object) { BuildIslander(object, index); };
+    if (index == kPlayer) build = BuildAvatar;
+    if (index == kParrot) build = BuildParrot;
+    templates[index] = {CastObjectName(index), std::move(build)};
   }
   return templates;
 }

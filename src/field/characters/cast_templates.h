@@ -8,8 +8,8 @@ namespace squeeze {
 
 // The templates of the whole cast, slot = character index: every islander, keeper and customer is a row
 // of the one kit, "cast/NN", drawn as a walking character. The model is child 0, and child 1 carries the
-// trigger that the avatar meets it by. The avatar (55) is the same kit as the player's own kind.
-// TODO: the parrot (39) takes a kind of its own; until then its slot stays empty.
+// trigger that the avatar meets it by. The avatar (55) is the same kit as the player's own kind, and the
+// parrot (39) a model of its own.
 std::vector<CharacterTemplate> CastTemplates();
 
 // The object name of a live character: its two-digit index first.

@@ -16,7 +16,7 @@ TEST_F(CastTemplatesTest, EveryIslanderIsAWalkingCharacterMetByItsSecondChild) {
   const std::vector<CharacterTemplate> cast = CastTemplates();
   ASSERT_EQ(cast.size(), 79u);
   for (int index = 0; index < 79; ++index) {
-    if (!cast[index] || index == 55) continue;
+    if (index == 39 || index == 55) continue;
     Object& object = Root().Spawn(cast[index].name, cast[index].build);
     const Ref<CharacterNpc> npc = object.Find<CharacterNpc>();
     ASSERT_TRUE(npc) << index;
@@ -26,7 +26,6 @@ TEST_F(CastTemplatesTest, EveryIslanderIsAWalkingCharacterMetByItsSecondChild) {
     ASSERT_TRUE(meeting) << index;
     EXPECT_TRUE(meeting->IsTrigger());
   }
-  EXPECT_FALSE(cast[39]);
   Object& avatar = Root().Spawn(cast[55].name, cast[55].build);
   EXPECT_EQ(avatar.Name(), "55.PlayerCharacter");
   EXPECT_TRUE(avatar.Find<CharacterPlayer>());
