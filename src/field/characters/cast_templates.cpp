@@ -4,9 +4,15 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model_view.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "field/characters/character_npc.h"
+#include "field/characters/character_order.h"
 #include "field/characters/character_parrot.h"
 #include "field/characters/character_player.h"
+#include "shell/theme/theme.h"
+#include "story/stage/emoticon_00.h"
 
 namespace squeeze {
 namespace {
@@ -16,6 +22,49 @@ constexpr int kParrot = 39;
 constexpr int kPlayer = 55;
 // How near the avatar comes before an islander notices: the reach of its trigger.
 constexpr float kMeetingRadius = 1.6f;
+// Where the bubbles float, above a head.
+constexpr float kOverheadHeight = 3;
+
+// The bubbles over a character: the speaker's dots, the emoticon and, for a customer, the order. All start
+// hidden.
+void BuildOverhead(Object& object, Character& character, CharacterNpc* npc) {
+  Object& overhead = object.AddChild("ui", {0, kOverheadHeight, 0});
+  overhead.Add<ui::Canvas>(ui::Canvas::Space::World);
+
+  Object& talk = overhead.AddChild("talk");
+  ui::Sprite& back = talk.Add<ui::Sprite>("ui/talk");
+  back.SetSize({110, 76});
+  CharacterTalk& bubble = talk.Add<CharacterTalk>();
+  bubble._imageBackground = back;
+  bubble._textTalk = theme::Heading(talk, "dots", {0, 6}, "", {90, 50});
+  talk.SetActive(false);
+  character._scrCharacterTalk = bubble;
+  character._scrEmotiocon = &overhead.AddChild("emoticon").Add<emoticon_00>();
+  if (!npc) return;
+
+  CharacterOrder& order = overhead.Add<CharacterOrder>();
+  Object& shown = overhead.AddChild("order");
+  order._goOrder = shown;
+  Object& background = shown.AddChild("background");
+  order._imageOrderBackground = &background.Add<ui::Sprite>("order/bubble");
+  order._imageOrderBackground->SetPivot({0.5f, 0});
+  // The main picture low in the bubble, and the toppings stacked above it as the bubble grows.
+  for (int slot = 0; slot < 6; ++slot) {
+    const Vec3 at = slot == 0 ? Vec3(0, 68, 0) : Vec3(0, 120 + (slot - 1) * 30, 0);
+    ui::Sprite& picture = shown.AddChild(fmt::format("picture{}", slot), at).Add<ui::Sprite>();
+    picture.SetSize(slot == 0 ? Vec2(76) : Vec2(34));
+    picture.SetDepth(1);
+    order._imageOrder.push_back(picture);
+  }
+  ScaleTween& turn = order._imageOrder[0]->Self().Add<ScaleTween>(Vec3(1), Vec3(1.15f), 2, Ease::InOutCubic);
+  turn.SetEnabled(false);
+  order._tsESStudent = turn;
+  Animator& patience = shown.Add<Animator>();
+  patience.AddClips("order");
+  order._animOrder = patience;
+  shown.SetActive(false);
+  npc->_scrCharacterOrder = order;
+}
 
 void BuildIslander(Object& object, int iCharacterIndex) {
   Object& model = object.AddChild("model");
@@ -28,6 +77,7 @@ void BuildIslander(Object& object, int iCharacterIndex) {
   CharacterNpc& npc = object.Add<CharacterNpc>();
   npc._animator = model.Find<Animator>();
   npc._scrCharacterAnimator = &model.Add<CharacterAnimator>();
+  BuildOverhead(object, npc, &npc);
 }
 
 // The avatar's capsule is its own object's, named as every island's triggers expect.
@@ -39,6 +89,7 @@ void BuildAvatar(Object& object) {
   CharacterPlayer& player = object.Add<CharacterPlayer>();
   player._animator = model.Find<Animator>();
   player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
+  BuildOverhead(object, player, nullptr);
 }
 
 // The parrot flies and perches on its own model, and lands by a second controller.
@@ -52,6 +103,7 @@ void BuildParrot(Object& object) {
   parrot._animator = model.Find<Animator>();
   parrot._animatorLanding = &model.Add<Animator>().AddClips("parrot_flight");
   parrot._scrCharacterAnimator = &model.Add<CharacterAnimator>();
+  BuildOverhead(object, parrot, nullptr);
 }
 
 }  // namespace

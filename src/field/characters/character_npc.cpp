@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
+#include "field/characters/character_order.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
 
@@ -69,8 +70,79 @@ void CharacterNpc::DisableUI() {
   // Story props that borrow this kind have no overhead UI.
   const std::string& name = Self().Name();
   if (name.size() > 10 && name.starts_with("AreaObject")) return;
+  if (_scrCharacterOrder) _scrCharacterOrder->Disable();
   if (_scrCharacterTalk) _scrCharacterTalk->Disable();
   if (_scrEmotiocon) _scrEmotiocon->Disable();
+}
+
+void CharacterNpc::MoveEndMaingamePause() {
+  if (_animator) {
+    _fOriSpeed = _animator->speed;
+    _animator->speed = 0;
+  }
+  if (_navigation) _navigation->SetStopped(true);
+  if (_scrCharacterOrder) _scrCharacterOrder->PauseAnimOrder();
+}
+
+void CharacterNpc::MoveMaingamePlay() {
+  if (_animator) _animator->speed = _fOriSpeed;
+  if (_navigation) _navigation->SetStopped(false);
+  if (_scrCharacterOrder) _scrCharacterOrder->PlayAnimOrder();
+}
+
+void CharacterNpc::SetMove(const Vec3& vecTarget, float fStoppingDistance) {
+  CancelCall(&CharacterNpc::PositionInit);
+  SetObstacle(false);
+  SetAgent(true);
+  _vecTarget = vecTarget;
+  SetAnimState(1);
+  TalkRotation(vecTarget);
+  if (!_navigation) return;
+  _navigation->SetStopped(false);
+  _navigation->stoppingDistance = fStoppingDistance;
+  _navigation->SetDestination(vecTarget);
+}
+
+void CharacterNpc::SetCustomer(const Vec3& vecTarget, int iOrder, Action<int> actionWaitCallback,
+                               int iAttribute, int iOrder2) {
+  _eState = E_CHARACTER_STATE::CUSTOMER;
+  SetMove(vecTarget, 0.4f);
+  _timer = 0;
+  _iAttribute = iAttribute;
+  _actionWaitCallback = std::move(actionWaitCallback);
+  _bWaitCallback = true;
+  if (_scrCharacterOrder) {
+    _scrCharacterOrder->Enable(vecTarget, iOrder, iOrder2, iAttribute);
+    // This customer's patience is gone already.
+    if (iAttribute == 1) _scrCharacterOrder->SetAnimOrderInteger(4);
+  }
+  if (_scrCharacterTalk) _scrCharacterTalk->Disable();
+}
+
+void CharacterNpc::SetRealign(const Vec3& vecTarget) {
+  _eState = E_CHARACTER_STATE::REALIGN;
+  SetMove(vecTarget, 0.4f);
+  _timer = 0;
+}
+
+// TODO: turn to face the seller on arrival, once the stand game's seller exists.
+void CharacterNpc::SetOrder() {
+  _eState = E_CHARACTER_STATE::ORDER;
+  _timer = 0;
+  if (_scrCharacterOrder) _scrCharacterOrder->Tween(1.1f);
+}
+
+void CharacterNpc::SetCustomerOrderAnim(float fWaitTime) {
+  if (_iAttribute != 1 && _scrCharacterOrder) _scrCharacterOrder->SetAnimOrder(fWaitTime);
+}
+
+int CharacterNpc::GetOrder() {
+  _iOrder = _scrCharacterOrder ? _scrCharacterOrder->GetOrder() : -1;
+  return _iOrder;
+}
+
+void CharacterNpc::Focus(bool bFocus) {
+  if (_scrCharacterOrder) _scrCharacterOrder->Focus(bFocus);
 }
 
 void CharacterNpc::Enable(bool bEnable) {
@@ -252,6 +324,19 @@ void CharacterNpc::OnUpdate() {
       break;
     case E_CHARACTER_STATE::MOVE:
       if (_navigation && _navigation->IsEnabled() && HasArrived(*_navigation)) MoveEnd();
+      break;
+    case E_CHARACTER_STATE::CUSTOMER:
+    case E_CHARACTER_STATE::REALIGN:
+      if (!_navigation || !_navigation->IsEnabled()) return;
+      if (HasArrived(*_navigation)) {
+        _navigation->SetStopped(true);
+        SetAnimState(0);
+        SetOrder();
+        if (_bWaitCallback) {
+          _bWaitCallback = false;
+          _actionWaitCallback(_iAttribute);
+        }
+      }
       break;
     default:
       break;

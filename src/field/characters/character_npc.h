@@ -6,6 +6,7 @@
 
 namespace squeeze {
 
+class CharacterOrder;
 class NavObstacle;
 
 // Every figure but the avatar and the parrot that walks: islanders, customers and passers-by. On the island
@@ -45,6 +46,18 @@ class CharacterNpc : public Character {
   void PositionY() override;
   void StateAnimation(int iAnimation, Action<> action) override;
   void DisableCollider() override;
+  void MoveEndMaingamePause() override;
+  void MoveMaingamePlay() override;
+  // Joins a stand's queue: walks to its place, shows its order, and on arrival faces the seller and calls
+  // actionWaitCallback once with its attribute.
+  void SetCustomer(const Vec3& vecTarget, int iOrder, Action<int> actionWaitCallback, int iAttribute,
+                   int iOrder2) override;
+  // Moves up the queue; arrives as a new customer does.
+  void SetRealign(const Vec3& vecTarget) override;
+  void SetCustomerOrderAnim(float fWaitTime) override;
+  int GetOrder() override;
+  void Focus(bool bFocus) override;
+  void SetOrder();
   void SetCharacterAnimatorAction() override;
 
   // The return to idle at the end of a fidget or an action.
@@ -58,6 +71,7 @@ class CharacterNpc : public Character {
   static bool HasStateAnimation(int iCharacterIndex);
 
   Ref<NavObstacle> _navObstacle;
+  Ref<CharacterOrder> _scrCharacterOrder;
   // Open service buttons hold the fidget.
   bool _bBuildingUI = false;
 
@@ -68,6 +82,8 @@ class CharacterNpc : public Character {
   void OnDeactivated() override;
 
   Routine IE_Move();
+  // Walks to a world point, as passers-by and customers do.
+  void SetMove(const Vec3& vecTarget, float fStoppingDistance);
   Routine IE_StateAnimation(int iAnimation, Action<> action);
   void NavObstacleEnable();
   void FixPosition();
@@ -75,6 +91,10 @@ class CharacterNpc : public Character {
   void SetObstacle(bool bOn);
 
   Vec3 _vec3FirstPos{};
+  int _iAttribute = 0;
+  float _fOriSpeed = 1;
+  Action<int> _actionWaitCallback;
+  bool _bWaitCallback = false;
   RoutineHandle _coAction;
 };
 
