@@ -34,6 +34,11 @@ class EventCharacterManager : public Component {
       for (const Action<>& action : actions) action();
     });
   }
+  // At the game scene's start: places every saved character of the island, then runs the action 0.1 s later.
+  // TODO: fade out, place the saved characters and fade back in; until then only the action runs.
+  void MappingGameData(Action<> action) {
+    CallAfter(0.1f, [action = std::move(action)] { action(); });
+  }
   // Lays the island's saved character records over the live characters after a script's island change.
   // TODO: apply the records; with no character placed there is nothing to lay them over.
   void MappingGameDataForScript() {}
