@@ -125,6 +125,11 @@ void AreaManager::ForgetAreaObjectManager(AreaObjectManager* manager) {
   if (_scrAreaObjectManager.Get() == manager) _scrAreaObjectManager = {};
 }
 
+void AreaManager::MappingGameData2() {
+  if (_viewport && GameDataManager::_this)
+    _viewport->SetLocalPosition(GameDataManager::_this->GetGameData()._vecAreaViewport);
+}
+
 void AreaManager::SaveGameData() {
   GameDataManager* data = GameDataManager::_this.Get();
   if (!data) return;

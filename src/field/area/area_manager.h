@@ -51,6 +51,9 @@ class AreaManager : public Component {
   // An island that leaves takes its registry with it: every forward then does nothing.
   void ForgetAreaObjectManager(AreaObjectManager* manager);
   AreaObjectManager* GetAreaObjectManager() const { return _scrAreaObjectManager.Get(); }
+  // At the game scene's start: the viewport back where the save left it.
+  // TODO: refresh the quest marks of every character, once the quest marks exist.
+  void MappingGameData2();
   // Copies the loaded island into its saved record; the save calls it.
   void SaveGameData();
   // After a script's island change the saved records decide whether the stand keepers are there.
