@@ -159,6 +159,37 @@ void AreaManager::CharacterResetting() {
     options.push_back(object ? object->GetMapOption() : 0);
 }
 
+// ---- Viewport
+
+void AreaManager::ViewportInit() {
+  if (_viewport) _viewport->SetLocalPosition(Vec3(0));
+  // TODO: re-initialise the follow camera, once it exists.
+}
+
+void AreaManager::ViewportMove(int iPositionX, int iPositionY, Action<> action) {
+  Run(IE_ViewportMove(iPositionX, iPositionY, std::move(action)));
+}
+
+void AreaManager::ViewportZero(int iOption, Action<> action) {
+  Run(IE_ViewportZero(iOption, std::move(action)));
+}
+
+Routine AreaManager::IE_ViewportMove(int iPositionX, int iPositionY, Action<> action) {
+  const Vec2 ground = Position(iPositionX, iPositionY);
+  if (_viewport) _viewport->SetLocalPosition({ground.x, 0, ground.y});
+  // TODO: the follow camera takes the viewport as its target and main target, once it exists.
+  co_await Seconds(0.5f);
+  action();
+}
+
+Routine AreaManager::IE_ViewportZero(int iOption, Action<> action) {
+  if (iOption == 1 && _viewport)
+    if (const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter"))
+      _viewport->SetLocalPosition(avatar->LocalPosition());
+  co_await Seconds(0.5f);
+  action();
+}
+
 // ---- Grid
 
 Vec2 AreaManager::Position(int iAreaIndex, int iPositionX, int iPositionY) {

@@ -69,6 +69,14 @@ class AreaManager : public Component {
   float PositionX(float fPositionX) const;
   float PositionY(float fPositionY) const;
 
+  // ---- The cut-scene viewport
+  Ref<Object> GetViewport() const { return _viewport; }
+  void ViewportInit();
+  // The viewport to that cell of the current island; the action half a second later.
+  void ViewportMove(int iPositionX, int iPositionY, Action<> action);
+  // Option 1 puts the viewport on the avatar; any other leaves it. The action half a second later.
+  void ViewportZero(int iOption, Action<> action);
+
   // ---- Forwards to the loaded island; without one they do nothing and ask nothing.
   AreaSellPoint* GetSellPoint(int iSellPointIndex) const;
   AreaSellPoint* GetAreaSellPoint(int iSellPointIndex) const { return GetSellPoint(iSellPointIndex); }
@@ -98,6 +106,8 @@ class AreaManager : public Component {
 
   Routine IE_Load(Action<> action, bool bScript);
   Routine IE_Unload(std::string scene);
+  Routine IE_ViewportMove(int iPositionX, int iPositionY, Action<> action);
+  Routine IE_ViewportZero(int iOption, Action<> action);
   // The island just registered: its area, which may be the old ship's island.
   int MappedIsland() const;
 

@@ -120,5 +120,40 @@ TEST_F(IslandTest, ASaveKeepsTheIslandAndNeverTheOldShip) {
   EXPECT_THAT(Files()["save0.sav"], testing::HasSubstr("\"_iAreaIndex\":0"));
 }
 
+TEST_F(IslandTest, HidingTheStandsShowsThemAgainOnlyWhenAsked) {
+  MakeIsland(0, 3, 0);
+  LoadAndWait(0);
+  auto shown = [&] {
+    int count = 0;
+    for (const Ref<AreaSellPoint>& stand : areas->GetSellPoint()) count += stand->Self().IsActive();
+    return count;
+  };
+  areas->HideSellPoint(true);
+  EXPECT_EQ(shown(), 0);
+  areas->HideSellPoint(false);
+  EXPECT_EQ(shown(), 3);
+}
+
+TEST_F(IslandTest, TheViewportGoesToACellAndTheScriptGoesOnHalfASecondLater) {
+  areas->_viewport = &Root().AddChild("viewport");
+  data->SetAreaIndex(2);
+  int done = 0;
+  areas->ViewportMove(10, 1, {this, [&] { ++done; }});
+  const Vec2 ground = AreaManager::Position(2, 10, 1);
+  EXPECT_THAT(areas->_viewport->LocalPosition(), IsNear(Vec3(ground.x, 0, ground.y)));
+  Wait(0.45f);
+  EXPECT_EQ(done, 0);
+  Wait(0.1f);
+  EXPECT_EQ(done, 1);
+
+  Root().AddChild("55.PlayerCharacter", {3, 0, 4});
+  areas->ViewportZero(0, {this, [&] { ++done; }});
+  EXPECT_THAT(areas->_viewport->LocalPosition(), IsNear(Vec3(ground.x, 0, ground.y)));
+  areas->ViewportZero(1, {this, [&] { ++done; }});
+  EXPECT_THAT(areas->_viewport->LocalPosition(), IsNear(Vec3(3, 0, 4)));
+  Wait(0.6f);
+  EXPECT_EQ(done, 3);
+}
+
 }  // namespace
 }  // namespace squeeze
