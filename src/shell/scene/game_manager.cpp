@@ -6,9 +6,11 @@
 #include "core/rules/game_save_data_patch_manager.h"
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "field/area/area_manager.h"
 #include "server/network_manager.h"
+#include "server/services/application_state_manager.h"
 #include "server/services/torvane_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/popups/toast_manager.h"
@@ -39,6 +41,12 @@ void GameManager::SetPostProcessing(bool bEnable) {
 }
 
 Vec3 GameManager::GetUIRootLocalPos() const { return _transUIRoot ? _transUIRoot->LocalPosition() : Vec3(); }
+
+void GameManager::AppQuit(int iResult) {
+  if (iResult != 1) return;
+  LogInfo("Bye Bye~");
+  if (ApplicationStateManager::_this) ApplicationStateManager::ApplicationQuit();
+}
 
 // ---- Start-up
 

@@ -37,6 +37,8 @@ class GameManager : public Component {
   void EnableCamera(bool bEnable);
   void SetPostProcessing(bool bEnable);
   Vec3 GetUIRootLocalPos() const;
+  // The answer of the field's exit question: 1 quits the game.
+  void AppQuit(int iResult);
 
   // ---- The start-up chain
   void EventStart();
