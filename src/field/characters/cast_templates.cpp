@@ -125,4 +125,15 @@ std::vector<CharacterTemplate> CastTemplates() {
   return templates;
 }
 
+EventCharacterManager& AddEventCharacterManager(Object& managers, Object& world) {
+  Object& stage = managers.AddChild("EventCharacterManager");
+  EventCharacterManager& cast = stage.Add<EventCharacterManager>();
+  cast._listCharacter = CastTemplates();
+  cast._layerMask = MaskOf(kGroundLayer);
+  cast._transformTarget = &stage.AddChild("target");
+  const CharacterTemplate& avatar = cast._listCharacter[kPlayer];
+  cast._player = world.Spawn(avatar.name, avatar.build).Find<Character>();
+  return cast;
+}
+
 }  // namespace squeeze

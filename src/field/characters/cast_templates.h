@@ -15,4 +15,11 @@ std::vector<CharacterTemplate> CastTemplates();
 // The object name of a live character: its two-digit index first.
 std::string CastObjectName(int iCharacterIndex);
 
+// The layers that walking characters stand on: the ground.
+inline constexpr int kGroundLayer = 15;
+
+// The game scene's cast: the manager with every template, its target marker and the ground to stand on, and
+// the avatar, made from its template under `world`, which every island places.
+EventCharacterManager& AddEventCharacterManager(Object& managers, Object& world);
+
 }  // namespace squeeze

@@ -6,10 +6,10 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "field/area/area_manager.h"
+#include "field/characters/cast_templates.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_manager.h"
-#include "story/stage/event_character_manager.h"
 
 namespace squeeze {
 
@@ -18,7 +18,7 @@ void BuildGameScene(Object& root) {
   managers.AddChild("UserInfoManager").Add<UserInfoManager>();
   managers.AddChild("InventoryManager").Add<InventoryManager>();
   managers.AddChild("GameMapDataManager").Add<GameMapDataManager>();
-  managers.AddChild("EventCharacterManager").Add<EventCharacterManager>();
+  AddEventCharacterManager(managers, root);
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
   areas._viewport = &root.AddChild("viewport");
 
