@@ -23,15 +23,17 @@ constexpr int kPlayer = 55;
 // How near the avatar comes before an islander notices: the reach of its trigger.
 constexpr float kMeetingRadius = 1.6f;
 // Where the bubbles float, above a head.
-constexpr float kOverheadHeight = 3;
+constexpr float kOverheadHeight = 2.8f;
+// Bubbles read at a glance on a phone: about twice a head across.
+constexpr float kOverheadPixelsPerMetre = 55;
 
 // The bubbles over a character: the speaker's dots, the emoticon and, for a customer, the order. All start
 // hidden.
 void BuildOverhead(Object& object, Character& character, CharacterNpc* npc) {
   Object& overhead = object.AddChild("ui", {0, kOverheadHeight, 0});
-  overhead.Add<ui::Canvas>(ui::Canvas::Space::World);
+  overhead.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = kOverheadPixelsPerMetre;
 
-  Object& talk = overhead.AddChild("talk");
+  Object& talk = overhead.AddChild("talk", {0, 40, 0});
   ui::Sprite& back = talk.Add<ui::Sprite>("ui/talk");
   back.SetSize({110, 76});
   CharacterTalk& bubble = talk.Add<CharacterTalk>();
@@ -52,7 +54,7 @@ void BuildOverhead(Object& object, Character& character, CharacterNpc* npc) {
   for (int slot = 0; slot < 6; ++slot) {
     const Vec3 at = slot == 0 ? Vec3(0, 68, 0) : Vec3(0, 120 + (slot - 1) * 30, 0);
     ui::Sprite& picture = shown.AddChild(fmt::format("picture{}", slot), at).Add<ui::Sprite>();
-    picture.SetSize(slot == 0 ? Vec2(76) : Vec2(34));
+    picture.SetSize(slot == 0 ? Vec2(76) : Vec2(38));
     picture.SetDepth(1);
     order._imageOrder.push_back(picture);
   }
