@@ -19,6 +19,9 @@ cobble FCEBC4)",
 
 const ModelLibrary kLibrary = {
     {"post", ParseSource("cylinder 0.2 1\nsolid 0.4,1,0.4 at=0,0.5,0", "post.txt")},
+    {"juice_stand", ParseSource("box 3,1,1\nsolid 3,1,1 at=0,0.5,0", "juice_stand.txt")},
+    {"tuft", ParseSource("sphere 0.1", "tuft.txt")},
+    {"chest", ParseSource("box 1,1,1\nsolid 1,1,1 at=0,0.5,0", "chest.txt")},
 };
 
 IslandSource Read(std::string_view text) {
@@ -117,6 +120,59 @@ TEST(IslandBake, NamesTheLineOfEachMistake) {
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([text = text] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+}
+
+// A square of area 0's grid, 30 m a side: cell (10, 10) is at (-47, 18) and cell (4, 4) at (-59.6, 28.8).
+constexpr const char* kArea = R"(area 0
+shore round=0 -60,0 -30,0 -30,30 -60,30
+stand 0 juice at=-40,15 turn=0
+box 204001001 at=-50,25
+character 55 at=10,10 face=0
+character 7 at=12,8 face=2 enable=0
+cells 11,12)";
+
+TEST(IslandCast, PlacesTheCastAndMarksWhatTheGameFinds) {
+  const IslandSource island = Read(std::string(kArea) + "\nscatter post count=60 seed=3 spacing=0.2");
+  EXPECT_EQ(PlacementFile(island), "55*55*55*10*10*0*0*0*1\n7*7*7*12*8*2*0*0*0");
+  EXPECT_THAT(CellPosition(island, 10, 10), IsNear(Vec2(-47, 18)));
+  std::map<std::string, IslandLayout::Spot> spots;
+  for (const IslandLayout::Spot& spot : island.spots) spots[spot.name] = spot;
+  ASSERT_TRUE(spots.contains("stand0") && spots.contains("box204001001"));
+  EXPECT_THAT(spots["stand0"].position, IsNear(Vec3(-40, 0, 15)));
+  EXPECT_EQ(spots["stand0"].heading, 0) << "the stand's turn, not its model's";
+  for (const IslandLayout::Prop& prop : island.props) {
+    if (prop.model == "post") {
+      EXPECT_FALSE(InQueue(island.stands[0], XZ(prop.position))) << "scatter keeps off";
+    }
+  }
+  EXPECT_EQ(PlacementFile(Read(kTiny)), "") << "an island that is only drawn has no cast";
+}
+
+TEST(IslandCast, FailsACastOrAStandThatCannotWork) {
+  const auto with = [](std::string_view from, std::string_view to) {
+    std::string text = kArea;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {with("55 at=10,10", "55 at=1,1"),
+       "tiny.txt:5: character 55 stands on cell 1,1 at (-65.9, 34.2), where"},
+      {with("cells 11,12", "cells 11,12\nprop post at=-44.9,14.4"), "tiny.txt:7: a scripted walk ends on"},
+      {with("box 204001001 at=-50,25", "box 204001001 at=-47,19"), "in the trigger of box 204001001"},
+      {with("character 7", "character 55"), "tiny.txt:6: character 55 is placed twice"},
+      {with("character 55", "character 54"), "places no character 55"},
+      {with("turn=0", "turn=180"), "is off the island"},
+      {with("turn=0", "turn=90"), "tiny.txt:3: a stand turns 0 or 180"},
+      {with("turn=0", "turn=0\nprop tuft at=-50,12"),
+       "stand 0 has no room for its queue: tuft stands at (-50.0, 12.0)"},
+      {with("turn=0", "turn=0\ngrass -58,16 -52,16 -52,28 -58,28"), "is over the lawn's ledge"},
+      {with("at=-40,15", "at=-40,10.5"), "tiny.txt:3: stand 0 has no way out toward -z"},
+      {with("area 0", "area -1"), "an area is numbered from 0"},
+      {with("cells 11,12", "cells 11.5,12"), "a cell is two whole numbers"},
+      {"shore 0,0 9,0 0,9\ncells 1,1", "tiny.txt:2: cells need the island's area first"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
   }
 }
 

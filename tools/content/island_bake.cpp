@@ -1,5 +1,6 @@
 #include "content/island_bake.h"
 
+#include <set>
 #include <thread>
 
 #include "content/shapes.h"
@@ -116,6 +117,7 @@ class IslandReader {
     Rect area;
     for (const Vec2& point : _island.shore) area.Include(point);
     _island.area = {area.min - _island.margin, area.max + _island.margin};
+    CheckCast(_island);
     return std::move(_island);
   }
 
@@ -139,14 +141,79 @@ class IslandReader {
     } else if (line.keyword == "margin") {
       line.Expect(1, 1);
       _island.margin = line.Word(0).Float();
-    } else if (line.keyword != "prop" && line.keyword != "scatter" && line.keyword != "spot") {
-      line.Fail("\"{}\" is not part of an island: shore, grass, path, cobbles, prop, scatter, spot or margin",
-                line.keyword);
+    } else if (line.keyword == "area") {
+      line.Expect(1, 1);
+      _island.areaIndex = line.Word(0).Int();
+      if (_island.areaIndex < 0) line.Word(0).Fail("an area is numbered from 0");
+    } else if (line.keyword == "stand") {
+      // Read first, so that scatter keeps off the queues wherever they are written.
+      ReadStand(line);
+    } else if (!kPlacements.contains(line.keyword)) {
+      line.Fail(
+          "\"{}\" is not part of an island: shore, grass, path, cobbles, prop, scatter, spot, margin, area, "
+          "stand, box, board, object, character or cells",
+          line.keyword);
     }
   }
 
+  static inline const std::set<std::string, std::less<>> kPlacements = {
+      "prop", "scatter", "spot", "box", "board", "object", "character", "cells"};
+
+  void ReadStand(const Line& line) {
+    line.Expect(2, 2, {"at", "turn"});
+    constexpr std::pair<std::string_view, const char*> kKinds[] = {{"juice", "juice_stand"},
+                                                                   {"waffle", "waffle_stand"}};
+    const char* model = line.Word(1).OneOf(kKinds);
+    IslandSource::Stand stand{line, line.Word(0).Int(), line.Option("at").AsVec2(), line.Get("turn", 0.f)};
+    if (stand.yaw != 0 && stand.yaw != 180) line.Option("turn").Fail("a stand turns 0 or 180");
+    stand.firstBlocker = _island.blockers.size();
+    // The counter faces down the queue.
+    AddProp(Value{line, model}, AtHeight(stand.at, GroundHeight(_island, stand.at)), stand.yaw - 90, 1);
+    stand.endBlocker = _island.blockers.size();
+    AddSpot(fmt::format("stand{}", stand.index), stand.at, stand.yaw);
+    _island.stands.push_back(stand);
+  }
+
+  // A prop that the game finds by the spot of the same place.
+  void AddMarked(const Line& line, const Value& model, const std::string& spot) {
+    line.Expect(line.keyword == "object" ? 2 : 1, line.keyword == "object" ? 2 : 1, {"at", "turn"});
+    const Vec2 at = line.Option("at").AsVec2();
+    AddProp(model, AtHeight(at, GroundHeight(_island, at)), line.Get("turn", 0.f), 1);
+    AddSpot(spot, at, line.Get("turn", 0.f));
+  }
+
+  void AddSpot(const std::string& name, Vec2 at, float heading) {
+    _island.spots.push_back({name, AtHeight(at, GroundHeight(_island, at)), heading});
+  }
+
+  IslandSource::Cell ReadCell(const Value& value) const {
+    if (_island.areaIndex < 0) value.Fail("cells need the island's area first");
+    const std::vector<float> xy = value.Floats();
+    if (xy.size() != 2 || xy[0] != std::floor(xy[0]) || xy[1] != std::floor(xy[1]))
+      value.Fail("a cell is two whole numbers, x,y");
+    return {value, static_cast<int>(xy[0]), static_cast<int>(xy[1])};
+  }
+
   void ReadPlacement(const Line& line) {
-    if (line.keyword == "prop") {
+    if (line.keyword == "box") {
+      AddMarked(line, Value{line, "chest"}, "box" + line.Word(0).text);
+      _island.boxes.emplace_back(line.Word(0).Int(), line.Option("at").AsVec2());
+    } else if (line.keyword == "board") {
+      AddMarked(line, Value{line, "noticeboard"}, "board" + line.Word(0).text);
+      line.Word(0).Int();
+    } else if (line.keyword == "object") {
+      AddMarked(line, line.Word(1), "object" + line.Word(0).text);
+      line.Word(0).Int();
+    } else if (line.keyword == "character") {
+      line.Expect(1, 1, {"at", "face", "enable"});
+      const int enable = line.Get("enable", 1);
+      if (enable != 0 && enable != 1) line.Option("enable").Fail("enable is 0 or 1");
+      _island.characters.push_back(
+          {ReadCell(line.Option("at")), line.Word(0).Int(), line.Get("face", 0), enable == 1});
+    } else if (line.keyword == "cells") {
+      line.Expect(1, Line::kAny);
+      for (const Value& word : line.words) _island.cells.push_back(ReadCell(word));
+    } else if (line.keyword == "prop") {
       line.Expect(1, 1, {"at", "y", "turn", "scale"});
       const Vec2 at = line.Option("at").AsVec2();
       const float y = line.Find("y") ? line.Get("y", 0.f) : GroundHeight(_island, at);
@@ -224,7 +291,8 @@ class IslandReader {
     for (size_t i = 0; i < _island.props.size(); ++i) {
       if (glm::distance(XZ(_island.props[i].position), at) < _island.footprints[i] + spacing) return false;
     }
-    return true;
+    return std::ranges::none_of(_island.stands,
+                                [&](const auto& stand) { return InQueue(stand, at, spacing); });
   }
 
   PropModels _models;

@@ -26,6 +26,8 @@ void AddIslands(Build& build) {
       const std::string navigation =
           BakeNavigation(BuildGroundMesh(island, false), island.blockers, WalkerShape(), Place{file});
       if (!navigation.empty()) products[prefix + "navmesh.bin"] = navigation;
+      if (island.areaIndex >= 0)
+        products[fmt::format("Script/m{}s.txt", island.areaIndex)] = PlacementFile(island);
       return products;
     });
   }
