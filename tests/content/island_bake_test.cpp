@@ -21,6 +21,7 @@ const ModelLibrary kLibrary = {
     {"post", ParseSource("cylinder 0.2 1\nsolid 0.4,1,0.4 at=0,0.5,0", "post.txt")},
     {"juice_stand", ParseSource("box 3,1,1\nsolid 3,1,1 at=0,0.5,0", "juice_stand.txt")},
     {"tuft", ParseSource("sphere 0.1", "tuft.txt")},
+    {"noticeboard", ParseSource("box 1,1,0.1", "noticeboard.txt")},
     {"chest", ParseSource("box 1,1,1\nsolid 1,1,1 at=0,0.5,0", "chest.txt")},
 };
 
@@ -174,6 +175,21 @@ TEST(IslandCast, FailsACastOrAStandThatCannotWork) {
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
   }
+}
+
+TEST(IslandCast, EveryBoxAndBoardHasATableRow) {
+  const IslandSource island = Read(std::string(kArea) + "\nboard 205010001 at=-33,25\nbox 8047 at=-55,25");
+  EXPECT_NO_THROW(CheckRows(island, {{204001001}, {205010001}})) << "the captain's diary has no row";
+  EXPECT_THAT(
+      [&] {
+        CheckRows(island, {{204001001}, {}});
+      },
+      ThrowsMessage<SourceError>(HasSubstr("tiny.txt:8: board 205010001 has no row")));
+  EXPECT_THAT(
+      [&] {
+        CheckRows(island, {{}, {205010001}});
+      },
+      ThrowsMessage<SourceError>(HasSubstr("tiny.txt:4: box 204001001 has no row")));
 }
 
 }  // namespace

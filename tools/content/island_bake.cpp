@@ -197,10 +197,10 @@ class IslandReader {
   void ReadPlacement(const Line& line) {
     if (line.keyword == "box") {
       AddMarked(line, Value{line, "chest"}, "box" + line.Word(0).text);
-      _island.boxes.emplace_back(line.Word(0).Int(), line.Option("at").AsVec2());
+      _island.boxes.push_back({line, line.Word(0).Int(), line.Option("at").AsVec2()});
     } else if (line.keyword == "board") {
       AddMarked(line, Value{line, "noticeboard"}, "board" + line.Word(0).text);
-      line.Word(0).Int();
+      _island.boards.push_back({line, line.Word(0).Int(), line.Option("at").AsVec2()});
     } else if (line.keyword == "object") {
       AddMarked(line, line.Word(1), "object" + line.Word(0).text);
       line.Word(0).Int();

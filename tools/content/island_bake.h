@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,14 @@ struct IslandSource {
   std::vector<Character> characters;
   std::vector<Cell> cells;
   std::vector<Stand> stands;
-  // Where boxes are: their triggers react to anyone, so no character may be placed in one.
-  std::vector<std::pair<int, Vec2>> boxes;
+  struct Marked {
+    Place place;
+    int index = 0;
+    Vec2 at;
+  };
+  // Boxes' triggers react to anyone, so no character may be placed in one.
+  std::vector<Marked> boxes;
+  std::vector<Marked> boards;
 };
 
 // Models are read for their footprints and solids.
@@ -110,6 +117,12 @@ bool IsWalkable(const IslandSource& island, Vec2 point);
 Vec2 CellPosition(const IslandSource& island, int x, int y);
 // Fails at the line of the first character, cell or stand that breaks the rules above.
 void CheckCast(const IslandSource& island);
+// The indexes that the box and board tables give rows to.
+struct TableRows {
+  std::set<int> boxes, boards;
+};
+// Fails at the first box or board without a row; only the captain's diary box has none.
+void CheckRows(const IslandSource& island, const TableRows& rows);
 // The area's placement file: a line a character, its fields separated by '*'.
 std::string PlacementFile(const IslandSource& island);
 

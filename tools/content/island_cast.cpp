@@ -13,6 +13,8 @@ constexpr float kSolidClearance = 0.35f;
 constexpr float kBoxTrigger = 2.5f;
 // Served customers leave toward -z from this far along the queue, on a way this wide.
 constexpr float kExitAlong = 2, kExitHalfWidth = 1.2f;
+// The captain's diary in the old ship, which the box table does not list.
+constexpr int kDiaryBox = 8047;
 // The avatar's placement record, which every area must hold.
 constexpr int kPlayer = 55;
 
@@ -71,9 +73,9 @@ void CheckCell(const IslandSource& island, const IslandSource::Cell& cell, const
   const Vec2 at = CellPosition(island, cell.x, cell.y);
   if (!IsWalkable(island, at))
     cell.place.Fail("{} on cell {},{} at {}, where no one can walk", who, cell.x, cell.y, Describe(at));
-  for (const auto& [box, where] : island.boxes) {
-    if (glm::distance(at, where) < kBoxTrigger)
-      cell.place.Fail("{} on cell {},{}, in the trigger of box {}", who, cell.x, cell.y, box);
+  for (const IslandSource::Marked& box : island.boxes) {
+    if (glm::distance(at, box.at) < kBoxTrigger)
+      cell.place.Fail("{} on cell {},{}, in the trigger of box {}", who, cell.x, cell.y, box.index);
   }
 }
 
@@ -111,6 +113,17 @@ void CheckCast(const IslandSource& island) {
   if (island.areaIndex >= 0 && !placed.contains(kPlayer)) {
     Place{.file = island.name}.Fail("area {} places no character {}, the player's arrival", island.areaIndex,
                                     kPlayer);
+  }
+}
+
+void CheckRows(const IslandSource& island, const TableRows& rows) {
+  for (const IslandSource::Marked& box : island.boxes) {
+    if (box.index != kDiaryBox && !rows.boxes.contains(box.index))
+      box.place.Fail("box {} has no row in content/tables/mapbox.txt", box.index);
+  }
+  for (const IslandSource::Marked& board : island.boards) {
+    if (!rows.boards.contains(board.index))
+      board.place.Fail("board {} has no row in content/tables/informationboard.txt", board.index);
   }
 }
 
