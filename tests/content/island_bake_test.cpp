@@ -71,6 +71,11 @@ TEST(IslandBake, BakesTheShoreDistanceIntoTheGroundsAlpha) {
   const auto greenness = [&](int x, int y) { return ground.At(x, y).g - ground.At(x, y).r; };
   EXPECT_GT(greenness(9, 12), 50) << "the lawn";
   EXPECT_LT(greenness(9, 6), 20) << "the sand";
+
+  const Image own =
+      BakeGroundTexture(Read(std::string(kTiny) + "\nground grass=FF0000 grass_light=FF0000"), kPalette, 1);
+  EXPECT_GT(own.At(9, 12).r - own.At(9, 12).g, 150) << "an island's own grass";
+  EXPECT_EQ(own.At(9, 6), ground.At(9, 6)) << "and the palette's sand";
 }
 
 TEST(IslandBake, PlacesPropsSpotsAndBlockers) {
@@ -118,6 +123,7 @@ TEST(IslandBake, NamesTheLineOfEachMistake) {
       {"shore 0,0 9,0 0,9\nscatter post count=1 on=moon",
        "tiny.txt:2: \"moon\" is not one of: grass, sand, land"},
       {"shore 0,0 9,0 0,9\npath 1,1", "tiny.txt:2: a path needs at least 2 points"},
+      {"shore 0,0 9,0 0,9\nground moss=red", "tiny.txt:2: ground has no option moss"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([text = text] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;

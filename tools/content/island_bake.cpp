@@ -1,5 +1,6 @@
 #include "content/island_bake.h"
 
+#include <array>
 #include <set>
 #include <thread>
 
@@ -10,6 +11,9 @@ namespace squeeze::content {
 namespace {
 
 constexpr float kLedge = 0.4f;
+// The palette's colours of the ground, which an island may give its own.
+constexpr std::array<std::string_view, 7> kGroundNames = {"grass",    "grass_light", "sand",  "sand_light",
+                                                          "sand_wet", "path",        "cobble"};
 constexpr float kLedgeBevel = 0.12f;
 // How far the beach runs on under the water, so that the waterline is not drawn with a ruler.
 constexpr float kSkirtWidth = 1.6f;
@@ -141,6 +145,9 @@ class IslandReader {
     } else if (line.keyword == "margin") {
       line.Expect(1, 1);
       _island.margin = line.Word(0).Float();
+    } else if (line.keyword == "ground") {
+      line.Expect(0, 0, {kGroundNames.begin(), kGroundNames.end()});
+      for (const auto& [name, value] : line.options) _island.ground[name] = _models.palette.Parse(value);
     } else if (line.keyword == "area") {
       line.Expect(1, 1);
       _island.areaIndex = line.Word(0).Int();
@@ -357,8 +364,11 @@ Stone StoneAt(Vec2 p, float size) {
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 struct GroundColors {
-  explicit GroundColors(const Palette& palette) {
-    const auto named = [&](const char* name) { return Rgb(palette.Parse(Value{{}, name})); };
+  GroundColors(const Palette& palette, const IslandSource& island) {
+    const auto named = [&](const char* name) {
+      const auto own = island.ground.find(name);
+      return Rgb(own != island.ground.end() ? own->second : palette.Parse(Value{{}, name}));
+    };
     grass = named("grass");
     grassLight = named("grass_light");
     sand = named("sand");
@@ -444,7 +454,7 @@ float GroundHeight(const IslandSource& island, Vec2 point) { return IsOnLawn(isl
 Image BakeGroundTexture(const IslandSource& island, const Palette& palette, float texelsPerMetre) {
   const Vec2 size = island.area.Size() * texelsPerMetre;
   Image image(glm::max(Pixels(glm::ceil(size)), 1));
-  const GroundColors colors(palette);
+  const GroundColors colors(palette, island);
   const auto bakeRows = [&](int first, int step) {
     for (int y = first; y < image.size.y; y += step) {
       for (int x = 0; x < image.size.x; ++x) {

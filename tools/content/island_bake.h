@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 //   scatter flowers_pink count=12 seed=3 on=grass area=-10,0,10,20 scale=0.8,1.2
 //   spot player at=0,-14 turn=0          a named place for the game
 //   margin 10                            sea around the shore that the ground texture still covers
+//   ground grass=9BD955 sand=sand_light  the island's own colours for its ground, in place of the palette's
+//                                        grass, grass_light, sand, sand_light, sand_wet, path and cobble
 //
 // An island of the game also says which area it is, and where its stands, boxes, boards and area objects
 // stand; each becomes a model and a spot named after it ("stand0", "box204001001", "board205010001",
@@ -54,6 +57,8 @@ struct IslandSource {
   std::vector<Blocker> blockers;
   float margin = 10;
   Rect area;
+  // Colours of the ground that differ from the palette's, by the palette's name.
+  std::map<std::string, Color> ground;
 
   struct Cell {
     Place place;
