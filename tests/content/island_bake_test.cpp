@@ -154,6 +154,10 @@ TEST(IslandCast, PlacesTheCastAndMarksWhatTheGameFinds) {
     }
   }
   EXPECT_EQ(PlacementFile(Read(kTiny)), "") << "an island that is only drawn has no cast";
+
+  const IslandSource objects = Read(std::string(kArea) + "\nobject 0 post at=-50,28\nprop post at=-55,28");
+  EXPECT_TRUE(IsWalkable(objects, {-50, 28})) << "an area object bars the way with an obstacle of its own";
+  EXPECT_FALSE(IsWalkable(objects, {-55, 28}));
 }
 
 TEST(IslandCast, FailsACastOrAStandThatCannotWork) {

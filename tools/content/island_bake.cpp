@@ -185,7 +185,8 @@ class IslandReader {
   void AddMarked(const Line& line, const Value& model, const std::string& spot) {
     line.Expect(line.keyword == "object" ? 2 : 1, line.keyword == "object" ? 2 : 1, {"at", "turn"});
     const Vec2 at = line.Option("at").AsVec2();
-    AddProp(model, AtHeight(at, GroundHeight(_island, at)), line.Get("turn", 0.f), 1);
+    AddProp(model, AtHeight(at, GroundHeight(_island, at)), line.Get("turn", 0.f), 1,
+            line.keyword != "object");
     AddSpot(spot, at, line.Get("turn", 0.f));
   }
 
@@ -235,7 +236,9 @@ class IslandReader {
     }
   }
 
-  void AddProp(const Value& name, const Vec3& position, float heading, float scale) {
+  // An area object's solids are left out of the walkable surface: the game bars the way with the object's
+  // own obstacle, which it lifts when the object opens.
+  void AddProp(const Value& name, const Vec3& position, float heading, float scale, bool solid = true) {
     const Model& model = _models.Get(name);
     const Bounds bounds = model.Flatten().Measure();
     const Vec2 reach =
@@ -243,10 +246,10 @@ class IslandReader {
     _island.props.push_back({name.text, position, heading, scale});
     _island.footprints.push_back(std::min(reach.x, reach.y) * scale);
     const Mat4 placement = Compose(position, FromAngles({0, heading, 0}), Vec3(scale));
-    for (const Model::Solid& solid : model.solids) {
-      if (solid.kind != Model::Solid::Kind::Wall) continue;
+    for (const Model::Solid& part : model.solids) {
+      if (!solid || part.kind != Model::Solid::Kind::Wall) continue;
       _island.blockers.push_back(
-          {placement * Vec4(solid.centre, 1), solid.size * scale, WrapDegrees(solid.heading + heading)});
+          {placement * Vec4(part.centre, 1), part.size * scale, WrapDegrees(part.heading + heading)});
     }
   }
 
