@@ -1,5 +1,8 @@
 #include "content/island_bake.h"
 
+#include <ranges>
+
+#include "core/save/game_data.h"
 #include "support/engine_test.h"
 
 namespace squeeze::content {
@@ -141,7 +144,18 @@ cells 11,12)";
 
 TEST(IslandCast, PlacesTheCastAndMarksWhatTheGameFinds) {
   const IslandSource island = Read(std::string(kArea) + "\nscatter post count=60 seed=3 spacing=0.2");
-  EXPECT_EQ(PlacementFile(island), "55*55*55*10*10*0*0*0*1\n7*7*7*12*8*2*0*0*0");
+  // Read back as the game reads its placement files.
+  std::vector<MapInfoCharacter> records;
+  for (const auto line : std::views::split(PlacementFile(island), '\n'))
+    records.emplace_back(std::string_view(line.begin(), line.end()));
+  ASSERT_EQ(records.size(), 2u);
+  const std::tuple<int, int, int, int, bool> cast[] = {{55, 10, 10, 0, true}, {7, 12, 8, 2, false}};
+  for (size_t i = 0; i < records.size(); ++i) {
+    const MapInfoCharacter& read = records[i];
+    EXPECT_EQ(std::tuple(read._iCharacterIndex, read._iPositionX, read._iPositionY, read._iDirection,
+                         read._bEnable),
+              cast[i]);
+  }
   EXPECT_THAT(CellPosition(island, 10, 10), IsNear(Vec2(-47, 18)));
   std::map<std::string, IslandLayout::Spot> spots;
   for (const IslandLayout::Spot& spot : island.spots) spots[spot.name] = spot;
