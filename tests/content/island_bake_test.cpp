@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/save/game_data.h"
+#include "field/area/island_table.h"
 #include "support/engine_test.h"
 
 namespace squeeze::content {
@@ -198,6 +199,33 @@ TEST(IslandCast, FailsACastOrAStandThatCannotWork) {
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+}
+
+TEST(IslandCast, StandsAreTheIslandTables) {
+  constexpr int kWaffleIsland = 2;
+  IslandSource table{.areaIndex = kWaffleIsland};
+  for (const IslandStand& stand : IslandTable::Of(kWaffleIsland).stands) {
+    table.stands.push_back({.place = {"isle.txt", 3},
+                            .index = static_cast<int>(table.stands.size()),
+                            .waffle = stand.iType == 1,
+                            .at = stand.ground});
+  }
+  ASSERT_GE(table.stands.size(), 2u);
+  EXPECT_NO_THROW(CheckStands(table));
+  const std::pair<std::function<void(IslandSource&)>, const char*> cases[] = {
+      {[](IslandSource& island) { island.stands[1].at.x += 1; }, "isle.txt:3: stand 1 is at"},
+      {[](IslandSource& island) { island.stands[0].waffle = false; }, "stand 0 sells juice, but the island"},
+      {[](IslandSource& island) { island.stands.pop_back(); },
+       "stands in the island table, and the island only"},
+      {[](IslandSource& island) { island.stands.push_back(island.stands.back()); }, "is written where stand"},
+      {[](IslandSource& island) { std::swap(island.stands[0], island.stands[1]); },
+       "stand 1 is written where"},
+  };
+  for (const auto& [change, message] : cases) {
+    IslandSource island = table;
+    change(island);
+    EXPECT_THAT([&] { CheckStands(island); }, ThrowsMessage<SourceError>(HasSubstr(message))) << message;
   }
 }
 

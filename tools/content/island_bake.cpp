@@ -171,7 +171,8 @@ class IslandReader {
     constexpr std::pair<std::string_view, const char*> kKinds[] = {{"juice", "juice_stand"},
                                                                    {"waffle", "waffle_stand"}};
     const char* model = line.Word(1).OneOf(kKinds);
-    IslandSource::Stand stand{line, line.Word(0).Int(), line.Option("at").AsVec2(), line.Get("turn", 0.f)};
+    IslandSource::Stand stand{line, line.Word(0).Int(), line.Word(1).text == "waffle",
+                              line.Option("at").AsVec2(), line.Get("turn", 0.f)};
     if (stand.yaw != 0 && stand.yaw != 180) line.Option("turn").Fail("a stand turns 0 or 180");
     stand.firstBlocker = _island.blockers.size();
     // The counter faces down the queue.

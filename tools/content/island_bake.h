@@ -73,6 +73,7 @@ struct IslandSource {
   struct Stand {
     Place place;
     int index = 0;
+    bool waffle = false;
     Vec2 at;
     float yaw = 0;
     // The stand's own solids, which its queue does not count.
@@ -122,6 +123,8 @@ bool IsWalkable(const IslandSource& island, Vec2 point);
 Vec2 CellPosition(const IslandSource& island, int x, int y);
 // Fails at the line of the first character, cell or stand that breaks the rules above.
 void CheckCast(const IslandSource& island);
+// Fails unless the island's stands are the island table's, in its order, at its places and of its kinds.
+void CheckStands(const IslandSource& island);
 // The indexes that the box and board tables give rows to.
 struct TableRows {
   std::set<int> boxes, boards;

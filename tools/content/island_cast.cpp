@@ -2,6 +2,7 @@
 
 #include "content/island_bake.h"
 #include "core/rules/island_grid.h"
+#include "field/area/island_table.h"
 
 namespace squeeze::content {
 namespace {
@@ -114,6 +115,28 @@ void CheckCast(const IslandSource& island) {
     Place{.file = island.name}.Fail("area {} places no character {}, the player's arrival", island.areaIndex,
                                     kPlayer);
   }
+}
+
+void CheckStands(const IslandSource& island) {
+  if (island.areaIndex < 0) return;
+  const std::span<const IslandStand> table = IslandTable::Of(island.areaIndex).stands;
+  for (size_t i = 0; i < island.stands.size(); ++i) {
+    const IslandSource::Stand& stand = island.stands[i];
+    if (stand.index != static_cast<int>(i))
+      stand.place.Fail("stand {} is written where stand {} belongs", stand.index, i);
+    if (i >= table.size())
+      stand.place.Fail("the island table has {} stands for area {}, not {}", table.size(), island.areaIndex,
+                       i + 1);
+    if (glm::distance(stand.at, table[i].ground) > 0.01f)
+      stand.place.Fail("stand {} is at {}, where the island table has it at {}", i, Describe(stand.at),
+                       Describe(table[i].ground));
+    if (stand.waffle != (table[i].iType == 1))
+      stand.place.Fail("stand {} sells {}, but the island table says {}", i,
+                       stand.waffle ? "waffles" : "juice", table[i].iType == 1 ? "waffles" : "juice");
+  }
+  if (island.stands.size() < table.size())
+    Place{.file = island.name}.Fail("area {} has {} stands in the island table, and the island only {}",
+                                    island.areaIndex, table.size(), island.stands.size());
 }
 
 void CheckRows(const IslandSource& island, const TableRows& rows) {

@@ -31,6 +31,7 @@ void AddIslands(Build& build) {
     // Baking the ground is slow, so the fingerprint keeps it to the islands whose sources have changed.
     build.Add("Islands/" + name, inputs, [sources, file, name, boxTable, boardTable] {
       const IslandSource island = ReadIsland(ReadSource(file), name, sources->palette, sources->library);
+      CheckStands(island);
       CheckRows(island, {ReadIndexes(boxTable, "box"), ReadIndexes(boardTable, "board")});
       const std::string prefix = "Islands/" + name + "/";
       Products products = {
