@@ -195,6 +195,7 @@ TEST(IslandCast, FailsACastOrAStandThatCannotWork) {
       {with("at=-40,15", "at=-40,10.5"), "tiny.txt:3: stand 0 has no way out toward -z"},
       {with("area 0", "area -1"), "an area is numbered from 0"},
       {with("cells 11,12", "cells 11.5,12"), "a cell is two whole numbers"},
+      {with("cells 11,12", "object 1 post at=-50,28"), "tiny.txt:7: area object 1 is written where object 0"},
       {"shore 0,0 9,0 0,9\ncells 1,1", "tiny.txt:2: cells need the island's area first"},
   };
   for (const auto& [text, message] : cases) {

@@ -211,8 +211,12 @@ class IslandReader {
       AddMarked(line, Value{line, "noticeboard"}, "board" + line.Word(0).text);
       _island.boards.push_back({line, line.Word(0).Int(), line.Option("at").AsVec2()});
     } else if (line.keyword == "object") {
+      // Scripts and the save's option list address the objects by number, so they are written in order.
+      if (line.Word(0).Int() != _island.objectCount)
+        line.Word(0).Fail("area object {} is written where object {} belongs", line.Word(0).Int(),
+                          _island.objectCount);
       AddMarked(line, line.Word(1), "object" + line.Word(0).text);
-      line.Word(0).Int();
+      ++_island.objectCount;
     } else if (line.keyword == "character") {
       line.Expect(1, 1, {"at", "face", "enable"});
       const int enable = line.Get("enable", 1);

@@ -92,6 +92,7 @@ struct IslandSource {
   // Boxes' triggers react to anyone, so no character may be placed in one.
   std::vector<Marked> boxes;
   std::vector<Marked> boards;
+  int objectCount = 0;
 };
 
 // Models are read for their footprints and solids.
