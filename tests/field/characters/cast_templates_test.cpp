@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "field/characters/character_npc.h"
 #include "field/characters/character_player.h"
+#include "story/stage/event_character_manager.h"
 #include "support/engine_test.h"
 
 namespace squeeze {
@@ -50,6 +51,24 @@ TEST_F(CastTemplatesTest, EveryoneHasANameInEveryLanguage) {
       EXPECT_NE(name, "") << index;
       EXPECT_NE(name, std::to_string(index));
     }
+}
+
+TEST_F(CastTemplatesTest, TheHomeIslandsPlacementFileMakesItsCast) {
+  Object& world = Root().AddChild("world");
+  EventCharacterManager& cast = AddEventCharacterManager(Root().AddChild("managers"), world);
+  cast.LoadMapInfoCharacter("m0s");
+  ASSERT_FALSE(cast.GetMapInfoCharacter().empty());
+  cast.SetMapInfoCharacter(false);
+  Wait(0.3f);
+  for (const MapInfoCharacter& record : cast.GetMapInfoCharacter()) {
+    const Character* character = cast.GetCharacter(record._iCharacterIndex);
+    ASSERT_NE(character, nullptr) << record._iCharacterIndex;
+    EXPECT_EQ(character->GetCharacterIndex(), record._iCharacterIndex);
+    if (record._iCharacterIndex != 55) {
+      EXPECT_EQ(character->Self().IsActive(), record._bEnable);
+    }
+  }
+  EXPECT_TRUE(cast.GetCharacter(55)->Self().IsActive());
 }
 
 }  // namespace
