@@ -8,6 +8,7 @@
 #include "core/tables/game_script_define.h"
 #include "engine/base/text.h"
 #include "engine/platform/resources.h"
+#include "field/area/area_manager.h"
 
 namespace squeeze {
 namespace {
@@ -34,6 +35,9 @@ void EventCharacterManager::LoadMapInfoCharacter(const std::string& strFileName)
         if (const std::string_view trimmed = Trim(line); !trimmed.empty())
           _listMapInfoCharacter.emplace_back(trimmed);
     CharacterDisableByQuest(strFileName);
+  } else if (_iLoadMapInfoCharacterLockType == 1) {
+    // Out of the old ship when its time ran out: the home island takes the look of that moment.
+    if (AreaManager* areas = AreaManager::_this.Get()) areas->TutorialSetting(8);
   }
   _iLoadMapInfoCharacterLockType = 0;
 }
