@@ -1,5 +1,7 @@
 #include "field/first_scene.h"
 
+#include "core/rules/inventory_manager.h"
+#include "core/rules/user_info_manager.h"
 #include "core/tables/excel_data_manager.h"
 #include "engine/animation/motion.h"
 #include "engine/navigation/nav_agent.h"
@@ -15,6 +17,7 @@
 #include "field/control/player_control.h"
 #include "field/walker.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/theme/theme.h"
@@ -73,10 +76,8 @@ Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, fl
   return character;
 }
 
-void AddHud(Object& root) {
-  Object& hud = root.AddChild("hud");
-  hud.Add<ui::Canvas>();
-  theme::TopBar(hud, "top");
+void AddFieldHud(Object& root) {
+  Object& hud = squeeze::AddHud(root).Self();
   const ExcelDataManager& texts = ExcelDataManager::Get();
   ui::Sprite& talk =
       theme::TalkBox(hud, "talk", texts.GetGameText("guide_name"), texts.GetGameText("field_welcome"));
@@ -114,7 +115,11 @@ void BuildFirstScene(Object& root) {
   AddCamera(root, player);
   root.AddChild("control").Add<PlayerControl>(MaskOf(kLayerGround), avatar, BuildWaypoint);
 
-  AddHud(root);
+  AddFieldHud(root);
+  // After the HUD, which registers with them as it starts.
+  Object& rules = root.AddChild("rules");
+  rules.Add<UserInfoManager>();
+  rules.Add<InventoryManager>();
   AddPopupManager(root);
   AddToastManager(root);
   AudioManager::This().PlayMusic(GameMusic::BGM_Island_0_Fruit);
