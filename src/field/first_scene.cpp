@@ -20,6 +20,7 @@
 #include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
+#include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
 #include "shell/title/title_managers.h"
 
@@ -113,7 +114,9 @@ void BuildFirstScene(Object& root) {
   parrot.Add<Companion>(player);
 
   AddCamera(root, player);
-  root.AddChild("control").Add<PlayerControl>(MaskOf(kLayerGround), avatar, BuildWaypoint);
+  PlayerControl& control =
+      root.AddChild("control").Add<PlayerControl>(MaskOf(kLayerGround), avatar, BuildWaypoint);
+  root.AddChild("field").Add<GameFieldManager>(avatar, control);
 
   AddFieldHud(root);
   // After the HUD, which registers with them as it starts.

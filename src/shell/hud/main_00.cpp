@@ -11,9 +11,13 @@
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/press_scale.h"
 #include "engine/ui/sprite.h"
 #include "field/characters/character_player.h"
 #include "field/control/camera_follow_manager.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/menus/main_menu_00.h"
+#include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
 
 namespace squeeze {
@@ -254,6 +258,17 @@ void main_00::ButtonMap() {
   if (avatar) CameraFollowManager::_this->SetTargetMain(avatar, true);
 }
 
+void main_00::ButtonMenu() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  // A press while the menu moves or is open changes nothing, the bar and the joystick included.
+  if (!_scr_main_menu_00 || !_scr_main_menu_00->IsIdle()) return;
+  if (GameFieldManager::_this) GameFieldManager::_this->DisableJoystick();
+  Slide(_goGameUIBottom, {0, -kSlide, 0});
+  _scr_main_menu_00->ButtonEnable();
+}
+
+bool main_00::IsGameUI() const { return _scr_main_menu_00 && _scr_main_menu_00->EnableCheck(); }
+
 void main_00::IngredientWarningIcon(bool bEnable) {
   const int shown = bEnable && InventoryManager::_this ? IngredientsInUse() : 0;
   for (int i = 0; i < InventoryManager::kIngredientCount; ++i)
@@ -341,7 +356,10 @@ main_00& AddHud(Object& parent) {
   parts._goGameUIBottom = bottom;
   ui::Sprite& map = theme::IconButton(bottom, "map", {302, -566}, "ui/icon_map", 88);
 
+  Object& menuButton = *bar.FindChild("menu");
+  parts._scr_main_menu_00 = AddMainMenu(hud, bottom, menuButton.Find<ui::PressScale>());
   main_00& main = hud.Add<main_00>(std::move(parts));
+  menuButton.Get<ui::Sprite>().OnClick(main, &main_00::ButtonMenu);
   basket.OnClick(main, &main_00::ButtonIngredient);
   map.OnClick(main, &main_00::ButtonMap);
   return main;

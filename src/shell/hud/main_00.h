@@ -11,6 +11,7 @@
 
 namespace squeeze {
 
+class main_menu_00;
 namespace ui {
 class Label;
 class Sprite;
@@ -44,6 +45,7 @@ struct main_00Parts {
   std::array<Ref<ui::Sprite>, 3> _listSkillIcon;
   std::array<Ref<Object>, 3> _listSkillCount;
   std::array<Ref<ui::Label>, 3> _listSkillCountText;
+  Ref<main_menu_00> _scr_main_menu_00;
 };
 
 // The field's heads-up display: the player's names and money, day, level, the island's popularity as ten
@@ -91,6 +93,11 @@ class main_00 : public Component, public main_00Parts {
 
   void ButtonIngredient();
   void ButtonMap();
+  // Opens the main menu, and sends the bottom bar away until it has closed.
+  void ButtonMenu();
+  Ref<main_menu_00> GetMainMenu() const { return _scr_main_menu_00; }
+  // The main menu is open.
+  bool IsGameUI() const;
 
   // Marks on the ingredient counters that run short, and on the button while the panel is shut.
   void IngredientWarningIcon(bool bEnable);
