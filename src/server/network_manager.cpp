@@ -10,15 +10,6 @@
 #include "shell/theme/theme.h"
 
 namespace squeeze {
-namespace {
-
-std::string GameText(const std::string& key) {
-  const ExcelDataManager* texts = ExcelDataManager::Find();
-  return texts ? texts->GetGameText(key) : "";
-}
-
-}  // namespace
-
 void NetworkManager::OnCreated() {
   _this = this;
   Scenes::Keep(Self());
@@ -26,7 +17,7 @@ void NetworkManager::OnCreated() {
 
 bool NetworkManager::InternetConnectCheck() {
   if (Http::IsReachable()) return true;
-  if (ToastManager::_this) ToastManager::_this->Toast(0, {GameText("network_not_connect")});
+  if (ToastManager::_this) ToastManager::_this->Toast(0, {ExcelDataManager::GameText("network_not_connect")});
   return false;
 }
 
@@ -44,7 +35,7 @@ Routine NetworkManager::Watch() {
   co_await Seconds(kBarDelay);
   if (_goProgressBar) _goProgressBar->SetActive(true);
   co_await Seconds(kGiveUp);
-  _strProgressText = GameText("server_connect_fail_text");
+  _strProgressText = ExcelDataManager::GameText("server_connect_fail_text");
   _coNetworkCheck = {};
   NetworkConnectFail();
 }
@@ -70,7 +61,7 @@ void NetworkManager::CreateProgressBar() {
   Object& bar = Self().AddChild("progress_bar");
   bar.Add<ui::Canvas>().order = 90;
   ui::Sprite& card = theme::Card(bar, "card", {420, 120}, {0, -420});
-  theme::Body(card, "text", {0, 22}, {380, 44}, GameText("server_state_check_set_date"));
+  theme::Body(card, "text", {0, 22}, {380, 44}, ExcelDataManager::GameText("server_state_check_set_date"));
   theme::Bar(card, "bar", {0, -26}, {360, 22}, theme::BarKind::Progress);
   bar.SetActive(false);
   _goProgressBar = &bar;
@@ -86,7 +77,7 @@ void NetworkManager::SetProgressBarPosition(float x, float y, float z) {
 }
 
 void NetworkManager::SetworkFailText(const std::string& text) {
-  _strProgressText = text.empty() ? GameText("server_connect_fail_text") : text;
+  _strProgressText = text.empty() ? ExcelDataManager::GameText("server_connect_fail_text") : text;
 }
 
 bool NetworkManager::IsProgressBarShown() const { return _goProgressBar && _goProgressBar->IsActive(); }

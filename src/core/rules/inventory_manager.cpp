@@ -5,9 +5,14 @@
 #include "core/game_data_manager.h"
 #include "core/tables/game_script_define.h"
 #include "core/tables/item_info_manager.h"
+#include "core/util/utility.h"
+#include "shell/popups/toast_manager.h"
 
 namespace squeeze {
 namespace {
+
+// The toast that tells a stock is full, with the item's name.
+constexpr int kFullToast = 8;
 
 GameDataManager& Data() { return *GameDataManager::_this; }
 
@@ -196,7 +201,10 @@ void InventoryManager::SetIngredientMax(int iItemID) {
   if (max < 0 || !entry) return;
   entry->_iCount = max;
   if (IsIngredient(iItemID) && _actionSetIngredient) _actionSetIngredient(iItemID - kFirstIngredient, max);
-  // TODO: show toast 8 with the item's name in toast colours once toasts exist.
+  const ItemInfoManager* items = ItemInfoManager::Find();
+  const ItemInfo* item = items ? items->ItemID(iItemID) : nullptr;
+  if (item && ToastManager::_this)
+    ToastManager::_this->Toast(kFullToast, {Utility::ConvertTextMarkToast(item->_strItemNameMark)});
 }
 
 int InventoryManager::GetIngredientMaxCount() const { return Data().GetIngredientMaxCount(); }

@@ -38,4 +38,9 @@ List<StampInfo> ReadStampTable(const std::string& resource) {
   return stamps;
 }
 
+std::string ExcelDataManager::GameText(const std::string& strKey) {
+  const ExcelDataManager* texts = Find();
+  return texts ? texts->GetGameText(strKey) : "";
+}
+
 }  // namespace squeeze

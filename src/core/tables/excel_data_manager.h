@@ -40,6 +40,8 @@ class ExcelDataManager : public Service<ExcelDataManager> {
 
   // "..." for a key that is not there. A written "\n" comes back as a line break.
   std::string GetGameText(const std::string& strKey) const;
+  // The game text of the tables in use, or "" while none are loaded.
+  static std::string GameText(const std::string& strKey);
 
   // A tier past the last row reads the last row, so that a reward too many never costs the player anything.
   int GetPlayerStatJuicePrice(int iTier) const { return Tier(iTier)._iJuicePrice; }

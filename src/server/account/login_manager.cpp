@@ -13,15 +13,6 @@
 #include "server/services/torvane_manager.h"
 
 namespace squeeze {
-namespace {
-
-std::string GameText(const std::string& key) {
-  const ExcelDataManager* texts = ExcelDataManager::Find();
-  return texts ? texts->GetGameText(key) : "";
-}
-
-}  // namespace
-
 void LoginManager::OnCreated() {
   _this = this;
   Scenes::Keep(Self());
@@ -59,7 +50,9 @@ void LoginManager::PlatformLogin(Action<bool> action) {
   // The profile lives in the settings store; signing in is writing it there.
   const bool signedIn =
       Settings::SetString(std::string(kProfileIdKey), id) && Settings::SetInt(std::string(kSignedInKey), 1);
-  if (!signedIn) ApplicationStateManager::ErrorMessagePopupOk("", GameText("account_sign_in_failed"), {}, {});
+  if (!signedIn)
+    ApplicationStateManager::ErrorMessagePopupOk("", ExcelDataManager::GameText("account_sign_in_failed"), {},
+                                                 {});
   action(signedIn);
 }
 
@@ -97,14 +90,15 @@ void LoginManager::PopupGoogleDataLoad(std::string strUserName, std::string strL
   const std::string text = fmt::format("{}\nLv {}\n{}\n({})", strUserName, strLevel, strFrnName, strUserId);
   Action<> yes = {this, [actionYes, strUserId] { actionYes(strUserId); }};
   Action<int> answer = {this, [yes, actionNo](int result) { result == 1 ? yes() : actionNo(); }};
-  ApplicationStateManager::ErrorMessagePopupYesNo(GameText("account_load_title"), text, answer, yes,
-                                                  actionNo);
+  ApplicationStateManager::ErrorMessagePopupYesNo(ExcelDataManager::GameText("account_load_title"), text,
+                                                  answer, yes, actionNo);
 }
 
 void LoginManager::PopupGooglePlayConnect(Action<> actionYes, Action<> actionNo) {
   Action<int> answer = {this, [actionYes, actionNo](int result) { result == 1 ? actionYes() : actionNo(); }};
-  ApplicationStateManager::ErrorMessagePopupYesNo(
-      GameText("account_connect_title"), GameText("account_connect_text"), answer, actionYes, actionNo);
+  ApplicationStateManager::ErrorMessagePopupYesNo(ExcelDataManager::GameText("account_connect_title"),
+                                                  ExcelDataManager::GameText("account_connect_text"), answer,
+                                                  actionYes, actionNo);
 }
 
 void LoginManager::UncoverSettings() {

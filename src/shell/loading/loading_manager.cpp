@@ -13,17 +13,8 @@
 #include "engine/ui/sprite.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
-#include "shell/popups/popup_tween.h"
 
 namespace squeeze {
-namespace {
-
-std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
-
-constexpr Color kOkText = Color::Bytes(55, 53, 49);
-
-}  // namespace
-
 void LoadingManager::OnCreated() { _this = this; }
 
 void LoadingManager::OnDestroyed() {
@@ -77,7 +68,7 @@ Routine LoadingManager::TipLoop() {
 
 Routine LoadingManager::DotsLoop() {
   co_await Seconds(0.1f);
-  const std::string line = Text("now_loading");
+  const std::string line = ExcelDataManager::GameText("now_loading");
   for (int dots = 1;; dots = dots % 3 + 1) {
     _labeLoadingText->SetText(line + std::string(dots, '.'));
     co_await Seconds(0.2f);
@@ -86,27 +77,10 @@ Routine LoadingManager::DotsLoop() {
 
 // ---- The loading screen's popup
 
-void LoadingScenePopupManager::OnCreated() { _this = this; }
-
-void LoadingScenePopupManager::OnStart() { _vec3Ori = _card._goPopup->LocalPosition(); }
-
-void LoadingScenePopupManager::OnDestroyed() {
-  if (_this.Get() == this) _this = nullptr;
-}
-
-void LoadingScenePopupManager::Open(const std::string& strTitle, const std::string& strText, bool bFront) {
-  _bEnablePopup = true;
-  _card._goPopup->SetActive(true);
-  _card.SetTexts(strTitle, strText);
-  if (bFront) PopupMoveFront();
-}
-
 void LoadingScenePopupManager::PopupOk(const std::string& strTitle, const std::string& strText,
                                        Action<> action, bool bFront) {
   Open(strTitle, strText, bFront);
-  _card.ShowButtons(false, true, false, false);
-  _card._labelText->SetTint(kOkText);
-  _action = std::move(action);
+  ShowOk(std::move(action), false);
 }
 
 void LoadingScenePopupManager::PopupOk(const std::string& strTitle, const std::string& strText,
@@ -119,63 +93,13 @@ void LoadingScenePopupManager::PopupYesNo(const std::string& strTitle, const std
                                           Action<int> action, const std::string& strButtonYes,
                                           const std::string& strButtonNo, bool bFront) {
   Open(strTitle, strText, bFront);
-  _card.ShowButtons(true, false, false, false);
-  _card._labelButtonYes->SetText(strButtonYes.empty() ? Text("button_conform") : strButtonYes);
-  _card._labelButtonNo->SetText(strButtonNo.empty() ? Text("button_cancle") : strButtonNo);
-  _actionPopup = std::move(action);
-  _actionPopupEvent = nullptr;
+  ShowYesNo(std::move(action), strButtonYes, strButtonNo, false);
 }
 
 void LoadingScenePopupManager::PopupYesNo(const std::string& strTitle, const std::string& strText,
                                           int iEventPopupIndex, Action<int, int> action, bool bFront) {
   Open(strTitle, strText, bFront);
-  _card.ShowButtons(true, false, false, false);
-  _iEventPopupIndex = iEventPopupIndex;
-  _actionPopupEvent = std::move(action);
-  _actionPopup = nullptr;
+  ShowYesNo(iEventPopupIndex, std::move(action), false);
 }
-
-void LoadingScenePopupManager::SetTweenEndAction() {
-  if (!BackManager::_this) return;
-  if (_card._goButtonOk->IsActive()) {
-    BackManager::_this->AddAction({this, &LoadingScenePopupManager::ButtonPopupOk});
-  } else if (_card._goButtonNo->IsActive()) {
-    BackManager::_this->AddAction({this, &LoadingScenePopupManager::ButtonPopupNo});
-  }
-}
-
-void LoadingScenePopupManager::PopupClose() {
-  _bEnablePopup = false;
-  _card.ShowButtons(false, false, false, false);
-  _card._goPopup->SetActive(false);
-  _bReserveGameUI = false;
-  PopupMoveBeforePosition();
-}
-
-void LoadingScenePopupManager::ButtonPopupOk() {
-  _card._tween->Close();
-  PopupClose();
-  const Action<> action = _action;
-  action();
-}
-
-void LoadingScenePopupManager::ButtonPopupYes() { Answer(1); }
-
-void LoadingScenePopupManager::ButtonPopupNo() { Answer(0); }
-
-void LoadingScenePopupManager::Answer(int iAnswer) {
-  _card._tween->Close();
-  PopupClose();
-  const Action<int> popup = _actionPopup;
-  const Action<int, int> event = _actionPopupEvent;
-  popup(iAnswer);
-  event(_iEventPopupIndex, iAnswer);
-}
-
-void LoadingScenePopupManager::PopupMoveFront() {
-  _card._goPopup->SetLocalPosition(_vec3Ori - Vec3(0, 0, 80));
-}
-
-void LoadingScenePopupManager::PopupMoveBeforePosition() { _card._goPopup->SetLocalPosition(_vec3Ori); }
 
 }  // namespace squeeze

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "shell/popups/popup_manager.h"
+#include "shell/popups/modal_popup.h"
 
 namespace squeeze {
 
@@ -44,7 +44,7 @@ class LoadingManager : public Component {
 };
 
 // The loading screen's own popup, for game data that cannot be used.
-class LoadingScenePopupManager : public Component {
+class LoadingScenePopupManager : public ModalPopup {
  public:
   static inline Ref<LoadingScenePopupManager> _this;
 
@@ -55,32 +55,9 @@ class LoadingScenePopupManager : public Component {
                   const std::string& strButtonYes, const std::string& strButtonNo, bool bFront);
   void PopupYesNo(const std::string& strTitle, const std::string& strText, int iEventPopupIndex,
                   Action<int, int> action, bool bFront);
-  void ButtonPopupOk();
-  void ButtonPopupYes();
-  void ButtonPopupNo();
-  void SetTweenEndAction();
-  void PopupClose();
-  bool IsEnable() const { return _bEnablePopup; }
-  void ReserveGameUI() { _bReserveGameUI = true; }
-  Ref<Object> GetPopup() const { return _card._goPopup; }
-  void PopupMoveFront();
-  void PopupMoveBeforePosition();
-
-  PopupCard _card;
-  Action<> _action;
-  Action<int> _actionPopup;
-  Action<int, int> _actionPopupEvent;
-  Vec3 _vec3Ori{};
-  int _iEventPopupIndex = 0;
-  bool _bEnablePopup = false;
-  bool _bReserveGameUI = false;
 
  private:
-  void OnCreated() override;
-  void OnStart() override;
-  void OnDestroyed() override;
-  void Open(const std::string& strTitle, const std::string& strText, bool bFront);
-  void Answer(int iAnswer);
+  void OnCreated() override { _this = this; }
 };
 
 // Fills the loading scene.

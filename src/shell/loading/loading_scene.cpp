@@ -15,12 +15,7 @@ constexpr Color kPlate = Color::Hex(0x5A3A22).WithAlpha(0.9f);
 void BuildPopup(Object& screen) {
   Object& holder = screen.AddChild("LoadingScenePopupManager");
   LoadingScenePopupManager& popup = holder.Add<LoadingScenePopupManager>();
-  popup._card = PopupCard::Build(holder, "popup");
-  const PopupCard& card = popup._card;
-  card._goButtonYes->Get<ui::Sprite>().OnClick(popup, &LoadingScenePopupManager::ButtonPopupYes);
-  card._goButtonNo->Get<ui::Sprite>().OnClick(popup, &LoadingScenePopupManager::ButtonPopupNo);
-  card._goButtonOk->Get<ui::Sprite>().OnClick(popup, &LoadingScenePopupManager::ButtonPopupOk);
-  card._tween->_actionEnableEnd = {popup, &LoadingScenePopupManager::SetTweenEndAction};
+  popup.BuildCard("popup");
 }
 
 }  // namespace

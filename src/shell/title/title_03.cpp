@@ -24,8 +24,6 @@
 namespace squeeze {
 namespace {
 
-std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
-
 bool Has(std::string_view file) { return SaveFiles::Exists(file); }
 
 }  // namespace
@@ -48,7 +46,8 @@ void Title_03::OnStart() {
     if (NetworkManager::InternetConnectCheck()) {
       if (TorvaneManager::_this) TorvaneManager::_this->Send(SERVER_STATE::ISSUE);
     } else {
-      TitlePopupOk(Text("network_not_connect_title"), Text("network_not_connect"),
+      TitlePopupOk(ExcelDataManager::GameText("network_not_connect_title"),
+                   ExcelDataManager::GameText("network_not_connect"),
                    {this, &Title_03::NetworkConnectAction});
     }
   }
@@ -60,7 +59,8 @@ bool Title_03::IsTouchScreenShown() const { return _goTouchScreen && _goTouchScr
 
 void Title_03::TouchScreen() {
   if (!NetworkManager::InternetConnectCheck()) {
-    TitlePopupOk(Text("network_not_connect_title"), Text("network_not_connect"), {});
+    TitlePopupOk(ExcelDataManager::GameText("network_not_connect_title"),
+                 ExcelDataManager::GameText("network_not_connect"), {});
     return;
   }
   if (!IsTouchScreenShown()) return;
@@ -98,8 +98,9 @@ void Title_03::EnableSystemNotice(const std::string& url, int iBtnIndex) {
 
 void Title_03::EnableAppUpdatePopUp(const std::string& strUrl) {
   _strAppUpdateUrl = strUrl;
-  TitlePopupYesNo(Text("popup_app_update_title"), Text("popup_app_update_text"),
-                  {this, &Title_03::AppUpdateYes}, {this, &Title_03::AppUpdateNo});
+  TitlePopupYesNo(ExcelDataManager::GameText("popup_app_update_title"),
+                  ExcelDataManager::GameText("popup_app_update_text"), {this, &Title_03::AppUpdateYes},
+                  {this, &Title_03::AppUpdateNo});
 }
 
 void Title_03::AppUpdateYes() {

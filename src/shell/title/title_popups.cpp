@@ -22,8 +22,6 @@
 namespace squeeze {
 namespace {
 
-std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
-
 void Sound() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
 void Push(Action<> action) {
@@ -112,8 +110,8 @@ void LoginPopUp::OnCreated() {
   const std::string suffix = FunctionManager::GetLocalizationFileName(FunctionManager::_gSystemLang);
   _listAgree1Text = Pages(Resources::Text("Json/agree/agree1" + suffix));
   _listAgree2Text = Pages(Resources::Text("Json/agree/agree2" + suffix));
-  _strAgree1Title = Text("title_agree1_title");
-  _strAgree2Title = Text("title_agree2_title");
+  _strAgree1Title = ExcelDataManager::GameText("title_agree1_title");
+  _strAgree2Title = ExcelDataManager::GameText("title_agree2_title");
 }
 
 void LoginPopUp::OnStart() {
@@ -210,12 +208,13 @@ void LoginPopUp::ButtonAgreeExit() { _goAgree->Get<PopupTween>().Close(); }
 bool LoginPopUp::LoginAllowed() {
   if (!_bAgreeCheck_1 || !_bAgreeCheck_2) {
     Sound();
-    if (Title_03::_this) Title_03::_this->TitlePopupOk("", Text("check_all_terms"), {});
+    if (Title_03::_this) Title_03::_this->TitlePopupOk("", ExcelDataManager::GameText("check_all_terms"), {});
     return false;
   }
   if (!NetworkManager::InternetConnectCheck()) {
     if (Title_03::_this)
-      Title_03::_this->TitlePopupOk(Text("network_not_connect_title"), Text("network_not_connect"), {});
+      Title_03::_this->TitlePopupOk(ExcelDataManager::GameText("network_not_connect_title"),
+                                    ExcelDataManager::GameText("network_not_connect"), {});
     return false;
   }
   return true;
@@ -251,10 +250,10 @@ void SystemNotice::SetSystemNotice(const std::string& url, int iBtnIndex, Action
   Push({this, &SystemNotice::ClickButton});
   // There is no page viewer in the game: the address is shown, and opens in the browser on a tap.
   if (iBtnIndex == 1) {
-    _uiButton->SetText(Text("system_notice_play"));
+    _uiButton->SetText(ExcelDataManager::GameText("system_notice_play"));
     _actionBtn = std::move(actionPlay);
   } else if (iBtnIndex == 0) {
-    _uiButton->SetText(Text("btn_ok"));
+    _uiButton->SetText(ExcelDataManager::GameText("btn_ok"));
     _actionBtn = {this, &SystemNotice::QuitApp};
   } else {
     _actionBtn = nullptr;

@@ -22,8 +22,6 @@ namespace {
 constexpr const char* kIsland = "first";
 constexpr float kSplashSeconds = 1.8f;
 
-std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
-
 // Circles the island slowly, looking down on it from high over the sea.
 class TitleCamera : public Component {
  public:
@@ -103,7 +101,8 @@ void TermsRow(LoginPopUp& popup, Object& card, const std::string& name, float y,
   label.Style().shrinks = true;
   label.Style().align = ui::Align::Left;
   label.SetDepth(1);
-  theme::Button(box, "read", {216, 0}, Text("login_read"), theme::Tone::Orange, {112, 70})
+  theme::Button(box, "read", {216, 0}, ExcelDataManager::GameText("login_read"), theme::Tone::Orange,
+                {112, 70})
       .OnClick(popup, read);
 }
 
@@ -114,21 +113,25 @@ void BuildLoginPopup(Title_03& title, Object& ui) {
   tween._actionEnableEnd = {popup, &LoginPopUp::EnableEnd};
   theme::Veil(layer, "veil");
   ui::Sprite& card = theme::Card(layer, "card", {620, 690});
-  theme::Heading(card, "title", {0, 290}, Text("login_popup_title")).Style().shrinks = true;
-  theme::Body(card, "text", {0, 206}, {540, 96}, Text("login_popup_text")).Style().shrinks = true;
-  TermsRow(popup, card.Self(), "terms1", 90, Text("login_agree1"), &LoginPopUp::CheckBox_1,
-           &LoginPopUp::Agree_1, popup._uiSprCheck_1);
-  TermsRow(popup, card.Self(), "terms2", -20, Text("login_agree2"), &LoginPopUp::CheckBox_2,
-           &LoginPopUp::Agree_2, popup._uiSprCheck_2);
-  ui::Sprite& guest =
-      theme::Button(card, "guest", {0, -150}, Text("login_guest"), theme::Tone::Green, {420, 104});
+  theme::Heading(card, "title", {0, 290}, ExcelDataManager::GameText("login_popup_title")).Style().shrinks =
+      true;
+  theme::Body(card, "text", {0, 206}, {540, 96}, ExcelDataManager::GameText("login_popup_text"))
+      .Style()
+      .shrinks = true;
+  TermsRow(popup, card.Self(), "terms1", 90, ExcelDataManager::GameText("login_agree1"),
+           &LoginPopUp::CheckBox_1, &LoginPopUp::Agree_1, popup._uiSprCheck_1);
+  TermsRow(popup, card.Self(), "terms2", -20, ExcelDataManager::GameText("login_agree2"),
+           &LoginPopUp::CheckBox_2, &LoginPopUp::Agree_2, popup._uiSprCheck_2);
+  ui::Sprite& guest = theme::Button(card, "guest", {0, -150}, ExcelDataManager::GameText("login_guest"),
+                                    theme::Tone::Green, {420, 104});
   guest.OnClick(popup, &LoginPopUp::GuestLogin);
-  ui::Sprite& profile =
-      theme::Button(card, "profile", {0, -262}, Text("login_profile"), theme::Tone::Orange, {420, 96});
+  ui::Sprite& profile = theme::Button(card, "profile", {0, -262}, ExcelDataManager::GameText("login_profile"),
+                                      theme::Tone::Orange, {420, 96});
   profile.OnClick(popup, &LoginPopUp::ButtonGoogleLogin);
   popup._goBtnLoginGoogle = &profile.Self();
   ui::Sprite& center =
-      theme::Button(card, "gamecenter", {0, -262}, Text("login_profile"), theme::Tone::Orange, {420, 96});
+      theme::Button(card, "gamecenter", {0, -262}, ExcelDataManager::GameText("login_profile"),
+                    theme::Tone::Orange, {420, 96});
   center.OnClick(popup, &LoginPopUp::ButtonGoogleLogin);
   popup._goBtnLoginGameCenter = &center.Self();
   theme::IconButton(card, "close", {290, 325}, "ui/icon_close", 76).OnClick(popup, &LoginPopUp::Disable);
@@ -156,7 +159,8 @@ void BuildLoginPopup(Title_03& title, Object& ui) {
   right.Self().FindChild("icon")->SetLocalScale({-1, 1, 1});
   right.OnClick(popup, &LoginPopUp::NextPage);
   popup._goBtnRight = &right.Self();
-  theme::Button(sheet, "close", {0, -470}, Text("login_close"), theme::Tone::Green, {260, 92})
+  theme::Button(sheet, "close", {0, -470}, ExcelDataManager::GameText("login_close"), theme::Tone::Green,
+                {260, 92})
       .OnClick(popup, &LoginPopUp::ButtonAgreeExit);
   agree.SetActive(false);
   layer.SetActive(false);
@@ -180,8 +184,11 @@ void BuildSystemNotice(Title_03& title, Object& ui) {
   SystemNotice& notice = layer.Add<SystemNotice>();
   theme::Veil(layer, "veil");
   ui::Sprite& card = theme::Card(layer, "card", {620, 640});
-  theme::Heading(card, "title", {0, 260}, Text("system_notice_title")).Style().shrinks = true;
-  theme::Body(card, "text", {0, 130}, {540, 130}, Text("system_notice_text")).Style().shrinks = true;
+  theme::Heading(card, "title", {0, 260}, ExcelDataManager::GameText("system_notice_title")).Style().shrinks =
+      true;
+  theme::Body(card, "text", {0, 130}, {540, 130}, ExcelDataManager::GameText("system_notice_text"))
+      .Style()
+      .shrinks = true;
   ui::Sprite& link = theme::Row(card, "url", 540, 96);
   link.Self().SetLocalPosition({0, -20, 0});
   link.SetTouchable(true);
@@ -190,8 +197,8 @@ void BuildSystemNotice(Title_03& title, Object& ui) {
   url.Style().shrinks = true;
   url.SetDepth(1);
   notice._uiLabelUrl = &url;
-  ui::Sprite& button =
-      theme::Button(card, "button", {0, -200}, Text("btn_ok"), theme::Tone::Green, {300, 100});
+  ui::Sprite& button = theme::Button(card, "button", {0, -200}, ExcelDataManager::GameText("btn_ok"),
+                                     theme::Tone::Green, {300, 100});
   button.OnClick(notice, &SystemNotice::ClickButton);
   notice._uiButton = &theme::CaptionOf(button);
   layer.SetActive(false);
@@ -212,8 +219,8 @@ void BuildSplashScene(Object& root) {
   ui::Sprite& sun = screen.AddChild("sun", {0, 90, 0}).Add<ui::Sprite>("ui/sun");
   sun.SetSize({220, 220});
   sun.Self().Add<Bob>(0, 2.4f, true);
-  theme::Heading(screen, "studio", {0, -100}, Text("splash_studio"), {600, 70});
-  theme::Note(screen, "presents", {0, -160}, {600, 40}, Text("splash_presents"));
+  theme::Heading(screen, "studio", {0, -100}, ExcelDataManager::GameText("splash_studio"), {600, 70});
+  theme::Note(screen, "presents", {0, -160}, {600, 40}, ExcelDataManager::GameText("splash_presents"));
 }
 
 void BuildTitleScene(Object& root) {
@@ -251,7 +258,8 @@ void BuildTitleScene(Object& root) {
   catcher.SetAlpha(0.001f);
   catcher.SetTouchable(true);
   catcher.OnClick(title, &Title_03::TouchScreen);
-  ui::Label& start = theme::Caption(touch, "start", {0, -400}, {620, 80}, Text("title_touch_start"), 46);
+  ui::Label& start = theme::Caption(touch, "start", {0, -400}, {620, 80},
+                                    ExcelDataManager::GameText("title_touch_start"), 46);
   start.Style().shrinks = true;
   title._animTitle.push_back(&start.Self().Add<Bob>(0, 1.6f, true));
   title._goTouchScreen = &touch;
