@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "field/first_scene.h"
 #include "shell/loading/loading_manager.h"
+#include "shell/scene/game_scene.h"
 #include "shell/theme/gallery.h"
 #include "shell/title/title_03.h"
 
@@ -20,6 +21,7 @@ const std::vector<Entry>& Entries() {
       {kTitleScene, BuildTitleScene},
       {kLoadingScene, BuildLoadingScene},
       {kFirstScene, BuildFirstScene},
+      {kIslandGameScene, BuildGameScene},
       // Every widget of the theme on one page, for looking at.
       {"Scenes/Scene_Theme", BuildThemeGallery},
   };

@@ -364,8 +364,9 @@ void GameDataManager::ResetSaveFileInfo() {
 // ---- Saving
 
 bool GameDataManager::SaveData(bool bSave) {
-  // TODO: the viewport, popularity, characters, sell points and area options of the loaded island, once
-  // the island loader exists. At sea, and until then, no island is loaded and the tree is already current.
+  // The popularity lives in the tree already. At sea no island is loaded and the tree is current.
+  // TODO: the loaded island's characters, once the character manager keeps them.
+  _actionSaveArea();
   GameSaveDataPatchManager::Patch0_1(_GameData);
   EndingData& ending = _GameData._EndingData;
   ending._iCompleteQuestCount = static_cast<int>(

@@ -6,6 +6,7 @@
 
 #include "core/save/game_data.h"
 #include "engine/platform/files.h"
+#include "engine/scene/action.h"
 #include "engine/scene/component.h"
 
 namespace squeeze {
@@ -31,6 +32,9 @@ class GameDataManager : public Component {
   static constexpr int kFirstIngredient = 117002001;
 
   static inline Ref<GameDataManager> _this;
+  // Copies the loaded island (viewport, stands, object options) into the tree; the island's registry sets
+  // it, and every save runs it first.
+  Action<> _actionSaveArea;
 
   GameData& GetGameData() { return _GameData; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,25 @@ class EventCharacterManager : public Component {
     _listMapInfoCharacter = std::move(list);
     _iLoadMapInfoCharacterLockType = iLockType;
   }
+
+  // Reads the island's placement file "m<area>s" into the placement list, unless the list is locked.
+  // TODO: read the file; until then the list stays as it is.
+  void LoadMapInfoCharacter(const std::string& /*strFileName*/) {}
+  // Places the island's characters from the placement list, then runs the actions in order, 0.2 s later.
+  // TODO: create, place and register the characters; until then none is placed and only the actions run.
+  void SetMapInfoCharacter(bool /*bSmooth*/, std::vector<Action<>> actions) {
+    CallAfter(0.2f, [actions = std::move(actions)] {
+      for (const Action<>& action : actions) action();
+    });
+  }
+  // At the game scene's start: places every saved character of the island, then runs the action 0.1 s later.
+  // TODO: fade out, place the saved characters and fade back in; until then only the action runs.
+  void MappingGameData(Action<> action) {
+    CallAfter(0.1f, [action = std::move(action)] { action(); });
+  }
+  // Lays the island's saved character records over the live characters after a script's island change.
+  // TODO: apply the records; with no character placed there is nothing to lay them over.
+  void MappingGameDataForScript() {}
 
   // The registered character with that index, or none.
   Character* GetCharacter(int iIndex);

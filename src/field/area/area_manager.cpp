@@ -1,0 +1,276 @@
+#include "field/area/area_manager.h"
+
+#include <fmt/format.h>
+
+#include "core/game_data_manager.h"
+#include "core/rules/island_grid.h"
+#include "core/rules/user_info_manager.h"
+#include "engine/base/fault.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "field/area/area_object_manager.h"
+#include "field/area/island_table.h"
+#include "field/character.h"
+#include "field/objects/area_object_base.h"
+#include "field/stand/area_sell_point.h"
+#include "shell/audio/audio_manager.h"
+#include "story/event_character_manager.h"
+
+namespace squeeze {
+namespace {
+
+// The keepers whose presence the saved records decide after a script's island change: 5 and 62..66.
+bool IsStandKeeper(int iIndex) { return iIndex == 5 || (iIndex >= 62 && iIndex <= 66); }
+
+}  // namespace
+
+void AreaManager::OnCreated() {
+  _this = this;
+  for (int area = 0; area < IslandTable::kAreaCount; ++area) _listArea.emplace_back(IslandTable::Scene(area));
+  if (GameDataManager::_this) GameDataManager::_this->_actionSaveArea = {this, &AreaManager::SaveGameData};
+}
+
+void AreaManager::OnDestroyed() {
+  // Scripts still waiting on a load that will never end are let go with it.
+  _action = {};
+}
+
+int AreaManager::GetAreaIndex() const {
+  return GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
+}
+
+void AreaManager::SetAreaIndex(int iAreaIndex) {
+  if (GameDataManager::_this) GameDataManager::_this->SetAreaIndex(iAreaIndex);
+}
+
+std::string AreaManager::GetSceneName(int iAreaIndex) const {
+  return std::string(IslandTable::Scene(iAreaIndex));
+}
+
+int AreaManager::MappedIsland() const { return IslandTable::Island(GetAreaIndex()); }
+
+// ---- Loading
+
+void AreaManager::Load(bool bFade, int iAreaIndex, Action<> action, bool bScript) {
+  if (iAreaIndex == _iLoadAreaIndex) {
+    action();
+    return;
+  }
+  if (IslandTable::Scene(iAreaIndex).empty() || iAreaIndex == IslandTable::kOcean)
+    throw Fault("area {} is no island that loads here", iAreaIndex);
+  if (_iLoadAreaIndex != -1) {
+    // The old ship is left through here too: then its scene goes, not island 0's.
+    const int leaving = GetAreaIndex() == IslandTable::kOldShip ? IslandTable::kOldShip : _iLoadAreaIndex;
+    _scrAreaObjectManager = {};
+    Run(IE_Unload(GetSceneName(leaving)));
+  }
+  _iLoadAreaIndex = iAreaIndex;
+  SetAreaIndex(iAreaIndex);
+  _action = std::move(action);
+  if (UserInfoManager::_this) UserInfoManager::_this->SetPopularity(IslandTable::Island(iAreaIndex));
+  _bFade = bFade;
+  _bLoading = true;
+  // TODO: fade out through the story's screen effects, and load at the fade's end; until they exist the
+  // load begins at once, faded or not.
+  if (bFade)
+    Load();
+  else
+    Run(IE_Load(_action, bScript));
+}
+
+void AreaManager::Load() { Run(IE_Load(_action, false)); }
+
+Routine AreaManager::IE_Load(Action<> action, bool bScript) {
+  _bScript = bScript;
+  _bLoading = true;
+  const int area = GetAreaIndex();
+  co_await Scenes::LoadAdditive(GetSceneName(area));
+  // The island's registry has registered itself while its scene came alive.
+  EventCharacterManager* characters = EventCharacterManager::_this.Get();
+  if (characters) {
+    characters->LoadMapInfoCharacter(fmt::format("m{}s", area));
+    characters->SetMapInfoCharacter(false, {Action<>(this, &AreaManager::Loaded), action});
+    if (_bScript) characters->MappingGameDataForScript();
+  }
+  if (bScript) CharacterEnableCheckLoadToScript();
+  CharacterResetting();
+  _bLoading = false;
+  if (!characters) {
+    Loaded();
+    action();
+  }
+}
+
+Routine AreaManager::IE_Unload(std::string scene) { co_await Scenes::Unload(scene); }
+
+void AreaManager::Loaded() {
+  // TODO: fade back in through the story's screen effects first, once they exist.
+  if (_bFade) FadeInFinishAfterPort();
+}
+
+void AreaManager::FadeInFinishAfterPort() {
+  // TODO: not while an event script runs, once the script interpreter exists.
+  AudioManager::This().PlayMusic(static_cast<GameMusic>(IslandTable::Island(GetAreaIndex())), 1);
+}
+
+// ---- Registry
+
+void AreaManager::SetAreaObjectManager(AreaObjectManager* manager) {
+  _scrAreaObjectManager = manager;
+  manager->MappingGameData(MappedIsland());
+  manager->EnableAreaObjectShip();
+}
+
+void AreaManager::ForgetAreaObjectManager(AreaObjectManager* manager) {
+  if (_scrAreaObjectManager.Get() == manager) _scrAreaObjectManager = {};
+}
+
+void AreaManager::MappingGameData2() {
+  if (_viewport && GameDataManager::_this)
+    _viewport->SetLocalPosition(GameDataManager::_this->GetGameData()._vecAreaViewport);
+}
+
+void AreaManager::SaveGameData() {
+  GameDataManager* data = GameDataManager::_this.Get();
+  if (!data) return;
+  if (_viewport) data->GetGameData()._vecAreaViewport = _viewport->LocalPosition();
+  if (_scrAreaObjectManager) _scrAreaObjectManager->SaveGameData(MappedIsland());
+}
+
+void AreaManager::CharacterEnableCheckLoadToScript() {
+  EventCharacterManager* characters = EventCharacterManager::_this.Get();
+  if (!characters || !GameDataManager::_this) return;
+  for (const MapDataCharacter& record : GameDataManager::_this->GetMapCharacter())
+    if (IsStandKeeper(record._iIndex))
+      if (Character* keeper = characters->GetCharacter(record._iIndex)) {
+        keeper->Self().SetActive(record._bActiiveSelf);
+        keeper->Enable(record._bActiiveSelf);
+      }
+}
+
+void AreaManager::CharacterResetting() {
+  // TODO: the first snapshot of the island's characters, once the character manager holds its table.
+  AreaObjectManager* registry = _scrAreaObjectManager.Get();
+  if (!registry || !GameDataManager::_this) return;
+  std::vector<int>& options = GameDataManager::_this->GetMapData(MappedIsland())._listMapOption;
+  if (options.size() == registry->_listAreaObejctBase.size()) return;
+  options.clear();
+  for (const Ref<AreaObejctBase>& object : registry->_listAreaObejctBase)
+    options.push_back(object ? object->GetMapOption() : 0);
+}
+
+// ---- Viewport
+
+void AreaManager::ViewportInit() {
+  if (_viewport) _viewport->SetLocalPosition(Vec3(0));
+  // TODO: re-initialise the follow camera, once it exists.
+}
+
+void AreaManager::ViewportMove(int iPositionX, int iPositionY, Action<> action) {
+  Run(IE_ViewportMove(iPositionX, iPositionY, std::move(action)));
+}
+
+void AreaManager::ViewportZero(int iOption, Action<> action) {
+  Run(IE_ViewportZero(iOption, std::move(action)));
+}
+
+Routine AreaManager::IE_ViewportMove(int iPositionX, int iPositionY, Action<> action) {
+  const Vec2 ground = Position(iPositionX, iPositionY);
+  if (_viewport) _viewport->SetLocalPosition({ground.x, 0, ground.y});
+  // TODO: the follow camera takes the viewport as its target and main target, once it exists.
+  co_await Seconds(0.5f);
+  action();
+}
+
+Routine AreaManager::IE_ViewportZero(int iOption, Action<> action) {
+  if (iOption == 1 && _viewport)
+    if (const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter"))
+      _viewport->SetLocalPosition(avatar->LocalPosition());
+  co_await Seconds(0.5f);
+  action();
+}
+
+// ---- Grid
+
+Vec2 AreaManager::Position(int iAreaIndex, int iPositionX, int iPositionY) {
+  return IslandGrid::Position(iAreaIndex, static_cast<float>(iPositionX), static_cast<float>(iPositionY));
+}
+
+float AreaManager::PositionX(float fPositionX) const {
+  return IslandGrid::PositionX(GetAreaIndex(), fPositionX);
+}
+
+float AreaManager::PositionY(float fPositionY) const {
+  return IslandGrid::PositionY(GetAreaIndex(), fPositionY);
+}
+
+// ---- Forwards
+
+AreaSellPoint* AreaManager::GetSellPoint(int iSellPointIndex) const {
+  return _scrAreaObjectManager ? _scrAreaObjectManager->GetSellPoint(iSellPointIndex) : nullptr;
+}
+
+std::vector<Ref<AreaSellPoint>> AreaManager::GetSellPoint() const {
+  return _scrAreaObjectManager ? _scrAreaObjectManager->_listSellPoint : std::vector<Ref<AreaSellPoint>>{};
+}
+
+std::vector<Ref<AreaObejctBase>> AreaManager::GetAreaObejctBase() const {
+  return _scrAreaObjectManager ? _scrAreaObjectManager->_listAreaObejctBase
+                               : std::vector<Ref<AreaObejctBase>>{};
+}
+
+void AreaManager::HideSellPoint(bool bHide) {
+  if (_scrAreaObjectManager) _scrAreaObjectManager->HideSellPoint(!bHide);
+}
+
+void AreaManager::SetSellPointEnable(int iSellPointIndex, bool bEnable) {
+  if (_scrAreaObjectManager) _scrAreaObjectManager->SetSellPointEnable(iSellPointIndex, bEnable);
+}
+
+bool AreaManager::IsSellPointEnable(int iSellPointIndex) const {
+  return _scrAreaObjectManager && _scrAreaObjectManager->IsSellPointEnable(iSellPointIndex);
+}
+
+void AreaManager::SetSellPointCustomerCountMax(int iCustomerCountMax) {
+  if (_scrAreaObjectManager) _scrAreaObjectManager->SetSellPointCustomerCountMax(iCustomerCountMax);
+}
+
+void AreaManager::MaxSellPointCustomerCount() {
+  if (_scrAreaObjectManager) _scrAreaObjectManager->MaxSellPointCustomerCount();
+}
+
+void AreaManager::InitSellPointCustomerCount() {
+  if (_scrAreaObjectManager) _scrAreaObjectManager->InitSellPointCustomerCount();
+}
+
+void AreaManager::SetSellPointCustomerCount(int iSellPointIndex, int iCustomerCount) {
+  if (_scrAreaObjectManager)
+    _scrAreaObjectManager->SetSellPointCustomerCount(iSellPointIndex, iCustomerCount);
+}
+
+int AreaManager::GetSellPointCustomerCount(int iSellPointIndex) const {
+  return _scrAreaObjectManager ? _scrAreaObjectManager->GetSellPointCustomerCount(iSellPointIndex) : 0;
+}
+
+void AreaManager::TutorialSetting(int iSettingIndex) {
+  if (_scrAreaObjectManager) _scrAreaObjectManager->TutorialSetting(iSettingIndex);
+}
+
+void AreaManager::TutorialScreenEffect(int iScreenEffectIndex, bool bOnOff) {
+  if (_scrAreaObjectManager) _scrAreaObjectManager->TutorialScreenEffect(iScreenEffectIndex, bOnOff);
+}
+
+void AreaManager::ZavizodoBridgeOpen(int iBridgeIndex, int iMapOption) {
+  if (_scrAreaObjectManager)
+    _scrAreaObjectManager->SetMapOption(iBridgeIndex, iMapOption == -1 ? 1 : iMapOption);
+}
+
+void AreaManager::EnableAreaObjectShip() {
+  if (_scrAreaObjectManager) _scrAreaObjectManager->EnableAreaObjectShip();
+}
+
+void AreaManager::DisableAreaObjectShip() {
+  if (_scrAreaObjectManager) _scrAreaObjectManager->DisableAreaObjectShip();
+}
+
+}  // namespace squeeze

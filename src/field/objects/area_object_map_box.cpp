@@ -1,0 +1,93 @@
+#include "field/objects/area_object_map_box.h"
+
+#include "core/game_data_manager.h"
+#include "core/rules/inventory_manager.h"
+#include "core/tables/island_service_tables.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/object.h"
+#include "field/objects/pop_in_button.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/popups/toast_manager.h"
+
+namespace squeeze {
+namespace {
+
+constexpr int kFirstIngredientCode = 106001;
+
+}  // namespace
+
+void AreaObjectMapBox::OnStart() {
+  if (_goButton) {
+    _vecButtonSize = _goButton->LocalScale();
+    PopInButton::Hide(*_goButton);
+  }
+  const MapBoxInfoManager* table = MapBoxInfoManager::Find();
+  _scrMapBoxInfo = table ? table->GetMapBoxInfo(_iMapBoxIndex) : nullptr;
+  _bOpen = false;
+  if (GameDataManager::_this && GameDataManager::_this->IsUseMapBox(_iMapBoxIndex)) MapBoxOpen(false);
+}
+
+void AreaObjectMapBox::MapBoxOpen(bool /*bPlayAudio*/) {
+  if (!GameDataManager::_this || !GameDataManager::_this->IsUseMapBox(_iMapBoxIndex))
+    AudioManager::This().PlaySound(GameSound::BoxOpen);
+  if (_animator) _animator->SetTrigger("Open");
+  _bOpen = true;
+  if (_goButton) PopInButton::Hide(*_goButton);
+}
+
+void AreaObjectMapBox::OnTriggerEnter(Collider& /*other*/) {
+  if (!_bOpen && _goButton) PopInButton::Show(*_goButton, _vecButtonSize);
+}
+
+void AreaObjectMapBox::OnTriggerExit(Collider& /*other*/) {
+  if (!_bOpen && _goButton) PopInButton::Hide(*_goButton);
+}
+
+void AreaObjectMapBox::Take() {
+  MapBoxOpen(true);
+  GameDataManager::_this->UseMapBox(_iMapBoxIndex);
+}
+
+void AreaObjectMapBox::ButtonMapBox() {
+  if (_bOpen || !GameDataManager::_this || !InventoryManager::_this) return;
+  InventoryManager& inventory = *InventoryManager::_this;
+  if (!inventory.IsEmpty()) {
+    if (ToastManager::_this) ToastManager::_this->Toast(kInventoryFullToast, {});
+    return;
+  }
+  ++GameDataManager::_this->GetEndingData()._iOpenedBoxCount;
+  // TODO: the reward's icon flies from the box, once the story's effects exist.
+  if (const MapBoxInfo* row = _scrMapBoxInfo) {
+    switch (row->_iMapBoxRewardType) {
+      case MapBoxInfo::kGold:
+        Take();
+        inventory.UseGold(row->_iMapBoxReward);
+        break;
+      case MapBoxInfo::kCp:
+        Take();
+        inventory.UseCp(row->_iMapBoxReward);
+        break;
+      case MapBoxInfo::kIngredient: {
+        Take();
+        const int ingredient = row->_iMapBoxRewardNumber - kFirstIngredientCode;
+        if (ingredient >= 0 && ingredient < InventoryManager::kIngredientCount)
+          inventory.Insert(InventoryManager::kFirstIngredient + ingredient, row->_iMapBoxReward);
+        break;
+      }
+      case MapBoxInfo::kItem:
+        Take();
+        inventory.Insert(row->_iMapBoxRewardNumber, 1);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  if (_iMapBoxIndex == kDiaryBox) {
+    Take();
+    inventory.Insert(kDiaryItem, 1);
+    // TODO: tell the old ship that the diary is found and run its script (2230, scene 109), once both exist.
+  }
+}
+
+}  // namespace squeeze

@@ -1,0 +1,25 @@
+#include "field/objects/pop_in_button.h"
+
+#include "core/tables/game_data_define.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/object.h"
+
+namespace squeeze {
+
+void PopInButton::Show(Object& button, const Vec3& size, float delay) {
+  Ref<ScaleTween> grow = button.Find<ScaleTween>();
+  if (!grow) grow = &button.Add<ScaleTween>(Vec3(0), size, GameDataDefine::_gGameUITween, Ease::OutBack);
+  grow->to = size;
+  grow->delay = delay;
+  button.SetLocalScale(Vec3(0));
+  button.SetActive(true);
+  grow->Restart();
+  grow->SetEnabled(true);
+}
+
+void PopInButton::Hide(Object& button) {
+  if (Ref<ScaleTween> grow = button.Find<ScaleTween>()) grow->SetEnabled(false);
+  button.SetActive(false);
+}
+
+}  // namespace squeeze

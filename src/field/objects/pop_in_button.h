@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace squeeze {
+
+class Object;
+
+// The buttons and tags over things of the island: shown, they grow from nothing to their size with an
+// overshoot over the interface's tween time, after an optional delay; hidden, they stop growing at once.
+struct PopInButton {
+  static void Show(Object& button, const Vec3& size, float delay = 0);
+  static void Hide(Object& button);
+};
+
+}  // namespace squeeze

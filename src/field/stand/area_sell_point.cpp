@@ -1,0 +1,345 @@
+#include "field/stand/area_sell_point.h"
+
+#include <algorithm>
+
+#include "core/game_data_manager.h"
+#include "core/rules/inventory_manager.h"
+#include "core/rules/user_info_manager.h"
+#include "core/tables/excel_data_manager.h"
+#include "core/tables/my_localization_manager.h"
+#include "core/util/function_manager.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "field/objects/pop_in_button.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace squeeze {
+namespace {
+
+void Show(const Ref<Object>& object, bool show) {
+  if (object) object->SetActive(show);
+}
+
+std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
+
+// A refusal or a question, as a pair of game texts.
+void PopupOk(const std::string& key, Action<> action) {
+  if (PopupManager::_this) PopupManager::_this->PopupOk(Text(key + "_title"), Text(key + "_text"), action);
+}
+
+void PopupYesNo(const std::string& key, Action<int> action) {
+  if (PopupManager::_this) PopupManager::_this->PopupYesNo(Text(key + "_title"), Text(key + "_text"), action);
+}
+
+}  // namespace
+
+MapSellPoint* AreaSellPoint::Record() const {
+  if (_iIsland < 0 || !GameDataManager::_this) return nullptr;
+  // Looked up each time: the island's list may grow while the stand lives.
+  for (MapSellPoint& point : GameDataManager::_this->GetMapData(_iIsland)._listSellPoint)
+    if (point._iSellPointIndex == _iSellPointIndex) return &point;
+  return nullptr;
+}
+
+bool AreaSellPoint::IsLabelAllowed() const {
+  // Island 1's fourth stand keeps its label hidden until its area object lets it show.
+  constexpr int kFourthStandOfIsland1 = 203002004;
+  if (_iSellPointNumber != kFourthStandOfIsland1 || !GameDataManager::_this) return true;
+  const std::vector<int>& options = GameDataManager::_this->GetMapData(1)._listMapOption;
+  return options.size() > 1 && options[1] == 1;
+}
+
+void AreaSellPoint::OnCreated() {
+  Show(_goUi, IsLabelAllowed());
+  Show(_goUiMenu, false);
+  for (const Ref<Object>& button : _listUiMenu) Show(button, false);
+}
+
+void AreaSellPoint::OnEnabled() { Show(_goFocus, false); }
+
+void AreaSellPoint::MappingGameData(int iIsland, MapSellPoint& mapsellpoint) {
+  _iIsland = iIsland;
+  mapsellpoint._iSellPointNumber = _iSellPointNumber;
+  ShowLooks();
+  SetSellPointEnable(mapsellpoint._bEnableSell);
+}
+
+void AreaSellPoint::ShowLooks() {
+  const MapSellPoint* record = Record();
+  if (!record) return;
+  const bool special = record->_iZavizodoStore == 1 || record->_iZavizodoStore == 2;
+  const bool chain = !special && record->_bChainStore;
+  Show(_goZavizodoStore, special);
+  Show(_goChainStore, chain);
+  Show(_goManaged, chain && record->_iRoyalti == kManagedRoyalti);
+  Show(_goLocation, !special && !chain);
+}
+
+void AreaSellPoint::SetSellPointEnable(bool bEnableSell) {
+  MapSellPoint* record = Record();
+  if (!record) return;
+  if (bEnableSell && !record->_bEnableSell) {
+    record->_iCustomerCountMax = kFirstCustomers;
+    record->_iCustomerCount = kFirstCustomers;
+  }
+  record->_bEnableSell = bEnableSell;
+  // TODO: not while an event script runs, once the interpreter exists.
+  if (bEnableSell) EnableUiMenu();
+}
+
+bool AreaSellPoint::IsSellPointEnable() const {
+  const MapSellPoint* record = Record();
+  return record && record->_bEnableSell;
+}
+
+bool AreaSellPoint::IsZavizodoStore() const { return GetZavizodoStore() == 2; }
+
+void AreaSellPoint::SetCustomerCountMax(int iCustomerCountMax) {
+  if (MapSellPoint* record = Record()) record->_iCustomerCountMax = iCustomerCountMax;
+}
+
+void AreaSellPoint::MaxCustomerCount() {
+  if (MapSellPoint* record = Record()) record->_iCustomerCount = record->_iCustomerCountMax;
+}
+
+void AreaSellPoint::InitCustomerCount() {
+  MapSellPoint* record = Record();
+  if (!record || !UserInfoManager::_this) return;
+  const int day = UserInfoManager::_this->GetPlayerStatDayCustomer();
+  record->_iCustomerCount = std::min(record->_iCustomerCountMax, record->_iCustomerCount + day);
+}
+
+void AreaSellPoint::SetSellPointCustomerCount(int iCustomerCount) {
+  if (MapSellPoint* record = Record())
+    record->_iCustomerCount = std::min(record->_iCustomerCountMax, iCustomerCount);
+}
+
+int AreaSellPoint::GetCustomerCount() const {
+  const MapSellPoint* record = Record();
+  return record ? record->_iCustomerCount : 0;
+}
+
+int AreaSellPoint::GetCustomerCountMax() const {
+  const MapSellPoint* record = Record();
+  return record ? record->_iCustomerCountMax : 0;
+}
+
+bool AreaSellPoint::GetChainStore() const {
+  const MapSellPoint* record = Record();
+  return record && record->_bChainStore;
+}
+
+int AreaSellPoint::GetRoyalti() const {
+  const MapSellPoint* record = Record();
+  return record ? record->_iRoyalti : 0;
+}
+
+int AreaSellPoint::GetZavizodoStore() const {
+  const MapSellPoint* record = Record();
+  return record ? record->_iZavizodoStore : 0;
+}
+
+std::string AreaSellPoint::GetManagerName() const {
+  const MapSellPoint* record = Record();
+  return record ? record->_strManagerName : std::string();
+}
+
+void AreaSellPoint::EnableUiInfo(bool bEnable) { Show(_goUi, bEnable); }
+
+void AreaSellPoint::Focus(bool bEnable) {
+  _co.Stop();
+  _co = {};
+  _bFocusLit = false;
+  Show(_goFocus, false);
+  if (bEnable) _co = Run(IE_Focus());
+}
+
+Routine AreaSellPoint::IE_Focus() {
+  for (;;) {
+    co_await Seconds(0.5f);
+    _bFocusLit = !_bFocusLit;
+    Show(_goFocus, _bFocusLit);
+  }
+}
+
+}  // namespace squeeze
+
+namespace squeeze {
+
+// ---- Menu
+
+bool AreaSellPoint::IsAvatarNear() const {
+  const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
+  return avatar && glm::distance(avatar->Position(), Self().Position()) <= kMenuReach;
+}
+
+bool AreaSellPoint::IsUiMenu() const { return _goUiMenu && _goUiMenu->IsActive(); }
+
+void AreaSellPoint::EnableUiMenu() {
+  const MapSellPoint* record = Record();
+  if (!record || !IsAvatarNear()) return;
+  Show(_goUi, false);
+  Show(_goUiMenu, true);
+  // A managed stand and a special store on offer have no sell button of their own.
+  int first = 0;
+  std::string title;
+  if (record->_bChainStore) {
+    const bool managed = record->_iRoyalti > kOwnRoyalti;
+    title = Text(managed ? "sale_button" : "manager_employment");
+    first = managed ? 1 : 0;
+  } else if (record->_iZavizodoStore == 2) {
+    title = Text("branch_argument_title");
+    first = 1;
+  } else if (MyLocalizationManager* names = Service<MyLocalizationManager>::Find()) {
+    title = names->FindLocalizationData_GameFunc(FunctionManager::_gSystemLang, "2");
+  }
+  if (_textMenu) _textMenu->SetText(title);
+  for (int k = 0; k < static_cast<int>(_listUiMenu.size()); ++k) {
+    if (!_listUiMenu[k]) continue;
+    if (k < first) {
+      PopInButton::Hide(*_listUiMenu[k]);
+    } else {
+      PopInButton::Show(*_listUiMenu[k], Vec3(1), 0.1f * static_cast<float>(k));
+    }
+  }
+}
+
+void AreaSellPoint::DisableUiMenu() {
+  for (const Ref<Object>& button : _listUiMenu)
+    if (button) PopInButton::Hide(*button);
+  Show(_goUi, IsLabelAllowed());
+  Show(_goUiMenu, false);
+  // TODO: the movement joystick back on, once the field controls exist.
+}
+
+void AreaSellPoint::ButtonUiMenu(int iOption) {
+  // TODO: refuse while the touch is over the interface, a cut-in shows, a mini-game runs or the avatar plays
+  // an animation, once those exist.
+  const MapSellPoint* record = Record();
+  if (!record) return;
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  switch (iOption) {
+    case kClose:
+      return DisableUiMenu();
+    case kSell:
+      DisableUiMenu();
+      if (record->_iCustomerCount <= 0)
+        return PopupOk("customer_shortage", {this, &AreaSellPoint::DisableUiMenu});
+      if (!HasIngredients())
+        return PopupYesNo("ingredient_shortage", {this, &AreaSellPoint::IngredientMaxCount});
+      return IngredientMaxCount(1);
+    case kAction:
+      if (!record->_bChainStore && record->_iZavizodoStore == 2)
+        return PopupYesNo("branch_argument", {this, &AreaSellPoint::ButtonResult});
+      if (record->_bChainStore && record->_iRoyalti > kOwnRoyalti) {
+        // A managed stand sells without the checks.
+        DisableUiMenu();
+        if (record->_iCustomerCount <= 0)
+          return PopupOk("customer_shortage", {this, &AreaSellPoint::DisableUiMenu});
+        return StartStandGame();
+      }
+      if (record->_bChainStore) {
+        // TODO: open the manager-hiring popup, answered by ButtonResult, once it exists.
+        return;
+      }
+      return PopupYesNo("branch_construction", {this, &AreaSellPoint::ButtonResult});
+    default:
+      return;
+  }
+}
+
+bool AreaSellPoint::HasIngredients() const {
+  InventoryManager* bag = InventoryManager::_this.Get();
+  if (!bag) return false;
+  auto has = [bag](int ingredient, int count) { return bag->CountItemID(ingredient) >= count; };
+  const int first = InventoryManager::kFirstIngredient;
+  if (!has(first, kFruitNeeded)) return false;
+  if (_iType == 0)
+    return has(first + 1, kIceNeeded) && has(first + 2, kOtherNeeded) && has(first + 3, kOtherNeeded);
+  return has(first + 4, kOtherNeeded) && has(first + 5, kOtherNeeded) && has(first + 6, kOtherNeeded);
+}
+
+void AreaSellPoint::IngredientMaxCount(int iResult) {
+  if (iResult != 1) return EnableUiMenu();
+  if (InventoryManager::_this && InventoryManager::_this->IsEmpty()) return StartStandGame();
+  PopupYesNo("inventory_shortage_warnning_before_trade",
+             {this, &AreaSellPoint::PopupResult_InventoryEmptyCheck});
+}
+
+void AreaSellPoint::PopupResult_InventoryEmptyCheck(int iResult) {
+  if (iResult == 1) return StartStandGame();
+  EnableUiMenu();
+}
+
+void AreaSellPoint::StartStandGame() {
+  // TODO: hand the stand to the stand loader (its kind and index), once the stand games exist.
+}
+
+// ---- Purchases
+
+void AreaSellPoint::ShowChainStoreLooks() {
+  Show(_goLocation, false);
+  Show(_goChainStore, true);
+  Show(_goManaged, false);
+  Show(_goZavizodoStore, false);
+}
+
+void AreaSellPoint::ButtonResult(int iResult) {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  MapSellPoint* record = Record();
+  if (iResult != 1 || !record || !InventoryManager::_this) return EnableUiMenu();
+  InventoryManager& bag = *InventoryManager::_this;
+  const bool special = !record->_bChainStore && record->_iZavizodoStore == 2;
+  const int price = record->_bChainStore && !special ? kManagerCost : _iBranchCost;
+  if (!bag.IsCp(price)) {
+    PopupOk("cp_shortage", {});
+    // TODO: the quest progress check, once the quest rules exist.
+    return EnableUiMenu();
+  }
+  bag.UseCp(-price);
+  if (record->_bChainStore && !special) {
+    // The head office runs the stand from now.
+    record->_iRoyalti = kManagedRoyalti;
+    Show(_goManaged, true);
+    EnableUiMenu();
+    if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
+    AudioManager::This().PlaySound(GameSound::CoinGet);
+    return;
+  }
+  record->_bEnableSell = true;
+  record->_bChainStore = true;
+  if (special) record->_iZavizodoStore = 3;
+  ShowChainStoreLooks();
+  SetSellPointEnable(true);
+  EnableUiMenu();
+  // TODO: the star popup, which adds the popularity and then saves, once it exists; until then both happen
+  // here.
+  if (UserInfoManager::_this)
+    UserInfoManager::_this->UsePopularity(_iIsland, special ? kSpecialStorePopularity : kBranchPopularity);
+  if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
+  AudioManager::This().PlaySound(GameSound::StampGet);
+}
+
+void AreaSellPoint::FriendManager(const std::string& strFriendName) {
+  MapSellPoint* record = Record();
+  if (!record) return;
+  DisableUiMenu();
+  record->_iRoyalti = kManagedRoyalti;
+  record->_strManagerName = strFriendName;
+  Show(_goManaged, true);
+  EnableUiMenu();
+}
+
+void AreaSellPoint::ManagerCancle() {
+  MapSellPoint* record = Record();
+  if (!record) return;
+  DisableUiMenu();
+  record->_iRoyalti = kOwnRoyalti;
+  record->_strManagerName.clear();
+  Show(_goManaged, false);
+  EnableUiMenu();
+}
+
+}  // namespace squeeze

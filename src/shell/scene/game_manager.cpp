@@ -1,0 +1,183 @@
+#include "shell/scene/game_manager.h"
+
+#include <algorithm>
+
+#include "core/game_data_manager.h"
+#include "core/rules/game_save_data_patch_manager.h"
+#include "core/rules/inventory_manager.h"
+#include "core/rules/user_info_manager.h"
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "field/area/area_manager.h"
+#include "server/network_manager.h"
+#include "server/services/application_state_manager.h"
+#include "server/services/torvane_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
+#include "shell/popups/toast_manager.h"
+#include "story/event_character_manager.h"
+
+namespace squeeze {
+namespace {
+
+GameDataManager& Data() { return *GameDataManager::_this; }
+
+void AddProduct(int iProduct) {
+  CashData* cash = CashShopManager::_this ? CashShopManager::_this->GetCashData() : nullptr;
+  if (!cash) return;
+  std::vector<int>& owned = cash->_listPurchaseCashItem;
+  if (std::find(owned.begin(), owned.end(), iProduct) == owned.end()) owned.push_back(iProduct);
+}
+
+}  // namespace
+
+void GameManager::OnCreated() { _this = this; }
+
+void GameManager::EnableCamera(bool bEnable) {
+  if (_camera) _camera->SetActive(bEnable);
+}
+
+void GameManager::SetPostProcessing(bool bEnable) {
+  if (_goPostFX) _goPostFX->SetActive(bEnable);
+}
+
+Vec3 GameManager::GetUIRootLocalPos() const { return _transUIRoot ? _transUIRoot->LocalPosition() : Vec3(); }
+
+void GameManager::AppQuit(int iResult) {
+  if (iResult != 1) return;
+  LogInfo("Bye Bye~");
+  if (ApplicationStateManager::_this) ApplicationStateManager::ApplicationQuit();
+}
+
+// ---- Start-up
+
+void GameManager::EventStart() {
+  if (NetworkManager::_this) {
+    const Vec3 at = GetUIRootLocalPos();
+    NetworkManager::_this->SetProgressBarPosition(at.x, at.y, at.z);
+  }
+  GameSaveDataPatchManager::Patch0_2(Data().GetGameData());
+  if (TorvaneManager::_this) {
+    TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::NEW_MAIL);
+    if (TorvaneManager::_bAdsRemove) AddProduct(kAdsRemovedProduct);
+  }
+  // A wrecked ship always lands on island 0, and an index outside the islands leads there too.
+  if (Data().GetGameData()._bDestroyShip) return EventStartArea0();
+  const int area = Data().GetAreaIndex();
+  if (area == 1) return EventStartArea1();
+  if (area >= 2 && area <= 7) return EventStartArea(area);
+  if (area == 8) return EventStartArea8();
+  EventStartArea0();
+}
+
+void GameManager::LoadIsland(int iAreaIndex) {
+  AreaManager::_this->Load(true, iAreaIndex, {this, &GameManager::MappingGameData}, false);
+}
+
+void GameManager::EventStartArea0() {
+  MapData& map = Data().GetMapData(0);
+  if (!map._bIsFirst) return LoadIsland(0);
+  // TODO: run the new game's opening script and switch the tutorial on, once the story's interpreter
+  // exists; the opening loads the island itself.
+  map._bIsFirst = false;
+}
+
+void GameManager::EventStartArea1() {
+  MapData& map = Data().GetMapData(1);
+  if (!map._bIsFirst) return LoadIsland(1);
+  _bScript = true;
+  // TODO: run island 1's opening script, which loads the island itself, once the interpreter exists.
+  map._bIsFirst = false;
+}
+
+void GameManager::EventStartArea(int iAreaIndex) {
+  Data().GetMapData(iAreaIndex)._bIsFirst = false;
+  if (iAreaIndex == 8) DeactivateSavedCharacter(8, kDeactivatedOnIsland8);
+  LoadIsland(iAreaIndex);
+}
+
+void GameManager::EventStartArea8() {
+  // TODO: the ending road while quest 123 is under way (script 1220), once the quest rules exist.
+  EventStartArea(8);
+}
+
+void GameManager::DeactivateSavedCharacter(int iIsland, int iIndex) {
+  for (MapDataCharacter& record : Data().GetMapData(iIsland)._listCharacter)
+    if (record._iIndex == iIndex) record._bActiiveSelf = false;
+}
+
+void GameManager::MappingGameData() { IE_MappingGameData({}); }
+
+void GameManager::IE_MappingGameData(Action<> actionFinish) {
+  // TODO: end the event first (camera zoom-out, joystick), once the camera and the field controls exist.
+  AreaManager::_this->MappingGameData2();
+  if (EventCharacterManager::_this)
+    EventCharacterManager::_this->MappingGameData({this, &GameManager::EventStart2});
+  else
+    EventStart2();
+  const int island = Data().CurrentIsland();
+  if (UserInfoManager::_this) {
+    const MapData& map = Data().GetMapData(island);
+    UserInfoManager::_this->SetPopularity(island, map._iPopularityLevel, map._iPopularityXp);
+  }
+  // TODO: the follow camera takes the avatar as its target at once, once both exist.
+  actionFinish();
+}
+
+// ---- Arrival
+
+void GameManager::EventStart2() {
+  if (Data().FindItemInventory(kHelicopterItem)) AddProduct(kHelicopterProduct);
+  if (Data().FindItemInventory(kHelicopterMapItem)) AddProduct(kHelicopterMapProduct);
+  if (TorvaneManager::_this) TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::MAIL_CHECK);
+  if (Data().GetGameData()._bDestroyShip) return ShipwreckConsequences();
+
+  if (!_bScript) {
+    const int reward = Data().GetAcquireRewardAtOcean();
+    if (reward >= 1 && ToastManager::_this)
+      ToastManager::_this->ToastGoldAndCp(Data().GetAcquireRewardAtOceanType(), reward,
+                                          {this, &GameManager::ToastGoldAndCpFinishActionAfterEnterIsland});
+    else
+      ToastGoldAndCpFinishActionAfterEnterIsland();
+  } else if (TorvaneManager::_this) {
+    TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::MANAGER_GET_BRANCH);
+  }
+  // TODO: back into the helicopter when the player travelled by it, once the map skills exist.
+  _bScript = false;
+}
+
+void GameManager::ShipwreckConsequences() {
+  GameData& game = Data().GetGameData();
+  game._UserInfoData._bHpUpgradeDay = true;
+  game._bDestroyShip = false;
+  if (UserInfoManager::_this) UserInfoManager::_this->SetHp(UserInfoManager::_this->GetHpMax());
+  Data().SetDay(Data().GetDay() + 1);
+  if (InventoryManager::_this) InventoryManager::_this->CheckLimitDay();
+  // Every other island's stands regain a day's customers in the tree; the loaded one's through its stands.
+  const int loaded = Data().CurrentIsland();
+  const int day = UserInfoManager::_this ? UserInfoManager::_this->GetPlayerStatDayCustomer() : 0;
+  for (int island = 0; island < GameDataManager::kIslandCount; ++island)
+    if (island != loaded)
+      for (MapSellPoint& point : Data().GetMapData(island)._listSellPoint)
+        point._iCustomerCount = std::min(point._iCustomerCountMax, point._iCustomerCount + day);
+  AreaManager::_this->InitSellPointCustomerCount();
+  // TODO: the time-over cut-in when a limited quest has run out, and script 1170 after the save, once the
+  // quest rules, cut-ins and the interpreter exist. Until then no limited quest can be overdue.
+  if (UserInfoManager::_this) UserInfoManager::_this->SetLimitQuestDay(100);
+  SaveAfterEntry();
+}
+
+void GameManager::ToastGoldAndCpFinishActionAfterEnterIsland() {
+  Data().SetAcquireRewardAtOcean(0, 0);
+  SaveAfterEntry();
+}
+
+void GameManager::SaveAfterEntry() {
+  // The branches come fresh from the server first, and the save point runs once their reply is in.
+  if (TorvaneManager::_this)
+    TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::MANAGER_GET_BRANCH,
+                                {GameDataManager::_this, &GameDataManager::SaveDataToServerAction});
+  else
+    Data().SaveDataToServer();
+}
+
+}  // namespace squeeze

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/action.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace squeeze {
+
+// The manager of the island game scene. When the scene has started it patches the save, chooses the island
+// the player stands on, has it loaded and mapped, and then runs the island's entry: the mail check, the
+// consequences of a wreck, the reward brought from the sea, and the save after arrival.
+class GameManager : public Component {
+ public:
+  static constexpr int kHelicopterItem = 107018001;
+  static constexpr int kHelicopterMapItem = 107019001;
+  static constexpr int kHelicopterProduct = 109015;
+  static constexpr int kHelicopterMapProduct = 109016;
+  static constexpr int kAdsRemovedProduct = 109018;
+  static constexpr int kEndingRoadQuest = 123;
+  static constexpr int kDeactivatedOnIsland8 = 10;
+
+  static inline Ref<GameManager> _this;
+
+  Ref<Object> _goPostFX;
+  Ref<Object> _camera;
+  Ref<Object> _transUIRoot;
+  // Set while the island entry started with a script of its own; the entry step clears it.
+  bool _bScript = false;
+  // Event scenes after which the end of the event leaves the joystick off.
+  const std::vector<int> _listDisableJoystickSceneIndex{56,  122, 119, 123, 94,  88,  69,  93,  632, 599,
+                                                        596, 593, 597, 65,  350, 375, 376, 421, 468, 422,
+                                                        423, 545, 544, 69,  141, 140, 566, 565, 159};
+
+  void EnableCamera(bool bEnable);
+  void SetPostProcessing(bool bEnable);
+  Vec3 GetUIRootLocalPos() const;
+  // The answer of the field's exit question: 1 quits the game.
+  void AppQuit(int iResult);
+
+  // ---- The start-up chain
+  void EventStart();
+  void EventStartArea0();
+  void EventStartArea1();
+  void EventStartArea(int iAreaIndex);
+  void EventStartArea8();
+  void MappingGameData();
+  // The island entry step, once the saved characters stand.
+  void EventStart2();
+  void ToastGoldAndCpFinishActionAfterEnterIsland();
+
+ private:
+  void OnCreated() override;
+  void OnStart() override { EventStart(); }
+
+  void LoadIsland(int iAreaIndex);
+  void IE_MappingGameData(Action<> actionFinish);
+  void ShipwreckConsequences();
+  void SaveAfterEntry();
+  void DeactivateSavedCharacter(int iIsland, int iIndex);
+};
+
+}  // namespace squeeze

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace squeeze {
+
+class Object;
+
+inline constexpr const char* kIslandGameScene = "Scenes/Scene_Game";
+
+// The island game scene: its managers, the interface root, and last of all the game manager, whose start
+// loads the saved island on top of it.
+void BuildGameScene(Object& root);
+
+}  // namespace squeeze

@@ -1,0 +1,153 @@
+#include "field/objects/area_objects.h"
+
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/collider.h"
+#include "field/area/island_test.h"
+
+namespace squeeze {
+namespace {
+
+class AreaObjectTest : public IslandTest {
+ protected:
+  void SetQuest(int index, E_QUEST_STATE state) {
+    if (QuestData* quest = data->GetQuestData(index)) {
+      quest->QuestUpdate(state);
+      return;
+    }
+    data->GetQuestData().emplace_back(index, state, 1);
+  }
+};
+
+TEST_F(AreaObjectTest, TheFenceOpensOnceAndStaysOpen) {
+  struct Case {
+    int option;
+    bool questDone, animator;
+    int stored;
+    bool barred;
+  } cases[] = {
+      {0, false, true, 0, true}, {1, false, true, 2, false}, {2, false, true, 2, false},
+      {0, true, true, 2, false}, {1, false, false, 1, true}, {5, true, true, 2, false},
+  };
+  for (const Case& c : cases) {
+    if (c.questDone) SetQuest(AreaObjectFence::kOpenedByQuest, E_QUEST_STATE::_3_COMPLETE);
+    Object& object = Root().AddChild("fence");
+    AreaObjectFence& fence = object.Add<AreaObjectFence>();
+    if (c.animator) fence._animator = &object.Add<Animator>();
+    fence._boxCollider = &object.Add<BoxCollider>();
+    Step();
+    fence.SetMapOption(c.option);
+    EXPECT_EQ(fence.GetMapOption(), c.stored) << c.option << c.questDone << c.animator;
+    EXPECT_EQ(fence._boxCollider->IsEnabled(), c.barred) << c.option << c.questDone << c.animator;
+    if (c.animator && c.option == 1) {
+      EXPECT_EQ(fence._animator->GetInt("iState"), AreaObjectFence::kOpeningState);
+    }
+    object.Destroy();
+    data->GetQuestData().clear();
+  }
+}
+
+TEST_F(AreaObjectTest, TheBridgeOpensItsWayAndPlacesTheCrosserOnlyWhenTold) {
+  Object& object = Root().Spawn("bridge", [](Object& built) {
+    AreaObjectBridge& bridge = built.Add<AreaObjectBridge>();
+    bridge._goBridgeBroken = &built.AddChild("broken");
+    bridge._goBridgeRecovered = &built.AddChild("mended");
+    bridge._coll = &built.Add<BoxCollider>();
+    bridge._coll2 = &built.Add<BoxCollider>();
+  });
+  AreaObjectBridge& bridge = object.Get<AreaObjectBridge>();
+  EXPECT_TRUE(bridge._goBridgeBroken->IsActive());
+  EXPECT_FALSE(bridge._goBridgeRecovered->IsActive());
+
+  std::vector<MapDataCharacter>& island1 = data->GetMapData(1)._listCharacter;
+  island1.push_back({48, false, {}, {}});
+  bridge.SetMapOption(2);
+  EXPECT_TRUE(bridge._goBridgeRecovered->IsActive());
+  EXPECT_FALSE(bridge._coll->IsEnabled());
+  EXPECT_FALSE(bridge._coll2->IsEnabled());
+  EXPECT_TRUE(island1.back()._bActiiveSelf);
+
+  // Coming back into view repeats the look, not the edit.
+  island1.back()._bActiiveSelf = false;
+  object.SetActive(false);
+  object.SetActive(true);
+  EXPECT_FALSE(bridge._coll->IsEnabled());
+  EXPECT_FALSE(island1.back()._bActiiveSelf);
+}
+
+TEST_F(AreaObjectTest, OptionsThatAKindDoesNotKeepLeaveTheSavedValue) {
+  AreaObjectHolylight& light = Root()
+                                   .Spawn("light",
+                                          [](Object& built) {
+                                            AreaObjectHolylight& light = built.Add<AreaObjectHolylight>();
+                                            light._goHolylight = &built.AddChild("glow");
+                                            light._iMapOption = 3;
+                                          })
+                                   .Get<AreaObjectHolylight>();
+  EXPECT_FALSE(light._goHolylight->IsActive());
+  light.SetMapOption(1);
+  EXPECT_TRUE(light._goHolylight->IsActive());
+  light.SetMapOption(0);
+  EXPECT_FALSE(light._goHolylight->IsActive());
+  EXPECT_EQ(light.GetMapOption(), 3);
+
+  AreaObejctBase& plain = Root().AddChild("board").Add<AreaObejctBase>();
+  plain.SetMapOption(4);
+  EXPECT_EQ(plain.GetMapOption(), 0);
+}
+
+TEST_F(AreaObjectTest, ObjectsThatComeAndGoByOption) {
+  Object& gardenObject = Root().AddChild("garden");
+  AreaObjectSecretGarden& garden = gardenObject.Add<AreaObjectSecretGarden>();
+  Object& bridgeObject = Root().AddChild("way");
+  AreaObjectZavizodoBridge& way = bridgeObject.Add<AreaObjectZavizodoBridge>();
+  Step();
+  struct Case {
+    int option;
+    bool garden, way;
+  } cases[] = {{2, true, true}, {7, true, true}, {0, false, true}, {2, true, true}, {1, false, false}};
+  for (const auto& [option, gardenShown, wayShown] : cases) {
+    garden.SetMapOption(option);
+    way.SetMapOption(option);
+    EXPECT_EQ(gardenObject.IsActive(), gardenShown) << option;
+    EXPECT_EQ(bridgeObject.IsActive(), wayShown) << option;
+    EXPECT_EQ(garden.GetMapOption(), option);
+  }
+}
+
+TEST_F(AreaObjectTest, TheHarbourShowsTheShipOfItsLevel) {
+  AreaObjectShip& harbour = Root().AddChild("harbour").Add<AreaObjectShip>();
+  for (int level = 0; level < 5; ++level) harbour._listPlayerShip.push_back(&Root().AddChild("ship"));
+  UserInfoData& profile = data->GetUserInfoData();
+  struct Case {
+    bool owned;
+    int level, shown;
+  } cases[] = {{false, 2, -1}, {true, 2, 2}, {true, 0, 0}, {true, 9, -1}};
+  for (const auto& [owned, level, shown] : cases) {
+    profile._bShip = owned;
+    profile._iShipUpgrade = level;
+    harbour.Enable();
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(harbour._listPlayerShip[i]->IsActive(), i == shown) << owned << level;
+  }
+  harbour.Disable();
+  for (const Ref<Object>& ship : harbour._listPlayerShip) EXPECT_FALSE(ship->IsActive());
+}
+
+TEST_F(AreaObjectTest, TheFourthStandShowsItsLabelOnceItsQuestIsGiven) {
+  MakeIsland(1, 4, 2);
+  data->GetMapData(1)._listMapOption = {0, 0};
+  LoadAndWait(1);
+  AreaSellPoint4Price& fourth = Root().AddChild("fourth").Add<AreaSellPoint4Price>();
+  Step();
+  const Ref<Object> label = areas->GetSellPoint(AreaSellPoint4Price::kStand)->_goUi;
+  EXPECT_FALSE(label->IsActive());
+
+  data->GetQuestData().emplace_back(AreaSellPoint4Price::kQuest, E_QUEST_STATE::_2_NOT_OBTAIN, 1);
+  fourth.SetMapOption(0);
+  EXPECT_TRUE(label->IsActive());
+  EXPECT_EQ(data->GetMapData(1)._listMapOption[AreaSellPoint4Price::kObject], 1);
+}
+
+}  // namespace
+}  // namespace squeeze

@@ -1,0 +1,113 @@
+#include "shell/scene/game_manager.h"
+
+#include "field/area/island_test.h"
+
+namespace squeeze {
+namespace {
+
+class GameManagerTest : public IslandTest {
+ protected:
+  void SetUp() override {
+    IslandTest::SetUp();
+    for (int area = 0; area < GameDataManager::kIslandCount; ++area) MakeIsland(area, 2, 0);
+  }
+
+  // Starts the game scene's manager on the save as it stands, and gives the arrival time to finish.
+  void Start() {
+    game = &Root().AddChild("game").Add<GameManager>();
+    Wait(1);
+  }
+
+  // The one island scene now loaded, or -1.
+  int LoadedIsland() {
+    int loaded = -1;
+    for (int area = 0; area < GameDataManager::kIslandCount; ++area)
+      if (Scenes::IsLoaded(areas->GetSceneName(area))) {
+        EXPECT_EQ(loaded, -1) << "two islands at once";
+        loaded = area;
+      }
+    return loaded;
+  }
+
+  bool Saved() { return Files().contains("save0.sav"); }
+
+  GameManager* game = nullptr;
+};
+
+TEST_F(GameManagerTest, TheSaveChoosesTheIsland) {
+  struct Case {
+    int area;
+    bool wreck, first;
+    int loaded;
+  } cases[] = {
+      {3, false, true, 3},    // a first visit only clears the flag
+      {5, true, false, 0},    // a wreck lands on island 0
+      {12, false, false, 0},  // so does an index of no island
+      {8, false, false, 8},
+      {0, false, true, -1},  // the openings of islands 0 and 1 bring the player there themselves
+      {1, false, true, -1},
+  };
+  for (const auto& [area, wreck, first, loaded] : cases) {
+    data->InitGameData();
+    data->SetAreaIndex(area);
+    data->GetGameData()._bDestroyShip = wreck;
+    for (MapData& map : data->GetMapDataList()) map._bIsFirst = first;
+    data->GetMapData(8)._listCharacter.push_back({GameManager::kDeactivatedOnIsland8, true, {}, {}});
+    Start();
+    const std::string label = std::to_string(area);
+    EXPECT_EQ(LoadedIsland(), loaded) << label;
+    EXPECT_FALSE(data->GetMapData(loaded == -1 ? area : loaded)._bIsFirst) << label;
+    EXPECT_EQ(Saved(), loaded != -1) << label;
+    if (loaded == 8) {
+      EXPECT_FALSE(data->GetMapData(8)._listCharacter.back()._bActiiveSelf);
+    }
+
+    game->Self().Destroy();
+    if (loaded != -1) Scenes::Unload(areas->GetSceneName(loaded));
+    areas->_iLoadAreaIndex = -1;
+    Step();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Get()))
+      std::filesystem::remove_all(entry.path());
+  }
+}
+
+TEST_F(GameManagerTest, AWreckRestoresThePlayerAndRefillsEveryStand) {
+  data->InitGameData();
+  data->SetAreaIndex(5);
+  data->GetGameData()._bDestroyShip = true;
+  data->GetMapData(0)._bIsFirst = false;
+  const int day = data->GetDay();
+  const int perDay = profile->GetPlayerStatDayCustomer();
+  for (MapData& map : data->GetMapDataList())
+    for (MapSellPoint& point : map._listSellPoint) {
+      point._iCustomerCountMax = 10;
+      point._iCustomerCount = 9;
+    }
+  data->GetMapData(4)._listSellPoint[0]._iCustomerCount = 0;
+  data->SetHp(1);
+  Start();
+
+  EXPECT_FALSE(data->GetGameData()._bDestroyShip);
+  EXPECT_TRUE(data->GetUserInfoData()._bHpUpgradeDay);
+  EXPECT_EQ(data->GetDay(), day + 1);
+  EXPECT_EQ(data->GetHp(), profile->GetHpMax());
+  EXPECT_EQ(data->GetMapData(4)._listSellPoint[0]._iCustomerCount, std::min(10, perDay));
+  EXPECT_EQ(data->GetMapData(6)._listSellPoint[5]._iCustomerCount, 10);
+  EXPECT_EQ(areas->GetSellPoint(1)->GetCustomerCount(), 10);  // island 0, through its stand
+  EXPECT_TRUE(Saved());
+}
+
+TEST_F(GameManagerTest, ARewardFromTheSeaIsClearedBeforeTheSave) {
+  data->InitGameData();
+  data->SetAreaIndex(2);
+  data->GetMapData(2)._bIsFirst = false;
+  data->SetAcquireRewardAtOcean(1, 30);
+  // Without the toasts the reward goes straight to the save, cleared first.
+  Start();
+  EXPECT_EQ(data->GetAcquireRewardAtOcean(), 0);
+  ASSERT_TRUE(Saved());
+  EXPECT_THAT(Files()["save0.sav"], testing::HasSubstr("\"_iAreaIndex\":2"));
+}
+
+}  // namespace
+}  // namespace squeeze
