@@ -1,6 +1,8 @@
 #include "field/control/camera_follow_manager.h"
 
+#include "core/save/save_test.h"
 #include "engine/render/camera.h"
+#include "field/area/area_manager.h"
 #include "support/engine_test.h"
 
 namespace squeeze {
@@ -158,6 +160,39 @@ TEST_F(CameraFollowManagerTest, BillboardsTurnWithTheCameraOrTowardIt) {
   Step();
   EXPECT_THAT(flat.Forward(), IsWithin(1e-3f, Eye().Forward()));
   EXPECT_THAT(facing.Forward(), IsWithin(1e-3f, Normalized(facing.Position() - Eye().Position())));
+}
+
+// Aboard the old ship.
+class OldShipCameraTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    data->InitGameData();
+    Root().AddChild("areas").Add<AreaManager>().SetAreaIndex(10);
+    Object& eye = Root().AddChild("camera");
+    eye.Add<Camera>();
+    follow = &eye.Add<CameraFollowManager>(PlaceCameraCompass(Root(), {-37, 3, -22}, kYaw));
+    follow->SetTargetMain(target, false);
+  }
+
+  CameraFollowManager* follow = nullptr;
+  Object& target = Root().AddChild("target", {5, 0, -30});
+};
+
+TEST_F(OldShipCameraTest, AboardTheRectangleIsFixedAndOnlyTheShipsOwnZoomApplies) {
+  EXPECT_EQ(follow->_fLeft, -5);
+  EXPECT_EQ(follow->_fRight, 40);
+  EXPECT_EQ(follow->_fTop, -25);
+  EXPECT_EQ(follow->_fBottom, -65);
+  follow->CameraInit();
+  follow->CameraMove({-300, 200, 0});
+  EXPECT_EQ(follow->GetTartget(), Ref<Object>(target));
+  follow->CameraZoom(10);
+  EXPECT_EQ(follow->_fZoom, 0);
+  follow->CameraZoomOutForBuildingUIOpen();
+  EXPECT_EQ(follow->_fZoom, 0);
+  follow->CameraZoomInForOldShip();
+  EXPECT_EQ(follow->_fZoom, -25);
 }
 
 }  // namespace
