@@ -1,5 +1,9 @@
 #include "content/island_bake.h"
 
+#include <ranges>
+
+#include "core/save/game_data.h"
+#include "field/area/island_table.h"
 #include "support/engine_test.h"
 
 namespace squeeze::content {
@@ -19,6 +23,10 @@ cobble FCEBC4)",
 
 const ModelLibrary kLibrary = {
     {"post", ParseSource("cylinder 0.2 1\nsolid 0.4,1,0.4 at=0,0.5,0", "post.txt")},
+    {"juice_stand", ParseSource("box 3,1,1\nsolid 3,1,1 at=0,0.5,0", "juice_stand.txt")},
+    {"tuft", ParseSource("sphere 0.1", "tuft.txt")},
+    {"noticeboard", ParseSource("box 1,1,0.1", "noticeboard.txt")},
+    {"chest", ParseSource("box 1,1,1\nsolid 1,1,1 at=0,0.5,0", "chest.txt")},
 };
 
 IslandSource Read(std::string_view text) {
@@ -67,6 +75,11 @@ TEST(IslandBake, BakesTheShoreDistanceIntoTheGroundsAlpha) {
   const auto greenness = [&](int x, int y) { return ground.At(x, y).g - ground.At(x, y).r; };
   EXPECT_GT(greenness(9, 12), 50) << "the lawn";
   EXPECT_LT(greenness(9, 6), 20) << "the sand";
+
+  const Image own =
+      BakeGroundTexture(Read(std::string(kTiny) + "\nground grass=FF0000 grass_light=FF0000"), kPalette, 1);
+  EXPECT_GT(own.At(9, 12).r - own.At(9, 12).g, 150) << "an island's own grass";
+  EXPECT_EQ(own.At(9, 6), ground.At(9, 6)) << "and the palette's sand";
 }
 
 TEST(IslandBake, PlacesPropsSpotsAndBlockers) {
@@ -114,10 +127,122 @@ TEST(IslandBake, NamesTheLineOfEachMistake) {
       {"shore 0,0 9,0 0,9\nscatter post count=1 on=moon",
        "tiny.txt:2: \"moon\" is not one of: grass, sand, land"},
       {"shore 0,0 9,0 0,9\npath 1,1", "tiny.txt:2: a path needs at least 2 points"},
+      {"shore 0,0 9,0 0,9\nground moss=red", "tiny.txt:2: ground has no option moss"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([text = text] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
   }
+}
+
+// A square of area 0's grid, 30 m a side: cell (10, 10) is at (-47, 18) and cell (4, 4) at (-59.6, 28.8).
+constexpr const char* kArea = R"(area 0
+shore round=0 -60,0 -30,0 -30,30 -60,30
+stand 0 juice at=-40,15 turn=0
+box 204001001 at=-50,25
+character 55 at=10,10 face=0
+character 7 at=12,8 face=2 enable=0
+cells 11,12)";
+
+TEST(IslandCast, PlacesTheCastAndMarksWhatTheGameFinds) {
+  const IslandSource island = Read(std::string(kArea) + "\nscatter post count=60 seed=3 spacing=0.2");
+  // Read back as the game reads its placement files.
+  std::vector<MapInfoCharacter> records;
+  for (const auto line : std::views::split(PlacementFile(island), '\n'))
+    records.emplace_back(std::string_view(line.begin(), line.end()));
+  ASSERT_EQ(records.size(), 2u);
+  const std::tuple<int, int, int, int, bool> cast[] = {{55, 10, 10, 0, true}, {7, 12, 8, 2, false}};
+  for (size_t i = 0; i < records.size(); ++i) {
+    const MapInfoCharacter& read = records[i];
+    EXPECT_EQ(std::tuple(read._iCharacterIndex, read._iPositionX, read._iPositionY, read._iDirection,
+                         read._bEnable),
+              cast[i]);
+  }
+  EXPECT_THAT(CellPosition(island, 10, 10), IsNear(Vec2(-47, 18)));
+  std::map<std::string, IslandLayout::Spot> spots;
+  for (const IslandLayout::Spot& spot : island.spots) spots[spot.name] = spot;
+  ASSERT_TRUE(spots.contains("stand0") && spots.contains("box204001001"));
+  EXPECT_THAT(spots["stand0"].position, IsNear(Vec3(-40, 0, 15)));
+  EXPECT_EQ(spots["stand0"].heading, 0) << "the stand's turn, not its model's";
+  for (const IslandLayout::Prop& prop : island.props) {
+    if (prop.model == "post") {
+      EXPECT_FALSE(InQueue(island.stands[0], XZ(prop.position))) << "scatter keeps off";
+    }
+  }
+  EXPECT_EQ(PlacementFile(Read(kTiny)), "") << "an island that is only drawn has no cast";
+
+  const IslandSource objects = Read(std::string(kArea) + "\nobject 0 post at=-50,28\nprop post at=-55,28");
+  EXPECT_TRUE(IsWalkable(objects, {-50, 28})) << "an area object bars the way with an obstacle of its own";
+  EXPECT_FALSE(IsWalkable(objects, {-55, 28}));
+}
+
+TEST(IslandCast, FailsACastOrAStandThatCannotWork) {
+  const auto with = [](std::string_view from, std::string_view to) {
+    std::string text = kArea;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {with("55 at=10,10", "55 at=1,1"),
+       "tiny.txt:5: character 55 stands on cell 1,1 at (-65.9, 34.2), where"},
+      {with("cells 11,12", "cells 11,12\nprop post at=-44.9,14.4"), "tiny.txt:7: a scripted walk ends on"},
+      {with("box 204001001 at=-50,25", "box 204001001 at=-47,19"), "in the trigger of box 204001001"},
+      {with("character 7", "character 55"), "tiny.txt:6: character 55 is placed twice"},
+      {with("character 55", "character 54"), "places no character 55"},
+      {with("turn=0", "turn=180"), "is off the island"},
+      {with("turn=0", "turn=90"), "tiny.txt:3: a stand turns 0 or 180"},
+      {with("turn=0", "turn=0\nprop tuft at=-50,12"),
+       "stand 0 has no room for its queue: tuft stands at (-50.0, 12.0)"},
+      {with("turn=0", "turn=0\ngrass -58,16 -52,16 -52,28 -58,28"), "is over the lawn's ledge"},
+      {with("at=-40,15", "at=-40,10.5"), "tiny.txt:3: stand 0 has no way out toward -z"},
+      {with("area 0", "area -1"), "an area is numbered from 0"},
+      {with("cells 11,12", "cells 11.5,12"), "a cell is two whole numbers"},
+      {with("cells 11,12", "object 1 post at=-50,28"), "tiny.txt:7: area object 1 is written where object 0"},
+      {"shore 0,0 9,0 0,9\ncells 1,1", "tiny.txt:2: cells need the island's area first"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+}
+
+TEST(IslandCast, StandsAreTheIslandTables) {
+  constexpr int kWaffleIsland = 2;
+  IslandSource table{.areaIndex = kWaffleIsland};
+  for (const IslandStand& stand : IslandTable::Of(kWaffleIsland).stands) {
+    table.stands.push_back({.place = {"isle.txt", 3},
+                            .index = static_cast<int>(table.stands.size()),
+                            .waffle = stand.iType == 1,
+                            .at = stand.ground});
+  }
+  ASSERT_GE(table.stands.size(), 2u);
+  EXPECT_NO_THROW(CheckStands(table));
+  const std::pair<std::function<void(IslandSource&)>, const char*> cases[] = {
+      {[](IslandSource& island) { island.stands[1].at.x += 1; }, "isle.txt:3: stand 1 is at"},
+      {[](IslandSource& island) { island.stands[0].waffle = false; }, "stand 0 sells juice, but the island"},
+      {[](IslandSource& island) { island.stands.pop_back(); },
+       "stands in the island table, and the island only"},
+      {[](IslandSource& island) { island.stands.push_back(island.stands.back()); }, "is written where stand"},
+      {[](IslandSource& island) { std::swap(island.stands[0], island.stands[1]); },
+       "stand 1 is written where"},
+  };
+  for (const auto& [change, message] : cases) {
+    IslandSource island = table;
+    change(island);
+    EXPECT_THAT([&] { CheckStands(island); }, ThrowsMessage<SourceError>(HasSubstr(message))) << message;
+  }
+}
+
+TEST(IslandCast, EveryBoxAndBoardHasATableRow) {
+  const IslandSource island = Read(std::string(kArea) + "\nboard 205010001 at=-33,25\nbox 8047 at=-55,25");
+  EXPECT_NO_THROW(CheckRows(island, {{204001001}, {205010001}})) << "the captain's diary has no row";
+  EXPECT_THAT(
+      [&] {
+        CheckRows(island, {{204001001}, {}});
+      },
+      ThrowsMessage<SourceError>(HasSubstr("tiny.txt:8: board 205010001 has no row")));
+  EXPECT_THAT(
+      [&] {
+        CheckRows(island, {{}, {205010001}});
+      },
+      ThrowsMessage<SourceError>(HasSubstr("tiny.txt:4: box 204001001 has no row")));
 }
 
 }  // namespace

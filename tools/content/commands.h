@@ -16,6 +16,8 @@ struct DrawRequest {
   // A clip to hold models and characters in, at that second; without one they idle.
   std::string pose;
   float poseAt = 0;
+  // The spot of an island to frame, instead of the player's.
+  std::string spot = "player";
 };
 
 std::vector<std::string> DrawableKinds();

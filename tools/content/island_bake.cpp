@@ -1,5 +1,7 @@
 #include "content/island_bake.h"
 
+#include <array>
+#include <set>
 #include <thread>
 
 #include "content/shapes.h"
@@ -9,6 +11,9 @@ namespace squeeze::content {
 namespace {
 
 constexpr float kLedge = 0.4f;
+// The palette's colours of the ground, which an island may give its own.
+constexpr std::array<std::string_view, 7> kGroundNames = {"grass",    "grass_light", "sand",  "sand_light",
+                                                          "sand_wet", "path",        "cobble"};
 constexpr float kLedgeBevel = 0.12f;
 // How far the beach runs on under the water, so that the waterline is not drawn with a ruler.
 constexpr float kSkirtWidth = 1.6f;
@@ -116,6 +121,7 @@ class IslandReader {
     Rect area;
     for (const Vec2& point : _island.shore) area.Include(point);
     _island.area = {area.min - _island.margin, area.max + _island.margin};
+    CheckCast(_island);
     return std::move(_island);
   }
 
@@ -139,14 +145,88 @@ class IslandReader {
     } else if (line.keyword == "margin") {
       line.Expect(1, 1);
       _island.margin = line.Word(0).Float();
-    } else if (line.keyword != "prop" && line.keyword != "scatter" && line.keyword != "spot") {
-      line.Fail("\"{}\" is not part of an island: shore, grass, path, cobbles, prop, scatter, spot or margin",
-                line.keyword);
+    } else if (line.keyword == "ground") {
+      line.Expect(0, 0, {kGroundNames.begin(), kGroundNames.end()});
+      for (const auto& [name, value] : line.options) _island.ground[name] = _models.palette.Parse(value);
+    } else if (line.keyword == "area") {
+      line.Expect(1, 1);
+      _island.areaIndex = line.Word(0).Int();
+      if (_island.areaIndex < 0) line.Word(0).Fail("an area is numbered from 0");
+    } else if (line.keyword == "stand") {
+      // Read first, so that scatter keeps off the queues wherever they are written.
+      ReadStand(line);
+    } else if (!kPlacements.contains(line.keyword)) {
+      line.Fail(
+          "\"{}\" is not part of an island: shore, grass, path, cobbles, prop, scatter, spot, margin, area, "
+          "stand, box, board, object, character or cells",
+          line.keyword);
     }
   }
 
+  static inline const std::set<std::string, std::less<>> kPlacements = {
+      "prop", "scatter", "spot", "box", "board", "object", "character", "cells"};
+
+  void ReadStand(const Line& line) {
+    line.Expect(2, 2, {"at", "turn"});
+    constexpr std::pair<std::string_view, const char*> kKinds[] = {{"juice", "juice_stand"},
+                                                                   {"waffle", "waffle_stand"}};
+    const char* model = line.Word(1).OneOf(kKinds);
+    IslandSource::Stand stand{line, line.Word(0).Int(), line.Word(1).text == "waffle",
+                              line.Option("at").AsVec2(), line.Get("turn", 0.f)};
+    if (stand.yaw != 0 && stand.yaw != 180) line.Option("turn").Fail("a stand turns 0 or 180");
+    stand.firstBlocker = _island.blockers.size();
+    // The counter faces down the queue.
+    AddProp(Value{line, model}, AtHeight(stand.at, GroundHeight(_island, stand.at)), stand.yaw - 90, 1);
+    stand.endBlocker = _island.blockers.size();
+    AddSpot(fmt::format("stand{}", stand.index), stand.at, stand.yaw);
+    _island.stands.push_back(stand);
+  }
+
+  // A prop that the game finds by the spot of the same place.
+  void AddMarked(const Line& line, const Value& model, const std::string& spot) {
+    line.Expect(line.keyword == "object" ? 2 : 1, line.keyword == "object" ? 2 : 1, {"at", "turn"});
+    const Vec2 at = line.Option("at").AsVec2();
+    AddProp(model, AtHeight(at, GroundHeight(_island, at)), line.Get("turn", 0.f), 1,
+            line.keyword != "object");
+    AddSpot(spot, at, line.Get("turn", 0.f));
+  }
+
+  void AddSpot(const std::string& name, Vec2 at, float heading) {
+    _island.spots.push_back({name, AtHeight(at, GroundHeight(_island, at)), heading});
+  }
+
+  IslandSource::Cell ReadCell(const Value& value) const {
+    if (_island.areaIndex < 0) value.Fail("cells need the island's area first");
+    const std::vector<float> xy = value.Floats();
+    if (xy.size() != 2 || xy[0] != std::floor(xy[0]) || xy[1] != std::floor(xy[1]))
+      value.Fail("a cell is two whole numbers, x,y");
+    return {value, static_cast<int>(xy[0]), static_cast<int>(xy[1])};
+  }
+
   void ReadPlacement(const Line& line) {
-    if (line.keyword == "prop") {
+    if (line.keyword == "box") {
+      AddMarked(line, Value{line, "chest"}, "box" + line.Word(0).text);
+      _island.boxes.push_back({line, line.Word(0).Int(), line.Option("at").AsVec2()});
+    } else if (line.keyword == "board") {
+      AddMarked(line, Value{line, "noticeboard"}, "board" + line.Word(0).text);
+      _island.boards.push_back({line, line.Word(0).Int(), line.Option("at").AsVec2()});
+    } else if (line.keyword == "object") {
+      // Scripts and the save's option list address the objects by number, so they are written in order.
+      if (line.Word(0).Int() != _island.objectCount)
+        line.Word(0).Fail("area object {} is written where object {} belongs", line.Word(0).Int(),
+                          _island.objectCount);
+      AddMarked(line, line.Word(1), "object" + line.Word(0).text);
+      ++_island.objectCount;
+    } else if (line.keyword == "character") {
+      line.Expect(1, 1, {"at", "face", "enable"});
+      const int enable = line.Get("enable", 1);
+      if (enable != 0 && enable != 1) line.Option("enable").Fail("enable is 0 or 1");
+      _island.characters.push_back(
+          {ReadCell(line.Option("at")), line.Word(0).Int(), line.Get("face", 0), enable == 1});
+    } else if (line.keyword == "cells") {
+      line.Expect(1, Line::kAny);
+      for (const Value& word : line.words) _island.cells.push_back(ReadCell(word));
+    } else if (line.keyword == "prop") {
       line.Expect(1, 1, {"at", "y", "turn", "scale"});
       const Vec2 at = line.Option("at").AsVec2();
       const float y = line.Find("y") ? line.Get("y", 0.f) : GroundHeight(_island, at);
@@ -161,7 +241,9 @@ class IslandReader {
     }
   }
 
-  void AddProp(const Value& name, const Vec3& position, float heading, float scale) {
+  // An area object's solids are left out of the walkable surface: the game bars the way with the object's
+  // own obstacle, which it lifts when the object opens.
+  void AddProp(const Value& name, const Vec3& position, float heading, float scale, bool solid = true) {
     const Model& model = _models.Get(name);
     const Bounds bounds = model.Flatten().Measure();
     const Vec2 reach =
@@ -169,10 +251,10 @@ class IslandReader {
     _island.props.push_back({name.text, position, heading, scale});
     _island.footprints.push_back(std::min(reach.x, reach.y) * scale);
     const Mat4 placement = Compose(position, FromAngles({0, heading, 0}), Vec3(scale));
-    for (const Model::Solid& solid : model.solids) {
-      if (solid.kind != Model::Solid::Kind::Wall) continue;
+    for (const Model::Solid& part : model.solids) {
+      if (!solid || part.kind != Model::Solid::Kind::Wall) continue;
       _island.blockers.push_back(
-          {placement * Vec4(solid.centre, 1), solid.size * scale, WrapDegrees(solid.heading + heading)});
+          {placement * Vec4(part.centre, 1), part.size * scale, WrapDegrees(part.heading + heading)});
     }
   }
 
@@ -224,7 +306,8 @@ class IslandReader {
     for (size_t i = 0; i < _island.props.size(); ++i) {
       if (glm::distance(XZ(_island.props[i].position), at) < _island.footprints[i] + spacing) return false;
     }
-    return true;
+    return std::ranges::none_of(_island.stands,
+                                [&](const auto& stand) { return InQueue(stand, at, spacing); });
   }
 
   PropModels _models;
@@ -289,8 +372,11 @@ Stone StoneAt(Vec2 p, float size) {
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 struct GroundColors {
-  explicit GroundColors(const Palette& palette) {
-    const auto named = [&](const char* name) { return Rgb(palette.Parse(Value{{}, name})); };
+  GroundColors(const Palette& palette, const IslandSource& island) {
+    const auto named = [&](const char* name) {
+      const auto own = island.ground.find(name);
+      return Rgb(own != island.ground.end() ? own->second : palette.Parse(Value{{}, name}));
+    };
     grass = named("grass");
     grassLight = named("grass_light");
     sand = named("sand");
@@ -376,7 +462,7 @@ float GroundHeight(const IslandSource& island, Vec2 point) { return IsOnLawn(isl
 Image BakeGroundTexture(const IslandSource& island, const Palette& palette, float texelsPerMetre) {
   const Vec2 size = island.area.Size() * texelsPerMetre;
   Image image(glm::max(Pixels(glm::ceil(size)), 1));
-  const GroundColors colors(palette);
+  const GroundColors colors(palette, island);
   const auto bakeRows = [&](int first, int step) {
     for (int y = first; y < image.size.y; y += step) {
       for (int x = 0; x < image.size.x; ++x) {

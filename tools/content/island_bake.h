@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,22 @@
 //   scatter flowers_pink count=12 seed=3 on=grass area=-10,0,10,20 scale=0.8,1.2
 //   spot player at=0,-14 turn=0          a named place for the game
 //   margin 10                            sea around the shore that the ground texture still covers
+//   ground grass=9BD955 sand=sand_light  the island's own colours for its ground, in place of the palette's
+//                                        grass, grass_light, sand, sand_light, sand_wet, path and cobble
+//
+// An island of the game also says which area it is, and where its stands, boxes, boards and area objects
+// stand; each becomes a model and a spot named after it ("stand0", "box204001001", "board205010001",
+// "object1"). Its cast is written in cells of the area's grid, and the build writes them into the area's
+// placement file. A stand keeps the ground of its queue clear: scatter stays off it, and a prop there, a
+// ledge, the shore or a character on an unwalkable cell fails the build.
+//
+//   area 0
+//   stand 0 juice at=-24,8 turn=0        turn 0 lines the queue up toward -x, 180 toward +x
+//   box 204001001 at=3,4 turn=20
+//   board 205010001 at=6,2 turn=180
+//   object 0 fence at=10,12 turn=90
+//   character 55 at=15,32 face=0         face is a direction code; enable=0 places it switched off
+//   cells 45,5 9,21                      cells that scripts send characters to, which must be walkable
 namespace squeeze::content {
 
 struct IslandSource {
@@ -39,6 +57,42 @@ struct IslandSource {
   std::vector<Blocker> blockers;
   float margin = 10;
   Rect area;
+  // Colours of the ground that differ from the palette's, by the palette's name.
+  std::map<std::string, Color> ground;
+
+  struct Cell {
+    Place place;
+    int x = 0, y = 0;
+  };
+  struct Character {
+    Cell cell;
+    int index = 0;
+    int face = 0;
+    bool enable = true;
+  };
+  struct Stand {
+    Place place;
+    int index = 0;
+    bool waffle = false;
+    Vec2 at;
+    float yaw = 0;
+    // The stand's own solids, which its queue does not count.
+    size_t firstBlocker = 0, endBlocker = 0;
+  };
+  // -1 for an island that is only drawn, such as the title's.
+  int areaIndex = -1;
+  std::vector<Character> characters;
+  std::vector<Cell> cells;
+  std::vector<Stand> stands;
+  struct Marked {
+    Place place;
+    int index = 0;
+    Vec2 at;
+  };
+  // Boxes' triggers react to anyone, so no character may be placed in one.
+  std::vector<Marked> boxes;
+  std::vector<Marked> boards;
+  int objectCount = 0;
 };
 
 // Models are read for their footprints and solids.
@@ -56,5 +110,29 @@ Image BakeGroundTexture(const IslandSource& island, const Palette& palette, floa
 // With the beach that goes on under the water for drawing, without it for walking.
 Mesh BuildGroundMesh(const IslandSource& island, bool underWater);
 IslandLayout MakeLayout(const IslandSource& island);
+
+// The ground that a stand's queue needs, in the stand's frame: metres along the queue (behind it negative)
+// and toward +z.
+struct QueueGround {
+  static constexpr float kBehind = 5, kAlong = 19, kTowardPlusZ = 4, kTowardMinusZ = 5, kExit = 11;
+};
+// Whether a point lies on the ground of the stand's queue or its way out, or within `margin` of them.
+bool InQueue(const IslandSource::Stand& stand, Vec2 point, float margin = 0);
+// Where a walker fits: on land clear of the shore and of every solid.
+bool IsWalkable(const IslandSource& island, Vec2 point);
+// World (x, z) of a cell of the island's grid.
+Vec2 CellPosition(const IslandSource& island, int x, int y);
+// Fails at the line of the first character, cell or stand that breaks the rules above.
+void CheckCast(const IslandSource& island);
+// Fails unless the island's stands are the island table's, in its order, at its places and of its kinds.
+void CheckStands(const IslandSource& island);
+// The indexes that the box and board tables give rows to.
+struct TableRows {
+  std::set<int> boxes, boards;
+};
+// Fails at the first box or board without a row; only the captain's diary box has none.
+void CheckRows(const IslandSource& island, const TableRows& rows);
+// The area's placement file: a line a character, its fields separated by '*'.
+std::string PlacementFile(const IslandSource& island);
 
 }  // namespace squeeze::content

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/compilers.h"
 #include "content/island_bake.h"
 
@@ -7,17 +9,30 @@ namespace {
 // Sixteen texels a metre keeps a path's edge soft but not blurred at the field camera's distance.
 constexpr float kTexelsPerMetre = 16;
 
+// The first word of each line of that keyword.
+std::set<int> ReadIndexes(const Path& table, std::string_view keyword) {
+  std::set<int> indexes;
+  for (const Line& line : ReadSource(table)) {
+    if (line.keyword == keyword && !line.words.empty()) indexes.insert(line.Word(0).Int());
+  }
+  return indexes;
+}
+
 }  // namespace
 
 void AddIslands(Build& build) {
   const auto sources = std::make_shared<const ModelSources>(build);
+  const Path boxTable = build.ContentFolder() / "tables" / "mapbox.txt";
+  const Path boardTable = build.ContentFolder() / "tables" / "informationboard.txt";
   for (const Path& file : build.Sources("islands", ".txt")) {
     const std::string name = file.stem().string();
     Fingerprint inputs = sources->fingerprint;
-    inputs.AddFiles({file});
+    inputs.AddFiles({file, boxTable, boardTable});
     // Baking the ground is slow, so the fingerprint keeps it to the islands whose sources have changed.
-    build.Add("Islands/" + name, inputs, [sources, file, name] {
+    build.Add("Islands/" + name, inputs, [sources, file, name, boxTable, boardTable] {
       const IslandSource island = ReadIsland(ReadSource(file), name, sources->palette, sources->library);
+      CheckStands(island);
+      CheckRows(island, {ReadIndexes(boxTable, "box"), ReadIndexes(boardTable, "board")});
       const std::string prefix = "Islands/" + name + "/";
       Products products = {
           {prefix + "layout.bin", Pack(MakeLayout(island))},
@@ -26,6 +41,8 @@ void AddIslands(Build& build) {
       const std::string navigation =
           BakeNavigation(BuildGroundMesh(island, false), island.blockers, WalkerShape(), Place{file});
       if (!navigation.empty()) products[prefix + "navmesh.bin"] = navigation;
+      if (island.areaIndex >= 0)
+        products[fmt::format("Script/m{}s.txt", island.areaIndex)] = PlacementFile(island);
       return products;
     });
   }

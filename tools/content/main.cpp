@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   draw->add_option("-l,--level", request.level, "The graphics level, 0 to 2")->check(CLI::Range(0, 2));
   draw->add_option("--pose", request.pose, "A clip to hold models in, such as walk");
   draw->add_option("--at", request.poseAt, "The second of the clip to hold them at");
+  draw->add_option("--spot", request.spot, "The spot of an island to frame, such as stand0");
 
   ListenRequest listen;
   CLI::App* sounds =

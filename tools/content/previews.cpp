@@ -83,16 +83,19 @@ Image DrawIsland(const DrawRequest& request, Engine& engine) {
     throw SourceError("There is no island " + name + ".");
   Object& root = Scenes::Main();
   IslandView& island = IslandView::AddTo(root.AddChild("island"), name);
-  // The field camera follows the player, who starts at the spot of that name.
-  Vec3 target = AtHeight(island.Layout().area.Centre(), 0);
+  // The field camera follows the player, who starts at the spot of that name, unless another is asked for.
+  std::optional<Vec3> target;
   for (const IslandLayout::Spot& spot : island.Layout().spots) {
-    if (spot.name == "player") target = spot.position;
+    if (spot.name == request.spot) target = spot.position;
     if (!Resources::Exists("Models/" + spot.name)) continue;
     Object& character = root.AddChild(spot.name, spot.position);
     character.SetHeading(spot.heading);
     ModelView::AddTo(character, spot.name);
   }
-  IslandView::Frame(root.AddChild("camera").Add<Camera>(), target);
+  if (!target && request.spot != "player")
+    throw SourceError("Island " + name + " has no spot " + request.spot + ".");
+  IslandView::Frame(root.AddChild("camera").Add<Camera>(),
+                    target.value_or(AtHeight(island.Layout().area.Centre(), 0)));
   return Capture(engine);
 }
 

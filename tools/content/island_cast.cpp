@@ -1,0 +1,164 @@
+#include <set>
+
+#include "content/island_bake.h"
+#include "core/rules/island_grid.h"
+#include "field/area/island_table.h"
+
+namespace squeeze::content {
+namespace {
+
+// Walkers keep this far from the water's edge and from solids (the walker's radius and a little).
+constexpr float kShoreClearance = 0.6f;
+constexpr float kSolidClearance = 0.35f;
+// How far a box's trigger reaches from the box.
+constexpr float kBoxTrigger = 2.5f;
+// Served customers leave toward -z from this far along the queue, on a way this wide.
+constexpr float kExitAlong = 2, kExitHalfWidth = 1.2f;
+// The captain's diary in the old ship, which the box table does not list.
+constexpr int kDiaryBox = 8047;
+// The avatar's placement record, which every area must hold.
+constexpr int kPlayer = 55;
+
+bool InBlocker(const Blocker& blocker, Vec2 point, float margin) {
+  const float turn = glm::radians(blocker.heading);
+  const Vec2 offset = point - XZ(blocker.centre);
+  // The blocker's own axes: x to its side, z ahead.
+  const Vec2 local(offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                   offset.x * std::sin(turn) + offset.y * std::cos(turn));
+  return std::abs(local.x) < blocker.size.x / 2 + margin && std::abs(local.y) < blocker.size.z / 2 + margin;
+}
+
+// Along the queue and toward +z, from the stand.
+Vec2 QueueFrame(const IslandSource::Stand& stand, Vec2 point) {
+  const Vec2 offset = point - stand.at;
+  return {stand.yaw == 0 ? -offset.x : offset.x, offset.y};
+}
+
+std::string Describe(Vec2 point) { return fmt::format("({:.1f}, {:.1f})", point.x, point.y); }
+
+void CheckQueue(const IslandSource& island, const IslandSource::Stand& stand) {
+  const bool lawn = IsOnLawn(island, stand.at);
+  const float toward = stand.yaw == 0 ? -1 : 1;
+  constexpr float kStep = 0.5f;
+  for (float along = -QueueGround::kBehind; along <= QueueGround::kAlong; along += kStep) {
+    for (float z = -QueueGround::kTowardMinusZ; z <= QueueGround::kTowardPlusZ; z += kStep) {
+      const Vec2 point = stand.at + Vec2(along * toward, z);
+      if (ShoreDistance(island.shore, point) < kShoreClearance)
+        stand.place.Fail("stand {} has no room for its queue: {} is off the island", stand.index,
+                         Describe(point));
+      if (IsOnLawn(island, point) != lawn)
+        stand.place.Fail("stand {} has no room for its queue: {} is over the lawn's ledge", stand.index,
+                         Describe(point));
+      for (size_t i = 0; i < island.blockers.size(); ++i) {
+        if ((i < stand.firstBlocker || i >= stand.endBlocker) && InBlocker(island.blockers[i], point, 0))
+          stand.place.Fail("stand {} has no room for its queue: a solid stands at {}", stand.index,
+                           Describe(point));
+      }
+    }
+  }
+  for (const IslandLayout::Prop& prop : island.props) {
+    const Vec2 at = XZ(prop.position);
+    if (glm::distance(at, stand.at) > 0.01f && InQueue(stand, at))
+      stand.place.Fail("stand {} has no room for its queue: {} stands at {}", stand.index, prop.model,
+                       Describe(at));
+  }
+  // Served customers leave toward -z, from the head of the queue.
+  for (float z = QueueGround::kTowardMinusZ; z <= QueueGround::kExit; z += kStep) {
+    const Vec2 point = stand.at + Vec2(kExitAlong * toward, -z);
+    if (!IsWalkable(island, point))
+      stand.place.Fail("stand {} has no way out toward -z: {} is not walkable", stand.index, Describe(point));
+  }
+}
+
+void CheckCell(const IslandSource& island, const IslandSource::Cell& cell, const std::string& who) {
+  const Vec2 at = CellPosition(island, cell.x, cell.y);
+  if (!IsWalkable(island, at))
+    cell.place.Fail("{} on cell {},{} at {}, where no one can walk", who, cell.x, cell.y, Describe(at));
+  for (const IslandSource::Marked& box : island.boxes) {
+    if (glm::distance(at, box.at) < kBoxTrigger)
+      cell.place.Fail("{} on cell {},{}, in the trigger of box {}", who, cell.x, cell.y, box.index);
+  }
+}
+
+}  // namespace
+
+bool InQueue(const IslandSource::Stand& stand, Vec2 point, float margin) {
+  const Vec2 local = QueueFrame(stand, point);
+  const bool queue = local.x > -QueueGround::kBehind - margin && local.x < QueueGround::kAlong + margin &&
+                     local.y > -QueueGround::kTowardMinusZ - margin &&
+                     local.y < QueueGround::kTowardPlusZ + margin;
+  const bool exit = std::abs(local.x - kExitAlong) < kExitHalfWidth + margin &&
+                    local.y > -QueueGround::kExit - margin && local.y <= -QueueGround::kTowardMinusZ;
+  return queue || exit;
+}
+
+bool IsWalkable(const IslandSource& island, Vec2 point) {
+  if (ShoreDistance(island.shore, point) < kShoreClearance) return false;
+  return std::ranges::none_of(
+      island.blockers, [&](const Blocker& blocker) { return InBlocker(blocker, point, kSolidClearance); });
+}
+
+Vec2 CellPosition(const IslandSource& island, int x, int y) {
+  return IslandGrid::Position(island.areaIndex, static_cast<float>(x), static_cast<float>(y));
+}
+
+void CheckCast(const IslandSource& island) {
+  std::set<int> placed;
+  for (const IslandSource::Character& character : island.characters) {
+    if (!placed.insert(character.index).second)
+      character.cell.place.Fail("character {} is placed twice", character.index);
+    CheckCell(island, character.cell, fmt::format("character {} stands", character.index));
+  }
+  for (const IslandSource::Cell& cell : island.cells) CheckCell(island, cell, "a scripted walk ends");
+  for (const IslandSource::Stand& stand : island.stands) CheckQueue(island, stand);
+  if (island.areaIndex >= 0 && !placed.contains(kPlayer)) {
+    Place{.file = island.name}.Fail("area {} places no character {}, the player's arrival", island.areaIndex,
+                                    kPlayer);
+  }
+}
+
+void CheckStands(const IslandSource& island) {
+  if (island.areaIndex < 0) return;
+  const std::span<const IslandStand> table = IslandTable::Of(island.areaIndex).stands;
+  for (size_t i = 0; i < island.stands.size(); ++i) {
+    const IslandSource::Stand& stand = island.stands[i];
+    if (stand.index != static_cast<int>(i))
+      stand.place.Fail("stand {} is written where stand {} belongs", stand.index, i);
+    if (i >= table.size())
+      stand.place.Fail("the island table has {} stands for area {}, not {}", table.size(), island.areaIndex,
+                       i + 1);
+    if (glm::distance(stand.at, table[i].ground) > 0.01f)
+      stand.place.Fail("stand {} is at {}, where the island table has it at {}", i, Describe(stand.at),
+                       Describe(table[i].ground));
+    if (stand.waffle != (table[i].iType == 1))
+      stand.place.Fail("stand {} sells {}, but the island table says {}", i,
+                       stand.waffle ? "waffles" : "juice", table[i].iType == 1 ? "waffles" : "juice");
+  }
+  if (island.stands.size() < table.size())
+    Place{.file = island.name}.Fail("area {} has {} stands in the island table, and the island only {}",
+                                    island.areaIndex, table.size(), island.stands.size());
+}
+
+void CheckRows(const IslandSource& island, const TableRows& rows) {
+  for (const IslandSource::Marked& box : island.boxes) {
+    if (box.index != kDiaryBox && !rows.boxes.contains(box.index))
+      box.place.Fail("box {} has no row in content/tables/mapbox.txt", box.index);
+  }
+  for (const IslandSource::Marked& board : island.boards) {
+    if (!rows.boards.contains(board.index))
+      board.place.Fail("board {} has no row in content/tables/informationboard.txt", board.index);
+  }
+}
+
+std::string PlacementFile(const IslandSource& island) {
+  std::string text;
+  for (const IslandSource::Character& character : island.characters) {
+    if (!text.empty()) text += '\n';
+    // The first field is free: the index again, for a reader of the file.
+    text += fmt::format("{0}*{0}*{0}*{1}*{2}*{3}*0*0*{4}", character.index, character.cell.x,
+                        character.cell.y, character.face, character.enable ? 1 : 0);
+  }
+  return text;
+}
+
+}  // namespace squeeze::content
