@@ -1,16 +1,26 @@
 #include "field/first_scene.h"
 
+#include "core/rules/inventory_manager.h"
+#include "core/rules/user_info_manager.h"
 #include "core/tables/excel_data_manager.h"
+#include "engine/animation/motion.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/island_view.h"
 #include "engine/render/model_view.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/sprite.h"
+#include "field/characters/character_player.h"
+#include "field/control/camera_follow_manager.h"
+#include "field/control/player_control.h"
 #include "field/walker.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
+#include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
 #include "shell/title/title_managers.h"
 
@@ -26,6 +36,38 @@ struct Islander {
 };
 constexpr Islander kIslanders[] = {{"mina", 2.5f}, {"kai", 3}, {"poppy", 2}, {"bo", 2.5f}, {"sunny", 3}};
 
+// The field camera looks down this steeply, turned a little to the west, and zooms toward the compass.
+constexpr float kCameraPitch = 36.7f;
+constexpr float kCameraYaw = -19.5f;
+constexpr float kCameraFieldOfView = 30;
+const Vec3 kCompassRoot{-37, 3, -22};
+constexpr int kLayerGround = 15;
+// The waypoint mark: a ring lying on the sand, its size in canvas pixels and its height over it.
+constexpr float kWaypointPixels = 140;
+constexpr float kWaypointLift = 0.05f;
+
+void BuildWaypoint(Object& mark) {
+  Object& ring = mark.AddChild("ring", {0, kWaypointLift, 0});
+  ring.SetAngles({90, 0, 0});
+  ui::Canvas& canvas = ring.Add<ui::Canvas>(ui::Canvas::Space::World);
+  canvas.facesCamera = false;
+  ring.AddChild("sprite").Add<ui::Sprite>("field/marker").SetSize({kWaypointPixels, kWaypointPixels});
+  mark.SetLocalScale(0.5f);
+  Motion::Scale(mark, 1, 0.25f, Ease::OutBack);
+}
+
+void AddCamera(Object& root, Object& player) {
+  Object& camera = root.AddChild("camera");
+  camera.SetAngles({kCameraPitch, kCameraYaw, 0});
+  Camera& lens = camera.Add<Camera>();
+  lens.fieldOfView = kCameraFieldOfView;
+  lens.nearest = 2;
+  lens.farthest = 400;
+  const CameraCompass compass = PlaceCameraCompass(root, kCompassRoot, kCameraYaw);
+  CameraFollowManager& follow = camera.Add<CameraFollowManager>(compass);
+  follow.SetTargetMain(player, false);
+}
+
 Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, float heading) {
   Object& character = parent.AddChild(name, at);
   character.SetHeading(heading);
@@ -35,10 +77,8 @@ Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, fl
   return character;
 }
 
-void AddHud(Object& root) {
-  Object& hud = root.AddChild("hud");
-  hud.Add<ui::Canvas>();
-  theme::TopBar(hud, "top");
+void AddFieldHud(Object& root) {
+  Object& hud = squeeze::AddHud(root).Self();
   const ExcelDataManager& texts = ExcelDataManager::Get();
   ui::Sprite& talk =
       theme::TalkBox(hud, "talk", texts.GetGameText("guide_name"), texts.GetGameText("field_welcome"));
@@ -53,6 +93,9 @@ void BuildFirstScene(Object& root) {
   Object& land = root.AddChild("island");
   const IslandView& island = IslandView::AddTo(land, kIsland);
   land.Add<NavSurface>(fmt::format("Islands/{}/navmesh", kIsland));
+  Object& ground = land.AddChild("ground");
+  ground.SetLayer(kLayerGround);
+  ground.Add<MeshCollider>(std::make_shared<const Mesh>(island.Layout().ground));
 
   Object& people = root.AddChild("people");
   for (const Islander& islander : kIslanders) {
@@ -60,8 +103,12 @@ void BuildFirstScene(Object& root) {
     AddCharacter(people, islander.name, spot.position, spot.heading).Add<Stroller>(islander.range);
   }
   const IslandLayout::Spot start = island.Spot("player");
-  Object& player = AddCharacter(people, "player", start.position, start.heading);
-  player.Add<TapToWalk>();
+  // The avatar goes where it is sent by its own rules, not a stroller's.
+  Object& player = people.AddChild("55.PlayerCharacter", start.position);
+  player.SetHeading(start.heading);
+  ModelView::AddTo(player, "player");
+  player.Add<NavAgent>();
+  CharacterPlayer& avatar = player.Add<CharacterPlayer>();
 
   const IslandLayout::Spot perch = island.Spot("parrot");
   Object& parrot = people.AddChild("parrot", perch.position);
@@ -69,11 +116,16 @@ void BuildFirstScene(Object& root) {
   ModelView::AddTo(parrot, "parrot");
   parrot.Add<Companion>(player);
 
-  Object& camera = root.AddChild("camera");
-  camera.Add<Camera>();
-  camera.Add<FollowCamera>(player);
+  AddCamera(root, player);
+  PlayerControl& control =
+      root.AddChild("control").Add<PlayerControl>(MaskOf(kLayerGround), avatar, BuildWaypoint);
+  root.AddChild("field").Add<GameFieldManager>(avatar, control);
 
-  AddHud(root);
+  AddFieldHud(root);
+  // After the HUD, which registers with them as it starts.
+  Object& rules = root.AddChild("rules");
+  rules.Add<UserInfoManager>();
+  rules.Add<InventoryManager>();
   AddPopupManager(root);
   AddToastManager(root);
   AudioManager::This().PlayMusic(GameMusic::BGM_Island_0_Fruit);

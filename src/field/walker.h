@@ -30,19 +30,6 @@ class Walker : public Component {
   Ref<Animator> _animator;
 };
 
-// Sends the avatar where the player taps the ground, unless the tap lands on a widget or was a drag. A ring
-// marks the spot until the avatar gets there.
-class TapToWalk : public Component {
- private:
-  void OnStart() override;
-  void OnUpdate() override;
-  void Mark(const Vec3& point);
-
-  Vec2 _pressedAt;
-  bool _pressOnGround = false;
-  Ref<Object> _marker;
-};
-
 // Strolls between a few places near where it started, with a rest at each.
 class Stroller : public Component {
  public:
@@ -65,19 +52,6 @@ class Companion : public Component {
   void OnLateUpdate() override;
 
   Ref<Object> _leader;
-};
-
-// Keeps the field camera on its target, gliding after it.
-class FollowCamera : public Component {
- public:
-  explicit FollowCamera(Ref<Object> target) : _target(target) {}
-
- private:
-  void OnStart() override;
-  void OnLateUpdate() override;
-
-  Ref<Object> _target;
-  Vec3 _looking;
 };
 
 }  // namespace squeeze

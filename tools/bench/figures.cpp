@@ -27,6 +27,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "protocol/encoding.h"
 #include "protocol/reply.h"
 
@@ -134,6 +135,30 @@ double Milliseconds(int repeats, Work work) {
   }
   std::ranges::nth_element(times, times.begin() + times.size() / 2);
   return times[times.size() / 2];
+}
+
+// Game seconds a wall second on the home island, stepping without drawing: its islanders strolling, the
+// avatar walking back and forth by taps and the camera following.
+double SimulationOverRealtime() {
+  constexpr int kSteps = 20 * Time::kStepsPerSecond;
+  constexpr int kStepsBetweenTaps = 2 * Time::kStepsPerSecond;
+  const Vec2 kTaps[] = {{120, -200}, {-150, 150}};
+  TemporaryFolder data;
+  Engine engine(EngineOptions{.dataFolder = data.Get()});
+  RegisterScenes();
+  Scenes::Load(kFirstScene);
+  for (int i = 0; i < kSettleSteps; ++i) engine.Step();
+  const double spent = Milliseconds(1, [&] {
+    for (int i = 0; i < kSteps; ++i) {
+      if (i % kStepsBetweenTaps == 0) {
+        const Vec2 tap = kTaps[(i / kStepsBetweenTaps) % 2];
+        Input::Push(TouchEvent{TouchEvent::Kind::Down, 0, tap});
+        Input::Push(TouchEvent{TouchEvent::Kind::Up, 0, tap});
+      }
+      engine.Step();
+    }
+  });
+  return (static_cast<double>(kSteps) / Time::kStepsPerSecond) / (spent / 1000);
 }
 
 double NavigationBake() {
@@ -296,6 +321,7 @@ const std::map<std::string, std::function<double()>>& Figures() {
       {"walkers_step_ms", WalkersStep},
       {"sound_mix_ms_per_second", SoundMix},
       {"upload_x_sqlite", UploadOverSqlite},
+      {"sim_x_realtime", SimulationOverRealtime},
   };
   return figures;
 }

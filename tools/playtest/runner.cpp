@@ -12,9 +12,11 @@
 #include "engine/base/fault.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
+#include "field/characters/character_player.h"
 #include "playtest/view.h"
 #include "server/account/login_manager.h"
 #include "server/services/server_address.h"
@@ -28,6 +30,16 @@ constexpr float kDefaultPatience = 30;
 // A finger stays down this long in a tap, as a person's does.
 constexpr float kTapSeconds = 0.1f;
 constexpr const char* kFailureShot = "playtest-failure.png";
+// A walk ends this near the object, in world units: about a character's height.
+constexpr float kWalkReach = 2.5f;
+constexpr float kWalkPatience = 60;
+// Each tap of a walk goes at most this far from the avatar on the screen, and keeps clear of the screen's
+// edges and of the top bar, in pixels.
+constexpr float kWalkStride = 360;
+constexpr float kWalkMargin = 60;
+constexpr float kWalkTopBar = 200;
+// After a tap the avatar walks this long before the next, unless it stops sooner.
+constexpr float kWalkLeg = 1.5f;
 
 // What ends a run: an unmet expectation, a fault, a script that asks for the impossible.
 struct Failure : std::runtime_error {
@@ -46,7 +58,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"type", &Runner::Type},       {"until", &Runner::Until},       {"expect", &Runner::Expect},
     {"screen", &Runner::Screen},   {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
     {"export", &Runner::Export},   {"login", &Runner::Login},       {"restart", &Runner::Restart},
-    {"network", &Runner::Network}, {"requests", &Runner::Requests},
+    {"network", &Runner::Network}, {"requests", &Runner::Requests}, {"walk", &Runner::Walk},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -281,6 +293,46 @@ void Runner::Monkey(const Command& command) {
     }
     // About three touches a second, like a restless child.
     for (int pause = _monkey.Range(10, 30); pause > 0 && steps > 0; --pause, --steps) Step();
+  }
+}
+
+void Runner::Walk(const Command& command) {
+  const Target& target = command.targets[0];
+  if (target.kind != Target::Kind::Name) throw Failure("walk takes an @object of the field");
+  const auto find = [&] {
+    Ref<Object> avatar, goal;
+    Scenes::VisitActive([&](Object& object) {
+      if (!avatar && object.Find<CharacterPlayer>()) avatar = object;
+      if (!goal && PathEndsWith(object.Path(), target.text)) goal = object;
+    });
+    if (!avatar) throw Failure("there is no avatar here");
+    if (!goal) throw Failure(fmt::format("{} is not on the field", target.Describe()));
+    return std::pair{avatar, goal};
+  };
+  const float patience = command.Number(0, kWalkPatience);
+  for (int steps = 0;; ++steps) {
+    const auto [avatar, goal] = find();
+    if (glm::distance(XZ(avatar->Position()), XZ(goal->Position())) <= kWalkReach) return;
+    if (steps > StepsIn(patience))
+      throw Failure(fmt::format("the avatar did not reach {} in {} s", target.Describe(), patience));
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw Failure("there is no camera");
+    // Toward the object on the screen, a stride at a time, inside the part of the screen a thumb reaches.
+    const Vec2 from = ToPixels(Vec2(camera->ToScreen(avatar->Position())));
+    const Vec2 to = ToPixels(Vec2(camera->ToScreen(goal->Position())));
+    const Vec2 way = to - from;
+    Vec2 point = glm::length(way) > kWalkStride ? from + Normalized(way) * kWalkStride : to;
+    point = glm::clamp(point, Vec2(kWalkMargin, kWalkTopBar),
+                       Vec2(kScreenWidth - kWalkMargin, kScreenHeight - kWalkMargin));
+    Touch(static_cast<int>(TouchEvent::Kind::Down), FromPixels(point));
+    StepFor(kTapSeconds);
+    Touch(static_cast<int>(TouchEvent::Kind::Up), FromPixels(point));
+    steps += StepsIn(kTapSeconds) + 1;
+    const Ref<CharacterPlayer> walker = avatar->Find<CharacterPlayer>();
+    for (int leg = StepsIn(kWalkLeg); leg > 0; --leg, ++steps) {
+      Step();
+      if (!walker || walker->GetState() == E_CHARACTER_STATE::IDLE) break;
+    }
   }
 }
 

@@ -64,6 +64,8 @@ class Runner {
   void Screen(const Command& command);
   void Shot(const Command& command);
   void Monkey(const Command& command);
+  // Taps the ground, as a player would, until the avatar stands by the named object.
+  void Walk(const Command& command);
   // As a guest, to the end of the chain of requests that follows.
   void Login(const Command& command);
   void Restart(const Command& command);

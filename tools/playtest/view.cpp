@@ -6,11 +6,11 @@
 #include "engine/ui/inspection.h"
 
 namespace squeeze::playtest {
-namespace {
-
 bool PathEndsWith(std::string_view path, std::string_view name) {
   return path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
 }
+
+namespace {
 
 bool IsOnScreen(Vec2 point) { return glm::all(glm::lessThanEqual(glm::abs(point), kScreenSize / 2.f)); }
 

@@ -14,6 +14,9 @@ namespace squeeze::playtest {
 Vec2 FromPixels(Vec2 pixels);
 Vec2 ToPixels(Vec2 screen);
 
+// An object's or widget's path names the target: "a/b/c" ends with "c" and "b/c", not with "/c" or "b/".
+bool PathEndsWith(std::string_view path, std::string_view name);
+
 // Where a touch on the target lands, in screen space; empty when it does not show.
 std::optional<Vec2> Locate(const Target& target);
 

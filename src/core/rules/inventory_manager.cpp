@@ -39,7 +39,7 @@ bool KeepsShopEntry(int type) { return type == 28 || type == 31; }
 void InventoryManager::OnCreated() { _this = this; }
 
 void InventoryManager::OnStart() {
-  // TODO: ask the HUD to register its setters (main_00::InventoryManagerSetCallback) once it exists.
+  // The HUD, built before this, has registered its setters as it started.
   SetGold(GetGold());
   SetCp(GetCp());
   PushIngredients();

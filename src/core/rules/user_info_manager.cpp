@@ -45,7 +45,7 @@ void UserInfoManager::OnCreated() {
 }
 
 void UserInfoManager::OnStart() {
-  // TODO: ask the HUD to register its setters (main_00::UserInfoManagerSetCallback) once it exists.
+  // The HUD, built before this, has registered its setters as it started.
   // TODO: push the saved island's localised name once the name tables are reachable here.
   Push(_actionSetUserName, GetUserName());
   SetDay(Data().GetDay());

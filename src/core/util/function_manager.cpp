@@ -9,6 +9,16 @@
 
 namespace squeeze {
 
+std::string FunctionManager::FormatN0(int64_t value) {
+  const std::string digits = std::to_string(value < 0 ? -static_cast<uint64_t>(value) : value);
+  std::string grouped = value < 0 ? "-" : "";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
 int FunctionManager::MyRound(float value) {
   if (!(value > 0.0f) && !(value < 0.0f)) return 0;
   const int truncated = static_cast<int>(value);

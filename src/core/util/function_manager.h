@@ -26,6 +26,8 @@ class FunctionManager {
 
   // Half away from zero, summed in single precision.
   static int MyRound(float value);
+  // Whole numbers as the screens show them: digit groups of three, "1,234,567".
+  static std::string FormatN0(int64_t value);
   // A random index, each as likely as its weight; the last one when none is taken, -1 for no weights.
   static float Choose(std::span<const float> weights);
 

@@ -19,6 +19,12 @@ TEST(FunctionManager, RoundsHalfAwayFromZero) {
   for (const auto& [value, rounded] : cases) EXPECT_EQ(FunctionManager::MyRound(value), rounded) << value;
 }
 
+TEST(FunctionManager, GroupsDigitsInThrees) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "0"}, {999, "999"}, {1000, "1,000"}, {-1234567, "-1,234,567"}, {1999999999, "1,999,999,999"}};
+  for (const auto& [value, shown] : cases) EXPECT_EQ(FunctionManager::FormatN0(value), shown);
+}
+
 TEST_F(EngineTest, AWeightedChoiceFollowsItsWeights) {
   const float weights[] = {1, 1, 2};
   int last = 0;

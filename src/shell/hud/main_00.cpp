@@ -1,0 +1,368 @@
+#include "shell/hud/main_00.h"
+
+#include <cmath>
+
+#include "core/game_data_manager.h"
+#include "core/rules/inventory_manager.h"
+#include "core/rules/user_info_manager.h"
+#include "core/util/function_manager.h"
+#include "engine/animation/motion.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/press_scale.h"
+#include "engine/ui/sprite.h"
+#include "field/characters/character_player.h"
+#include "field/control/camera_follow_manager.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/menus/main_menu_00.h"
+#include "shell/scene/game_field_manager.h"
+#include "shell/theme/theme.h"
+
+namespace squeeze {
+namespace {
+
+constexpr Color kStarFilling{0.37f, 0.91f, 1, 1};
+constexpr float kBlinkStep = 0.02f;
+constexpr float kBlinkChange = 0.1f;
+// Ingredients 0..3 serve the juice stand, 4..6 the waffle stand, which the story opens later.
+constexpr int kJuiceIngredients = 4;
+
+void Show(const Ref<Object>& object, bool bShow) {
+  if (object) object->SetActive(bShow);
+}
+
+void SetText(const Ref<ui::Label>& label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+void Slide(const Ref<Object>& object, Vec3 to) {
+  if (!object) return;
+  Motion::StopAll(*object);
+  Motion::LocalMove(*object, to, main_00::kSlideSeconds);
+}
+
+}  // namespace
+
+void main_00::OnCreated() {
+  _this = this;
+  _bEffectHP = false;
+  _listInventorySkill = {};
+  SetIslandName("");
+  SetUserName("");
+  SetGold(0);
+  SetCp(0);
+  SetDay(0);
+  SetLevel(0);
+  SetPopularity(0, true);
+  SetHp(0);
+  SetXp(0);
+  for (int i = 0; i < InventoryManager::kIngredientCount; ++i) SetIngredient(i, 0);
+  SetLimitQuestDay(0);
+  for (int i = 0; i < 3; ++i) SetSkill(i, false, nullptr);
+  Show(_goIngredient, true);
+  _bIngredient = false;
+  IngredientWarningIcon(false);
+  IngredientWarningBtn(true);
+  _fHpBarPanelRightAbsolute = 151;
+}
+
+void main_00::OnStart() {
+  // Before the profile and the bag start, which push their state to whatever is registered.
+  UserInfoManagerSetCallback();
+  InventoryManagerSetCallback();
+  IngredientWarningBtn(true);
+}
+
+void main_00::SetIslandName(const std::string& strName) { SetText(_labelIslandName, strName); }
+
+void main_00::SetUserName(const std::string& strName) { SetText(_labelUserName, strName); }
+
+void main_00::SetGold(int iGold) {
+  SetText(_labelGold, FunctionManager::FormatN0(std::min(iGold, kMoneyShown)));
+}
+
+void main_00::SetCp(int iCp) { SetText(_labelCp, FunctionManager::FormatN0(std::min(iCp, kMoneyShown))); }
+
+void main_00::SetDay(int iDay) { SetText(_labelDay, FunctionManager::FormatN0(iDay)); }
+
+void main_00::SetLevel(int iLevel) { SetText(_labelLevel, FunctionManager::FormatN0(iLevel)); }
+
+void main_00::SetPopularity(float fValue, bool bUse) {
+  for (const Ref<ui::Sprite>& star : _listStar) {
+    if (star && star->Self().Parent()) star->Self().Parent()->SetActive(bUse);
+  }
+  if (!bUse) return;
+  const float p = std::max(fValue, 0.f);
+  const int n = static_cast<int>(p);
+  for (int i = 0; i < kStars; ++i) {
+    const Ref<ui::Sprite>& star = _listStar[i];
+    if (!star) continue;
+    star->Self().SetActive(i <= n);
+    star->SetTint(kWhite);
+    star->SetFillAmount(1);
+    if (i == n) {
+      star->SetTint(kStarFilling);
+      star->SetFillAmount(p - static_cast<float>(n));
+    }
+  }
+}
+
+void main_00::SetHp(float fHp) {
+  // Cut to whole steps of the bar, as the frame shows it.
+  if (_sprHp) _sprHp->SetFillAmount(std::trunc(_fHpBarPanelRightAbsolute * fHp) / _fHpBarPanelRightAbsolute);
+  if (fHp < kLowHp && !_bEffectHP) {
+    _bEffectHP = true;
+    _coHp.Stop();
+    ResetHpBlink();
+    _coHp = Run(IE_Hp());
+  } else if (fHp >= kLowHp && _bEffectHP) {
+    _bEffectHP = false;
+    _coHp.Stop();
+    ResetHpBlink();
+  }
+}
+
+void main_00::ResetHpBlink() {
+  if (_sprHp) _sprHp->SetAlpha(1);
+  if (_sprHpBg) _sprHpBg->SetTint(kWhite);
+}
+
+Routine main_00::IE_Hp() {
+  float d = -kBlinkChange;
+  co_await Seconds(kBlinkStep);
+  for (;;) {
+    if (_sprHp) _sprHp->SetAlpha(_sprHp->Alpha() + d);
+    if (_sprHpBg) {
+      Color tint = _sprHpBg->Tint();
+      tint.g = Clamp01(tint.g + d);
+      tint.b = Clamp01(tint.b + d);
+      _sprHpBg->SetTint(tint);
+    }
+    const float alpha = _sprHp ? _sprHp->Alpha() : 0;
+    if (alpha <= 0 || alpha >= 1) d = alpha <= 0 ? kBlinkChange : -kBlinkChange;
+    co_await Seconds(kBlinkStep);
+  }
+}
+
+void main_00::SetXp(float fXp) {
+  if (_sprXp) _sprXp->SetFillAmount(fXp);
+}
+
+void main_00::SetIngredient(int iIndex, int iCount) {
+  SetText(_listIngredientCount[CheckedIndex(iIndex, _listIngredientCount.size())],
+          FunctionManager::FormatN0(iCount));
+}
+
+void main_00::SetLimitQuestDay(int iDays) {
+  if (!_goLimitQuestDay) return;
+  const bool shown = iDays >= 0 && iDays <= 99;
+  _goLimitQuestDay->SetActive(shown);
+  if (shown) SetText(_labelLimitQuestDay, fmt::format("D-{}", iDays));
+}
+
+void main_00::SetSkill(int iSlot, bool bShow, const InventoryData* entry) {
+  const size_t slot = CheckedIndex(iSlot, _listSkill.size());
+  _listInventorySkill[slot] = entry ? std::optional(*entry) : std::nullopt;
+  EnableSkill(iSlot, bShow);
+  if (!bShow || !entry) return;
+  SkillIconChange(iSlot, entry->_iItemID);
+  const Ref<Object>& badge = _listSkillCount[slot];
+  std::string count;
+  if (entry->_iItemID == InventoryManager::kAdvertising) {
+    if (entry->_iLimitUseDay > 0) count = fmt::format("{}/{}", entry->_iUseDay + 1, entry->_iLimitUseDay);
+  } else if (entry->_iItemID != InventoryManager::kHelicopterLanding &&
+             entry->_iItemID != InventoryManager::kHelicopterMap) {
+    count = std::to_string(entry->_iCount);
+  }
+  Show(badge, !count.empty());
+  SetText(_listSkillCountText[slot], std::move(count));
+}
+
+void main_00::EnableSkill(int iSlot, bool bShow) {
+  Show(_listSkill[CheckedIndex(iSlot, _listSkill.size())], bShow);
+}
+
+void main_00::SkillIconChange(int iSlot, int iItemID) {
+  const Ref<ui::Sprite>& icon = _listSkillIcon[CheckedIndex(iSlot, _listSkillIcon.size())];
+  if (icon) icon->SetPicture(fmt::format("item/item_{}", iItemID));
+}
+
+Ref<ui::Sprite> main_00::GetListStar(int iIndex) const {
+  return _listStar[CheckedIndex(iIndex, _listStar.size())];
+}
+
+void main_00::UserInfoManagerSetCallback() {
+  if (!UserInfoManager::_this || UserInfoManager::_this->_bCallback) return;
+  UserInfoManager::_this->SetCallback(
+      [this](const std::string& name) { SetIslandName(name); },
+      [this](const std::string& name) { SetUserName(name); }, [this](int day) { SetDay(day); },
+      [this](int level) { SetLevel(level); }, [this](float value, bool use) { SetPopularity(value, use); },
+      [this](float hp) { SetHp(hp); }, [this](float xp) { SetXp(xp); },
+      [this](int days) { SetLimitQuestDay(days); });
+}
+
+void main_00::InventoryManagerSetCallback() {
+  if (!InventoryManager::_this || InventoryManager::_this->_bCallback) return;
+  InventoryManager::_this->SetCallback(
+      [this](int gold) { SetGold(gold); }, [this](int cp) { SetCp(cp); },
+      [this](int index, int count) { SetIngredient(index, count); }, nullptr,
+      [this](int slot, bool show, const InventoryData* entry) { SetSkill(slot, show, entry); });
+}
+
+void main_00::EnableGameUI() {
+  Slide(_goGameUILeft, {});
+  Slide(_goGameUIRight, {});
+  IngredientWarningBtn(!_bIngredient);
+}
+
+void main_00::DisnableGameUI() {
+  if (_bIngredient) ButtonIngredient();
+  Slide(_goGameUILeft, {-kSlide, 0, 0});
+  Slide(_goGameUIRight, {kSlide, 0, 0});
+}
+
+void main_00::BottomEnable() { Slide(_goGameUIBottom, {}); }
+
+int main_00::IngredientsInUse() const {
+  const bool waffles = GameDataManager::_this && GameDataManager::_this->GetIngrediant() == 1;
+  return waffles ? InventoryManager::kIngredientCount : kJuiceIngredients;
+}
+
+int main_00::CountOf(int iIndex) const {
+  return InventoryManager::_this->GetIngredientCount(InventoryManager::kFirstIngredient + iIndex);
+}
+
+void main_00::ButtonIngredient() {
+  if (_bIngredient) {
+    _bIngredient = false;
+    for (const Ref<Object>& entry : _listIngredient) Show(entry, false);
+    IngredientWarningIcon(false);
+    IngredientWarningBtn(true);
+    return;
+  }
+  const int shown = IngredientsInUse();
+  for (int i = 0; i < InventoryManager::kIngredientCount; ++i) Show(_listIngredient[i], i < shown);
+  _bIngredient = true;
+  IngredientWarningIcon(true);
+  IngredientWarningBtn(false);
+}
+
+void main_00::ButtonMap() {
+  if (!CameraFollowManager::_this) return;
+  Ref<Object> avatar;
+  Scenes::VisitActive([&](Object& object) {
+    if (!avatar && object.Find<CharacterPlayer>()) avatar = object;
+  });
+  if (avatar) CameraFollowManager::_this->SetTargetMain(avatar, true);
+}
+
+void main_00::ButtonMenu() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  // A press while the menu moves or is open changes nothing, the bar and the joystick included.
+  if (!_scr_main_menu_00 || !_scr_main_menu_00->IsIdle()) return;
+  if (GameFieldManager::_this) GameFieldManager::_this->DisableJoystick();
+  Slide(_goGameUIBottom, {0, -kSlide, 0});
+  _scr_main_menu_00->ButtonEnable();
+}
+
+bool main_00::IsGameUI() const { return _scr_main_menu_00 && _scr_main_menu_00->EnableCheck(); }
+
+void main_00::IngredientWarningIcon(bool bEnable) {
+  const int shown = bEnable && InventoryManager::_this ? IngredientsInUse() : 0;
+  for (int i = 0; i < InventoryManager::kIngredientCount; ++i)
+    Show(_listIngredientWarning[i], i < shown && CountOf(i) < kIngredientShort);
+}
+
+void main_00::IngredientWarningBtn(bool bEnable) {
+  if (!bEnable) return Show(_goIngredientWarningBtn, false);
+  if (!InventoryManager::_this) return;
+  bool shortOfAny = false;
+  for (int i = 0; i < IngredientsInUse(); ++i) shortOfAny = shortOfAny || CountOf(i) < kIngredientShort;
+  Show(_goIngredientWarningBtn, shortOfAny);
+}
+
+main_00& AddHud(Object& parent) {
+  Object& hud = parent.AddChild("hud");
+  hud.Add<ui::Canvas>();
+  main_00Parts parts;
+
+  // The top: money, day, HP and level on the sky, and the island with its stars beneath.
+  ui::Widget& top = theme::TopBar(hud, "top");
+  Object& bar = top.Self();
+  parts._goUserInfo = bar;
+  parts._labelDay = theme::ValueOf(bar.FindChild("day")->Get<ui::Sprite>());
+  parts._labelGold = theme::ValueOf(bar.FindChild("coins")->Get<ui::Sprite>());
+  parts._labelCp = theme::ValueOf(bar.FindChild("gems")->Get<ui::Sprite>());
+  ui::Sprite& health = bar.FindChild("health")->FindChild("bar")->Get<ui::Sprite>();
+  parts._sprHpBg = health;
+  parts._sprHp = theme::FillOf(health);
+  ui::Sprite& level = theme::Pill(bar, "level", {66, -12}, 120, "ui/star", "0");
+  parts._labelLevel = theme::ValueOf(level);
+  ui::Sprite& xp = theme::Bar(bar, "xp", {214, -12}, {150, 30}, theme::BarKind::Progress);
+  parts._sprXp = theme::FillOf(xp);
+
+  Object& island = hud.AddChild("island", {0, 452, 0});
+  theme::Panel(island, "plate", {680, 64});
+  parts._labelIslandName = theme::Heading(island, "name", {-250, 0}, "", {160, 44});
+  for (int i = 0; i < main_00::kStars; ++i) {
+    Object& frame = island.AddChild(fmt::format("star{}", i), {-130 + 30.f * i, 0, 0});
+    frame.Add<ui::Sprite>("ui/star_frame").SetSize({30, 29});
+    ui::Sprite& star = frame.AddChild("star").Add<ui::Sprite>("ui/star");
+    star.SetSize({26, 25});
+    star.SetFill(ui::Sprite::Fill::Horizontal);
+    star.SetDepth(1);
+    parts._listStar[i] = star;
+  }
+  parts._labelUserName = theme::Note(island, "player", {250, 0}, {160, 40});
+
+  // The right column: the ingredient button with the counters beside it, and a time-limited quest's days.
+  Object& right = hud.AddChild("right");
+  parts._goGameUIRight = right;
+  ui::Sprite& basket =
+      theme::IconButton(right, "ingredients", {302, 350}, "ui/icon_basket", 88, theme::Tone::Green);
+  parts._goIngredientWarningBtn = theme::Badge(basket, "warning", {30, 30}).Self();
+  Object& shelf = right.AddChild("shelf", {0, 350, 0});
+  parts._goIngredient = shelf;
+  for (int i = 0; i < InventoryManager::kIngredientCount; ++i) {
+    ui::Sprite& chip =
+        theme::Chip(shelf, fmt::format("ingredient{}", i), {-218 + 74.f * (i % 4), -74.f * (i / 4)},
+                    fmt::format("item/item_{}", InventoryManager::kFirstIngredient + i), "0");
+    parts._listIngredient[i] = chip.Self();
+    parts._listIngredientCount[i] = theme::ValueOf(chip);
+    parts._listIngredientWarning[i] = theme::Badge(chip, "warning", {26, 22}).Self();
+    chip.Self().SetActive(false);
+  }
+  ui::Sprite& days = theme::Pill(right, "quest_days", {290, 254}, 110, "", "D-0");
+  parts._goLimitQuestDay = days.Self();
+  parts._labelLimitQuestDay = theme::ValueOf(days);
+
+  // The left column: the three skill slots.
+  Object& left = hud.AddChild("left");
+  parts._goGameUILeft = left;
+  for (int i = 0; i < 3; ++i) {
+    ui::Sprite& slot =
+        theme::IconButton(left, fmt::format("skill{}", i), {-300, 350 - 104.f * i}, "ui/icon_menu", 88);
+    parts._listSkill[i] = slot.Self();
+    parts._listSkillIcon[i] = slot.Self().FindChild("icon")->Get<ui::Sprite>();
+    ui::Sprite& count = theme::Pill(slot, "count", {24, -34}, 64, "", "");
+    parts._listSkillCount[i] = count.Self();
+    parts._listSkillCountText[i] = theme::ValueOf(count);
+  }
+
+  // The bottom bar: back to the avatar.
+  Object& bottom = hud.AddChild("bottom");
+  parts._goGameUIBottom = bottom;
+  ui::Sprite& map = theme::IconButton(bottom, "map", {302, -566}, "ui/icon_map", 88);
+
+  Object& menuButton = *bar.FindChild("menu");
+  parts._scr_main_menu_00 = AddMainMenu(hud, bottom, menuButton.Find<ui::PressScale>());
+  main_00& main = hud.Add<main_00>(std::move(parts));
+  menuButton.Get<ui::Sprite>().OnClick(main, &main_00::ButtonMenu);
+  basket.OnClick(main, &main_00::ButtonIngredient);
+  map.OnClick(main, &main_00::ButtonMap);
+  return main;
+}
+
+}  // namespace squeeze

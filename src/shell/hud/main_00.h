@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/save/game_data.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+
+namespace squeeze {
+
+class main_menu_00;
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+// The parts of the field HUD that its layout makes; the HUD only shows, hides, moves and fills them.
+struct main_00Parts {
+  Ref<Object> _goUserInfo;
+  Ref<Object> _goGameUILeft;
+  Ref<Object> _goGameUIRight;
+  Ref<Object> _goGameUIBottom;
+  Ref<ui::Label> _labelIslandName;
+  Ref<ui::Label> _labelUserName;
+  Ref<ui::Label> _labelGold;
+  Ref<ui::Label> _labelCp;
+  Ref<ui::Label> _labelDay;
+  Ref<ui::Label> _labelLevel;
+  Ref<ui::Sprite> _sprHpBg;
+  Ref<ui::Sprite> _sprHp;
+  Ref<ui::Sprite> _sprXp;
+  // Each star's parent object is its frame.
+  std::array<Ref<ui::Sprite>, 10> _listStar;
+  Ref<Object> _goIngredient;
+  std::array<Ref<Object>, 7> _listIngredient;
+  std::array<Ref<ui::Label>, 7> _listIngredientCount;
+  std::array<Ref<Object>, 7> _listIngredientWarning;
+  Ref<Object> _goIngredientWarningBtn;
+  Ref<Object> _goLimitQuestDay;
+  Ref<ui::Label> _labelLimitQuestDay;
+  std::array<Ref<Object>, 3> _listSkill;
+  std::array<Ref<ui::Sprite>, 3> _listSkillIcon;
+  std::array<Ref<Object>, 3> _listSkillCount;
+  std::array<Ref<ui::Label>, 3> _listSkillCountText;
+  Ref<main_menu_00> _scr_main_menu_00;
+};
+
+// The field's heads-up display: the player's names and money, day, level, the island's popularity as ten
+// stars, the HP and experience bars, the ingredient counters, a time-limited quest's days and the skill
+// slots. It computes nothing: the profile and the bag push every change to its setters.
+class main_00 : public Component, public main_00Parts {
+ public:
+  static inline Ref<main_00> _this;
+
+  static constexpr int kMoneyShown = 1999999999;
+  static constexpr int kStars = 10;
+  static constexpr float kLowHp = 0.2f;
+  static constexpr int kIngredientShort = 10;
+  // The columns slide this far aside, and the bottom bar this far down, to leave the screen.
+  static constexpr float kSlide = 200;
+  static constexpr float kSlideSeconds = 0.2f;
+
+  explicit main_00(main_00Parts parts) : main_00Parts(std::move(parts)) {}
+
+  void SetIslandName(const std::string& strName);
+  void SetUserName(const std::string& strName);
+  void SetGold(int iGold);
+  void SetCp(int iCp);
+  void SetDay(int iDay);
+  void SetLevel(int iLevel);
+  // The island's popularity level plus the way to the next; hidden when not in use.
+  void SetPopularity(float fValue, bool bUse);
+  void SetHp(float fHp);
+  void SetXp(float fXp);
+  void SetIngredient(int iIndex, int iCount);
+  void SetLimitQuestDay(int iDays);
+  void SetSkill(int iSlot, bool bShow, const InventoryData* entry);
+  void EnableSkill(int iSlot, bool bShow);
+  void SkillIconChange(int iSlot, int iItemID);
+  Ref<ui::Sprite> GetListStar(int iIndex) const;
+
+  // Handing the setters to the profile and the bag, which then push their state.
+  void UserInfoManagerSetCallback();
+  void InventoryManagerSetCallback();
+
+  // The columns slide in and out, and the bottom bar comes back.
+  void EnableGameUI();
+  void DisnableGameUI();
+  void BottomEnable();
+
+  void ButtonIngredient();
+  void ButtonMap();
+  // Opens the main menu, and sends the bottom bar away until it has closed.
+  void ButtonMenu();
+  Ref<main_menu_00> GetMainMenu() const { return _scr_main_menu_00; }
+  // The main menu is open.
+  bool IsGameUI() const;
+
+  // Marks on the ingredient counters that run short, and on the button while the panel is shut.
+  void IngredientWarningIcon(bool bEnable);
+  void IngredientWarningBtn(bool bEnable);
+
+  bool _bIngredient = false;
+  float _fHpBarPanelRightAbsolute = 0;
+  std::array<std::optional<InventoryData>, 3> _listInventorySkill;
+  bool _bEffectHP = false;
+
+ private:
+  void OnCreated() override;
+  void OnStart() override;
+  Routine IE_Hp();
+  void ResetHpBlink();
+  // The ingredients the player deals in so far: the waffle ones join once the story opens them.
+  int IngredientsInUse() const;
+  int CountOf(int iIndex) const;
+
+  RoutineHandle _coHp;
+};
+
+// Builds the HUD on its own canvas under `parent`.
+main_00& AddHud(Object& parent);
+
+}  // namespace squeeze

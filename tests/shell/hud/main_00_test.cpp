@@ -1,0 +1,179 @@
+#include "shell/hud/main_00.h"
+
+#include "core/rules/inventory_manager.h"
+#include "core/rules/user_info_manager.h"
+#include "core/save/save_test.h"
+#include "core/util/function_manager.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+
+namespace squeeze {
+namespace {
+
+// A new game, its HUD, and the profile and bag that push to it.
+class HudTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    data->InitGameData();
+    hud = &AddHud(Root());
+    Object& rules = Root().AddChild("rules");
+    user = &rules.Add<UserInfoManager>();
+    bag = &rules.Add<InventoryManager>();
+    Step();
+  }
+
+  static std::string TextOf(const Ref<ui::Label>& label) { return label->Text(); }
+
+  main_00* hud = nullptr;
+  UserInfoManager* user = nullptr;
+  InventoryManager* bag = nullptr;
+};
+
+TEST_F(HudTest, ShowsWhatTheProfileAndTheBagPush) {
+  EXPECT_EQ(TextOf(hud->_labelGold), FunctionManager::FormatN0(data->GetGold()));
+  EXPECT_EQ(TextOf(hud->_labelDay), FunctionManager::FormatN0(data->GetDay()));
+  EXPECT_EQ(TextOf(hud->_labelLevel), std::to_string(user->GetLevel()));
+  bag->SetGold(4321);
+  EXPECT_EQ(TextOf(hud->_labelGold), "4,321");
+}
+
+TEST_F(HudTest, MoneyStopsShortOfTwoBillionButDaysAndLevelsDoNot) {
+  struct Case {
+    void (main_00::*set)(int);
+    Ref<ui::Label> main_00Parts::*label;
+    int value;
+    const char* shown;
+  };
+  for (const Case& c : {Case{&main_00::SetGold, &main_00Parts::_labelGold, 2000000000, "1,999,999,999"},
+                        Case{&main_00::SetCp, &main_00Parts::_labelCp, 2147483647, "1,999,999,999"},
+                        Case{&main_00::SetCp, &main_00Parts::_labelCp, 12345, "12,345"},
+                        Case{&main_00::SetDay, &main_00Parts::_labelDay, 2000000000, "2,000,000,000"},
+                        Case{&main_00::SetLevel, &main_00Parts::_labelLevel, 200, "200"}}) {
+    (hud->*c.set)(c.value);
+    EXPECT_EQ(TextOf(hud->*c.label), c.shown);
+  }
+}
+
+TEST_F(HudTest, TheQuestMarkShowsOnlyDaysFromZeroToNinetyNine) {
+  for (const auto& [days, shown] : {std::pair{100, false}, {-1, false}, {0, true}, {99, true}}) {
+    hud->SetLimitQuestDay(days);
+    EXPECT_EQ(hud->_goLimitQuestDay->IsActive(), shown) << days;
+    if (shown) {
+      EXPECT_EQ(TextOf(hud->_labelLimitQuestDay), fmt::format("D-{}", days));
+    }
+  }
+}
+
+TEST_F(HudTest, StarsFillUpToThePopularityAndTheNextOneShowsTheWayThere) {
+  struct Case {
+    float value;
+    int full;       // stars full and white
+    float partial;  // the fill of the next, if there is one
+  };
+  for (const Case& c : {Case{2.5f, 2, 0.5f}, Case{3, 3, 0}, Case{10, 10, 0}, Case{-1, 0, 0}}) {
+    hud->SetPopularity(c.value, true);
+    for (int i = 0; i < main_00::kStars; ++i) {
+      const Ref<ui::Sprite> star = hud->GetListStar(i);
+      EXPECT_TRUE(star->Self().Parent()->IsActive());
+      if (i < c.full) {
+        EXPECT_TRUE(star->Self().IsActive() && star->Tint() == kWhite && star->FillAmount() == 1) << c.value;
+      } else if (i == c.full) {
+        EXPECT_TRUE(star->Self().IsActive()) << c.value;
+        EXPECT_NE(star->Tint(), kWhite) << c.value;
+        EXPECT_FLOAT_EQ(star->FillAmount(), c.partial) << c.value;
+      } else {
+        EXPECT_FALSE(star->Self().IsActive()) << c.value << " " << i;
+      }
+    }
+  }
+  hud->SetPopularity(4, false);
+  for (int i = 0; i < main_00::kStars; ++i) EXPECT_FALSE(hud->GetListStar(i)->Self().Parent()->IsActive());
+}
+
+TEST_F(HudTest, LowHpBlinksOnceUntilItRecovers) {
+  hud->SetHp(0.19f);
+  EXPECT_TRUE(hud->_bEffectHP);
+  Wait(0.2f);
+  const float dimmed = hud->_sprHp->Alpha();
+  EXPECT_LT(dimmed, 1);
+  hud->SetHp(0.1f);  // no fresh start
+  EXPECT_EQ(hud->_sprHp->Alpha(), dimmed);
+  hud->SetHp(0.2f);
+  EXPECT_FALSE(hud->_bEffectHP);
+  Wait(0.2f);
+  EXPECT_EQ(hud->_sprHp->Alpha(), 1);
+  EXPECT_EQ(hud->_sprHpBg->Tint(), kWhite);
+  EXPECT_FLOAT_EQ(hud->_sprHp->FillAmount(), std::trunc(151 * 0.2f) / 151);
+}
+
+TEST_F(HudTest, SkillSlotsCountUsesOrDaysByTheirItem) {
+  struct Case {
+    InventoryData entry;
+    const char* badge;  // "" when hidden
+  };
+  InventoryData lent(InventoryManager::kAdvertising, 1, 5, 0);
+  lent._iUseDay = 2;
+  for (const Case& c : {Case{lent, "3/5"}, Case{InventoryData(InventoryManager::kAdvertising, 1, 0, 0), ""},
+                        Case{InventoryData(InventoryManager::kHelicopterLanding, 1, 0, 0), ""},
+                        Case{InventoryData(107001004, 7, 0, 0), "7"}}) {
+    hud->SetSkill(1, true, &c.entry);
+    EXPECT_TRUE(hud->_listSkill[1]->IsActive());
+    EXPECT_EQ(hud->_listSkillIcon[1]->Picture(), fmt::format("item/item_{}", c.entry._iItemID));
+    EXPECT_EQ(hud->_listSkillCount[1]->IsActive(), *c.badge != 0) << c.entry._iItemID;
+    if (*c.badge) {
+      EXPECT_EQ(TextOf(hud->_listSkillCountText[1]), c.badge);
+    }
+  }
+  const InventoryData kept(107001004, 2, 0, 0);
+  hud->SetSkill(2, false, &kept);  // hidden, yet remembered
+  EXPECT_FALSE(hud->_listSkill[2]->IsActive());
+  ASSERT_TRUE(hud->_listInventorySkill[2].has_value());
+  EXPECT_EQ(hud->_listInventorySkill[2]->_iItemID, kept._iItemID);
+}
+
+TEST_F(HudTest, TheIngredientPanelShowsTheWaffleGoodsOnlyOnceTheStoryOpensThem) {
+  for (int i = 0; i < InventoryManager::kIngredientCount; ++i)
+    bag->Insert(InventoryManager::kFirstIngredient + i, i < 4 ? 20 : 1);
+  hud->IngredientWarningBtn(true);
+  EXPECT_FALSE(hud->_goIngredientWarningBtn->IsActive());  // only the juice goods count yet
+
+  hud->ButtonIngredient();
+  for (int i = 0; i < InventoryManager::kIngredientCount; ++i) {
+    EXPECT_EQ(hud->_listIngredient[i]->IsActive(), i < 4) << i;
+    EXPECT_FALSE(hud->_listIngredientWarning[i]->IsActive()) << i;
+  }
+  EXPECT_EQ(TextOf(hud->_listIngredientCount[0]), "20");
+  hud->ButtonIngredient();
+  EXPECT_FALSE(hud->_bIngredient);
+
+  data->GetGameData()._iIngredient = 1;
+  hud->ButtonIngredient();
+  for (int i = 0; i < InventoryManager::kIngredientCount; ++i) {
+    EXPECT_TRUE(hud->_listIngredient[i]->IsActive()) << i;
+    EXPECT_EQ(hud->_listIngredientWarning[i]->IsActive(), i >= 4) << i;
+  }
+  hud->ButtonIngredient();
+  EXPECT_TRUE(hud->_goIngredientWarningBtn->IsActive());
+}
+
+TEST_F(HudTest, TheColumnsSlideOffTheScreenAndBack) {
+  hud->DisnableGameUI();
+  Wait(main_00::kSlideSeconds + 0.05f);
+  EXPECT_THAT(hud->_goGameUILeft->LocalPosition(), IsNear(Vec3(-main_00::kSlide, 0, 0)));
+  EXPECT_THAT(hud->_goGameUIRight->LocalPosition(), IsNear(Vec3(main_00::kSlide, 0, 0)));
+  for (const Ref<Object>& column : {hud->_goGameUILeft, hud->_goGameUIRight}) {
+    for (const Ref<ui::Widget>& widget : column->FindAllBelow<ui::Widget>()) {
+      const bool seen =
+          widget->IsShown() && !widget->ScreenRect().Overlap(Rect::Around({}, kScreenSize)).IsEmpty();
+      EXPECT_FALSE(seen) << widget->Self().Path();
+    }
+  }
+  hud->EnableGameUI();
+  Wait(main_00::kSlideSeconds + 0.05f);
+  EXPECT_THAT(hud->_goGameUILeft->LocalPosition(), IsNear(Vec3{}));
+  EXPECT_THAT(hud->_goGameUIRight->LocalPosition(), IsNear(Vec3{}));
+}
+
+}  // namespace
+}  // namespace squeeze
