@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "core/save/game_data.h"
-#include "field/area/island_table.h"
+#include "islands/island_table.h"
 #include "support/engine_test.h"
 
 namespace squeeze::content {

@@ -1,8 +1,8 @@
 #include <set>
 
 #include "content/island_bake.h"
-#include "core/rules/island_grid.h"
-#include "field/area/island_table.h"
+#include "islands/island_grid.h"
+#include "islands/island_table.h"
 
 namespace squeeze::content {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/game_data_manager.h"
-#include "core/rules/island_grid.h"
 #include "engine/scene/object.h"
+#include "islands/island_grid.h"
 #include "story/stage/event_character_manager.h"
 
 namespace squeeze {

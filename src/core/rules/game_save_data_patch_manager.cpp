@@ -4,27 +4,12 @@
 #include <map>
 
 #include "core/save/game_data.h"
+#include "islands/island_table.h"
 
 namespace squeeze {
 
 int GameSaveDataPatchManager::SellPointNumber(int island, int position, int sellPointIndex) {
-  static constexpr std::array<int, 6> kIsland4{203005004, 203005005, 203005003, 203005002, 203005001, 0};
-  static constexpr std::array<int, 6> kIsland5{203006002, 203006001, 203006003, 203006004, 203006005, 0};
-  static constexpr std::array<int, 6> kIsland8{203008003, 203008002, 203008001,
-                                               203008004, 203008005, 203008006};
-  auto byPosition = [&](const std::array<int, 6>& numbers) { return position < 6 ? numbers[position] : 0; };
-  switch (island) {
-    case 4:
-      return byPosition(kIsland4);
-    case 5:
-      return byPosition(kIsland5);
-    case 7:
-      return 0;
-    case 8:
-      return byPosition(kIsland8);
-    default:
-      return 203001001 + 1000 * island + sellPointIndex;
-  }
+  return IslandTable::SellPointNumber(island, position, sellPointIndex);
 }
 
 void GameSaveDataPatchManager::Patch0_1(GameData& data) {

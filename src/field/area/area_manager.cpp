@@ -3,16 +3,16 @@
 #include <fmt/format.h>
 
 #include "core/game_data_manager.h"
-#include "core/rules/island_grid.h"
 #include "core/rules/user_info_manager.h"
 #include "engine/base/fault.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "field/area/area_object_manager.h"
-#include "field/area/island_table.h"
 #include "field/characters/character.h"
 #include "field/objects/area_object_base.h"
 #include "field/stand/area_sell_point.h"
+#include "islands/island_grid.h"
+#include "islands/island_table.h"
 #include "shell/audio/audio_manager.h"
 #include "story/stage/event_character_manager.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_data_manager.h"
-#include "core/rules/island_grid.h"
 #include "core/tables/game_data_define.h"
 #include "core/util/utility.h"
 #include "engine/navigation/nav_agent.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "field/characters/character_order.h"
+#include "islands/island_grid.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
 

@@ -4,11 +4,11 @@
 
 #include "core/game_data_manager.h"
 #include "core/rules/game_map_data_manager.h"
-#include "core/rules/island_grid.h"
 #include "core/tables/game_script_define.h"
 #include "engine/base/text.h"
 #include "engine/platform/resources.h"
 #include "field/area/area_manager.h"
+#include "islands/island_grid.h"
 
 namespace squeeze {
 namespace {

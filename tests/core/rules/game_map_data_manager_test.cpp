@@ -1,8 +1,8 @@
 #include "core/rules/game_map_data_manager.h"
 
-#include "core/rules/island_grid.h"
 #include "core/save/record_io.h"
 #include "core/save/save_test.h"
+#include "islands/island_grid.h"
 #include "story/stage/event_character_manager.h"
 
 namespace squeeze {

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/tables/game_data_define.h"
-#include "field/area/island_table.h"
 #include "field/area/island_test.h"
+#include "islands/island_table.h"
 
 namespace squeeze {
 namespace {

@@ -1,9 +1,9 @@
 #include "field/characters/character_npc.h"
 
-#include "core/rules/island_grid.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "field/characters/lawn.h"
+#include "islands/island_grid.h"
 
 namespace squeeze {
 namespace {

@@ -1,8 +1,8 @@
 #include "story/stage/event_character_manager.h"
 
-#include "core/rules/island_grid.h"
 #include "core/save/save_test.h"
 #include "field/characters/figure.h"
+#include "islands/island_grid.h"
 
 namespace squeeze {
 namespace {

@@ -39,6 +39,9 @@ class IslandTable {
   static int Island(int iAreaIndex);
   // The stand's global number, the one the save's friend-manager lists use.
   static int SellPointNumber(int iIsland, int iSellPointIndex);
+  // The same by the stand's place in its island's list: islands 4, 5 and 8 number by place, island 7 has
+  // none, and the others number by the stand's own index.
+  static int SellPointNumber(int iIsland, int iPosition, int iSellPointIndex);
 };
 
 }  // namespace squeeze

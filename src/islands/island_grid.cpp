@@ -1,4 +1,4 @@
-#include "core/rules/island_grid.h"
+#include "islands/island_grid.h"
 
 #include <array>
 

@@ -1,8 +1,6 @@
-#include "field/area/island_table.h"
+#include "islands/island_table.h"
 
 #include <array>
-
-#include "core/rules/game_save_data_patch_manager.h"
 
 namespace squeeze {
 namespace {
@@ -61,7 +59,29 @@ int IslandTable::Island(int iAreaIndex) {
 }
 
 int IslandTable::SellPointNumber(int iIsland, int iSellPointIndex) {
-  return GameSaveDataPatchManager::SellPointNumber(iIsland, iSellPointIndex, iSellPointIndex);
+  return SellPointNumber(iIsland, iSellPointIndex, iSellPointIndex);
+}
+
+int IslandTable::SellPointNumber(int iIsland, int iPosition, int iSellPointIndex) {
+  static constexpr std::array<int, 6> kIsland4{203005004, 203005005, 203005003, 203005002, 203005001, 0};
+  static constexpr std::array<int, 6> kIsland5{203006002, 203006001, 203006003, 203006004, 203006005, 0};
+  static constexpr std::array<int, 6> kIsland8{203008003, 203008002, 203008001,
+                                               203008004, 203008005, 203008006};
+  auto byPosition = [&](const std::array<int, 6>& numbers) {
+    return iPosition >= 0 && iPosition < 6 ? numbers[iPosition] : 0;
+  };
+  switch (iIsland) {
+    case 4:
+      return byPosition(kIsland4);
+    case 5:
+      return byPosition(kIsland5);
+    case 7:
+      return 0;
+    case 8:
+      return byPosition(kIsland8);
+    default:
+      return 203001001 + 1000 * iIsland + iSellPointIndex;
+  }
 }
 
 }  // namespace squeeze
