@@ -45,13 +45,15 @@ TEST_F(HudTest, MoneyStopsShortOfTwoBillionButDaysAndLevelsDoNot) {
     int value;
     const char* shown;
   };
-  for (const Case& c : {Case{&main_00::SetGold, &main_00Parts::_labelGold, 2000000000, "1,999,999,999"},
-                        Case{&main_00::SetCp, &main_00Parts::_labelCp, 2147483647, "1,999,999,999"},
-                        Case{&main_00::SetCp, &main_00Parts::_labelCp, 12345, "12,345"},
-                        Case{&main_00::SetDay, &main_00Parts::_labelDay, 2000000000, "2,000,000,000"},
-                        Case{&main_00::SetLevel, &main_00Parts::_labelLevel, 200, "200"}}) {
-    (hud->*c.set)(c.value);
-    EXPECT_EQ(TextOf(hud->*c.label), c.shown);
+  const Case cases[] = {{&main_00::SetGold, &main_00Parts::_labelGold, 2000000000, "1,999,999,999"},
+                        {&main_00::SetCp, &main_00Parts::_labelCp, 2147483647, "1,999,999,999"},
+                        {&main_00::SetCp, &main_00Parts::_labelCp, 12345, "12,345"},
+                        {&main_00::SetDay, &main_00Parts::_labelDay, 2000000000, "2,000,000,000"},
+                        {&main_00::SetLevel, &main_00Parts::_labelLevel, 200, "200"}};
+  main_00& shown = *hud;
+  for (const Case& c : cases) {
+    (shown.*c.set)(c.value);
+    EXPECT_EQ(TextOf(shown.*c.label), c.shown);
   }
 }
 
