@@ -8,7 +8,9 @@
 #include "core/tables/game_data_define.h"
 #include "core/tables/island_service_tables.h"
 #include "core/tables/item_info_manager.h"
+#include "core/tables/my_localization_manager.h"
 #include "core/tables/quest_info_manager.h"
+#include "core/util/function_manager.h"
 
 namespace squeeze {
 namespace {
@@ -46,7 +48,10 @@ void UserInfoManager::OnCreated() {
 
 void UserInfoManager::OnStart() {
   // The HUD, built before this, has registered its setters as it started.
-  // TODO: push the saved island's localised name once the name tables are reachable here.
+  if (const MyLocalizationManager* names = Service<MyLocalizationManager>::Find()) {
+    Push(_actionSetIslandName, names->FindLocalizationData_MapName(FunctionManager::_gSystemLang,
+                                                                   std::to_string(Data().CurrentIsland())));
+  }
   Push(_actionSetUserName, GetUserName());
   SetDay(Data().GetDay());
   SetPopularity(Data().CurrentIsland());

@@ -5,6 +5,8 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/game_data_define.h"
 #include "core/tables/island_service_tables.h"
+#include "core/tables/my_localization_manager.h"
+#include "core/util/function_manager.h"
 
 namespace squeeze {
 namespace {
@@ -15,17 +17,30 @@ class ProfileTest : public SaveTest {
   void SetUp() override {
     SaveTest::SetUp();
     user = &Root().AddChild("user").Add<UserInfoManager>();
-    user->SetCallback(
-        nullptr, nullptr, [this](int day) { shownDay = day; }, [this](int level) { shownLevel = level; },
-        [this](float value, bool shown) { shownPopularity = shown ? value : -2; },
-        [this](float hp) { shownHp = hp; }, nullptr, nullptr);
+    user->SetCallback([this](const std::string& name) { shownIsland = name; }, nullptr,
+                      [this](int day) { shownDay = day; }, [this](int level) { shownLevel = level; },
+                      [this](float value, bool shown) { shownPopularity = shown ? value : -2; },
+                      [this](float hp) { shownHp = hp; }, nullptr, nullptr);
     Step();
   }
 
   UserInfoManager* user = nullptr;
+  std::string shownIsland = "none";
   int shownDay = -1, shownLevel = -1;
   float shownPopularity = -1, shownHp = -1;
 };
+
+TEST_F(ProfileTest, StartingShowsTheSavedIslandByItsNameInThePlayersLanguage) {
+  EXPECT_EQ(shownIsland, "none");  // no name tables: nothing to show
+  const MyLocalizationManager names;
+  data->SetAreaIndex(2);
+  Root().AddChild("again").Add<UserInfoManager>().SetCallback(
+      [this](const std::string& name) { shownIsland = name; }, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr);
+  Step();
+  EXPECT_EQ(shownIsland, names.FindLocalizationData_MapName(FunctionManager::_gSystemLang, "2"));
+  EXPECT_FALSE(shownIsland.empty());
+}
 
 TEST(LevelRule, HoldsFromTheFirstTotalToPastTheTop) {
   const auto& table = GameDataDefine::_listLevel;
