@@ -59,7 +59,8 @@ void main_00::OnCreated() {
   SetHp(0);
   SetXp(0);
   for (int i = 0; i < InventoryManager::kIngredientCount; ++i) SetIngredient(i, 0);
-  SetLimitQuestDay(0);
+  // No time-limited quest is known until the quests say otherwise, and 100 days hide the mark.
+  SetLimitQuestDay(100);
   for (int i = 0; i < 3; ++i) SetSkill(i, false, nullptr);
   Show(_goIngredient, true);
   _bIngredient = false;

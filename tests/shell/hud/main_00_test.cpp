@@ -58,6 +58,7 @@ TEST_F(HudTest, MoneyStopsShortOfTwoBillionButDaysAndLevelsDoNot) {
 }
 
 TEST_F(HudTest, TheQuestMarkShowsOnlyDaysFromZeroToNinetyNine) {
+  EXPECT_FALSE(hud->_goLimitQuestDay->IsActive());  // no time-limited quest is known at first
   for (const auto& [days, shown] : {std::pair{100, false}, {-1, false}, {0, true}, {99, true}}) {
     hud->SetLimitQuestDay(days);
     EXPECT_EQ(hud->_goLimitQuestDay->IsActive(), shown) << days;
