@@ -8,8 +8,8 @@
 
 namespace squeeze {
 
-// The player's ship at one upgrade level.
-struct ShipInfo {
+// What every ship of the sea has, the player's or a pirate's.
+struct ShipStats {
   int _iLevel = 0;  // as written; the row's place in the table is its level
   std::string _strName;
   int _iHp = 0;
@@ -19,6 +19,10 @@ struct ShipInfo {
   float _fCannonCooltime = 0;
   float _fCannonSpeed = 0;
   float _fCannonRange = 0;
+};
+
+// The player's ship at one upgrade level.
+struct ShipInfo : ShipStats {
   int _iPriceUpgrade = 0;   // CP
   int _iPriceRepair = 0;    // gold a missing hit point
   int _iCannonPrice = 0;    // gold a shot
@@ -26,16 +30,7 @@ struct ShipInfo {
 };
 
 // A pirate ship of one level; level 4 is the boss.
-struct PirateInfo {
-  int _iLevel = 0;
-  std::string _strName;
-  int _iHp = 0;
-  int _iAttack = 0;
-  float _fMoveSpeed = 0;
-  float _fAngleSpeed = 0;
-  float _fCannonCooltime = 0;
-  float _fCannonSpeed = 0;
-  float _fCannonRange = 0;
+struct PirateInfo : ShipStats {
   int _iRegenTime = 0;  // seconds
   int _iRegenLimit = 0;
   bool _bEnable = false;
