@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace squeeze {
+
+// The services that islanders and buildings offer, one open at a time.
+// TODO: dispatch services by number, open and close their screens and put the field back; until then it
+// only says whether a service is up and closes nothing.
+class BuildingFunctionManager : public Component {
+ public:
+  static inline Ref<BuildingFunctionManager> _this;
+
+  bool IsEnable() const { return _bEnable; }
+  void Disable() { _bEnable = false; }
+
+  bool _bEnable = false;
+
+ private:
+  void OnCreated() override { _this = this; }
+};
+
+}  // namespace squeeze
