@@ -29,6 +29,8 @@ class IslandTable {
   static constexpr int kOcean = 9;
   static constexpr int kOldShip = 10;
   static constexpr int kAreaCount = 11;
+  // The island map's picture of an island covers this much of its ground, in metres, centred on the origin.
+  static constexpr Vec2 kMapPictureExtent{200, 160};
 
   // The area's row. The sea, the old ship and any index outside the table have no stands; the old ship
   // and an unknown index show island 0's picture, whose grid the old ship shares.

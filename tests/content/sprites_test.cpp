@@ -2,6 +2,7 @@
 
 #include "engine/base/pack.h"
 #include "engine/render/sprite_catalog.h"
+#include "islands/island_table.h"
 #include "support/engine_test.h"
 
 namespace squeeze::content {
@@ -17,6 +18,12 @@ class Sprites : public testing::Test {
  protected:
   void Write(const std::string& file, const std::string& text) {
     const Path path = content.Get() / "sprites" / file;
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(WriteFileSafely(path, text));
+  }
+
+  void WriteContent(const std::string& file, const std::string& text) {
+    const Path path = content.Get() / file;
     std::filesystem::create_directories(path.parent_path());
     ASSERT_TRUE(WriteFileSafely(path, text));
   }
@@ -70,7 +77,36 @@ TEST_F(Sprites, MistakesNameTheirFileAndLine) {
   Write("ui/sprites.txt", "emoji berry 🍓 on=plate\n");
   EXPECT_THAT(Compile(), ElementsAre(HasSubstr("sprites.txt:1: there is no picture plate.svg here")));
   Write("ui/sprites.txt", "sparkle x\n");
-  EXPECT_THAT(Compile(), ElementsAre(HasSubstr("sprites.txt:1: \"sparkle\" is neither slice nor emoji")));
+  EXPECT_THAT(Compile(),
+              ElementsAre(HasSubstr("sprites.txt:1: \"sparkle\" is neither slice, emoji nor island")));
+}
+
+TEST_F(Sprites, AnIslandIsDrawnFromAboveOverTheSeaNorthUp) {
+  // A square island of 20 m whose northern half is lawn, and one that is not there.
+  WriteContent("palette.txt",
+               "grass 74C64A\ngrass_light 74C64A\nsand FADF9E\nsand_light FADF9E\n"
+               "sand_wet EBCB8E\npath F0CF90\ncobble FCEBC4\n");
+  WriteContent("islands/Isle.txt",
+               "shore round=0 -10,-10 10,-10 10,10 -10,10\ngrass round=0 -9,1 9,1 9,9 -9,9\n");
+  Write("map/sprites.txt", "island isle Isle\n");
+  ASSERT_THAT(Compile(), testing::IsEmpty());
+  const auto catalog = Unpack<SpriteCatalog>(*ReadFile(resources.Get() / "Sprites/catalog.bin"));
+  const SpriteFrame& isle = *catalog.Find("map/isle");
+  EXPECT_EQ(isle.size / IslandTable::kMapPictureExtent, Vec2(isle.size.x / IslandTable::kMapPictureExtent.x));
+  const Image page = Image::FromPng(*ReadFile(resources.Get() / "Sprites/map@1.png"));
+  // A ground point's texel on the page, with +z up.
+  const auto at = [&](Vec2 ground) {
+    const Vec2 share = (ground / IslandTable::kMapPictureExtent) * Vec2(1, -1) + 0.5f;
+    const Pixels texel = glm::floor((isle.uv.min + (isle.uv.max - isle.uv.min) * share) * Vec2(page.size));
+    return page.At(texel.x, texel.y);
+  };
+  const Rgba lawn = at({0, 5}), beach = at({0, -5}), sea = at({0, -40});
+  EXPECT_GT(lawn.g, lawn.r);
+  EXPECT_GT(beach.r, beach.b);
+  EXPECT_GT(sea.b, sea.r);
+
+  Write("map/sprites.txt", "island gone Nowhere\n");
+  EXPECT_THAT(Compile(), ElementsAre(HasSubstr("sprites.txt:1: there is no island Nowhere")));
 }
 
 }  // namespace

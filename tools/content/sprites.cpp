@@ -3,10 +3,13 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include "content/compilers.h"
+#include "content/island_bake.h"
 #include "engine/base/pack.h"
 #include "engine/base/text.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/ui/text.h"
+#include "islands/island_table.h"
 
 namespace squeeze::content {
 namespace {
@@ -155,8 +158,110 @@ Picture ReadEmoji(const Line& line, const std::string& folder, const std::vector
   return picture;
 }
 
+// The island maps' picture of an island seen from above: its baked ground over the sea, shaded by depth,
+// with its solids as roofs and walls and its trees as crowns. It covers the island table's fixed window at
+// this many pixels a metre, north up.
+constexpr float kMapPixelsPerMetre = 2.5f;
+
+Color MapSea(float distance) {
+  // The look's water, by the distance from the shore.
+  struct Stop {
+    float metres;
+    Color color;
+  };
+  static constexpr Stop kStops[] = {{0, Color::Hex(0xB5F2D8)},
+                                    {1.2f, Color::Hex(0x4FE0D4)},
+                                    {3.4f, Color::Hex(0x1FBFDA)},
+                                    {6.5f, Color::Hex(0x1788D6)}};
+  if (distance <= 0) return kStops[0].color;
+  for (size_t i = 1; i < std::size(kStops); ++i) {
+    if (distance < kStops[i].metres) {
+      const float t = (distance - kStops[i - 1].metres) / (kStops[i].metres - kStops[i - 1].metres);
+      return Mix(kStops[i - 1].color, kStops[i].color, t);
+    }
+  }
+  return kStops[std::size(kStops) - 1].color;
+}
+
+Image DrawIslandMap(IslandSource island, const Palette& palette, int scale) {
+  const float density = kMapPixelsPerMetre * float(scale);
+  const Vec2 half = IslandTable::kMapPictureExtent / 2.f;
+  island.area = {-half, half};
+  const Image ground = BakeGroundTexture(island, palette, density);
+  // The ground's rows run from -z; the map's from +z, which is up.
+  Image map(ground.size);
+  for (int y = 0; y < map.size.y; ++y) {
+    for (int x = 0; x < map.size.x; ++x) {
+      const Rgba texel = ground.At(x, ground.size.y - 1 - y);
+      const float shore = IslandLayout::ShoreDistance(texel.a);
+      const Color sea = MapSea(-shore);
+      const float land = glm::clamp(shore * 2.f + 0.5f, 0.f, 1.f);
+      const Color color = Mix(sea, Color(texel.r / 255.f, texel.g / 255.f, texel.b / 255.f, 1), land);
+      map.At(x, y) = Rgba(glm::clamp(Vec4(color.r, color.g, color.b, 1) * 255.f + 0.5f, 0.f, 255.f));
+    }
+  }
+  Surface surface = FromImage(map);
+  cairo_t* cairo = cairo_create(surface.get());
+  const auto toMap = [&](Vec2 ground) {
+    return Vec2((ground.x + half.x) * density, (half.y - ground.y) * density);
+  };
+  // Solids: buildings, walls and fences, each a box seen from above with a darker rim.
+  for (const Blocker& blocker : island.blockers) {
+    const Vec2 at = toMap(XZ(blocker.centre));
+    cairo_save(cairo);
+    cairo_translate(cairo, at.x, at.y);
+    cairo_rotate(cairo, glm::radians(blocker.heading));
+    const Vec2 size = XZ(blocker.size) * density;
+    const bool building = blocker.size.y > 2.5f;
+    const Color face = building ? Color::Hex(0xF2704E) : Color::Hex(0xD9A062);
+    cairo_rectangle(cairo, -size.x / 2, -size.y / 2, size.x, size.y);
+    cairo_set_source_rgb(cairo, face.r, face.g, face.b);
+    cairo_fill_preserve(cairo);
+    cairo_set_source_rgba(cairo, 0.42, 0.23, 0.12, 0.55);
+    cairo_set_line_width(cairo, std::max(1.f, density * 0.25f));
+    cairo_stroke(cairo);
+    cairo_restore(cairo);
+  }
+  // Trees and bushes as round crowns.
+  for (size_t i = 0; i < island.props.size(); ++i) {
+    const std::string& model = island.props[i].model;
+    const bool tree = model.find("palm") != std::string::npos || model.find("tree") != std::string::npos;
+    const bool bush = model.find("bush") != std::string::npos;
+    if (!tree && !bush) continue;
+    const Vec2 at = toMap(XZ(island.props[i].position));
+    const float radius = std::max(island.footprints[i] * (tree ? 1.7f : 1.1f), 0.8f) * density;
+    const Color crown = tree ? Color::Hex(0x23904A) : Color::Hex(0x6CC943);
+    cairo_arc(cairo, at.x, at.y + radius * 0.25f, radius, 0, 2 * glm::pi<double>());
+    cairo_set_source_rgba(cairo, 0.1, 0.3, 0.15, 0.3);
+    cairo_fill(cairo);
+    cairo_arc(cairo, at.x, at.y, radius, 0, 2 * glm::pi<double>());
+    cairo_set_source_rgb(cairo, crown.r, crown.g, crown.b);
+    cairo_fill(cairo);
+  }
+  cairo_destroy(cairo);
+  return ToImage(surface.get());
+}
+
+// The models are read once for all the islands of a folder.
+Picture ReadIslandPicture(const Line& line, const std::string& folder, const Build& build,
+                          Fingerprint& inputs, std::shared_ptr<const ModelSources>& sources) {
+  line.Expect(2, 2);
+  const Path file = build.ContentFolder() / "islands" / (line.Word(1).text + ".txt");
+  if (!std::filesystem::exists(file)) line.Word(1).Fail("there is no island {}", line.Word(1).text);
+  if (!sources) sources = std::make_shared<const ModelSources>(build);
+  inputs.Add(std::to_string(sources->fingerprint.Value())).AddFiles({file});
+  const std::string island = line.Word(1).text;
+  Picture picture{
+      folder + "/" + line.Word(0).text, line, IslandTable::kMapPictureExtent * kMapPixelsPerMetre, {}, {}};
+  picture.draw = [sources = sources, file, island](int scale) {
+    return DrawIslandMap(ReadIsland(ReadSource(file), island, sources->palette, sources->library),
+                         sources->palette, scale);
+  };
+  return picture;
+}
+
 // The pictures of one folder: its SVGs, with the borders and emoji of its sprites.txt.
-std::vector<Picture> ReadFolder(const Build& build, const Path& folder) {
+std::vector<Picture> ReadFolder(const Build& build, const Path& folder, Fingerprint& inputs) {
   const std::string page = folder.filename().string();
   std::vector<Picture> pictures;
   for (const Path& file : build.Sources(Path("sprites") / page, ".svg")) {
@@ -166,9 +271,12 @@ std::vector<Picture> ReadFolder(const Build& build, const Path& folder) {
   const Path list = folder / "sprites.txt";
   if (!std::filesystem::exists(list)) return pictures;
   const size_t svgs = pictures.size();
+  std::shared_ptr<const ModelSources> models;
   for (const Line& line : ReadSource(list)) {
     if (line.keyword == "emoji") {
       pictures.push_back(ReadEmoji(line, page, {pictures.begin(), pictures.begin() + svgs}));
+    } else if (line.keyword == "island") {
+      pictures.push_back(ReadIslandPicture(line, page, build, inputs, models));
     } else if (line.keyword == "slice") {
       line.Expect(5, 5);
       const std::string name = page + "/" + line.Word(0).text;
@@ -181,7 +289,7 @@ std::vector<Picture> ReadFolder(const Build& build, const Path& folder) {
         line.Fail("the borders are wider than the {} x {} picture", found->size.x, found->size.y);
       }
     } else {
-      line.Fail("\"{}\" is neither slice nor emoji", line.keyword);
+      line.Fail("\"{}\" is neither slice, emoji nor island", line.keyword);
     }
   }
   std::ranges::sort(pictures, {}, &Picture::name);
@@ -255,7 +363,7 @@ void AddSpriteJobs(Build& build) {
     const std::string page = folder.filename().string();
     inputs.Add(page).AddFiles(build.Sources(Path("sprites") / page, ".svg"));
     if (std::filesystem::exists(folder / "sprites.txt")) inputs.AddFiles({folder / "sprites.txt"});
-    read.emplace_back(page, ReadFolder(build, folder));
+    read.emplace_back(page, ReadFolder(build, folder, inputs));
   }
   build.Add("sprites", inputs, [read] { return BakeFolders(read); });
 }

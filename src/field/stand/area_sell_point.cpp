@@ -11,6 +11,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "field/area/area_manager.h"
+#include "field/maps/manager_take_on_00.h"
 #include "field/objects/pop_in_button.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -241,7 +243,11 @@ void AreaSellPoint::ButtonUiMenu(int iOption) {
         return StartStandGame();
       }
       if (record->_bChainStore) {
-        // TODO: open the manager-hiring popup, answered by ButtonResult, once it exists.
+        if (AreaManager::_this) AreaManager::_this->_iAreaSellPointIndex = _iSellPointNumber;
+        DisableUiMenu();
+        if (PopupManagerManager::_this)
+          PopupManagerManager::_this->Enable({this, &AreaSellPoint::ButtonResult},
+                                             {this, &AreaSellPoint::ButtonClose});
         return;
       }
       return PopupYesNo("branch_construction", {this, &AreaSellPoint::ButtonResult});

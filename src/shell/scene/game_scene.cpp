@@ -7,6 +7,9 @@
 #include "engine/ui/canvas.h"
 #include "field/area/area_manager.h"
 #include "field/characters/cast_templates.h"
+#include "field/maps/manager_take_on_00.h"
+#include "field/maps/menu_advertisement_map_00.h"
+#include "field/maps/menu_island_map_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_manager.h"
@@ -24,6 +27,9 @@ void BuildGameScene(Object& root) {
 
   Object& interface = root.AddChild("UIRoot");
   interface.Add<ui::Canvas>();
+  AddIslandMap(interface);
+  AddAdvertisementMap(interface);
+  AddManagerHiring(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
 
