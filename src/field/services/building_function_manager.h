@@ -4,14 +4,17 @@
 
 namespace squeeze {
 
+class Character;
+
 // The services that islanders and buildings offer, one open at a time.
 // TODO: dispatch services by number, open and close their screens and put the field back; until then it
-// only says whether a service is up and closes nothing.
+// only says whether a service is up, opens nothing and closes nothing.
 class BuildingFunctionManager : public Component {
  public:
   static inline Ref<BuildingFunctionManager> _this;
 
   bool IsEnable() const { return _bEnable; }
+  void ButtonBuildingUI(int /*iBuildingFunctionIndex*/, int /*iOption*/, Character* /*character*/) {}
   void Disable() { _bEnable = false; }
 
   bool _bEnable = false;
