@@ -1,6 +1,7 @@
 #include "field/maps/manager_take_on_00.h"
 
 #include "core/tables/excel_data_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -15,6 +16,7 @@ namespace squeeze {
 namespace {
 
 constexpr int kManagerLayer = 45;
+constexpr int kManagerCanvas = 12;
 
 void Show(const Ref<Object>& object, bool bShow) {
   if (object) object->SetActive(bShow);
@@ -131,7 +133,10 @@ void PopupManagerManager::Enable(Action<int> action, Action<> close) {
 void PopupManagerManager::Disable() { Show(_goPopupManager, false); }
 
 PopupManagerManager& AddManagerHiring(Object& parent) {
-  Object& frame = parent.AddChild("manager_hiring");
+  // Over the stand's menu and the HUD, and under the popups that the stand answers with.
+  Object& holder = parent.AddChild("manager_hiring");
+  holder.Add<ui::Canvas>().order = kManagerCanvas;
+  Object& frame = holder.AddChild("frame");
   frame.SetActive(false);
 
   Ref<PopupTween> tween;
@@ -192,16 +197,16 @@ PopupManagerManager& AddManagerHiring(Object& parent) {
   helpPanel._tween = helpTween;
   panel._scr_manager_help_00 = helpPanel;
 
-  PopupManagerManager& holder = frame.Add<PopupManagerManager>();
-  holder._goPopupManager = frame;
-  holder._scr_manager_take_on_00 = panel;
+  PopupManagerManager& manager = holder.Add<PopupManagerManager>();
+  manager._goPopupManager = frame;
+  manager._scr_manager_take_on_00 = panel;
 
   close.OnClick(panel, &manager_take_on_00::ButtonClose);
   hire.OnClick(panel, &manager_take_on_00::ButtonAi);
   invite.OnClick(panel, &manager_take_on_00::ButtonManagerRequest);
   help.OnClick(panel, &manager_take_on_00::ButtonKakao);
   helpClose.OnClick(helpPanel, &manager_help_00::ButtonClose);
-  return holder;
+  return manager;
 }
 
 }  // namespace squeeze

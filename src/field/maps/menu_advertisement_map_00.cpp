@@ -67,7 +67,7 @@ void menu_advertisement_map_00::Enable() {
   _bEffect = false;
   if (_tween) _tween->_actionEnableEnd = {this, &menu_advertisement_map_00::EnableEnd};
   Open();
-  const int area = AreaManager::_this ? AreaManager::_this->GetAreaIndex() : 0;
+  const int area = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
   _iAreaIndex = IslandTable::Island(area);
   ShowIsland(true);
   _listAreaSellPoint =
@@ -193,9 +193,9 @@ void menu_advertisement_map_00::ButtonClose() {
 }
 
 menu_advertisement_map_00& AddAdvertisementMap(Object& parent) {
+  Object* holder = nullptr;
   Object* card = nullptr;
-  SellPointMapParts parts = BuildSellPointMap(parent, "advertisement_map", card);
-  Object& popup = *parts._goPopup;
+  SellPointMapParts parts = BuildSellPointMap(parent, "advertisement_map", holder, card);
   ui::Sprite& close = theme::IconButton(*card, "close", {300, 510}, "ui/icon_close", 76);
   ui::Sprite& advertise = theme::Button(*card, "advertise", {0, -462}, Text("advertising_button"),
                                         theme::Tone::Green, {380, 100});
@@ -205,7 +205,7 @@ menu_advertisement_map_00& AddAdvertisementMap(Object& parent) {
   price.SetDepth(2);
   theme::ValueOf(price).SetDepth(3);
 
-  menu_advertisement_map_00& map = popup.Add<menu_advertisement_map_00>(std::move(parts));
+  menu_advertisement_map_00& map = holder->Add<menu_advertisement_map_00>(std::move(parts));
   map._labelPrice = theme::ValueOf(price);
   // The video offers of the template, which this screen never shows.
   for (int i = 0; i < 2; ++i) {

@@ -31,7 +31,7 @@ void menu_island_map_00::SetIslandMap(int iAreaIndex) {
   if (_tween) _tween->_actionEnableEnd = {this, &menu_island_map_00::EnableEnd};
   Open();
   // The avatar shows on the island it stands on; aboard the old ship it is on none.
-  const bool here = AreaManager::_this && AreaManager::_this->GetAreaIndex() == iAreaIndex &&
+  const bool here = GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == iAreaIndex &&
                     iAreaIndex == IslandTable::Island(iAreaIndex);
   ShowIsland(here);
   SetIslandMap();
@@ -121,14 +121,14 @@ void menu_island_map_00::DisableInfo() {
 }
 
 menu_island_map_00& AddIslandMap(Object& parent) {
+  Object* holder = nullptr;
   Object* card = nullptr;
-  SellPointMapParts parts = BuildSellPointMap(parent, "island_map", card);
-  Object& popup = *parts._goPopup;
+  SellPointMapParts parts = BuildSellPointMap(parent, "island_map", holder, card);
   ui::Sprite& close = theme::IconButton(*card, "close", {300, 510}, "ui/icon_close", 76);
   ui::Sprite& voyage =
       theme::Button(*card, "voyage", {0, -462}, ExcelDataManager::Get().GetGameText("map_voyage"),
                     theme::Tone::Green, {300, 96});
-  menu_island_map_00& map = popup.Add<menu_island_map_00>(std::move(parts));
+  menu_island_map_00& map = holder->Add<menu_island_map_00>(std::move(parts));
   close.OnClick(map, &menu_island_map_00::ButtonClose);
   voyage.OnClick(map, &menu_island_map_00::ButtonAction);
   for (int i = 0; i < SellPointMap::kSellPoints; ++i)

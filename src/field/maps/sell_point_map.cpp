@@ -6,6 +6,7 @@
 #include "core/util/function_manager.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -24,7 +25,7 @@ constexpr Vec2 kMapWindow{620, 560};
 constexpr Vec2 kMapAt{0, 150};
 constexpr Vec2 kInfoAt{0, -262};
 constexpr float kIconSize = 64;
-constexpr int kMapLayer = 40;
+constexpr int kMapCanvas = 10;
 
 void Show(const Ref<Object>& object, bool bShow) {
   if (object) object->SetActive(bShow);
@@ -55,6 +56,16 @@ Vec3 SellPointMap::MapPosition(int iIsland, Vec2 ground) {
   return {ground * info.mapScale + info.mapOffset, 0};
 }
 
+std::string SellPointMap::IslandPicture(int iIsland) {
+  // The picture covers a fixed window of the island's ground around its origin.
+  std::string picture = fmt::format("map/icon_map_island_{}", IslandTable::Island(iIsland));
+  return SpriteCatalog::Get()->Find(picture) ? picture : std::string();
+}
+
+Vec2 SellPointMap::IslandPictureSize(int iIsland) {
+  return IslandTable::kMapPictureExtent * IslandTable::Of(IslandTable::Island(iIsland)).mapScale;
+}
+
 std::string SellPointMap::SellPointPicture(const MapSellPoint& record, bool bOpenLooks, const char* size) {
   const bool special = record._iZavizodoStore == 1 || record._iZavizodoStore == 2;
   std::string kind;
@@ -80,13 +91,11 @@ int SellPointMap::CustomerBarWidth(int iCount, int iCountMax) {
 void SellPointMap::ShowIsland(bool bPlayer) {
   const int island = IslandTable::Island(_iAreaIndex);
   if (_sprMap) {
-    // The picture covers a fixed window of the island's ground around its origin.
-    const std::string picture = fmt::format("map/icon_map_island_{}", island);
-    const bool drawn = SpriteCatalog::Get()->Find(picture) != nullptr;
-    _sprMap->Self().SetActive(drawn);
-    if (drawn) {
+    const std::string picture = IslandPicture(island);
+    _sprMap->Self().SetActive(!picture.empty());
+    if (!picture.empty()) {
       _sprMap->SetPicture(picture);
-      _sprMap->SetSize(IslandTable::kMapPictureExtent * IslandTable::Of(island).mapScale);
+      _sprMap->SetSize(IslandPictureSize(island));
       _sprMap->Self().SetLocalPosition(MapPosition(island, {}));
     }
   }
@@ -125,7 +134,8 @@ void SellPointMap::MoveMark(int iPosition) {
 }
 
 void SellPointMap::OnUpdate() {
-  if (IslandTable::Island(_iAreaIndex) == kNoStandIsland || !_goMark) return;
+  if (IslandTable::Island(_iAreaIndex) == kNoStandIsland || !_goMark || !_goPopup || !_goPopup->IsActive())
+    return;
   _iMarkY += _iMarkDirection;
   if (_iMarkY < 0 || _iMarkY > kMarkBob) _iMarkDirection = -_iMarkDirection;
   _goMark->SetLocalPosition(_vecMark + Vec3(0, static_cast<float>(_iMarkY), 0));
@@ -166,10 +176,13 @@ void SellPointMap::Open() {
 
 void SellPointMap::ButtonSound() const { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
-SellPointMapParts BuildSellPointMap(Object& parent, const std::string& name, Object*& card) {
+SellPointMapParts BuildSellPointMap(Object& parent, const std::string& name, Object*& holder, Object*& card) {
   SellPointMapParts parts;
-  ui::Panel& layer = theme::Layer(parent, name, kMapLayer);
-  Object& popup = layer.Self();
+  // Over the HUD and its menu, which may stay open beneath, and under the popups. The holder stays active, so
+  // that its screen is there to be asked before it first shows.
+  holder = &parent.AddChild(name);
+  holder->Add<ui::Canvas>().order = kMapCanvas;
+  Object& popup = holder->AddChild("window");
   parts._goPopup = popup;
   theme::Veil(popup, "veil");
   ui::Sprite& body = theme::Card(popup, "card", kCardSize);

@@ -60,6 +60,9 @@ class SellPointMap : public Component, public SellPointMapParts {
 
   // Where a ground point (world X, Z) of an island lies on its picture, in the picture's parent's units.
   static Vec3 MapPosition(int iIsland, Vec2 ground);
+  // The island's picture, "" while it has none, and its size on the map.
+  static std::string IslandPicture(int iIsland);
+  static Vec2 IslandPictureSize(int iIsland);
   // The icon of a stand from its record: "00" is the panel's large one, "01" the map's.
   static std::string SellPointPicture(const MapSellPoint& record, bool bOpenLooks, const char* size);
   static std::string TypePicture(int iType);
@@ -91,8 +94,8 @@ class SellPointMap : public Component, public SellPointMapParts {
   void OnUpdate() override;
 };
 
-// Builds the parts of a map under `parent`, hidden: a card with the picture, the icons, whose taps go to
-// `select`, and the panel. The card's own buttons are each screen's.
-SellPointMapParts BuildSellPointMap(Object& parent, const std::string& name, Object*& card);
+// Builds the parts of a map under `parent`: a holder for the screen, and in it, hidden, a card with the
+// picture, the icons and the panel. The card's own buttons are each screen's.
+SellPointMapParts BuildSellPointMap(Object& parent, const std::string& name, Object*& holder, Object*& card);
 
 }  // namespace squeeze

@@ -13,9 +13,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/press_scale.h"
 #include "engine/ui/sprite.h"
+#include "field/area/area_manager.h"
 #include "field/characters/character_player.h"
 #include "field/control/camera_follow_manager.h"
+#include "field/services/building_function_manager.h"
+#include "islands/island_table.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/hud/minimap.h"
+#include "shell/menus/game_menu_manager.h"
 #include "shell/menus/main_menu_00.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
@@ -212,16 +217,125 @@ void main_00::InventoryManagerSetCallback() {
       [this](int slot, bool show, const InventoryData* entry) { SetSkill(slot, show, entry); });
 }
 
+void main_00::GameMenuManagerSetCallback() {
+  if (!GameMenuManager::_this) return;
+  GameMenuManager::_this->SetCallback({this, &main_00::Enable}, {this, &main_00::Disnable},
+                                      {this, &main_00::EnableGameUI}, {this, &main_00::DisnableGameUI});
+}
+
+void main_00::ShowMinimap() {
+  const int area = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
+  Show(_goMinimap, area != IslandTable::kOldShip);
+}
+
+void main_00::Enable() {
+  Show(_goUserInfo, true);
+  Show(_goGameUILeft, true);
+  Show(_goGameUIRight, true);
+  if (_scr_main_menu_00) _scr_main_menu_00->ShowBottomBar(true);
+  SkillLayout();
+  ShowMinimap();
+}
+
+void main_00::Disnable() {
+  Show(_goUserInfo, false);
+  Show(_goGameUILeft, false);
+  Show(_goGameUIRight, false);
+  if (_scr_main_menu_00) _scr_main_menu_00->ShowBottomBar(false);
+  SetEventButton(false);
+}
+
 void main_00::EnableGameUI() {
+  if (_scr_main_menu_00 && _scr_main_menu_00->Self().IsActive()) _scr_main_menu_00->Enable();
   Slide(_goGameUILeft, {});
   Slide(_goGameUIRight, {});
+  SkillLayout();
+  ShowMinimap();
+  // TODO: the days of a time-limited quest from the quests, once the quest rules exist.
   IngredientWarningBtn(!_bIngredient);
 }
 
 void main_00::DisnableGameUI() {
   if (_bIngredient) ButtonIngredient();
+  if (_scr_main_menu_00 && _scr_main_menu_00->Self().IsActive()) _scr_main_menu_00->Disable();
   Slide(_goGameUILeft, {-kSlide, 0, 0});
   Slide(_goGameUIRight, {kSlide, 0, 0});
+  SetEventButton(false);
+}
+
+void main_00::SetEventButton(bool bEnable) {
+  if (_scr_main_menu_00) _scr_main_menu_00->EnableCashShopEventBtn(bEnable);
+}
+
+void main_00::SkillLayout() {
+  InventoryManager* bag = InventoryManager::_this.Get();
+  if (!bag || !GameDataManager::_this) return;
+  const int area = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
+  const auto place = [&](int slot, const InventoryData* entry) {
+    if (area < IslandTable::kOcean) {
+      SetSkill(slot, true, entry);
+    } else {
+      SetSkill(slot, false, nullptr);
+    }
+  };
+  const InventoryData* landing = bag->ItemID(InventoryManager::kHelicopterLanding);
+  const InventoryData* voyage = bag->ItemID(InventoryManager::kHelicopterMap);
+  const InventoryData* advertising = bag->ItemID(InventoryManager::kAdvertising);
+  const bool flying = GameDataManager::_this->GetUserInfoData()._bHelicopter;
+  if (landing) place(0, landing);
+  if (advertising) place(landing ? (voyage && flying ? 2 : 1) : 0, advertising);
+  if (landing && voyage) {
+    const int slot = flying ? 1 : 2;
+    if (flying && area < IslandTable::kOcean) {
+      SetSkill(slot, true, voyage);
+    } else {
+      SetSkill(slot, false, nullptr);
+    }
+  }
+}
+
+bool main_00::FieldServicesRefused() {
+  // TODO: also while at sea, in a cut-in, an event script, a stand game or a mini-game, once those exist.
+  if (BuildingFunctionManager::_this && BuildingFunctionManager::_this->IsEnable()) return true;
+  return GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == IslandTable::kOldShip;
+}
+
+void main_00::StopAvatar() {
+  if (!GameFieldManager::_this) return;
+  if (const Ref<CharacterPlayer> avatar = GameFieldManager::_this->GetPlayerCharacter()) avatar->MoveEnd();
+}
+
+void main_00::ButtonCP() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  if (FieldServicesRefused()) return;
+  StopAvatar();
+  if (BuildingFunctionManager::_this) BuildingFunctionManager::_this->ButtonBuildingUI(15, 0, nullptr);
+}
+
+void main_00::ButtonGold() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  if (FieldServicesRefused()) return;
+  StopAvatar();
+  if (BuildingFunctionManager::_this) BuildingFunctionManager::_this->ButtonBuildingUI(15, 1, nullptr);
+}
+
+void main_00::ButtonQuest() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  // TODO: open the quest list, refused while an event script runs, once the quests' screens exist.
+}
+
+void main_00::ButtonLevel() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  if (GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == IslandTable::kOldShip) return;
+  StopAvatar();
+  if (_scr_main_menu_00) _scr_main_menu_00->ButtonPlayerInfo();
+}
+
+void main_00::ButtonSkill(int iSlot) {
+  // A slot counts only while every slot before it holds something.
+  for (int slot = 0; slot <= iSlot; ++slot)
+    if (!_listInventorySkill[CheckedIndex(slot, _listInventorySkill.size())]) return;
+  // TODO: use the slot's skill through the map skills, once the helicopter and its skills exist.
 }
 
 void main_00::BottomEnable() { Slide(_goGameUIBottom, {}); }
@@ -236,6 +350,7 @@ int main_00::CountOf(int iIndex) const {
 }
 
 void main_00::ButtonIngredient() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
   if (_bIngredient) {
     _bIngredient = false;
     for (const Ref<Object>& entry : _listIngredient) Show(entry, false);
@@ -251,6 +366,12 @@ void main_00::ButtonIngredient() {
 }
 
 void main_00::ButtonMap() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  PointCamera();
+}
+
+void main_00::PointCamera() {
+  // TODO: the helicopter while it flies, once it exists.
   if (!CameraFollowManager::_this) return;
   Ref<Object> avatar;
   Scenes::VisitActive([&](Object& object) {
@@ -339,12 +460,15 @@ main_00& AddHud(Object& parent) {
   parts._goLimitQuestDay = days.Self();
   parts._labelLimitQuestDay = theme::ValueOf(days);
 
-  // The left column: the three skill slots.
+  // The left column: the minimap and the three skill slots below it.
   Object& left = hud.AddChild("left");
   parts._goGameUILeft = left;
+  parts._goMinimap = AddMinimap(left, {-262, 322}, 164).Self();
+  std::array<Ref<ui::Sprite>, 3> skills;
   for (int i = 0; i < 3; ++i) {
     ui::Sprite& slot =
-        theme::IconButton(left, fmt::format("skill{}", i), {-300, 350 - 104.f * i}, "ui/icon_menu", 88);
+        theme::IconButton(left, fmt::format("skill{}", i), {-300, 178 - 104.f * i}, "ui/icon_menu", 88);
+    skills[i] = slot;
     parts._listSkill[i] = slot.Self();
     parts._listSkillIcon[i] = slot.Self().FindChild("icon")->Get<ui::Sprite>();
     ui::Sprite& count = theme::Pill(slot, "count", {24, -34}, 64, "", "");
@@ -352,10 +476,12 @@ main_00& AddHud(Object& parent) {
     parts._listSkillCountText[i] = theme::ValueOf(count);
   }
 
-  // The bottom bar: back to the avatar.
+  // The bottom bar: the quests, and back to the avatar.
   Object& bottom = hud.AddChild("bottom");
   parts._goGameUIBottom = bottom;
   ui::Sprite& map = theme::IconButton(bottom, "map", {302, -566}, "ui/icon_map", 88);
+  ui::Sprite& quest =
+      theme::IconButton(bottom, "quest", {-302, -566}, "ui/icon_quest", 88, theme::Tone::Green);
 
   Object& menuButton = *bar.FindChild("menu");
   parts._scr_main_menu_00 = AddMainMenu(hud, bottom, menuButton.Find<ui::PressScale>());
@@ -363,6 +489,16 @@ main_00& AddHud(Object& parent) {
   menuButton.Get<ui::Sprite>().OnClick(main, &main_00::ButtonMenu);
   basket.OnClick(main, &main_00::ButtonIngredient);
   map.OnClick(main, &main_00::ButtonMap);
+  quest.OnClick(main, &main_00::ButtonQuest);
+  level.OnClick(main, &main_00::ButtonLevel);
+  level.SetTouchable(true);
+  for (const auto& [pill, press] : {std::pair{"coins", &main_00::ButtonGold}, {"gems", &main_00::ButtonCP}}) {
+    const Ref<Object> plus = bar.FindChild(pill)->FindChild("plus");
+    if (plus) plus->Get<ui::Sprite>().OnClick(main, press);
+  }
+  skills[0]->OnClick(main, &main_00::ButtonSkill1);
+  skills[1]->OnClick(main, &main_00::ButtonSkill2);
+  skills[2]->OnClick(main, &main_00::ButtonSkill3);
   return main;
 }
 

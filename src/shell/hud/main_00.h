@@ -45,6 +45,7 @@ struct main_00Parts {
   std::array<Ref<ui::Sprite>, 3> _listSkillIcon;
   std::array<Ref<Object>, 3> _listSkillCount;
   std::array<Ref<ui::Label>, 3> _listSkillCountText;
+  Ref<Object> _goMinimap;
   Ref<main_menu_00> _scr_main_menu_00;
 };
 
@@ -82,17 +83,37 @@ class main_00 : public Component, public main_00Parts {
   void SkillIconChange(int iSlot, int iItemID);
   Ref<ui::Sprite> GetListStar(int iIndex) const;
 
-  // Handing the setters to the profile and the bag, which then push their state.
+  // Handing the setters to the profile and the bag, which then push their state, and the HUD's switches to
+  // the game menus.
   void UserInfoManagerSetCallback();
   void InventoryManagerSetCallback();
+  void GameMenuManagerSetCallback();
 
+  // The whole HUD shows or goes.
+  void Enable();
+  void Disnable();
   // The columns slide in and out, and the bottom bar comes back.
   void EnableGameUI();
   void DisnableGameUI();
   void BottomEnable();
+  // The skill slots by what the player owns and whether the helicopter flies.
+  void SkillLayout();
+  void SetEventButton(bool bEnable);
 
+  // The field's services are refused: one is open already, or the player is aboard the old ship.
+  static bool FieldServicesRefused();
+
+  void ButtonCP();
+  void ButtonGold();
+  void ButtonQuest();
+  void ButtonLevel();
   void ButtonIngredient();
   void ButtonMap();
+  // The camera glides back to the avatar.
+  void PointCamera();
+  void ButtonSkill1() { ButtonSkill(0); }
+  void ButtonSkill2() { ButtonSkill(1); }
+  void ButtonSkill3() { ButtonSkill(2); }
   // Opens the main menu, and sends the bottom bar away until it has closed.
   void ButtonMenu();
   Ref<main_menu_00> GetMainMenu() const { return _scr_main_menu_00; }
@@ -116,6 +137,9 @@ class main_00 : public Component, public main_00Parts {
   // The ingredients the player deals in so far: the waffle ones join once the story opens them.
   int IngredientsInUse() const;
   int CountOf(int iIndex) const;
+  void ButtonSkill(int iSlot);
+  void StopAvatar();
+  void ShowMinimap();
 
   RoutineHandle _coHp;
 };

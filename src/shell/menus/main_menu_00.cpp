@@ -1,21 +1,55 @@
 #include "shell/menus/main_menu_00.h"
 
+#include "core/game_data_manager.h"
+#include "core/tables/cash_shop_catalog.h"
+#include "core/tables/excel_data_manager.h"
+#include "core/util/function_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/motion.h"
+#include "engine/ui/label.h"
 #include "engine/ui/press_scale.h"
+#include "engine/ui/sprite.h"
+#include "field/area/area_manager.h"
+#include "field/maps/menu_island_map_00.h"
+#include "field/services/building_function_manager.h"
+#include "server/network_manager.h"
+#include "server/services/torvane_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/menus/game_menu_manager.h"
 #include "shell/popups/back_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
 
 namespace squeeze {
 namespace {
 
+constexpr float kSlide = 200;
+constexpr float kSlideSeconds = 0.2f;
+
 void Show(const Ref<Object>& object, bool bShow) {
   if (object) object->SetActive(bShow);
 }
 
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
+
+std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
+
+std::vector<LimitTime>* LimitTimes() {
+  CashData* cash = CashShopManager::_this ? CashShopManager::_this->GetCashData() : nullptr;
+  return cash ? &cash->_listLimitTime : nullptr;
+}
+
+const LimitTime* FindLimitTime(int iProductNum) {
+  const std::vector<LimitTime>* list = LimitTimes();
+  if (!list) return nullptr;
+  const auto found = std::ranges::find(*list, iProductNum, &LimitTime::_iProductNum);
+  return found == list->end() ? nullptr : &*found;
+}
+
+std::string Now() { return FunctionManager::GetCurruntDateTime().Text(); }
 
 }  // namespace
 
@@ -27,8 +61,12 @@ void main_menu_00::OnStart() {
                                if (main_00::_this) main_00::_this->BottomEnable();
                              }});
   }
+  AdButtonOpen();
   _iState = -1;
   SetAnimation(kClosed);
+  const bool codes = !TorvaneManager::_bHideManagerCode;
+  Show(_goBtnManagerCode, codes);
+  Show(_goDeco_6, codes);
 }
 
 void main_menu_00::SetJoystick(bool bEnable) {
@@ -49,20 +87,32 @@ void main_menu_00::StopAvatar() {
   if (const Ref<CharacterPlayer> avatar = GameFieldManager::_this->GetPlayerCharacter()) avatar->MoveEnd();
 }
 
+void main_menu_00::EventButtonCheck() {
+  const std::vector<LimitTime>* list = LimitTimes();
+  EnableCashShopEventBtn(list && !list->empty());
+}
+
 void main_menu_00::SetAnimation(int iState) {
   if (iState == _iState) return;
   if (_animMenu) _animMenu->SetInt("iState", iState);
   _iState = iState;
+  EventButtonCheck();
   if (iState == kOpen) {
     if (_scrUIButtonScale) _scrUIButtonScale->SetEnabled(false);
     _bAnimationLock = true;
     Show(_goBlack, true);
+    if (_goNewIconMenu) {
+      EnableNewIconMail(_goNewIconMenu->IsActive());
+      EnableNewIconMenu(false);
+    }
     StopAvatar();
   } else if (iState == kClosing) {
     if (_scrUIButtonScale) _scrUIButtonScale->SetEnabled(true);
     _bAnimationLock = true;
+    for (const Ref<Object>& button : _listButtonBottom) Show(button, false);
   } else {
     _bAnimationLock = false;
+    for (const Ref<Object>& button : _listButtonBottom) Show(button, false);
     SetJoystick(true);
     Show(_goBlack, false);
   }
@@ -78,6 +128,10 @@ void main_menu_00::AnimationEnd(int iState) {
   }
   SetJoystick(true);
   Show(_goBlack, false);
+  if (_goNewIconMail) {
+    EnableNewIconMenu(_goNewIconMail->IsActive());
+    EnableNewIconMail(false);
+  }
 }
 
 void main_menu_00::ButtonEnable() {
@@ -103,15 +157,26 @@ void main_menu_00::ButtonDisableEnd() {
 
 void main_menu_00::ButtonMenu() {
   MenuSelect();
+  // TODO: refused while an event script runs, once the story's interpreter exists.
   if (!IsIdle()) return;
   SetJoystick(false);
   ButtonEnable();
 }
 
-void main_menu_00::ButtonMap() {
-  MenuSelect();
-  if (_bAnimationLock || !main_00::_this) return;
-  main_00::_this->ButtonMap();
+void main_menu_00::Enable() {
+  // TODO: refused while a stand game is loaded or a mini-game runs, once they exist.
+  EventButtonCheck();
+  if (!_go_main_menu_01) return;
+  _bAnimationLock = true;
+  Motion::LocalMove(*_go_main_menu_01, {}, kSlideSeconds).Then({this, &main_menu_00::EnableEnd});
+}
+
+void main_menu_00::Disable() {
+  EventButtonCheck();
+  if (!_go_main_menu_01) return;
+  _bAnimationLock = true;
+  Motion::LocalMove(*_go_main_menu_01, {0, -kSlide, 0}, kSlideSeconds)
+      .Then({this, &main_menu_00::DisableEnd});
 }
 
 void main_menu_00::ShowBottomBar(bool bShow) {
@@ -121,21 +186,214 @@ void main_menu_00::ShowBottomBar(bool bShow) {
 
 bool main_menu_00::EnableCheck() const { return _goBlack && _goBlack->IsActiveInScene(); }
 
+void main_menu_00::EnableCashShopEventBtn(bool bEnable) { Show(_goCashShopEventBtn, bEnable); }
+
+void main_menu_00::EnableNewIconMenu(bool bEnable) { Show(_goNewIconMenu, bEnable); }
+
+void main_menu_00::EnableNewIconMail(bool bEnable) { Show(_goNewIconMail, bEnable); }
+
+void main_menu_00::EnableNewIcon(int iState) {
+  if (iState == kOpen) {
+    EnableNewIconMail(true);
+    EnableNewIconMenu(false);
+  } else if (iState == kClosed || iState == kClosing) {
+    EnableNewIconMail(false);
+    EnableNewIconMenu(true);
+  }
+}
+
+// ---- The entries
+
+bool main_menu_00::ServerReachable(const char* strFailTextKey) const {
+  if (!TorvaneManager::_this) return false;
+  if (NetworkManager::InternetConnectCheck()) return true;
+  if (PopupManager::_this)
+    PopupManager::_this->PopupOk(Text("server_connect_fail_title"), Text(strFailTextKey), {});
+  return false;
+}
+
+void main_menu_00::ButtonQuest() {
+  MenuSelect();
+  // TODO: open the quest list, once the quests' screens exist.
+}
+
+void main_menu_00::ButtonIslandInfo() {
+  MenuSelect();
+  if (!menu_island_map_00::_this || !GameDataManager::_this) return;
+  menu_island_map_00::_this->SetIslandMap(GameDataManager::_this->GetAreaIndex());
+  SetBackLock(true);
+}
+
+void main_menu_00::ButtonPlayerInfo() {
+  MenuSelect();
+  // TODO: open the player's information, once its screen exists.
+}
+
+void main_menu_00::ButtonItemInventory() {
+  MenuSelect();
+  if (!GameMenuManager::_this) return;
+  GameMenuManager::_this->EnableMenu(GameMenuManager::kInventory);
+  SetBackLock(true);
+}
+
+void main_menu_00::ButtonMail() {
+  MenuSelect();
+  if (!ServerReachable("server_connect_fail_text_2")) return;
+  EnableNewIconMenu(false);
+  EnableNewIconMail(false);
+  // TODO: open the mailbox, once its screen exists.
+}
+
+void main_menu_00::ButtonManagerCode() {
+  MenuSelect();
+  if (!ServerReachable("server_connect_fail_text_3")) return;
+  // TODO: ask for a friend's code and send it to the server, once the story's code input exists.
+}
+
+void main_menu_00::ButtonSetting() {
+  MenuSelect();
+  // TODO: open the settings, once their screen exists.
+}
+
+void main_menu_00::ButtonCashShopEvent() {
+  MenuSelect();
+  if (main_00::FieldServicesRefused()) return;
+  StopAvatar();
+  if (BuildingFunctionManager::_this) BuildingFunctionManager::_this->ButtonBuildingUI(15, 2, nullptr);
+  SetBackLock(true);
+}
+
+void main_menu_00::ButtonMap() {
+  MenuSelect();
+  if (_bAnimationLock || !main_00::_this) return;
+  main_00::_this->PointCamera();
+}
+
+// ---- The free-CP video
+
+void main_menu_00::SetAdReady(bool bReady) {
+  if (_sprBtnAd) _sprBtnAd->SetTint(bReady ? kColorBtnAdEnable : kColorBtnAdDisable);
+  Show(_goTimeAd, !bReady);
+}
+
+void main_menu_00::AdButtonOpen() {
+  const bool offered = FindLimitTime(kAdOffer) != nullptr;
+  Show(_goBtnAd, offered);
+  if (!offered) return;
+  const LimitTime* cooling = FindLimitTime(kAdCoolDown);
+  if (!cooling) return SetAdReady(true);
+  _strEndTime = cooling->_strEndTime;
+  SetAdReady(FunctionManager::GetTimeCompare(Now(), _strEndTime));
+}
+
+void main_menu_00::OnUpdate() {
+  if (!_goTimeAd || !_goTimeAd->IsActiveInScene()) return;
+  const std::string now = Now();
+  const std::string remain = FunctionManager::GetRemainTime(now, _strEndTime, 0);
+  if (remain == "00:00:00" || FunctionManager::GetTimeCompare(now, _strEndTime)) SetAdReady(true);
+  if (_labelTimeAd) _labelTimeAd->SetText(remain);
+}
+
+void main_menu_00::ButtonAd() {
+  if (_goTimeAd && _goTimeAd->IsActiveInScene()) return;
+  // TODO: offer the event shop's reward video, answered by CashDataInsertAfterAd, once the video ads exist.
+}
+
+void main_menu_00::CashDataInsertAfterAd() {
+  SetAdReady(false);
+  std::vector<LimitTime>* list = LimitTimes();
+  const CashShopCatalog* catalog = Service<CashShopCatalog>::Find();
+  const CashShopProduct* product = catalog ? catalog->GetCashShopProduct(kAdCoolDown) : nullptr;
+  if (!list || !product) return;
+  const DateTime now = FunctionManager::GetCurruntDateTime();
+  LimitTime entry;
+  entry._iProductNum = kAdCoolDown;
+  entry._iCategory = product->_iCategory;
+  entry._iCategoryIndex = product->_iCategoryIndex;
+  entry._strStartTime = now.Text();
+  entry._strEndTime = (now + std::chrono::hours(product->_iLimitTime)).Text();
+  _strEndTime = entry._strEndTime;
+  std::erase_if(*list, [](const LimitTime& held) { return held._iProductNum == kAdCoolDown; });
+  list->push_back(entry);
+}
+
+// ---- The layout
+
 main_menu_00& AddMainMenu(Object& parent, Ref<Object> bottomBar, Ref<ui::PressScale> menuButton) {
   Object& menu = parent.AddChild("main_menu");
   main_menu_00Parts parts;
   parts._goBlack = theme::Veil(menu, "black").Self();
   parts._goBlack->SetActive(false);
-  ui::Sprite& card = theme::Panel(menu, "panel", {420, 240}, {0, 120});
+
+  // The card of entries, three by three, over the cover.
+  ui::Sprite& card = theme::Panel(menu, "panel", {640, 640}, {0, -40});
   card.SetTouchable(true);
-  ui::Sprite& camera = theme::IconButton(card, "camera", {0, -10}, "ui/icon_map", 120, theme::Tone::Green);
-  ui::Sprite& close = theme::IconButton(card, "close", {170, 80}, "ui/icon_close", 72);
+  theme::Heading(card, "title", {0, 262}, Text("game_title"), {440, 60});
+  ui::Sprite& close = theme::IconButton(card, "close", {280, 280}, "ui/icon_close", 72);
+  struct Entry {
+    const char* name;
+    const char* picture;
+    const char* caption;
+    void (main_menu_00::*button)();
+  };
+  static constexpr Entry kEntries[] = {
+      {"quest", "ui/icon_quest", "menu_quest", &main_menu_00::ButtonQuest},
+      {"island", "ui/icon_island", "menu_island", &main_menu_00::ButtonIslandInfo},
+      {"player", "ui/icon_player", "menu_player", &main_menu_00::ButtonPlayerInfo},
+      {"inventory", "ui/icon_bag", "menu_inventory", &main_menu_00::ButtonItemInventory},
+      {"mail", "ui/icon_mail", "menu_mail", &main_menu_00::ButtonMail},
+      {"manager_code", "ui/icon_key", "menu_manager_code", &main_menu_00::ButtonManagerCode},
+      {"setting", "ui/icon_setting", "menu_setting", &main_menu_00::ButtonSetting},
+      {"camera", "ui/icon_map", "menu_camera", &main_menu_00::ButtonMap},
+  };
+  std::vector<std::pair<Ref<ui::Sprite>, void (main_menu_00::*)()>> presses;
+  for (size_t i = 0; i < std::size(kEntries); ++i) {
+    const Entry& entry = kEntries[i];
+    const Vec2 at{-200 + 200.f * static_cast<float>(i % 3), 150 - 172.f * static_cast<float>(i / 3)};
+    ui::Sprite& button = theme::IconButton(card, entry.name, at, entry.picture, 112,
+                                           i % 2 == 0 ? theme::Tone::Green : theme::Tone::Orange);
+    theme::Note(button, "caption", {0, -74}, {190, 40}, Text(entry.caption)).SetDepth(2);
+    presses.emplace_back(button, entry.button);
+    if (std::string_view(entry.name) == "manager_code") parts._goBtnManagerCode = button.Self();
+    if (std::string_view(entry.name) == "mail") {
+      parts._goNewIconMail = theme::Badge(button, "new", {40, 40}).Self();
+      parts._goNewIconMail->SetActive(false);
+    }
+  }
+  parts._goDeco_6 = parts._goBtnManagerCode->FindChild("caption");
+
+  // The strip along the bottom: the offers and the free-CP video.
+  Object& strip = menu.AddChild("strip");
+  parts._go_main_menu_01 = strip;
+  ui::Sprite& offers =
+      theme::IconButton(strip, "event", {-302, -454}, "ui/icon_gift", 88, theme::Tone::Green);
+  parts._goCashShopEventBtn = offers.Self();
+  ui::Sprite& video = theme::IconButton(strip, "free_cp", {-190, -566}, "ui/icon_video", 88);
+  parts._goBtnAd = video.Self();
+  parts._sprBtnAd = video;
+  ui::Sprite& timer = theme::Pill(video, "time", {0, 56}, 150, "", "");
+  timer.SetDepth(4);
+  theme::ValueOf(timer).SetDepth(5);
+  parts._goTimeAd = timer.Self();
+  parts._labelTimeAd = theme::ValueOf(timer);
+  for (int i = 0; i < 2; ++i) {
+    Object& bottom = strip.AddChild(fmt::format("bottom{}", i));
+    bottom.SetActive(false);
+    parts._listButtonBottom[i] = bottom;
+  }
+
   parts._animMenu = menu.Add<Animator>().AddClips("main_menu");
   parts._goGameUI_Bottom = bottomBar;
   parts._scrUIButtonScale = menuButton;
+  if (menuButton) {
+    parts._goNewIconMenu = theme::Badge(menuButton->Self().Get<ui::Sprite>(), "new", {40, 40}).Self();
+    parts._goNewIconMenu->SetActive(false);
+  }
   main_menu_00& main = menu.Add<main_menu_00>(std::move(parts));
-  camera.OnClick(main, &main_menu_00::ButtonMap);
+  for (const auto& [button, press] : presses) button->OnClick(main, press);
   close.OnClick(main, &main_menu_00::ButtonDisable);
+  offers.OnClick(main, &main_menu_00::ButtonCashShopEvent);
+  video.OnClick(main, &main_menu_00::ButtonAd);
   return main;
 }
 

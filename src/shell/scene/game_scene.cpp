@@ -10,6 +10,7 @@
 #include "field/maps/manager_take_on_00.h"
 #include "field/maps/menu_advertisement_map_00.h"
 #include "field/maps/menu_island_map_00.h"
+#include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_manager.h"
@@ -27,6 +28,7 @@ void BuildGameScene(Object& root) {
 
   Object& interface = root.AddChild("UIRoot");
   interface.Add<ui::Canvas>();
+  AddGameMenus(interface);
   AddIslandMap(interface);
   AddAdvertisementMap(interface);
   AddManagerHiring(interface);

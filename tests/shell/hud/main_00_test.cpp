@@ -3,8 +3,10 @@
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "core/save/save_test.h"
+#include "core/tables/excel_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 
 namespace squeeze {
@@ -25,6 +27,7 @@ class HudTest : public SaveTest {
 
   static std::string TextOf(const Ref<ui::Label>& label) { return label->Text(); }
 
+  ExcelDataManager texts{Language::English};
   main_00* hud = nullptr;
   UserInfoManager* user = nullptr;
   InventoryManager* bag = nullptr;
@@ -167,8 +170,10 @@ TEST_F(HudTest, TheColumnsSlideOffTheScreenAndBack) {
   EXPECT_THAT(hud->_goGameUIRight->LocalPosition(), IsNear(Vec3(main_00::kSlide, 0, 0)));
   for (const Ref<Object>& column : {hud->_goGameUILeft, hud->_goGameUIRight}) {
     for (const Ref<ui::Widget>& widget : column->FindAllBelow<ui::Widget>()) {
-      const bool seen =
-          widget->IsShown() && !widget->ScreenRect().Overlap(Rect::Around({}, kScreenSize)).IsEmpty();
+      // What a panel clips away shows nowhere.
+      Rect shown = widget->ScreenRect().Overlap(Rect::Around({}, kScreenSize));
+      if (const Ref<ui::Panel> panel = widget->GetPanel()) shown = shown.Overlap(panel->ClipRect());
+      const bool seen = widget->IsShown() && !shown.IsEmpty();
       EXPECT_FALSE(seen) << widget->Self().Path();
     }
   }

@@ -1,0 +1,89 @@
+#include "shell/hud/minimap.h"
+
+#include "core/game_data_manager.h"
+#include "engine/scene/time.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "field/area/area_manager.h"
+#include "field/maps/sell_point_map.h"
+#include "islands/island_table.h"
+#include "shell/scene/game_field_manager.h"
+#include "shell/theme/theme.h"
+
+namespace squeeze {
+
+void Minimap::ShowIsland(int iIsland) {
+  _iIsland = iIsland;
+  const std::string picture = SellPointMap::IslandPicture(iIsland);
+  if (_sprIsland) {
+    _sprIsland->Self().SetActive(!picture.empty());
+    if (!picture.empty()) {
+      _sprIsland->SetPicture(picture);
+      _sprIsland->SetSize(SellPointMap::IslandPictureSize(iIsland));
+      _sprIsland->Self().SetLocalPosition(SellPointMap::MapPosition(iIsland, {}));
+    }
+  }
+  _fPinsIn = 0;
+}
+
+void Minimap::ShowPins() {
+  const std::span<const IslandStand> stands = IslandTable::Of(_iIsland).stands;
+  std::vector<MapSellPoint>* records =
+      GameDataManager::_this ? &GameDataManager::_this->GetMapData(_iIsland)._listSellPoint : nullptr;
+  for (int s = 0; s < static_cast<int>(_listPin.size()); ++s) {
+    const Ref<ui::Sprite>& pin = _listPin[s];
+    if (!pin) continue;
+    const bool shown =
+        records && s < static_cast<int>(stands.size()) && s < static_cast<int>(records->size());
+    pin->Self().SetActive(shown);
+    if (!shown) continue;
+    pin->SetPicture(SellPointMap::SellPointPicture((*records)[s], true, "01"));
+    pin->Self().SetLocalPosition(SellPointMap::MapPosition(_iIsland, stands[s].ground));
+  }
+}
+
+void Minimap::OnLateUpdate() {
+  const int area = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
+  const int island = IslandTable::Island(area);
+  if (island != _iIsland) ShowIsland(island);
+  _fPinsIn -= Time::Delta();
+  if (_fPinsIn <= 0) {
+    _fPinsIn = kPinsEvery;
+    ShowPins();
+  }
+  const Ref<CharacterPlayer> avatar =
+      GameFieldManager::_this ? GameFieldManager::_this->GetPlayerCharacter() : Ref<CharacterPlayer>();
+  if (!avatar || !_goContent) return;
+  const Vec3 at = avatar->Self().Position();
+  _goContent->SetLocalPosition(-SellPointMap::MapPosition(island, {at.x, at.z}) * kScale);
+}
+
+Minimap& AddMinimap(Object& parent, Vec2 at, float size) {
+  Object& frame = parent.AddChild("minimap", {at, 0});
+  theme::Well(frame, "rim", Vec2(size + 14));
+  Object& window = frame.AddChild("window", {0, 0, -1});
+  ui::Panel& clip = window.Add<ui::Panel>();
+  clip.SetSize(Vec2(size));
+  clip.SetClipping(true);
+  Object& content = window.AddChild("content");
+  content.SetLocalScale(Minimap::kScale);
+  Minimap& minimap = frame.Add<Minimap>();
+  minimap._goContent = content;
+  ui::Sprite& island = content.AddChild("island").Add<ui::Sprite>();
+  island.SetSliced(false);
+  island.SetDepth(1);
+  minimap._sprIsland = island;
+  for (int s = 0; s < static_cast<int>(minimap._listPin.size()); ++s) {
+    ui::Sprite& pin = content.AddChild(fmt::format("pin{}", s)).Add<ui::Sprite>("map/btn_map_sellpoint_01");
+    pin.SetSize({56, 64});
+    pin.SetDepth(2);
+    pin.Self().SetActive(false);
+    minimap._listPin[s] = pin;
+  }
+  ui::Sprite& player = window.AddChild("player").Add<ui::Sprite>("map/icon_map_player");
+  player.SetSize({40, 40});
+  player.SetDepth(3);
+  return minimap;
+}
+
+}  // namespace squeeze

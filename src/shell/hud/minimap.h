@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace squeeze {
+
+namespace ui {
+class Sprite;
+}
+
+// The HUD's small map: the island's picture around the avatar, who stays in its middle, with a pin for
+// each of the island's stands as the island map draws them.
+class Minimap : public Component {
+ public:
+  // A share of the island map's scale, so that the window shows more of the island.
+  static constexpr float kScale = 0.5f;
+  static constexpr float kPinsEvery = 0.5f;
+
+  Ref<ui::Sprite> _sprIsland;
+  Ref<Object> _goContent;
+  std::array<Ref<ui::Sprite>, 6> _listPin;
+
+ private:
+  void OnEnabled() override { _iIsland = -1; }
+  void OnLateUpdate() override;
+  void ShowIsland(int iIsland);
+  void ShowPins();
+
+  int _iIsland = -1;
+  float _fPinsIn = 0;
+};
+
+// Builds the minimap under `parent`, at `at`, `size` pixels square.
+Minimap& AddMinimap(Object& parent, Vec2 at, float size);
+
+}  // namespace squeeze
