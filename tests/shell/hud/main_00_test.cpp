@@ -183,5 +183,37 @@ TEST_F(HudTest, TheColumnsSlideOffTheScreenAndBack) {
   EXPECT_THAT(hud->_goGameUIRight->LocalPosition(), IsNear(Vec3{}));
 }
 
+TEST_F(HudTest, SkillSlotsHoldTheHelicopterTheAdvertisingAndTheVoyageMapByWhetherItFlies) {
+  constexpr int H = InventoryManager::kHelicopterLanding, M = InventoryManager::kHelicopterMap,
+                A = InventoryManager::kAdvertising;
+  struct Case {
+    std::vector<int> owned;
+    bool flying;
+    int area;
+    std::array<int, 3> slots;  // the item shown in each slot, 0 for none
+  } cases[] = {
+      {{A}, false, 0, {A, 0, 0}},       {{H, A}, false, 0, {H, A, 0}},
+      {{H, M, A}, false, 2, {H, A, 0}}, {{H, M, A}, true, 2, {H, M, A}},
+      {{H, M}, true, 0, {H, M, 0}},     {{H, A}, false, 9, {0, 0, 0}},  // at sea no slot shows
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) hud->SetSkill(i, false, nullptr);
+    std::erase_if(data->GetInventoryData(), [](const InventoryData& entry) {
+      return entry._iItemID == H || entry._iItemID == M || entry._iItemID == A;
+    });
+    for (const int id : c.owned) data->GetInventoryData().emplace_back(id, 1, 0, 0);
+    data->GetUserInfoData()._bHelicopter = c.flying;
+    data->SetAreaIndex(c.area);
+    hud->SkillLayout();
+    for (int i = 0; i < 3; ++i) {
+      const bool shown = c.slots[i] != 0;
+      EXPECT_EQ(hud->_listSkill[i]->IsActive(), shown) << c.area << c.flying << " slot " << i;
+      if (shown) {
+        EXPECT_EQ(hud->_listInventorySkill[i]->_iItemID, c.slots[i]) << " slot " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace squeeze

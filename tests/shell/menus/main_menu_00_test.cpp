@@ -1,5 +1,12 @@
 #include "shell/menus/main_menu_00.h"
 
+#include "core/save/save_test.h"
+#include "core/tables/cash_shop_catalog.h"
+#include "core/tables/excel_data_manager.h"
+#include "core/util/function_manager.h"
+#include "engine/platform/clock.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "field/control/player_control.h"
 #include "shell/hud/main_00.h"
 #include "shell/popups/back_manager.h"
@@ -78,6 +85,55 @@ TEST_F(MainMenuTest, PressesWhileItMovesOrIsOpenChangeNothing) {
   Settle();
   EXPECT_EQ(menu->_iState, main_menu_00::kClosing);
   EXPECT_FALSE(hud->IsGameUI());
+}
+
+// A new game with its cash-shop record, the game clock two seconds before ten, and the HUD with its menu.
+class FreeCpTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    data->InitGameData();
+    FunctionManager::TimerStart("2026-05-01 09:59:58");
+    Clock::SetUnixTime(0);
+    menu = AddHud(Root()).GetMainMenu().Get();
+    Step();
+  }
+
+  std::vector<LimitTime>& Offers() { return cash->GetCashData()->_listLimitTime; }
+  bool Ready() const {
+    return menu->_sprBtnAd->Tint() == main_menu_00::kColorBtnAdEnable && !menu->_goTimeAd->IsActive();
+  }
+
+  ExcelDataManager texts{Language::English};
+  CashShopCatalog shop{Language::English};
+  main_menu_00* menu = nullptr;
+};
+
+TEST_F(FreeCpTest, TheVideoShowsWithItsOfferAndWaitsOutItsCoolDown) {
+  menu->AdButtonOpen();
+  EXPECT_FALSE(menu->_goBtnAd->IsActive());
+  Offers().push_back({main_menu_00::kAdOffer, 3, 1, "2026-05-01 09:00:00", "2026-05-02 09:00:00"});
+  menu->AdButtonOpen();
+  EXPECT_TRUE(menu->_goBtnAd->IsActive());
+  EXPECT_TRUE(Ready());
+
+  Offers().push_back({main_menu_00::kAdCoolDown, 4, 1, "2026-05-01 06:00:00", "2026-05-01 10:00:00"});
+  menu->AdButtonOpen();
+  EXPECT_FALSE(Ready());
+  Step();
+  EXPECT_EQ(menu->_labelTimeAd->Text(), "00:00:02");
+  Wait(2.1f);
+  EXPECT_TRUE(Ready());
+
+  // Each reward starts a cool-down of the product's own length, in place of the one before.
+  const CashShopProduct& product = *shop.GetCashShopProduct(main_menu_00::kAdCoolDown);
+  for (int i = 0; i < 2; ++i) menu->CashDataInsertAfterAd();
+  EXPECT_EQ(std::ranges::count(Offers(), main_menu_00::kAdCoolDown, &LimitTime::_iProductNum), 1);
+  const LimitTime& cooling = Offers().back();
+  EXPECT_EQ(cooling._iProductNum, main_menu_00::kAdCoolDown);
+  EXPECT_EQ(cooling._strEndTime,
+            (*DateTime::Parse(cooling._strStartTime) + std::chrono::hours(product._iLimitTime)).Text());
+  EXPECT_FALSE(Ready());
 }
 
 }  // namespace
