@@ -69,6 +69,7 @@ void main_00::OnCreated() {
   for (int i = 0; i < 3; ++i) SetSkill(i, false, nullptr);
   Show(_goIngredient, true);
   _bIngredient = false;
+  EnableIngredientSellPoint(false, 0);
   IngredientWarningIcon(false);
   IngredientWarningBtn(true);
   _fHpBarPanelRightAbsolute = 151;
@@ -157,9 +158,69 @@ void main_00::SetXp(float fXp) {
 }
 
 void main_00::SetIngredient(int iIndex, int iCount) {
-  SetText(_listIngredientCount[CheckedIndex(iIndex, _listIngredientCount.size())],
-          FunctionManager::FormatN0(iCount));
+  const std::string count = FunctionManager::FormatN0(iCount);
+  SetText(_listIngredientCount[CheckedIndex(iIndex, _listIngredientCount.size())], count);
+  // Fruit serves both stands; the juice stand's own goods follow it, the waffle stand's come last.
+  if (iIndex < kJuiceIngredients) SetText(_listIngredientJuiceCount[iIndex], count);
+  if (iIndex == 0) SetText(_listIngredientWaffleCount[0], count);
+  if (iIndex >= kJuiceIngredients) SetText(_listIngredientWaffleCount[iIndex - kJuiceIngredients + 1], count);
 }
+
+void main_00::EnableIngredientSellPoint(bool bEnable, int iGame) {
+  const bool waffles = bEnable && iGame == 1;
+  Show(_goIngredientWaffle, waffles);
+  Show(_goIngredientJuice, bEnable && !waffles);
+}
+
+void main_00::StartBlinkIngredient(int iGame, int iPosition) {
+  const size_t at = CheckedIndex(iPosition, _listIngredientJuiceCount.size());
+  if (iGame == 1) {
+    Run(IE_BlinkIngredient(_listIngredientWaffleCount[at], _listIngredientWaffleIconSprite[at]));
+  } else {
+    Run(IE_BlinkIngredient(_listIngredientJuiceCount[at], _listIngredientJuiceIconSprite[at]));
+  }
+}
+
+Routine main_00::IE_BlinkIngredient(Ref<ui::Label> label, Ref<ui::Sprite> icon) {
+  constexpr float kSpeed = 3;
+  float clock = 0;
+  float direction = -1;
+  while (clock <= kBlinkSeconds) {
+    co_await NextStep();
+    const float step = Time::Delta();
+    clock += step;
+    for (ui::Widget* widget : {static_cast<ui::Widget*>(label.Get()), static_cast<ui::Widget*>(icon.Get())}) {
+      if (!widget) continue;
+      Color tint = widget->Tint();
+      tint.g = Clamp01(tint.g + direction * kSpeed * step);
+      tint.b = Clamp01(tint.b + direction * kSpeed * step);
+      widget->SetTint(tint);
+    }
+    const float green = icon ? icon->Tint().g : 0;
+    if (green <= 0) direction = 1;
+    if (green >= 1) direction = -1;
+  }
+  if (label) label->SetTint(kWhite);
+  if (icon) icon->SetTint(kWhite);
+}
+
+void main_00::IngredientCheck() {
+  const bool open = _goIngredient && _goIngredient->IsActiveInScene() && _bIngredient;
+  IngredientWarningIcon(open);
+  IngredientWarningBtn(!open);
+}
+
+void main_00::EnableIngredient(bool bEnable) {
+  if (!bEnable) {
+    _bIngredient = false;
+    for (const Ref<Object>& entry : _listIngredient) Show(entry, false);
+    return;
+  }
+  const int shown = IngredientsInUse();
+  for (int i = 0; i < InventoryManager::kIngredientCount; ++i) Show(_listIngredient[i], i < shown);
+}
+
+bool main_00::CheatMenuCheck() const { return _scr_main_menu_00 && _scr_main_menu_00->CheatMenuCheck(); }
 
 void main_00::SetLimitQuestDay(int iDays) {
   if (!_goLimitQuestDay) return;
@@ -195,6 +256,11 @@ void main_00::SkillIconChange(int iSlot, int iItemID) {
   if (icon) icon->SetPicture(fmt::format("item/item_{}", iItemID));
 }
 
+void main_00::SkillBgIconChange(int iSlot, const std::string& strSprite) {
+  const Ref<ui::Sprite>& background = _listSkillIconBg[CheckedIndex(iSlot, _listSkillIconBg.size())];
+  if (background) background->SetPicture(strSprite);
+}
+
 Ref<ui::Sprite> main_00::GetListStar(int iIndex) const {
   return _listStar[CheckedIndex(iIndex, _listStar.size())];
 }
@@ -213,7 +279,8 @@ void main_00::InventoryManagerSetCallback() {
   if (!InventoryManager::_this || InventoryManager::_this->_bCallback) return;
   InventoryManager::_this->SetCallback(
       [this](int gold) { SetGold(gold); }, [this](int cp) { SetCp(cp); },
-      [this](int index, int count) { SetIngredient(index, count); }, nullptr,
+      [this](int index, int count) { SetIngredient(index, count); },
+      [this](bool enable, int game) { EnableIngredientSellPoint(enable, game); },
       [this](int slot, bool show, const InventoryData* entry) { SetSkill(slot, show, entry); });
 }
 
@@ -457,6 +524,26 @@ main_00& AddHud(Object& parent) {
     chip.Self().SetActive(false);
   }
   ui::Sprite& days = theme::Pill(right, "quest_days", {290, 254}, 110, "", "D-0");
+
+  // The gauges of a stand game, under the top bar: fruit, then the stand's own three goods.
+  const auto gauge = [&](const char* name, std::array<int, 4> goods, Ref<Object>& root,
+                         std::array<Ref<Object>, 4>& entries, std::array<Ref<ui::Label>, 4>& counts,
+                         std::array<Ref<ui::Sprite>, 4>& icons) {
+    Object& row = hud.AddChild(name, {0, 384, 0});
+    root = row;
+    for (int i = 0; i < 4; ++i) {
+      ui::Sprite& chip =
+          theme::Chip(row, fmt::format("good{}", i), {80 + 74.f * i, 0},
+                      fmt::format("item/item_{}", InventoryManager::kFirstIngredient + goods[i]), "0");
+      entries[i] = chip.Self();
+      counts[i] = theme::ValueOf(chip);
+      icons[i] = chip.Self().FindChild("icon")->Get<ui::Sprite>();
+    }
+  };
+  gauge("juice_goods", {0, 1, 2, 3}, parts._goIngredientJuice, parts._listIngredientJuice,
+        parts._listIngredientJuiceCount, parts._listIngredientJuiceIconSprite);
+  gauge("waffle_goods", {0, 4, 5, 6}, parts._goIngredientWaffle, parts._listIngredientWaffle,
+        parts._listIngredientWaffleCount, parts._listIngredientWaffleIconSprite);
   parts._goLimitQuestDay = days.Self();
   parts._labelLimitQuestDay = theme::ValueOf(days);
 
@@ -469,6 +556,7 @@ main_00& AddHud(Object& parent) {
     ui::Sprite& slot =
         theme::IconButton(left, fmt::format("skill{}", i), {-300, 178 - 104.f * i}, "ui/icon_menu", 88);
     skills[i] = slot;
+    parts._listSkillIconBg[i] = slot;
     parts._listSkill[i] = slot.Self();
     parts._listSkillIcon[i] = slot.Self().FindChild("icon")->Get<ui::Sprite>();
     ui::Sprite& count = theme::Pill(slot, "count", {24, -34}, 64, "", "");

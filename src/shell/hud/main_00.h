@@ -39,8 +39,18 @@ struct main_00Parts {
   std::array<Ref<ui::Label>, 7> _listIngredientCount;
   std::array<Ref<Object>, 7> _listIngredientWarning;
   Ref<Object> _goIngredientWarningBtn;
+  // The gauges of a stand game's goods: fruit, then the juice stand's or the waffle stand's own three.
+  Ref<Object> _goIngredientJuice;
+  std::array<Ref<Object>, 4> _listIngredientJuice;
+  std::array<Ref<ui::Label>, 4> _listIngredientJuiceCount;
+  std::array<Ref<ui::Sprite>, 4> _listIngredientJuiceIconSprite;
+  Ref<Object> _goIngredientWaffle;
+  std::array<Ref<Object>, 4> _listIngredientWaffle;
+  std::array<Ref<ui::Label>, 4> _listIngredientWaffleCount;
+  std::array<Ref<ui::Sprite>, 4> _listIngredientWaffleIconSprite;
   Ref<Object> _goLimitQuestDay;
   Ref<ui::Label> _labelLimitQuestDay;
+  std::array<Ref<ui::Sprite>, 3> _listSkillIconBg;
   std::array<Ref<Object>, 3> _listSkill;
   std::array<Ref<ui::Sprite>, 3> _listSkillIcon;
   std::array<Ref<Object>, 3> _listSkillCount;
@@ -81,6 +91,16 @@ class main_00 : public Component, public main_00Parts {
   void SetSkill(int iSlot, bool bShow, const InventoryData* entry);
   void EnableSkill(int iSlot, bool bShow);
   void SkillIconChange(int iSlot, int iItemID);
+  void SkillBgIconChange(int iSlot, const std::string& strSprite);
+  // A stand game's gauge: the juice stand's (0) or the waffle stand's (1), or none.
+  void EnableIngredientSellPoint(bool bEnable, int iGame);
+  // A stand game runs short of the good at that place of its gauge: it blinks for two seconds.
+  void StartBlinkIngredient(int iGame, int iPosition);
+  static constexpr float kBlinkSeconds = 2;
+  // After a purchase: the marks on the open panel, or on the button of the shut one.
+  void IngredientCheck();
+  void EnableIngredient(bool bEnable);
+  bool CheatMenuCheck() const;
   Ref<ui::Sprite> GetListStar(int iIndex) const;
 
   // Handing the setters to the profile and the bag, which then push their state, and the HUD's switches to
@@ -133,6 +153,7 @@ class main_00 : public Component, public main_00Parts {
   void OnCreated() override;
   void OnStart() override;
   Routine IE_Hp();
+  Routine IE_BlinkIngredient(Ref<ui::Label> label, Ref<ui::Sprite> icon);
   void ResetHpBlink();
   // The ingredients the player deals in so far: the waffle ones join once the story opens them.
   int IngredientsInUse() const;

@@ -215,5 +215,31 @@ TEST_F(HudTest, SkillSlotsHoldTheHelicopterTheAdvertisingAndTheVoyageMapByWhethe
   }
 }
 
+TEST_F(HudTest, AStandGamesGaugeShowsFruitAndThatStandsOwnGoods) {
+  for (const auto& [enable, game, juice, waffle] : {std::tuple{true, 0, true, false},
+                                                    {true, 1, false, true},
+                                                    {false, 1, false, false},
+                                                    {true, 5, true, false}}) {
+    hud->EnableIngredientSellPoint(enable, game);
+    EXPECT_EQ(hud->_goIngredientJuice->IsActive(), juice) << enable << game;
+    EXPECT_EQ(hud->_goIngredientWaffle->IsActive(), waffle) << enable << game;
+  }
+  for (int i = 0; i < InventoryManager::kIngredientCount; ++i) hud->SetIngredient(i, 100 + i);
+  EXPECT_EQ(TextOf(hud->_listIngredientCount[5]), "105");
+  for (int place = 0; place < 4; ++place) {
+    EXPECT_EQ(TextOf(hud->_listIngredientJuiceCount[place]), std::to_string(100 + place));
+    EXPECT_EQ(TextOf(hud->_listIngredientWaffleCount[place]), std::to_string(place == 0 ? 100 : 103 + place));
+  }
+
+  // A blink dims the place's count and picture, and leaves them white after its two seconds.
+  hud->StartBlinkIngredient(1, 2);
+  Wait(0.2f);
+  EXPECT_LT(hud->_listIngredientWaffleIconSprite[2]->Tint().g, 1);
+  EXPECT_EQ(hud->_listIngredientJuiceIconSprite[2]->Tint(), kWhite);
+  Wait(main_00::kBlinkSeconds);
+  EXPECT_EQ(hud->_listIngredientWaffleIconSprite[2]->Tint(), kWhite);
+  EXPECT_EQ(hud->_listIngredientWaffleCount[2]->Tint(), kWhite);
+}
+
 }  // namespace
 }  // namespace squeeze
