@@ -84,6 +84,9 @@ void menu_advertisement_map_00::Enable() {
     const Vec3 at = _listAreaSellPoint[s]->Self().Position();
     ShowIcon(s, {at.x, at.z}, SellPointPicture((*records)[s], false, "00"));
   }
+  // The panel always shows here; it is the island map that tells of an island without stands.
+  Show(_goInfo, true);
+  Show(_goUnlockAll, false);
   const bool stands = _iAreaIndex != kNoStandIsland;
   Show(_goMark, stands);
   if (stands) ButtonSellpoint(0);

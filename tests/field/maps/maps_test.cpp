@@ -183,6 +183,9 @@ class AdvertisingTest : public MapTest {
 };
 
 TEST_F(AdvertisingTest, ThePriceIsTheOpenStandsTimesTheFirstCapUpToAHundred) {
+  adMap->Enable();
+  EXPECT_TRUE(Shown(adMap->_goInfo));
+  EXPECT_FALSE(Shown(adMap->_goUnlockAll));
   for (const auto& [open, cap] : {std::pair{3, 20}, {4, 20}, {6, 20}, {0, 20}, {2, 7}}) {
     Open(open, cap);
     adMap->Enable();
