@@ -275,7 +275,8 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
   land.Add<NavSurface>(fmt::format("Islands/{}/navmesh", IslandName(iAreaIndex)));
   Object& ground = land.AddChild("ground");
   ground.SetLayer(kGroundLayer);
-  ground.Add<MeshCollider>(std::make_shared<const Mesh>(view.Layout().ground));
+  // Taps and height probes meet the ground; walkers stand on the baked surface and never touch it.
+  ground.Add<MeshCollider>(std::make_shared<const Mesh>(view.Layout().ground)).SetScenery(true);
   Object& props = *land.FindChild("props");
 
   Object& registry = root.AddChild("AreaObjectManager");
