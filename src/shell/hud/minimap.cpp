@@ -44,6 +44,10 @@ void Minimap::ShowPins() {
 
 void Minimap::OnLateUpdate() {
   const int area = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
+  const bool aboard = area == IslandTable::kOldShip;
+  for (const Ref<Object>& part : {_goRim, _goWindow})
+    if (part) part->SetActive(!aboard);
+  if (aboard) return;
   const int island = IslandTable::Island(area);
   if (island != _iIsland) ShowIsland(island);
   _fPinsIn -= Time::Delta();
@@ -60,7 +64,7 @@ void Minimap::OnLateUpdate() {
 
 Minimap& AddMinimap(Object& parent, Vec2 at, float size) {
   Object& frame = parent.AddChild("minimap", {at, 0});
-  theme::Well(frame, "rim", Vec2(size + 14));
+  ui::Sprite& rim = theme::Well(frame, "rim", Vec2(size + 14));
   Object& window = frame.AddChild("window", {0, 0, -1});
   ui::Panel& clip = window.Add<ui::Panel>();
   clip.SetSize(Vec2(size));
@@ -69,6 +73,8 @@ Minimap& AddMinimap(Object& parent, Vec2 at, float size) {
   content.SetLocalScale(Minimap::kScale);
   Minimap& minimap = frame.Add<Minimap>();
   minimap._goContent = content;
+  minimap._goRim = rim.Self();
+  minimap._goWindow = window;
   ui::Sprite& island = content.AddChild("island").Add<ui::Sprite>();
   island.SetSliced(false);
   island.SetDepth(1);

@@ -20,6 +20,9 @@ class Minimap : public Component {
   static constexpr float kPinsEvery = 0.5f;
 
   Ref<ui::Sprite> _sprIsland;
+  // The frame and the window, which aboard the old ship have no island to show.
+  Ref<Object> _goRim;
+  Ref<Object> _goWindow;
   Ref<Object> _goContent;
   std::array<Ref<ui::Sprite>, 6> _listPin;
 

@@ -8,6 +8,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "islands/island_table.h"
+#include "shell/hud/minimap.h"
 
 namespace squeeze {
 namespace {
@@ -239,6 +241,27 @@ TEST_F(HudTest, AStandGamesGaugeShowsFruitAndThatStandsOwnGoods) {
   Wait(main_00::kBlinkSeconds);
   EXPECT_EQ(hud->_listIngredientWaffleIconSprite[2]->Tint(), kWhite);
   EXPECT_EQ(hud->_listIngredientWaffleCount[2]->Tint(), kWhite);
+}
+
+TEST_F(HudTest, TheMinimapPinsTheIslandsStandsAndHasNothingToShowAboardTheOldShip) {
+  Minimap& minimap = hud->_goMinimap->Get<Minimap>();
+  data->SetAreaIndex(2);
+  MapSellPoint& record = data->GetMapData(2)._listSellPoint[1];
+  record._bEnableSell = record._bChainStore = true;
+  Wait(Minimap::kPinsEvery + 0.1f);
+  const size_t stands = IslandTable::Of(2).stands.size();
+  for (size_t s = 0; s < minimap._listPin.size(); ++s) {
+    EXPECT_EQ(minimap._listPin[s]->Self().IsActive(), s < stands) << s;
+  }
+  EXPECT_EQ(minimap._listPin[1]->Picture(), "map/btn_map_chainstore_01");
+  EXPECT_EQ(minimap._listPin[0]->Picture(), "map/btn_map_sellpoint_unlock_01");
+
+  data->SetAreaIndex(IslandTable::kOldShip);
+  Step();
+  EXPECT_FALSE(minimap._goWindow->IsActive());
+  data->SetAreaIndex(0);
+  Step();
+  EXPECT_TRUE(minimap._goWindow->IsActive());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/http.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "field/control/player_control.h"
+#include "server/services/torvane_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -85,6 +87,23 @@ TEST_F(MainMenuTest, PressesWhileItMovesOrIsOpenChangeNothing) {
   Settle();
   EXPECT_EQ(menu->_iState, main_menu_00::kClosing);
   EXPECT_FALSE(hud->IsGameUI());
+}
+
+TEST_F(MainMenuTest, TheServersEntriesSaySoWhenItCannotBeReached) {
+  ExcelDataManager& texts = ExcelDataManager::Get();
+  menu->ButtonMail();  // no server client: nothing at all
+  EXPECT_FALSE(PopupManager::_this->IsEnable());
+  Root().AddChild("server").Add<TorvaneManager>();
+  Http::SetReachable(false);
+  for (const auto& [entry, text] : {std::pair{&main_menu_00::ButtonMail, "server_connect_fail_text_2"},
+                                    {&main_menu_00::ButtonManagerCode, "server_connect_fail_text_3"}}) {
+    (menu->*entry)();
+    ASSERT_TRUE(PopupManager::_this->IsEnable()) << text;
+    EXPECT_EQ(PopupManager::_this->_card._labelTitle->Text(), texts.GetGameText("server_connect_fail_title"));
+    EXPECT_EQ(PopupManager::_this->_card._labelText->Text(), texts.GetGameText(text));
+    PopupManager::_this->ButtonPopupOk();
+    Settle();
+  }
 }
 
 // A new game with its cash-shop record, the game clock two seconds before ten, and the HUD with its menu.
