@@ -14,7 +14,7 @@ class BuildingFunctionManager : public Component {
   static inline Ref<BuildingFunctionManager> _this;
 
   bool IsEnable() const { return _bEnable; }
-  void ButtonBuildingUI(int /*iBuildingFunctionIndex*/, int /*iOption*/, Character* /*character*/) {}
+  void ButtonBuildingUI(int /*iBuildingFunctionIndex*/, int /*iOption*/, Ref<Character> /*character*/) {}
   void Disable() { _bEnable = false; }
 
   bool _bEnable = false;
