@@ -323,7 +323,7 @@ void main_00::EnableGameUI() {
 }
 
 void main_00::DisnableGameUI() {
-  if (_bIngredient) ButtonIngredient();
+  if (_bIngredient) IngredientDisable();
   if (_scr_main_menu_00 && _scr_main_menu_00->Self().IsActive()) _scr_main_menu_00->Disable();
   Slide(_goGameUILeft, {-kSlide, 0, 0});
   Slide(_goGameUIRight, {kSlide, 0, 0});
@@ -418,18 +418,19 @@ int main_00::CountOf(int iIndex) const {
 
 void main_00::ButtonIngredient() {
   AudioManager::This().PlaySound(GameSound::MenuSelect);
-  if (_bIngredient) {
-    _bIngredient = false;
-    for (const Ref<Object>& entry : _listIngredient) Show(entry, false);
-    IngredientWarningIcon(false);
-    IngredientWarningBtn(true);
-    return;
-  }
+  if (_bIngredient) return IngredientDisable();
   const int shown = IngredientsInUse();
   for (int i = 0; i < InventoryManager::kIngredientCount; ++i) Show(_listIngredient[i], i < shown);
   _bIngredient = true;
   IngredientWarningIcon(true);
   IngredientWarningBtn(false);
+}
+
+void main_00::IngredientDisable() {
+  _bIngredient = false;
+  for (const Ref<Object>& entry : _listIngredient) Show(entry, false);
+  IngredientWarningIcon(false);
+  IngredientWarningBtn(true);
 }
 
 void main_00::ButtonMap() {

@@ -128,6 +128,8 @@ class main_00 : public Component, public main_00Parts {
   void ButtonQuest();
   void ButtonLevel();
   void ButtonIngredient();
+  // The ingredient panel shuts, without a sound.
+  void IngredientDisable();
   void ButtonMap();
   // The camera glides back to the avatar.
   void PointCamera();
