@@ -201,10 +201,10 @@ menu_advertisement_map_00& AddAdvertisementMap(Object& parent) {
   SellPointMapParts parts = BuildSellPointMap(parent, "advertisement_map", holder, card);
   ui::Sprite& close = theme::IconButton(*card, "close", {300, 510}, "ui/icon_close", 76);
   ui::Sprite& advertise = theme::Button(*card, "advertise", {0, -462}, Text("advertising_button"),
-                                        theme::Tone::Green, {380, 100});
-  theme::CaptionOf(advertise).Self().SetLocalPosition({-50, 4, 0});
-  theme::CaptionOf(advertise).SetSize({230, 64});
-  ui::Sprite& price = theme::Pill(advertise, "price", {110, 2}, 110, "ui/gem", "0");
+                                        theme::Tone::Green, {440, 100});
+  theme::CaptionOf(advertise).Self().SetLocalPosition({-84, 4, 0});
+  theme::CaptionOf(advertise).SetSize({210, 64});
+  ui::Sprite& price = theme::Pill(advertise, "price", {124, 2}, 120, "ui/gem", "0");
   price.SetDepth(2);
   theme::ValueOf(price).SetDepth(3);
 
