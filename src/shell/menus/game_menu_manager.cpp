@@ -1,11 +1,23 @@
 #include "shell/menus/game_menu_manager.h"
 
+#include "core/tables/excel_data_manager.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/sprite.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/popups/back_manager.h"
+#include "shell/popups/popup_tween.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/theme/pop_in.h"
+#include "shell/theme/theme.h"
 
 namespace squeeze {
 namespace {
+
+// Over the HUD and the main menu, which stays open beneath.
+constexpr int kMenuCanvas = 8;
+constexpr int kMenuLayer = 1;
 
 void Show(const Ref<Object>& object, bool bShow) {
   if (object) object->SetActive(bShow);
@@ -13,19 +25,42 @@ void Show(const Ref<Object>& object, bool bShow) {
 
 }  // namespace
 
+void GameMenuBase::ShowFrame() {
+  if (!_tween) return Show(_goGameMenu, true);
+  _tween->_actionEnableEnd = {this, &GameMenuBase::EnableEnd};
+  _tween->Show();
+}
+
+void GameMenuBase::EnableEnd() {
+  if (BackManager::_this) BackManager::_this->AddAction({this, &GameMenuBase::ButtonClose});
+}
+
+void GameMenuBase::HideFrame() { Show(_goGameMenu, false); }
+
+void GameMenuBase::ButtonClose() {
+  if (!_goGameMenu || !_goGameMenu->IsActive()) return;
+  if (_tween) {
+    _tween->Close();
+  } else {
+    AudioManager::This().PlaySound(GameSound::MenuSelect);
+  }
+  // The main menu it opened from is still open beneath, and keeps the joystick off.
+  if (GameMenuManager::_this) GameMenuManager::_this->DisableMenu(false);
+}
+
 void GameMenuInventory::Enable() {
-  Show(_goGameMenu, true);
+  ShowFrame();
   // TODO: show the inventory screen in the frame, once the bag's screen exists.
 }
 
-void GameMenuInventory::Disable() { Show(_goGameMenu, false); }
+void GameMenuInventory::Disable() { HideFrame(); }
 
 void GameMenuQuest::Enable() {
-  Show(_goGameMenu, true);
+  ShowFrame();
   // TODO: show the quest screen in the frame, once the quests' screens exist.
 }
 
-void GameMenuQuest::Disable() { Show(_goGameMenu, false); }
+void GameMenuQuest::Disable() { HideFrame(); }
 
 void GameMenuManager::SetCallback(Action<> actionMainUIEnable, Action<> actionMainUIDisable,
                                   Action<> actionGameUIEnable, Action<> actionGameUIDisable) {
@@ -100,20 +135,36 @@ void GameMenuManager::PutBack() {
   if (_bEnableGameUI) _actionGameUIEnable();
 }
 
+namespace {
+
+// A menu's frame over the island: a veil and a card with its title and a cross, hidden.
+void BuildFrame(Object& parent, GameMenuBase& menu, const char* name, const std::string& title) {
+  Object& frame = theme::Layer(parent, name, kMenuLayer).Self();
+  theme::Veil(frame, "veil");
+  ui::Sprite& card = theme::Card(frame, "card", {660, 1000});
+  menu._goGameMenu = frame;
+  menu._goGameMenuPopup = card.Self();
+  menu._labelTitle = theme::Heading(card, "title", {0, 450}, title);
+  theme::IconButton(card, "close", {300, 470}, "ui/icon_close", 76).OnClick(menu, &GameMenuBase::ButtonClose);
+  PopupTween& tween = frame.Add<PopupTween>();
+  tween._tsPopup = card.Self().Find<theme::PopIn>();
+  menu._tween = tween;
+  frame.SetActive(false);
+}
+
+}  // namespace
+
 GameMenuManager& AddGameMenus(Object& parent) {
+  const ExcelDataManager& texts = ExcelDataManager::Get();
   Object& menus = parent.AddChild("GameMenuManager");
+  menus.Add<ui::Canvas>().order = kMenuCanvas;
   GameMenuManager& manager = menus.Add<GameMenuManager>();
   manager._listGameMenuBase.resize(3);
-  const auto frame = [&](const char* name) -> Object& {
-    Object& object = menus.AddChild(name);
-    object.SetActive(false);
-    return object;
-  };
   GameMenuInventory& inventory = menus.AddChild("inventory_menu").Add<GameMenuInventory>();
-  inventory._goGameMenu = frame("inventory");
+  BuildFrame(menus, inventory, "inventory", texts.GetGameText("menu_inventory"));
   manager._listGameMenuBase[GameMenuManager::kInventory] = inventory;
   GameMenuQuest& quests = menus.AddChild("quest_menu").Add<GameMenuQuest>();
-  quests._goGameMenu = frame("quests");
+  BuildFrame(menus, quests, "quests", texts.GetGameText("menu_quest"));
   manager._listGameMenuBase[GameMenuManager::kQuest] = quests;
   return manager;
 }

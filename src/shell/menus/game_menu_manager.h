@@ -8,21 +8,33 @@
 
 namespace squeeze {
 
+class PopupTween;
 namespace ui {
 class Label;
 }
 
-// A menu of the field that opens over the island, one at a time.
+// A menu of the field that opens over the island, one at a time, in a frame with its own close button; the
+// back key closes it too.
 class GameMenuBase : public Component {
  public:
   Ref<Object> _goGameMenu;
   Ref<Object> _goGameMenuPopup;
   Ref<ui::Label> _labelTitle;
   Ref<ui::Label> _labelText;
+  Ref<PopupTween> _tween;
   int _iDepth = 0;
 
   virtual void Enable() {}
   virtual void Disable() {}
+  // The frame's cross and the back key: the menu closes and the field is the player's again.
+  void ButtonClose();
+
+ protected:
+  void ShowFrame();
+  void HideFrame();
+
+ private:
+  void EnableEnd();
 };
 
 // The bag: its frame and the inventory screen in it.

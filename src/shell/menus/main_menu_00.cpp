@@ -220,8 +220,8 @@ void main_menu_00::ButtonQuest() {
 void main_menu_00::ButtonIslandInfo() {
   MenuSelect();
   if (!menu_island_map_00::_this || !GameDataManager::_this) return;
+  // The map locks the back key itself while it opens.
   menu_island_map_00::_this->SetIslandMap(GameDataManager::_this->GetAreaIndex());
-  SetBackLock(true);
 }
 
 void main_menu_00::ButtonPlayerInfo() {
@@ -233,7 +233,6 @@ void main_menu_00::ButtonItemInventory() {
   MenuSelect();
   if (!GameMenuManager::_this) return;
   GameMenuManager::_this->EnableMenu(GameMenuManager::kInventory);
-  SetBackLock(true);
 }
 
 void main_menu_00::ButtonMail() {
@@ -260,7 +259,6 @@ void main_menu_00::ButtonCashShopEvent() {
   if (main_00::FieldServicesRefused()) return;
   StopAvatar();
   if (BuildingFunctionManager::_this) BuildingFunctionManager::_this->ButtonBuildingUI(15, 2, nullptr);
-  SetBackLock(true);
 }
 
 void main_menu_00::ButtonMap() {

@@ -2,6 +2,8 @@
 
 #include "field/control/player_control.h"
 #include "shell/hud/main_00.h"
+#include "shell/menus/main_menu_00.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/popups/shell_test.h"
 #include "shell/scene/game_field_manager.h"
 
@@ -15,6 +17,7 @@ class GameMenuTest : public ShellTest {
     ShellTest::SetUp();
     control = &Root().AddChild("control").Add<PlayerControl>(kAllLayers, nullptr, [](Object&) {});
     Root().AddChild("field").Add<GameFieldManager>(nullptr, *control);
+    AddPopupManager(Root());  // the game scene answers the back key
     hud = &AddHud(Root());
     menus = &AddGameMenus(Root());
     Step();
@@ -46,6 +49,26 @@ TEST_F(GameMenuTest, OneMenuIsOpenAtATimeAndTheJoystickWaitsForItsClose) {
   menus->EnableMenu(GameMenuManager::kQuest);
   menus->DisableMenu(true);
   EXPECT_TRUE(control->JoystickActive());
+}
+
+TEST_F(GameMenuTest, TheBagOpensFromTheMainMenuAndTheBackKeyClosesItFirst) {
+  Settle();
+  hud->ButtonMenu();
+  Settle();
+  hud->GetMainMenu()->ButtonItemInventory();
+  Settle();
+  ASSERT_TRUE(Open(GameMenuManager::kInventory));
+  EXPECT_EQ(back->Count(), 2);
+  PressBack();
+  EXPECT_FALSE(Open(GameMenuManager::kInventory));
+  EXPECT_TRUE(hud->IsGameUI());  // the main menu is still there
+  EXPECT_FALSE(control->JoystickActive());
+  Settle();
+  PressBack();
+  Settle();
+  EXPECT_FALSE(hud->IsGameUI());
+  EXPECT_TRUE(control->JoystickActive());
+  EXPECT_EQ(back->Count(), 0);
 }
 
 TEST_F(GameMenuTest, TheHudRegistersOnFirstUseAndTheGameUiSwitchesItsColumns) {
