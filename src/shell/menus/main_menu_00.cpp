@@ -364,9 +364,9 @@ main_menu_00& AddMainMenu(Object& parent, Ref<Object> bottomBar, Ref<ui::PressSc
   Object& strip = menu.AddChild("strip");
   parts._go_main_menu_01 = strip;
   ui::Sprite& offers =
-      theme::IconButton(strip, "event", {-302, -454}, "ui/icon_gift", 88, theme::Tone::Green);
+      theme::IconButton(strip, "event", {-190, -566}, "ui/icon_gift", 88, theme::Tone::Green);
   parts._goCashShopEventBtn = offers.Self();
-  ui::Sprite& video = theme::IconButton(strip, "free_cp", {-190, -566}, "ui/icon_video", 88);
+  ui::Sprite& video = theme::IconButton(strip, "free_cp", {-78, -566}, "ui/icon_video", 88);
   parts._goBtnAd = video.Self();
   parts._sprBtnAd = video;
   ui::Sprite& timer = theme::Pill(video, "time", {0, 56}, 150, "", "");

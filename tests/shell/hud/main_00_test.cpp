@@ -10,6 +10,7 @@
 #include "engine/ui/sprite.h"
 #include "islands/island_table.h"
 #include "shell/hud/minimap.h"
+#include "shell/menus/main_menu_00.h"
 
 namespace squeeze {
 namespace {
@@ -170,7 +171,12 @@ TEST_F(HudTest, TheColumnsSlideOffTheScreenAndBack) {
   Wait(main_00::kSlideSeconds + 0.05f);
   EXPECT_THAT(hud->_goGameUILeft->LocalPosition(), IsNear(Vec3(-main_00::kSlide, 0, 0)));
   EXPECT_THAT(hud->_goGameUIRight->LocalPosition(), IsNear(Vec3(main_00::kSlide, 0, 0)));
-  for (const Ref<Object>& column : {hud->_goGameUILeft, hud->_goGameUIRight}) {
+  // The main menu's strip goes down with them, its offers and video shown as they would be.
+  const Ref<Object> strip = hud->GetMainMenu()->_go_main_menu_01;
+  hud->GetMainMenu()->_goCashShopEventBtn->SetActive(true);
+  hud->GetMainMenu()->_goBtnAd->SetActive(true);
+  hud->GetMainMenu()->_goTimeAd->SetActive(true);
+  for (const Ref<Object>& column : {hud->_goGameUILeft, hud->_goGameUIRight, strip}) {
     for (const Ref<ui::Widget>& widget : column->FindAllBelow<ui::Widget>()) {
       // What a panel clips away shows nowhere.
       Rect shown = widget->ScreenRect().Overlap(Rect::Around({}, kScreenSize));
