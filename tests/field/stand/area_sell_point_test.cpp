@@ -4,6 +4,7 @@
 #include "core/tables/excel_data_manager.h"
 #include "engine/ui/label.h"
 #include "field/area/island_test.h"
+#include "field/maps/manager_take_on_00.h"
 #include "shell/popups/popup_manager.h"
 
 namespace squeeze {
@@ -268,6 +269,20 @@ TEST_F(StandMenuTest, ABranchCostsItsPriceAndAManagerTwoHundred) {
   stand->ButtonResult(1);
   EXPECT_EQ(Record()._iRoyalti, AreaSellPoint::kManagedRoyalti);
   EXPECT_EQ(data->GetCp(), 0);
+}
+
+TEST_F(StandMenuTest, AnOwnBranchsActionOpensManagerHiringForItsNumberAndComesBackToTheMenu) {
+  PopupManagerManager& hiring = AddManagerHiring(Root());
+  Record()._bEnableSell = Record()._bChainStore = true;
+  Record()._iRoyalti = AreaSellPoint::kOwnRoyalti;
+  Approach(1);
+  stand->ButtonUiMenu(AreaSellPoint::kAction);
+  EXPECT_EQ(areas->_iAreaSellPointIndex, stand->_iSellPointNumber);
+  EXPECT_TRUE(hiring._goPopupManager->IsActive());
+  EXPECT_FALSE(stand->IsUiMenu());
+  hiring._scr_manager_take_on_00->ButtonClose();
+  EXPECT_FALSE(hiring._goPopupManager->IsActive());
+  EXPECT_TRUE(stand->IsUiMenu());
 }
 
 }  // namespace
