@@ -11,6 +11,7 @@
 #include "field/characters/character_order.h"
 #include "field/characters/character_parrot.h"
 #include "field/characters/character_player.h"
+#include "field/services/services_scene.h"
 #include "shell/theme/theme.h"
 #include "story/stage/emoticon_00.h"
 
@@ -80,6 +81,7 @@ void BuildIslander(Object& object, int iCharacterIndex) {
   npc._animator = model.Find<Animator>();
   npc._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, npc, &npc);
+  AddServiceButtons(*object.FindChild("ui"), npc, iCharacterIndex);
 }
 
 // The avatar's capsule is its own object's, named as every island's triggers expect.

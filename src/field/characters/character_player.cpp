@@ -1,5 +1,6 @@
 #include "field/characters/character_player.h"
 
+#include "core/game_data_manager.h"
 #include "core/tables/game_data_define.h"
 #include "core/util/utility.h"
 #include "engine/animation/particles.h"
@@ -8,6 +9,11 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "field/characters/character_npc.h"
+#include "field/stand/area_sell_point.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/hud/main_00.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/scene/game_field_manager.h"
 #include "story/stage/emoticon_00.h"
 
 namespace squeeze {
@@ -125,7 +131,7 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
     case 6:
       Direction(180);
       co_await Seconds(3.3f);
-      SetAnimState(0);
+      WakeUpEnd(!action);
       break;
     case 5:
       Direction(180);
@@ -145,6 +151,19 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
   _bPlayAnimation = false;
   TriggerEnter();
   action();
+}
+
+// Awake again: the field is the player's, and a night that leads nowhere else is saved.
+// TODO: the camera's zoom back out, and the days left of a time-limited quest, once the quests exist.
+void CharacterPlayer::WakeUpEnd(bool bSave) {
+  if (bSave) {
+    if (GameDataManager::_this)
+      AudioManager::This().PlaySoundCoercion(static_cast<GameMusic>(GameDataManager::_this->GetAreaIndex()));
+    if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
+  }
+  SetAnimState(0);
+  if (GameFieldManager::_this) GameFieldManager::_this->EnableJoystick();
+  if (main_00::_this) main_00::_this->EnableGameUI();
 }
 
 void CharacterPlayer::DisableCollider() {
@@ -182,6 +201,53 @@ void CharacterPlayer::TriggerEnter() {
 }
 
 void CharacterPlayer::TriggerEnterDelay() { EnableCollider(); }
+
+namespace {
+
+template <class T>
+Ref<T> OnParentOf(const Collider& other) {
+  const Ref<Object> parent = other.Self().Parent();
+  return parent ? parent->Find<T>() : nullptr;
+}
+
+}  // namespace
+
+// TODO: meet nothing while an event script runs or a stand game is loaded, and hide the tag again during an
+// event, once the story's interpreter and the stand games exist.
+void CharacterPlayer::OnTriggerEnter(Collider& other) {
+  const Ref<CharacterNpc> npc = OnParentOf<CharacterNpc>(other);
+  if (npc && !npc->IsEnableTalk()) {
+    npc->EnableNameTag();
+    if (std::ranges::find(_listTriggerEnterNPC, npc) == _listTriggerEnterNPC.end())
+      _listTriggerEnterNPC.push_back(npc);
+  } else if (const Ref<AreaSellPoint> stand = OnParentOf<AreaSellPoint>(other)) {
+    if (stand->IsSellPointEnable() || stand->IsZavizodoStore()) {
+      stand->EnableUiMenu();
+      _sellPoint = stand;
+    }
+  }
+  // Behind the popup the tag stays down.
+  if (npc && PopupManager::_this && PopupManager::_this->IsEnable()) npc->DisableNameTag();
+}
+
+void CharacterPlayer::OnTriggerExit(Collider& other) {
+  if (const Ref<CharacterNpc> npc = OnParentOf<CharacterNpc>(other)) {
+    npc->DisableNameTag();
+    std::erase(_listTriggerEnterNPC, npc);
+  }
+  if (const Ref<AreaSellPoint> stand = OnParentOf<AreaSellPoint>(other)) {
+    stand->DisableUiMenu();
+    _sellPoint = nullptr;
+  }
+}
+
+void CharacterPlayer::TriggerOut() {
+  for (const Ref<CharacterNpc>& npc : _listTriggerEnterNPC)
+    if (npc) npc->DisableNameTag();
+  _listTriggerEnterNPC.clear();
+  if (_sellPoint) _sellPoint->DisableUiMenu();
+  _sellPoint = nullptr;
+}
 
 void CharacterPlayer::EnableGravity(bool bGravity) {
   if (_rigidbodyPlayer) _rigidbodyPlayer->SetGravity(bGravity);

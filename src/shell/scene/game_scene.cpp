@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "field/area/area_manager.h"
 #include "field/characters/cast_templates.h"
+#include "field/services/services_scene.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_manager.h"
@@ -26,6 +27,7 @@ void BuildGameScene(Object& root) {
   interface.Add<ui::Canvas>();
   AddPopupManager(interface);
   AddToastManager(interface);
+  AddBuildingFunctionManager(managers, interface);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();
