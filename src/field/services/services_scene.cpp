@@ -23,7 +23,7 @@ namespace {
 // The buttons stack upward from just over the head, the name tag lowest; in canvas pixels.
 constexpr Vec2 kButtonSize{320, 84};
 constexpr float kButtonStep = 96;
-constexpr float kFirstButtonHeight = 150;
+constexpr float kFirstButtonHeight = 50;
 constexpr Vec2 kLabelSize{180, 56};
 constexpr Vec2 kPriceAt{90, 0};
 constexpr Vec2 kSecondPriceAt{90, -58};

@@ -41,6 +41,35 @@ TEST_F(NameTagTest, TheTagIsTheLastObjectAloneWithTheName) {
   EXPECT_EQ(Shown(villager), std::vector<bool>({false}));
 }
 
+TEST_F(NameTagTest, TheAvatarShowsATagAsItComesNearAndDropsItAsItGoes) {
+  avatar->_capsuleCollider = &avatar->Self().Add<CapsuleCollider>(0.4f, 2.5f, Vec3(0, 1.25f, 0));
+  avatar->Self().SetPosition({30, 0, 0});
+  CharacterNpc& nurse = Keeper(kNurse);
+  CharacterNpc& villager = Keeper(kVillager);
+  villager.Self().SetPosition({4, 0, 0});
+  Step();
+  EXPECT_FALSE(nurse.IsNameTag());
+
+  avatar->Self().SetPosition(nurse.Self().Position() + Vec3(1.5f, 0, 0));
+  Wait(0.1f);
+  EXPECT_TRUE(nurse.IsNameTag());
+  EXPECT_TRUE(villager.IsNameTag());
+  avatar->Self().SetPosition({30, 0, 0});
+  Wait(0.1f);
+  EXPECT_FALSE(nurse.IsNameTag());
+  EXPECT_FALSE(villager.IsNameTag());
+
+  // Dropping them all at once, as a talk does; the avatar meets them again once its capsule is back.
+  avatar->Self().SetPosition(nurse.Self().Position() + Vec3(1.5f, 0, 0));
+  Wait(0.1f);
+  avatar->TriggerOut();
+  EXPECT_FALSE(nurse.IsNameTag());
+  EXPECT_FALSE(villager.IsNameTag());
+  avatar->TriggerEnter();
+  Wait(0.5f);
+  EXPECT_TRUE(nurse.IsNameTag());
+}
+
 TEST_F(NameTagTest, OnlyRowServicesShowTheRowAndTheBackKeyClosesItOnceItHasGrown) {
   data->SetDay(2);
   CharacterNpc& nurse = Keeper(kNurse);

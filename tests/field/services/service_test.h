@@ -9,6 +9,7 @@
 #include "core/tables/island_service_tables.h"
 #include "core/tables/my_localization_manager.h"
 #include "core/tables/ship_data_manager.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "field/characters/cast_templates.h"
@@ -44,13 +45,15 @@ class ServiceTest : public SaveTest {
 
   // A keeper with its name tag and its row, as the cast builds them, a little way from the avatar.
   CharacterNpc& Keeper(int index) {
-    Object& object = Root().Spawn(CastObjectName(index),
-                                  [index](Object& built) {
-                                    Object& overhead = built.AddChild("ui");
-                                    overhead.Add<ui::Canvas>(ui::Canvas::Space::World);
-                                    AddServiceButtons(overhead, built.Add<CharacterNpc>(), index);
-                                  },
-                                  {2, 0, 0});
+    Object& object =
+        Root().Spawn(CastObjectName(index),
+                     [index](Object& built) {
+                       built.AddChild("trigger").Add<SphereCollider>(1.6f, Vec3(0, 1, 0)).SetTrigger(true);
+                       Object& overhead = built.AddChild("ui");
+                       overhead.Add<ui::Canvas>(ui::Canvas::Space::World);
+                       AddServiceButtons(overhead, built.Add<CharacterNpc>(), index);
+                     },
+                     {2, 0, 0});
     Step();
     return object.Get<CharacterNpc>();
   }
