@@ -41,6 +41,12 @@ void GameFieldManager::HideFieldJoystick() {
   if (_goFieldJoystick) _goFieldJoystick->SetActive(false);
 }
 
+// TODO: not while sell mode is on, once the stand games exist.
+void GameFieldManager::Enable() {
+  if (CameraFollowManager::_this && _scrCharacterPlayer)
+    CameraFollowManager::_this->SetTargetMain(_scrCharacterPlayer->Self(), false);
+}
+
 void GameFieldManager::EnableJoystick() {
   HideFieldJoystick();
   if (_scrPlayerControl) _scrPlayerControl->EnableJoystick();

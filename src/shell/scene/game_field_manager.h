@@ -17,6 +17,10 @@ class GameFieldManager : public Component {
   GameFieldManager(Ref<CharacterPlayer> player, Ref<PlayerControl> control)
       : _scrCharacterPlayer(player), _scrPlayerControl(control) {}
 
+  // The camera follows the avatar again, at once; the mini-games call it as they end.
+  void Enable();
+  // Before every event script and mini-game: the old joystick stays hidden.
+  void Disable() { HideFieldJoystick(); }
   void EnableJoystick();
   void DisableJoystick();
   bool JoystickActive() const { return _scrPlayerControl && _scrPlayerControl->JoystickActive(); }

@@ -109,6 +109,7 @@ TEST_F(NameTagTest, OnlyRowServicesShowTheRowAndTheBackKeyClosesItOnceItHasGrown
 TEST_F(NameTagTest, TalkingToAKeeperOpensItsServiceAndToOthersNothing) {
   CharacterNpc& shopkeeper = Keeper(kShopkeeper);
   CharacterNpc& villager = Keeper(kVillager);
+  EXPECT_FALSE(field->DisableBuildingUI());  // nobody talked to yet
   field->EventCharacterNpc(&villager);
   Wait(1);
   EXPECT_FALSE(services->IsEnable());
