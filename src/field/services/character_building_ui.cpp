@@ -32,20 +32,22 @@ void Show(const Ref<Object>& object, bool show) {
 
 }  // namespace
 
+void CharacterBuildingUI::PlaceLabel(const std::string& str, const Vec3& vec, bool bBesidePrice) {
+  if (!_textText) return;
+  if (!_vecTextSize) _vecTextSize = _textText->Size();
+  _textText->SetSize(bBesidePrice ? Vec2(kLabelWidthBesidePrice, _vecTextSize->y) : *_vecTextSize);
+  _textText->SetText(str);
+  _textText->Self().SetLocalPosition(vec);
+}
+
 void CharacterBuildingUI::SetText(const std::string& str) {
-  if (_textText) {
-    _textText->SetText(str);
-    _textText->Self().SetLocalPosition(Vec3(0));
-  }
+  PlaceLabel(str, Vec3(0), false);
   Show(_goPrice, false);
   Show(_goPrice_2, false);
 }
 
 void CharacterBuildingUI::SetTextPrice(const std::string& str, const Vec3& vec, int iPriceType, int iPrice) {
-  if (_textText) {
-    _textText->SetText(str);
-    _textText->Self().SetLocalPosition(vec);
-  }
+  PlaceLabel(str, vec, true);
   Show(_goPrice, true);
   const int sprite = std::clamp(iPriceType, 0, static_cast<int>(std::size(kPriceSprites)) - 1);
   if (_sprPriceType) _sprPriceType->SetPicture(kPriceSprites[sprite]);

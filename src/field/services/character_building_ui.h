@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/math.h"
@@ -18,8 +19,9 @@ class CharacterBuildingUI : public Component {
  public:
   // The currency pictures of the prices: 0 gold, 1 CP.
   static constexpr const char* kPriceSprites[] = {"ui/coin", "ui/gem"};
-  // Where the label moves to when a price stands beside it.
+  // Where the label moves to when a price stands beside it, and how wide it is then.
   static constexpr Vec3 kLabelBesidePrice{-60, 0, 0};
+  static constexpr float kLabelWidthBesidePrice = 170;
 
   // The label alone, centred; the prices hidden.
   void SetText(const std::string& str);
@@ -41,6 +43,10 @@ class CharacterBuildingUI : public Component {
   void SetHospitalHeal(const std::string& strLabel);
   void SetHospitalUpgrade();
   void SetShipRepair(const std::string& strLabel);
+  void PlaceLabel(const std::string& str, const Vec3& vec, bool bBesidePrice);
+
+  // The label's own size, taken the first time it is set.
+  std::optional<Vec2> _vecTextSize;
 };
 
 }  // namespace squeeze

@@ -24,7 +24,7 @@ namespace {
 constexpr Vec2 kButtonSize{320, 84};
 constexpr float kButtonStep = 96;
 constexpr float kFirstButtonHeight = 50;
-constexpr Vec2 kLabelSize{180, 56};
+constexpr Vec2 kLabelSize{280, 56};
 constexpr Vec2 kPriceAt{90, 0};
 constexpr Vec2 kSecondPriceAt{90, -58};
 
