@@ -8,20 +8,25 @@
 #include "app/options.h"
 #include "app/scene_list.h"
 #include "backend/server.h"
+#include "core/game_data_manager.h"
 #include "core/save/combined_save.h"
 #include "engine/base/fault.h"
+#include "engine/base/text.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
+#include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "field/characters/character_player.h"
+#include "islands/island_grid.h"
 #include "playtest/view.h"
 #include "server/account/login_manager.h"
 #include "server/services/server_address.h"
 #include "server/services/torvane_define.h"
 #include "server/transport/www_manager.h"
+#include "shell/title/title_managers.h"
 
 namespace squeeze::playtest {
 namespace {
@@ -66,7 +71,7 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
     _freshInstall = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _freshInstall->Get();
   }
-  if (_options.scene.empty()) _options.scene = kFirstScene;
+  if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kFirstScene;
   if (_options.server.empty()) {
     _server = std::make_unique<squeeze::backend::Server>(squeeze::backend::ServerOptions{
         .dataFolder = _options.dataFolder / "server", .threads = 2, .log = [](std::string_view) {}});
@@ -103,8 +108,48 @@ void Runner::Launch() {
     _options.save.clear();
   }
   RegisterScenes();
+  if (_options.island >= 0) {
+    // Only the first launch makes the game; a restart plays what it saved.
+    StartOnIsland(_options.island);
+    _options.island = -1;
+  }
   Scenes::Load(_options.scene);
   Step();
+}
+
+namespace {
+
+// Saves the character as shown at its cell of the island's placement file.
+void Awaken(MapData& map, int island, int index) {
+  const std::string file = fmt::format("Script/m{}s", island);
+  if (Resources::Exists(file))
+    for (const std::string& line : Resources::Lines(file)) {
+      const MapInfoCharacter placed(line);
+      if (placed._iCharacterIndex != index || Trim(line).empty()) continue;
+      const Vec2 ground = IslandGrid::Position(island, placed._iPositionX, placed._iPositionY);
+      MapDataCharacter record;
+      record._iIndex = index;
+      record._bActiiveSelf = true;
+      record._vecPosition = {ground.x, 0, ground.y};
+      record._vecAngle = {0, 180, 0};
+      map._listCharacter.push_back(record);
+      return;
+    }
+  throw Failure(fmt::format("character {} is not placed on island {}", index, island));
+}
+
+}  // namespace
+
+void Runner::StartOnIsland(int island) {
+  AddPersistentManagers();
+  Step();
+  GameDataManager& data = *GameDataManager::_this;
+  for (int i = 0; i < GameDataManager::kIslandCount; ++i) data.GetMapData(i)._bIsFirst = false;
+  data.SetAreaIndex(island);
+  for (int index : _options.awake) Awaken(data.GetMapData(island), island, index);
+  if (_options.hp >= 0) data.SetHp(_options.hp);
+  if (_options.day > 0) data.SetDay(_options.day);
+  if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
 }
 
 bool Runner::Play(const std::vector<Command>& script) {

@@ -237,7 +237,7 @@ void CharacterPlayer::OnTriggerExit(Collider& other) {
   }
   if (const Ref<AreaSellPoint> stand = OnParentOf<AreaSellPoint>(other)) {
     stand->DisableUiMenu();
-    _sellPoint = nullptr;
+    if (_sellPoint == stand) _sellPoint = nullptr;
   }
 }
 

@@ -61,6 +61,8 @@ class CharacterPlayer : public Character {
   Ref<Body> _rigidbodyPlayer;
   Ref<Collider> _capsuleCollider;
   Ref<Particles> _particleMove;
+  // The stand whose menu the avatar opened by walking up to it.
+  Ref<AreaSellPoint> _sellPoint;
 
  private:
   void OnCreated() override;
@@ -81,7 +83,6 @@ class CharacterPlayer : public Character {
   bool _bPlayAnimation = false;
   Ref<CharacterNpc> _characterNpc;
   std::vector<Ref<CharacterNpc>> _listTriggerEnterNPC;
-  Ref<AreaSellPoint> _sellPoint;
 };
 
 }  // namespace squeeze
