@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 999));
   app.add_option("--day", options.day, "With --island: the day the new game has reached")
       ->check(CLI::Range(1, 999));
+  app.add_option("--edit", options.edits,
+                 "With --island: change the new game first, /json/pointer=value into its save as stored");
   app.add_option("script", script, "The script; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
   try {

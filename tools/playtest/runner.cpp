@@ -150,6 +150,21 @@ void Runner::StartOnIsland(int island) {
   if (_options.hp >= 0) data.SetHp(_options.hp);
   if (_options.day > 0) data.SetDay(_options.day);
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
+  if (_options.edits.empty()) return;
+  Json saved = CombinedSave::GetGameDataToJson();
+  for (const std::string& edit : _options.edits) {
+    const size_t equals = edit.find('=');
+    if (equals == std::string::npos) throw Failure(fmt::format("{} is no /json/pointer=value", edit));
+    const std::string value = edit.substr(equals + 1);
+    try {
+      saved[Json::json_pointer(edit.substr(0, equals))] = ReadJson(value).value_or(Json(value));
+    } catch (const Json::exception& mistake) {
+      throw Failure(fmt::format("{}: {}", edit, mistake.what()));
+    }
+  }
+  if (const std::optional<std::string> fault = CombinedSave::GameDataSave(saved))
+    throw Failure(fmt::format("the edited game is no save: {}", *fault));
+  if (!data.LoadData()) throw Failure("the edited game could not be read back");
 }
 
 bool Runner::Play(const std::vector<Command>& script) {

@@ -34,6 +34,8 @@ struct RunOptions {
   int hp = -1;
   // The day the new game has reached; the first when 0.
   int day = 0;
+  // Changes to that new game before it starts, "/json/pointer=value" into its save as stored.
+  std::vector<std::string> edits;
 };
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.
