@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "field/characters/character_npc.h"
+#include "field/control/camera_follow_manager.h"
 #include "field/stand/area_sell_point.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
@@ -120,8 +121,8 @@ void CharacterPlayer::StateAnimation(int iAnimation, Action<> action) {
   Component::Run(IE_StateAnimation(iAnimation, std::move(action)));
 }
 
-// TODO: the level-up and wake-up effects, the camera's zoom, the music and the save that go with actions 5
-// and 6; here the avatar plays each action for its time and the callback runs.
+// TODO: the level-up and wake-up effects, and the level-up's camera, music and popups, once the effects are
+// built on the avatar; here the avatar plays each action for its time and the callback runs.
 Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
   _bPlayAnimation = true;
   const int iState = iAnimation == 10 ? 4 : iAnimation;
@@ -129,6 +130,7 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
   SetAnimState(iState);
   switch (iState) {
     case 6:
+      if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomIn();
       Direction(180);
       co_await Seconds(3.3f);
       WakeUpEnd(!action);
@@ -154,8 +156,9 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
 }
 
 // Awake again: the field is the player's, and a night that leads nowhere else is saved.
-// TODO: the camera's zoom back out, and the days left of a time-limited quest, once the quests exist.
+// TODO: the days left of a time-limited quest, once the quests exist.
 void CharacterPlayer::WakeUpEnd(bool bSave) {
+  if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomOut();
   if (bSave) {
     if (GameDataManager::_this)
       AudioManager::This().PlaySoundCoercion(static_cast<GameMusic>(GameDataManager::_this->GetAreaIndex()));
