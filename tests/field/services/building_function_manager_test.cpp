@@ -5,6 +5,7 @@
 #include "field/services/hospital_effects.h"
 #include "field/services/service_tables.h"
 #include "field/services/service_test.h"
+#include "shell/audio/audio_manager.h"
 
 namespace squeeze {
 namespace {
@@ -267,6 +268,47 @@ TEST_F(PortTest, AWreckedShipIsPricedInFullWithItsCpAndRepairedToItsHull) {
   EXPECT_EQ(PopupText(), Text("repair_text_3"));
   Ok();
   ExpectClosed();
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+class ClosingTest : public ServiceTest {};
+
+TEST_F(ClosingTest, ClosingPlaysTheIslandsMusicUnlessThePlayerSetsSail) {
+  AudioManager& audio = AudioManager::This();
+  data->SetAreaIndex(2);
+  // Another track, as a cut-in or a stand leaves it; a change of track fades out first.
+  auto play = [&](GameMusic music) {
+    audio.PlayMusic(music);
+    Wait(3);
+    ASSERT_EQ(audio.lastMusicId(), music);
+  };
+  play(GameMusic::BGM_Trade);
+  services->Disable();
+  Wait(3);
+  EXPECT_EQ(audio.lastMusicId(), GameMusic::BGM_Island_2_Waffle);
+
+  play(GameMusic::BGM_Trade);
+  services->_bSound = true;
+  services->Disable();
+  Wait(3);
+  EXPECT_EQ(audio.lastMusicId(), GameMusic::BGM_Trade);
+  EXPECT_FALSE(services->_bSound);
+}
+
+TEST_F(ClosingTest, ServicesOpenedFromTheHudNeedNoKeeper) {
+  // The cash shop's buttons and the advertising skill dispatch without a character.
+  for (const auto& [service, option] :
+       {std::pair(service::kCashShop, 1), std::pair(service::kAdCompany, 0)}) {
+    services->ButtonBuildingUI(service, option, nullptr);
+    Step();
+    EXPECT_FALSE(services->GetCharacter());
+    ExpectClosed();
+  }
 }
 
 }  // namespace
