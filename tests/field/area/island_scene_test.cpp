@@ -3,12 +3,14 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/island_service_tables.h"
 #include "core/tables/my_localization_manager.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "field/area/area_object_manager.h"
 #include "field/area/island_test.h"
 #include "field/characters/cast_templates.h"
 #include "field/characters/character.h"
+#include "field/control/player_control.h"
 #include "field/objects/area_object_map_box.h"
 #include "field/old_ship/area_object_old_ship.h"
 #include "field/stand/store_point_info_00.h"
@@ -157,6 +159,30 @@ TEST_F(IslandSceneTest, AFriendManagerAndAPopularityLevelReachTheLoadedStandsCar
   profile->UsePopularity(0, 100000);
   EXPECT_EQ(card._textGuestCount->Text(), fmt::format("{0}/{0}", records[0]._iCustomerCountMax));
   EXPECT_GT(records[0]._iCustomerCountMax, 5);
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+TEST_F(IslandSceneTest, TapsMeetRoofsAndTheSeaAsWellAsTheGround) {
+  Loaded(0);
+  Step();
+  auto layerBelow = [](const Vec3& point) {
+    const std::optional<RayHit> hit = Physics::Raycast({point + Vec3(0, 50, 0), {0, -1, 0}}, kAllLayers);
+    return hit && hit->object ? hit->object->Layer() : -1;
+  };
+  Ref<Object> roof;
+  Scenes::VisitActive([&](Object& object) {
+    if (!roof && object.Name() == "building") roof = object;
+  });
+  ASSERT_TRUE(roof);
+  EXPECT_EQ(layerBelow(roof->Position()), PlayerControl::kLayerBuilding);
+  EXPECT_EQ(layerBelow({0, 0, -90}), PlayerControl::kLayerWater);
+  const Ref<Object> stand = Scenes::Find("stand0");
+  EXPECT_EQ(layerBelow(stand->Position() + Vec3(0, 0, -8)), kGroundLayer);
 }
 
 }  // namespace
