@@ -20,8 +20,8 @@ class CharacterBuildingUI : public Component {
   // The currency pictures of the prices: 0 gold, 1 CP.
   static constexpr const char* kPriceSprites[] = {"ui/coin", "ui/gem"};
   // Where the label moves to when a price stands beside it, and how wide it is then.
-  static constexpr Vec3 kLabelBesidePrice{-60, 0, 0};
-  static constexpr float kLabelWidthBesidePrice = 170;
+  static constexpr Vec3 kLabelBesidePrice{-55, 0, 0};
+  static constexpr float kLabelWidthBesidePrice = 160;
 
   // The label alone, centred; the prices hidden.
   void SetText(const std::string& str);

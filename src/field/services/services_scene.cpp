@@ -21,12 +21,12 @@ namespace squeeze {
 namespace {
 
 // The buttons stack upward from just over the head, the name tag lowest; in canvas pixels.
-constexpr Vec2 kButtonSize{320, 84};
-constexpr float kButtonStep = 96;
+constexpr Vec2 kButtonSize{300, 76};
+constexpr float kButtonStep = 84;
 constexpr float kFirstButtonHeight = 50;
-constexpr Vec2 kLabelSize{280, 56};
-constexpr Vec2 kPriceAt{90, 0};
-constexpr Vec2 kSecondPriceAt{90, -58};
+constexpr Vec2 kLabelSize{260, 52};
+constexpr Vec2 kPriceAt{85, 0};
+constexpr Vec2 kSecondPriceAt{85, -54};
 
 // A price: its currency picture and its figure.
 Object& BuildPrice(Object& button, const std::string& name, Vec2 at, const std::string& picture,
