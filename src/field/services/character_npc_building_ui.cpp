@@ -37,6 +37,13 @@ bool IsOverScreenInterface() {
   return canvas && !canvas->IsInWorld();
 }
 
+// A row that goes before it has grown gives the back key back.
+void CancelEnableEnd(CharacterNpc& npc) {
+  if (!npc.IsCallPending(&CharacterNpc::EnableEnd)) return;
+  npc.CancelCall(&CharacterNpc::EnableEnd);
+  if (BackManager::_this) BackManager::_this->SetTouch(false);
+}
+
 }  // namespace
 
 void CharacterNpc::CollectBuildingUI() {
@@ -121,7 +128,7 @@ void CharacterNpc::EnableEnd() {
 }
 
 void CharacterNpc::DisableBuildingUI() {
-  CancelCall(&CharacterNpc::EnableEnd);
+  CancelEnableEnd(*this);
   for (const Ref<Object>& button : _listBuildingUI)
     if (button) PopInButton::Hide(*button);
   DisableUI();
@@ -147,7 +154,7 @@ void CharacterNpc::ButtonBillboardUI(int iOption) {
       if (button) PopInButton::Hide(*button);
     DisableUI();
     _bBuildingUI = false;
-    CancelCall(&CharacterNpc::EnableEnd);
+    CancelEnableEnd(*this);
     if (GameFieldManager::_this) GameFieldManager::_this->DisableJoystick();
     if (BuildingFunctionManager::_this) {
       BuildingFunctionManager::_this->ButtonBuildingUI(_iBuildingFunctionIndex, iOption, this);

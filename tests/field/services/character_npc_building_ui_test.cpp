@@ -106,6 +106,18 @@ TEST_F(NameTagTest, OnlyRowServicesShowTheRowAndTheBackKeyClosesItOnceItHasGrown
   ExpectClosed();
 }
 
+TEST_F(NameTagTest, AButtonTappedBeforeTheRowHasGrownGivesTheBackKeyBack) {
+  CharacterNpc& shopkeeper = Keeper(kShopkeeper);
+  field->EventCharacterNpc(&shopkeeper);
+  Wait(0.3f);
+  ASSERT_TRUE(BackManager::_this->_bTouch);
+  shopkeeper.ButtonBillboardUI(1);
+  Wait(1);
+  ExpectClosed();
+  EXPECT_FALSE(BackManager::_this->_bTouch);
+  EXPECT_EQ(BackManager::_this->Count(), 0);
+}
+
 TEST_F(NameTagTest, TalkingToAKeeperOpensItsServiceAndToOthersNothing) {
   CharacterNpc& shopkeeper = Keeper(kShopkeeper);
   CharacterNpc& villager = Keeper(kVillager);
