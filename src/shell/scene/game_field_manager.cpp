@@ -95,12 +95,14 @@ void GameFieldManager::OpenService(Character& character) {
     }
   }
   character.EnableBuildingUI(row->iService);
+  // A keeper without its buttons shows no row, and leaves the player free.
+  if (!services || !services->IsEnable()) return;
   DisableJoystick();
   // The item shop's keepers bring the HUD back through their buttons; the others' scripts show the
   // player's status and leave the HUD to come back when the service closes.
   if (row->iService != service::kItemShop) {
     service_field::EnablePlayerUI(row->iService);
-    if (services) services->ReserveGameUI();
+    services->ReserveGameUI();
   }
 }
 
