@@ -12,8 +12,8 @@
 #include "field/control/field_view.h"
 #include "field/control/player_control.h"
 #include "field/maps/manager_take_on_00.h"
-#include "field/maps/menu_advertisement_map_00.h"
 #include "field/maps/menu_island_map_00.h"
+#include "field/services/services_scene.h"
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -50,10 +50,10 @@ void BuildGameScene(Object& root) {
   interface.Add<ui::Canvas>();
   AddGameMenus(interface);
   AddIslandMap(interface);
-  AddAdvertisementMap(interface);
   AddManagerHiring(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
+  AddBuildingFunctionManager(managers, interface);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();
