@@ -286,6 +286,8 @@ void main_menu_00::AdButtonOpen() {
 
 void main_menu_00::OnUpdate() {
   if (!_goTimeAd || !_goTimeAd->IsActiveInScene()) return;
+  // Without a cool-down there is nothing to count down to.
+  if (_strEndTime.empty()) return SetAdReady(true);
   const std::string now = Now();
   const std::string remain = FunctionManager::GetRemainTime(now, _strEndTime, 0);
   if (remain == "00:00:00" || FunctionManager::GetTimeCompare(now, _strEndTime)) SetAdReady(true);

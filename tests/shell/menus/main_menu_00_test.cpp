@@ -95,15 +95,17 @@ TEST_F(MainMenuTest, TheServersEntriesSaySoWhenItCannotBeReached) {
   EXPECT_FALSE(PopupManager::_this->IsEnable());
   Root().AddChild("server").Add<TorvaneManager>();
   Http::SetReachable(false);
-  for (const auto& [entry, text] : {std::pair{&main_menu_00::ButtonMail, "server_connect_fail_text_2"},
-                                    {&main_menu_00::ButtonManagerCode, "server_connect_fail_text_3"}}) {
-    (menu->*entry)();
+  const auto expectRefused = [&](const char* text) {
     ASSERT_TRUE(PopupManager::_this->IsEnable()) << text;
     EXPECT_EQ(PopupManager::_this->_card._labelTitle->Text(), texts.GetGameText("server_connect_fail_title"));
     EXPECT_EQ(PopupManager::_this->_card._labelText->Text(), texts.GetGameText(text));
     PopupManager::_this->ButtonPopupOk();
     Settle();
-  }
+  };
+  menu->ButtonMail();
+  expectRefused("server_connect_fail_text_2");
+  menu->ButtonManagerCode();
+  expectRefused("server_connect_fail_text_3");
 }
 
 // A new game with its cash-shop record, the game clock two seconds before ten, and the HUD with its menu.
