@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   app.add_option("--island", options.island,
                  "Start a new game on this island, in the game scene, with every island visited")
       ->check(CLI::Range(0, 8));
+  app.add_option("--edit", options.edits,
+                 "With --island: change the new game first, /json/pointer=value into its save as stored");
   app.add_option("script", script, "The script; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
   try {

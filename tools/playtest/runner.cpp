@@ -121,6 +121,21 @@ void Runner::StartOnIsland(int island) {
   for (int i = 0; i < GameDataManager::kIslandCount; ++i) data.GetMapData(i)._bIsFirst = false;
   data.SetAreaIndex(island);
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
+  if (_options.edits.empty()) return;
+  Json saved = CombinedSave::GetGameDataToJson();
+  for (const std::string& edit : _options.edits) {
+    const size_t equals = edit.find('=');
+    if (equals == std::string::npos) throw Failure(fmt::format("{} is no /json/pointer=value", edit));
+    const std::string value = edit.substr(equals + 1);
+    try {
+      saved[Json::json_pointer(edit.substr(0, equals))] = ReadJson(value).value_or(Json(value));
+    } catch (const Json::exception& mistake) {
+      throw Failure(fmt::format("{}: {}", edit, mistake.what()));
+    }
+  }
+  if (const std::optional<std::string> fault = CombinedSave::GameDataSave(saved))
+    throw Failure(fmt::format("the edited game is no save: {}", *fault));
+  if (!data.LoadData()) throw Failure("the edited game could not be read back");
 }
 
 bool Runner::Play(const std::vector<Command>& script) {

@@ -27,6 +27,8 @@ struct RunOptions {
   // A new game whose islands have all been visited, saved on this island and opened in the game scene;
   // -1 for none.
   int island = -1;
+  // Changes to that new game before it starts, "/json/pointer=value" into its save as stored.
+  std::vector<std::string> edits;
 };
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.

@@ -33,8 +33,11 @@
 namespace squeeze {
 namespace {
 
-// Cards and buttons over things of the island read at the same size as the bubbles over heads.
-constexpr float kPixelsPerMetre = 55;
+// Cards and buttons over things of the island, in canvas pixels a metre: at the field camera's distance a
+// card reads at about two thirds of its size and a stand's menu at nearly all of it, as large as a thumb
+// needs.
+constexpr float kPixelsPerMetre = 50;
+constexpr float kMenuPixelsPerMetre = 40;
 // How near the avatar must come to a box, a board or the old ship's way in for its button to show.
 constexpr float kButtonReach = 2.2f;
 // The harbour ship grows with each upgrade: one model per level.
@@ -49,9 +52,10 @@ std::string IslandName(int iAreaIndex) {
 }
 
 // A world-space canvas this high over the object, facing the camera.
-Object& Overhead(Object& parent, const std::string& name, float height) {
+Object& Overhead(Object& parent, const std::string& name, float height,
+                 float pixelsPerMetre = kPixelsPerMetre) {
   Object& overhead = parent.AddChild(name, {0, height, 0});
-  overhead.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = kPixelsPerMetre;
+  overhead.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = pixelsPerMetre;
   return overhead;
 }
 
@@ -80,58 +84,53 @@ Object* PropAt(Object& props, const IslandLayout::Spot& spot) {
 void BuildCard(Object& stand, AreaSellPoint& point) {
   Object& overhead = Overhead(stand, "card", 4.2f);
   store_point_info_00& card = overhead.Add<store_point_info_00>();
-  ui::Sprite& panel = theme::Panel(overhead, "panel", {300, 150});
   card._goUI = overhead;
-  Object& offer = panel.Self().AddChild("offer", {0, 36, 0});
+  // The title, the waiting customers on a bar, and beneath them the branch price, or the royalty and who
+  // runs the branch.
+  ui::Sprite& panel = theme::Panel(overhead, "panel", {300, 176});
+  card._textChainStoreTitle = theme::Heading(panel, "title", {0, 52}, "", {270, 44});
+  ui::Sprite& guests = theme::Bar(panel, "guests", {0, 2}, {220, 34}, theme::BarKind::Progress);
+  card._imageGuestBar = theme::FillOf(guests);
+  card._textGuestCount = guests.Self().FindChild("label")->Find<ui::Label>();
+
+  Object& offer = panel.Self().AddChild("offer", {0, -50, 0});
   card._goChainStore = offer;
-  card._textChainStoreTitle = theme::Heading(offer, "title", {0, 0}, "", {280, 44});
-  Object& price = offer.AddChild("price", {0, -40, 0});
-  card._textChainStore = theme::Caption(price, "cp", {24, 0}, {160, 40}, "", 28);
-  price.AddChild("icon", {-56, 0, 0}).Add<ui::Sprite>("ui/gem").SetSize({34, 34});
+  offer.AddChild("icon", {-40, 0, 0}).Add<ui::Sprite>("ui/gem").SetSize({40, 40});
+  card._textChainStore = theme::Heading(offer, "cp", {20, 0}, "", {110, 40});
 
-  Object& guests = panel.Self().AddChild("guests", {0, -44, 0});
-  ui::Sprite& back = guests.AddChild("back").Add<ui::Sprite>("ui/bar_back");
-  back.SetSize({store_point_info_00::kGuestBarWidth, store_point_info_00::kGuestBarHeight});
-  ui::Sprite& bar = guests.AddChild("bar").Add<ui::Sprite>("ui/bar_orange");
-  bar.SetPivot({0, 0.5f});
-  bar.SetDepth(1);
-  card._imageGuestBar = bar;
-  card._textGuestCount = theme::Caption(guests, "count", {0, 0}, {150, 30}, "", 24);
-  card._textGuestCount->SetDepth(2);
-
-  Object& royalty = panel.Self().AddChild("royalty", {0, 36, 0});
+  Object& royalty = panel.Self().AddChild("royalty", {0, -50, 0});
   card._goRoyalti = royalty;
-  card._textRoyalti = theme::Heading(royalty, "percent", {-70, 0}, "", {110, 44});
-  Object& manager = royalty.AddChild("manager", {60, 0, 0});
-  theme::Note(manager, "label", {0, 0}, {150, 36});
+  card._textRoyalti = theme::Heading(royalty, "percent", {-86, 0}, "", {90, 40});
+  Object& manager = royalty.AddChild("manager", {40, 0, 0});
+  theme::Note(manager, "label", {0, 0}, {170, 36});
   card._goManager = manager;
-  Object& friendMark = royalty.AddChild("friend", {60, 0, 0});
+  Object& friendMark = royalty.AddChild("friend", {40, 0, 0});
   card._goKakao = friendMark;
-  card._textKakao = theme::Note(friendMark, "name", {0, 0}, {150, 36});
+  card._textKakao = theme::Note(friendMark, "name", {0, 0}, {170, 36});
   point._scr_store_point_info_00 = card;
   point._goUi = overhead;
 }
 
 void BuildStandMenu(Object& stand, AreaSellPoint& point) {
-  Object& overhead = Overhead(stand, "menu", 3.4f);
+  Object& overhead = Overhead(stand, "menu", 5, kMenuPixelsPerMetre);
   point._goUiMenu = overhead;
-  ui::Sprite& panel = theme::Panel(overhead, "panel", {420, 250});
-  point._textMenu = theme::Heading(panel, "title", {0, 80}, "", {380, 56});
+  ui::Sprite& panel = theme::Panel(overhead, "panel", {480, 240});
+  point._textMenu = theme::Heading(panel, "title", {0, 72}, "", {400, 56});
   struct Entry {
     const char* name;
     Vec2 at;
     int option;
   };
-  const Entry entries[] = {{"sell", {-100, -20}, AreaSellPoint::kSell},
-                           {"action", {100, -20}, AreaSellPoint::kAction},
-                           {"close", {180, 110}, AreaSellPoint::kClose}};
+  const Entry entries[] = {{"sell", {-112, -28}, AreaSellPoint::kSell},
+                           {"action", {112, -28}, AreaSellPoint::kAction},
+                           {"close", {214, 94}, AreaSellPoint::kClose}};
   for (const Entry& entry : entries) {
     ui::Sprite& button =
         entry.option == AreaSellPoint::kClose
             ? theme::IconButton(panel, entry.name, entry.at, "ui/icon_close", 64)
             : theme::Button(panel, entry.name, entry.at, "",
                             entry.option == AreaSellPoint::kSell ? theme::Tone::Orange : theme::Tone::Green,
-                            {180, 84});
+                            {208, 90});
     const int option = entry.option;
     button.OnClick(point, [&point, option] { point.ButtonUiMenu(option); });
     point._listUiMenu.push_back(button.Self());

@@ -66,10 +66,8 @@ void store_point_info_00::Enable() {
 
 void store_point_info_00::Guest(int iCount, int iMax) {
   Write(_textGuestCount, fmt::format("{}/{}", iCount, iMax));
-  if (!_imageGuestBar) return;
-  const float share = iMax > 0 ? static_cast<float>(iCount) / static_cast<float>(iMax) : 0;
-  _imageGuestBar->SetSize({share * kGuestBarWidth, kGuestBarHeight});
-  _imageGuestBar->Self().SetLocalPosition({-kGuestBarWidth / 2, _imageGuestBar->Self().LocalPosition().y, 0});
+  if (_imageGuestBar)
+    _imageGuestBar->SetFillAmount(iMax > 0 ? static_cast<float>(iCount) / static_cast<float>(iMax) : 0);
 }
 
 void store_point_info_00::ChainStore() {

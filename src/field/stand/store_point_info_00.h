@@ -16,12 +16,8 @@ class Sprite;
 // pays and who manages it. The stand drives it; the card only shows.
 class store_point_info_00 : public Component {
  public:
-  // The customer bar's full width in card pixels.
-  static constexpr float kGuestBarWidth = 150;
-  static constexpr float kGuestBarHeight = 27;
-
   Ref<Object> _goUI;
-  Ref<ui::Sprite> _imageGuestBar;
+  Ref<ui::Sprite> _imageGuestBar;  // filled as far as the stand is full
   Ref<ui::Label> _textGuestCount;
   Ref<Object> _goRoyalti;
   Ref<ui::Label> _textRoyalti;
