@@ -306,9 +306,10 @@ main_00& AddHud(Object& parent) {
 
   Object& island = hud.AddChild("island", {0, 452, 0});
   theme::Panel(island, "plate", {680, 64});
-  parts._labelIslandName = theme::Heading(island, "name", {-250, 0}, "", {160, 44});
+  // Wide enough for the longest island name, shrunk.
+  parts._labelIslandName = theme::Heading(island, "name", {-236, 0}, "", {200, 44});
   for (int i = 0; i < main_00::kStars; ++i) {
-    Object& frame = island.AddChild(fmt::format("star{}", i), {-130 + 30.f * i, 0, 0});
+    Object& frame = island.AddChild(fmt::format("star{}", i), {-118 + 30.f * i, 0, 0});
     frame.Add<ui::Sprite>("ui/star_frame").SetSize({30, 29});
     ui::Sprite& star = frame.AddChild("star").Add<ui::Sprite>("ui/star");
     star.SetSize({26, 25});
