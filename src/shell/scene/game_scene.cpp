@@ -9,6 +9,7 @@
 #include "field/area/area_manager.h"
 #include "field/characters/cast_templates.h"
 #include "field/characters/character_player.h"
+#include "field/characters/citizen_manager.h"
 #include "field/control/field_view.h"
 #include "field/control/player_control.h"
 #include "shell/hud/main_00.h"
@@ -35,6 +36,7 @@ void BuildGameScene(Object& root) {
   EventCharacterManager& cast = AddEventCharacterManager(managers, root);
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
   areas._viewport = &root.AddChild("viewport");
+  managers.AddChild("CitizenManager").Add<CitizenManager>();
 
   CharacterPlayer& avatar = *cast._player->Self().Find<CharacterPlayer>();
   AddFieldCamera(root, avatar.Self());
