@@ -56,7 +56,10 @@ void CharacterNpc::OnCreated() {
   DisableUI();
 }
 
-void CharacterNpc::OnStart() { SetCharacterAnimatorAction(); }
+void CharacterNpc::OnStart() {
+  SetCharacterAnimatorAction();
+  CollectBuildingUI();
+}
 
 void CharacterNpc::OnDeactivated() { _action = nullptr; }
 
