@@ -156,8 +156,9 @@ class IslandReader {
       _island.areaIndex = line.Word(0).Int();
       if (_island.areaIndex < 0) line.Word(0).Fail("an area is numbered from 0");
     } else if (line.keyword == "deck") {
-      line.Expect(0, 0, {"plank"});
+      line.Expect(0, 0, {"plank", "light"});
       _island.deckPlank = line.Option("plank").Float();
+      if (const Value* light = line.Find("light")) _island.deckLight = light->text;
       if (_island.deckPlank <= 0) line.Option("plank").Fail("a plank is wider than nothing");
     } else if (line.keyword == "stand") {
       // Read first, so that scatter keeps off the queues wherever they are written.
@@ -535,6 +536,18 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
         glm::min(Mix(colors.path, colors.cobble, 0.6f + 0.3f * ((stone.id & 0xFF) / 255.f)), Vec3(1));
     const Vec3 laid = Mix(colors.path * 0.95f, stoneColor, Smoothstep(0.025f, 0.1f, stone.edge));
     color = Mix(color, laid, track * (1 - paving));
+  }
+
+  // Lamps light the boards round them, warmest at their foot.
+  float lit = 0;
+  if (!island.deckLight.empty()) {
+    constexpr float kReach = 5.5f;
+    for (const IslandLayout::Prop& prop : island.props) {
+      if (prop.model != island.deckLight) continue;
+      const float d = glm::distance(XZ(prop.position), p);
+      if (d < kReach) lit = std::max(lit, 1 - Smoothstep(0, kReach, d));
+    }
+    color = Mix(color * 0.86f, glm::min(color * 1.18f + Vec3(0.06f, 0.04f, 0), Vec3(1)), lit);
   }
 
   float patch = 0;

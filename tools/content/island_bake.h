@@ -41,7 +41,8 @@
 // The old ship is an island of rooms. Its walls are laid from metre pieces along the lines given, with a
 // gap wherever a door stands; the doors, chests and gate are worked by the game at their spots.
 //
-//   deck plank=0.5                       the floor is boards this wide, running along x, instead of sand
+//   deck plank=0.5 light=ship_lantern    the floor is boards this wide, running along x, instead of sand,
+//                                        and warm light pools round every prop of the light= model
 //   room 0 -23,17 -11.75,27              a room's corners; spots "room0" (its middle), "room0_corner"
 //   wall -23,27 22,27 22,-13             a wall of "ship_wall" pieces (piece= another model)
 //   door 16 at=-11.75,24.5 turn=90       spot "door16", turned from the room it opens from to the next
@@ -125,8 +126,9 @@ struct IslandSource {
   std::vector<Wall> walls;
   std::vector<Marked> chests;
   std::vector<Marked> gates;
-  // Boards this wide make the floor, or 0 for sand.
+  // Boards this wide make the floor, or 0 for sand; the props of `deckLight` shine on it.
   float deckPlank = 0;
+  std::string deckLight;
 };
 
 // Models are read for their footprints and solids.

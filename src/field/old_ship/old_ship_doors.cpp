@@ -17,6 +17,9 @@ namespace squeeze {
 namespace {
 
 constexpr const char* kPlayerCollider = "55.PlayerCharacter";
+// The doorway that a shut door bars, with the avatar's girth, from the door's middle.
+constexpr float kDoorwayHalfWidth = 1.4f;
+constexpr float kDoorwayHalfDepth = 0.8f;
 
 bool IsPlayer(const Collider& other) { return other.Self().Name() == kPlayerCollider; }
 
@@ -52,6 +55,14 @@ void OldShipDoor::DoorOpen() {
 
 void OldShipDoor::DoorIdle() {
   if (_animDoor) _animDoor->SetInt("iState", 0);
+  // A player who stopped in the doorway is set down clear of it, on the side they stood, before it bars
+  // the way again.
+  if (CharacterPlayer* player = Player(); player && _navMeshObstacle) {
+    const Object& door = _navMeshObstacle->Self();
+    const Vec3 local = door.ToLocal(player->Self().Position());
+    if (std::abs(local.x) < kDoorwayHalfWidth && std::abs(local.z) < kDoorwayHalfDepth)
+      player->SetPosition(door.ToWorld({local.x, 0, local.z < 0 ? -kDoorwayHalfDepth : kDoorwayHalfDepth}));
+  }
   if (_navMeshObstacle) _navMeshObstacle->SetEnabled(true);
   if (OldShipRoofManager::_this) OldShipRoofManager::_this->DoorOpen();
 }
