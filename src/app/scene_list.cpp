@@ -1,6 +1,8 @@
 #include "app/scene_list.h"
 
+#include "core/game_data_manager.h"
 #include "engine/scene/scenes.h"
+#include "field/area/island_scene.h"
 #include "field/first_scene.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/scene/game_scene.h"
@@ -21,7 +23,7 @@ const std::vector<Entry>& Entries() {
       {kTitleScene, BuildTitleScene},
       {kLoadingScene, BuildLoadingScene},
       {kFirstScene, BuildFirstScene},
-      {kIslandGameScene, BuildGameScene},
+      {kGameScene, BuildGameScene},
       // Every widget of the theme on one page, for looking at.
       {"Scenes/Scene_Theme", BuildThemeGallery},
   };
@@ -32,6 +34,7 @@ const std::vector<Entry>& Entries() {
 
 void RegisterScenes() {
   for (const Entry& entry : Entries()) Scenes::Register(entry.name, entry.build);
+  RegisterIslandScenes();
 }
 
 std::vector<std::string> SceneNames() {

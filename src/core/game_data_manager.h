@@ -14,8 +14,7 @@ namespace squeeze {
 struct ItemInfo;
 
 // The scene that the loading screen leads to.
-// TODO: "Scenes/Scene_Game", once the game scene exists; until then the first island stands in for it.
-inline constexpr const char* kGameScene = "Scenes/Scene_First";
+inline constexpr const char* kGameScene = "Scenes/Scene_Game";
 
 // The one owner of the island game's saved state. It lives from the title to the return to the title, across
 // every scene, and always holds a tree: a new game until something is loaded. Other code edits the records

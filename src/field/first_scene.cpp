@@ -14,6 +14,7 @@
 #include "engine/ui/sprite.h"
 #include "field/characters/character_player.h"
 #include "field/control/camera_follow_manager.h"
+#include "field/control/field_view.h"
 #include "field/control/player_control.h"
 #include "field/walker.h"
 #include "shell/audio/audio_manager.h"
@@ -36,37 +37,7 @@ struct Islander {
 };
 constexpr Islander kIslanders[] = {{"mina", 2.5f}, {"kai", 3}, {"poppy", 2}, {"bo", 2.5f}, {"sunny", 3}};
 
-// The field camera looks down this steeply, turned a little to the west, and zooms toward the compass.
-constexpr float kCameraPitch = 36.7f;
-constexpr float kCameraYaw = -19.5f;
-constexpr float kCameraFieldOfView = 30;
-const Vec3 kCompassRoot{-37, 3, -22};
 constexpr int kLayerGround = 15;
-// The waypoint mark: a ring lying on the sand, its size in canvas pixels and its height over it.
-constexpr float kWaypointPixels = 140;
-constexpr float kWaypointLift = 0.05f;
-
-void BuildWaypoint(Object& mark) {
-  Object& ring = mark.AddChild("ring", {0, kWaypointLift, 0});
-  ring.SetAngles({90, 0, 0});
-  ui::Canvas& canvas = ring.Add<ui::Canvas>(ui::Canvas::Space::World);
-  canvas.facesCamera = false;
-  ring.AddChild("sprite").Add<ui::Sprite>("field/marker").SetSize({kWaypointPixels, kWaypointPixels});
-  mark.SetLocalScale(0.5f);
-  Motion::Scale(mark, 1, 0.25f, Ease::OutBack);
-}
-
-void AddCamera(Object& root, Object& player) {
-  Object& camera = root.AddChild("camera");
-  camera.SetAngles({kCameraPitch, kCameraYaw, 0});
-  Camera& lens = camera.Add<Camera>();
-  lens.fieldOfView = kCameraFieldOfView;
-  lens.nearest = 2;
-  lens.farthest = 400;
-  const CameraCompass compass = PlaceCameraCompass(root, kCompassRoot, kCameraYaw);
-  CameraFollowManager& follow = camera.Add<CameraFollowManager>(compass);
-  follow.SetTargetMain(player, false);
-}
 
 Object& AddCharacter(Object& parent, const std::string& name, const Vec3& at, float heading) {
   Object& character = parent.AddChild(name, at);
@@ -116,7 +87,7 @@ void BuildFirstScene(Object& root) {
   ModelView::AddTo(parrot, "parrot");
   parrot.Add<Companion>(player);
 
-  AddCamera(root, player);
+  AddFieldCamera(root, player);
   PlayerControl& control =
       root.AddChild("control").Add<PlayerControl>(MaskOf(kLayerGround), avatar, BuildWaypoint);
   root.AddChild("field").Add<GameFieldManager>(avatar, control);

@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember(squeeze::SceneNames()));
   app.add_option("--server", options.server, "Play against this game server, with its own files");
   app.add_option("--save", options.save, "Start from this save, as the export command writes it");
+  app.add_option("--island", options.island,
+                 "Start a new game on this island, in the game scene, with every island visited")
+      ->check(CLI::Range(0, 8));
+  app.add_option("--edit", options.edits,
+                 "With --island: change the new game first, /json/pointer=value into its save as stored");
   app.add_option("script", script, "The script; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
   try {

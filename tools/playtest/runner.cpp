@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/scene_list.h"
 #include "backend/server.h"
+#include "core/game_data_manager.h"
 #include "core/save/combined_save.h"
 #include "engine/base/fault.h"
 #include "engine/platform/http.h"
@@ -22,6 +23,7 @@
 #include "server/services/server_address.h"
 #include "server/services/torvane_define.h"
 #include "server/transport/www_manager.h"
+#include "shell/title/title_managers.h"
 
 namespace squeeze::playtest {
 namespace {
@@ -66,7 +68,7 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
     _freshInstall = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _freshInstall->Get();
   }
-  if (_options.scene.empty()) _options.scene = kFirstScene;
+  if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kFirstScene;
   if (_options.server.empty()) {
     _server = std::make_unique<squeeze::backend::Server>(squeeze::backend::ServerOptions{
         .dataFolder = _options.dataFolder / "server", .threads = 2, .log = [](std::string_view) {}});
@@ -103,8 +105,37 @@ void Runner::Launch() {
     _options.save.clear();
   }
   RegisterScenes();
+  if (_options.island >= 0) {
+    // Only the first launch makes the game; a restart plays what it saved.
+    StartOnIsland(_options.island);
+    _options.island = -1;
+  }
   Scenes::Load(_options.scene);
   Step();
+}
+
+void Runner::StartOnIsland(int island) {
+  AddPersistentManagers();
+  Step();
+  GameDataManager& data = *GameDataManager::_this;
+  for (int i = 0; i < GameDataManager::kIslandCount; ++i) data.GetMapData(i)._bIsFirst = false;
+  data.SetAreaIndex(island);
+  if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
+  if (_options.edits.empty()) return;
+  Json saved = CombinedSave::GetGameDataToJson();
+  for (const std::string& edit : _options.edits) {
+    const size_t equals = edit.find('=');
+    if (equals == std::string::npos) throw Failure(fmt::format("{} is no /json/pointer=value", edit));
+    const std::string value = edit.substr(equals + 1);
+    try {
+      saved[Json::json_pointer(edit.substr(0, equals))] = ReadJson(value).value_or(Json(value));
+    } catch (const Json::exception& mistake) {
+      throw Failure(fmt::format("{}: {}", edit, mistake.what()));
+    }
+  }
+  if (const std::optional<std::string> fault = CombinedSave::GameDataSave(saved))
+    throw Failure(fmt::format("the edited game is no save: {}", *fault));
+  if (!data.LoadData()) throw Failure("the edited game could not be read back");
 }
 
 bool Runner::Play(const std::vector<Command>& script) {

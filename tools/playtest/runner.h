@@ -24,6 +24,11 @@ struct RunOptions {
   std::string scene;
   std::string server;  // empty: the game's own
   Path save;           // a combined save, as `export` writes it, to start from
+  // A new game whose islands have all been visited, saved on this island and opened in the game scene;
+  // -1 for none.
+  int island = -1;
+  // Changes to that new game before it starts, "/json/pointer=value" into its save as stored.
+  std::vector<std::string> edits;
 };
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.
@@ -40,6 +45,8 @@ class Runner {
   static const std::map<std::string, Handler, std::less<>> kHandlers;
 
   void Launch();
+  // Makes and saves the new game that `island` asks for, with the managers that the title would make.
+  void StartOnIsland(int island);
   // One step of the game. Any fault that it reports fails the run.
   void Step();
   void StepFor(float seconds);

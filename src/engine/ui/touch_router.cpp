@@ -34,7 +34,9 @@ Ref<Widget> TouchRouter::WidgetAt(Vec2 screenPoint) {
 bool TouchRouter::IsOverWidget(Vec2 screenPoint) {
   for (const Layered& item : LayeredItems()) {
     auto* widget = dynamic_cast<Widget*>(item.item);
-    if (widget && widget->IsShown() && widget->ContainsPoint(screenPoint)) return true;
+    if (!widget || !widget->IsShown() || !widget->ContainsPoint(screenPoint)) continue;
+    const Ref<Canvas> canvas = widget->GetCanvas();
+    if (!canvas || !canvas->IsInWorld() || widget->IsTouchable()) return true;
   }
   return false;
 }

@@ -15,8 +15,9 @@ class TouchRouter : public Service<TouchRouter> {
  public:
   // The widget that a touch at this screen point would press, or empty.
   static Ref<Widget> WidgetAt(Vec2 screenPoint);
-  // Any shown widget at all lies under the point, touchable or not, in either space: the game's taps on
-  // the ground ignore such points.
+  // A shown widget of the screen lies under the point, touchable or not, or a touchable one in the world:
+  // the game's taps on the ground ignore such points. Cards and bubbles floating over the world let a tap
+  // through to the ground behind them.
   static bool IsOverWidget(Vec2 screenPoint);
   static bool IsPointerOverWidget() { return IsOverWidget(Input::Pointer()); }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "field/characters/character_npc.h"
+#include "field/stand/area_sell_point.h"
 #include "story/stage/emoticon_00.h"
 
 namespace squeeze {
@@ -185,6 +186,36 @@ void CharacterPlayer::TriggerEnter() {
 }
 
 void CharacterPlayer::TriggerEnterDelay() { EnableCollider(); }
+
+namespace {
+
+// A stand's reach is a child of the stand.
+AreaSellPoint* SellPointOf(const Collider& other) {
+  const Ref<Object> parent = other.Self().Parent();
+  return parent ? parent->Find<AreaSellPoint>().Get() : nullptr;
+}
+
+}  // namespace
+
+void CharacterPlayer::OnTriggerEnter(Collider& other) {
+  // TODO: not while an event script runs or a stand game is loaded, once both exist.
+  AreaSellPoint* point = SellPointOf(other);
+  if (!point || (!point->IsSellPointEnable() && !point->IsZavizodoStore())) return;
+  point->EnableUiMenu();
+  _sellPoint = point;
+}
+
+void CharacterPlayer::OnTriggerExit(Collider& other) {
+  AreaSellPoint* point = SellPointOf(other);
+  if (!point) return;
+  point->DisableUiMenu();
+  if (_sellPoint.Get() == point) _sellPoint = {};
+}
+
+void CharacterPlayer::TriggerOut() {
+  if (_sellPoint) _sellPoint->DisableUiMenu();
+  _sellPoint = {};
+}
 
 void CharacterPlayer::EnableTextBalloon() {
   constexpr float kHeight = 3.3f, kPixelsPerMetre = 55, kShownFor = 1.4f;

@@ -6,6 +6,7 @@
 
 namespace squeeze {
 
+class AreaSellPoint;
 class Body;
 class CharacterNpc;
 class Collider;
@@ -46,6 +47,8 @@ class CharacterPlayer : public Character {
   // Switches the capsule off and, a moment later, on, so that the triggers it stands in report it again.
   void TriggerEnter();
   void TriggerEnterDelay();
+  // Lets go of what the avatar was meeting: the stand's menu closes.
+  void TriggerOut();
   void Hide(bool bHide) { Self().SetActive(!bHide); }
   void EnableGravity(bool bGravity);
   void SetTalkRotationNpc(CharacterNpc* characterNpc);
@@ -59,12 +62,16 @@ class CharacterPlayer : public Character {
   Ref<Body> _rigidbodyPlayer;
   Ref<Collider> _capsuleCollider;
   Ref<Particles> _particleMove;
+  // The stand whose menu the avatar opened by walking up to it.
+  Ref<AreaSellPoint> _sellPoint;
 
  private:
   void OnCreated() override;
   void OnEnabled() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
 
   Routine IE_StateAnimation(int iAnimation, Action<> action);
   // Walking or running there, as the touch control and the story ask.

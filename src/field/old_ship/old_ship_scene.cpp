@@ -23,6 +23,7 @@ namespace {
 
 // The roofs lie on the walls' tops.
 constexpr float kRoofHeight = 1.75f;
+constexpr float kRoofInset = 0.2f;
 // A door's opening: the leaf swings wide, holds while the avatar walks through, and swings back; the way
 // is open until the clip ends.
 constexpr float kDoorSwing = 0.35f;
@@ -71,7 +72,8 @@ void BuildRoofs(Object& ship, const IslandView& view) {
       if (m == n) continue;
       Object& cover =
           roof.AddChild(fmt::format("over{}", m), {rooms[m].middle.x, kRoofHeight, rooms[m].middle.z});
-      cover.SetLocalScale(rooms[m].size);
+      // Short of the walls, so that their tops and the doors in them show between the roofs.
+      cover.SetLocalScale(rooms[m].size - Vec3(2 * kRoofInset, 0, 2 * kRoofInset));
       ModelView::AddTo(cover, "ship_ceiling");
     }
     // The visit begins in the first room.

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "field/objects/pop_in_button.h"
+#include "field/stand/store_point_info_00.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -31,6 +32,14 @@ void PopupOk(const std::string& key, Action<> action) {
 
 void PopupYesNo(const std::string& key, Action<int> action) {
   if (PopupManager::_this) PopupManager::_this->PopupYesNo(Text(key + "_title"), Text(key + "_text"), action);
+}
+
+// What the menu's second button does for a stand in this state.
+std::string ActionCaption(const MapSellPoint& record) {
+  if (record._bChainStore)
+    return Text(record._iRoyalti > AreaSellPoint::kOwnRoyalti ? "sale_button" : "manager_employment");
+  if (record._iZavizodoStore == 2) return Text("branch_argument_title");
+  return Text("branch_construction_title");
 }
 
 }  // namespace
@@ -55,6 +64,7 @@ void AreaSellPoint::OnCreated() {
   Show(_goUi, IsLabelAllowed());
   Show(_goUiMenu, false);
   for (const Ref<Object>& button : _listUiMenu) Show(button, false);
+  if (_scr_store_point_info_00 && !Record()) _scr_store_point_info_00->Init(_iBranchCost, _iRoyalti);
 }
 
 void AreaSellPoint::OnEnabled() { Show(_goFocus, false); }
@@ -63,6 +73,9 @@ void AreaSellPoint::MappingGameData(int iIsland, MapSellPoint& mapsellpoint) {
   _iIsland = iIsland;
   mapsellpoint._iSellPointNumber = _iSellPointNumber;
   ShowLooks();
+  if (_scr_store_point_info_00)
+    _scr_store_point_info_00->MappingGameData(mapsellpoint, _iBranchCost, _iRoyalti);
+  UiCustomerCount();
   SetSellPointEnable(mapsellpoint._bEnableSell);
 }
 
@@ -81,8 +94,10 @@ void AreaSellPoint::SetSellPointEnable(bool bEnableSell) {
   MapSellPoint* record = Record();
   if (!record) return;
   if (bEnableSell && !record->_bEnableSell) {
+    if (_scr_store_point_info_00) _scr_store_point_info_00->Enable();
     record->_iCustomerCountMax = kFirstCustomers;
     record->_iCustomerCount = kFirstCustomers;
+    UiCustomerCount();
   }
   record->_bEnableSell = bEnableSell;
   // TODO: not while an event script runs, once the interpreter exists.
@@ -102,6 +117,7 @@ void AreaSellPoint::SetCustomerCountMax(int iCustomerCountMax) {
 
 void AreaSellPoint::MaxCustomerCount() {
   if (MapSellPoint* record = Record()) record->_iCustomerCount = record->_iCustomerCountMax;
+  UiCustomerCount();
 }
 
 void AreaSellPoint::InitCustomerCount() {
@@ -109,11 +125,17 @@ void AreaSellPoint::InitCustomerCount() {
   if (!record || !UserInfoManager::_this) return;
   const int day = UserInfoManager::_this->GetPlayerStatDayCustomer();
   record->_iCustomerCount = std::min(record->_iCustomerCountMax, record->_iCustomerCount + day);
+  UiCustomerCount();
 }
 
 void AreaSellPoint::SetSellPointCustomerCount(int iCustomerCount) {
   if (MapSellPoint* record = Record())
     record->_iCustomerCount = std::min(record->_iCustomerCountMax, iCustomerCount);
+  UiCustomerCount();
+}
+
+void AreaSellPoint::UiCustomerCount() {
+  if (_scr_store_point_info_00) _scr_store_point_info_00->Guest(GetCustomerCount(), GetCustomerCountMax());
 }
 
 int AreaSellPoint::GetCustomerCount() const {
@@ -196,6 +218,7 @@ void AreaSellPoint::EnableUiMenu() {
     title = names->FindLocalizationData_GameFunc(FunctionManager::_gSystemLang, "2");
   }
   if (_textMenu) _textMenu->SetText(title);
+  if (_textMenuAction) _textMenuAction->SetText(ActionCaption(*record));
   for (int k = 0; k < static_cast<int>(_listUiMenu.size()); ++k) {
     if (!_listUiMenu[k]) continue;
     if (k < first) {
@@ -303,6 +326,7 @@ void AreaSellPoint::ButtonResult(int iResult) {
     // The head office runs the stand from now.
     record->_iRoyalti = kManagedRoyalti;
     Show(_goManaged, true);
+    if (_scr_store_point_info_00) _scr_store_point_info_00->Manager();
     EnableUiMenu();
     if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
     AudioManager::This().PlaySound(GameSound::CoinGet);
@@ -312,6 +336,7 @@ void AreaSellPoint::ButtonResult(int iResult) {
   record->_bChainStore = true;
   if (special) record->_iZavizodoStore = 3;
   ShowChainStoreLooks();
+  if (_scr_store_point_info_00) _scr_store_point_info_00->ChainStore();
   SetSellPointEnable(true);
   EnableUiMenu();
   // TODO: the star popup, which adds the popularity and then saves, once it exists; until then both happen
@@ -329,6 +354,7 @@ void AreaSellPoint::FriendManager(const std::string& strFriendName) {
   record->_iRoyalti = kManagedRoyalti;
   record->_strManagerName = strFriendName;
   Show(_goManaged, true);
+  if (_scr_store_point_info_00) _scr_store_point_info_00->Manager(strFriendName);
   EnableUiMenu();
 }
 
@@ -339,6 +365,7 @@ void AreaSellPoint::ManagerCancle() {
   record->_iRoyalti = kOwnRoyalti;
   record->_strManagerName.clear();
   Show(_goManaged, false);
+  if (_scr_store_point_info_00) _scr_store_point_info_00->ChainStore();
   EnableUiMenu();
 }
 

@@ -12,6 +12,7 @@ namespace squeeze {
 namespace ui {
 class Label;
 }
+class store_point_info_00;
 
 // A stand of the island: the business side of it. It keeps no state of its own beyond its build values: once
 // bound, every count and flag lives in the stand's record of the save tree, so the save and the day's rules
@@ -48,6 +49,8 @@ class AreaSellPoint : public Component {
   Ref<Object> _goUiMenu;
   std::vector<Ref<Object>> _listUiMenu;  // sell, action, close
   Ref<ui::Label> _textMenu;
+  Ref<ui::Label> _textMenuAction;  // the caption of the state's own action
+  Ref<store_point_info_00> _scr_store_point_info_00;
 
   // Binds the stand to its record on that island; the record's number becomes the stand's.
   void MappingGameData(int iIsland, MapSellPoint& mapsellpoint);
@@ -68,6 +71,8 @@ class AreaSellPoint : public Component {
   void SetSellPointCustomerCount(int iCustomerCount);
 
   int GetCustomerCount() const;
+  // The card shows the waiting count and the cap.
+  void UiCustomerCount();
   int GetCustomerCountMax() const;
   bool GetChainStore() const;
   int GetRoyalti() const;

@@ -32,6 +32,11 @@ void AddProduct(int iProduct) {
 
 void GameManager::OnCreated() { _this = this; }
 
+void GameManager::OnStart() {
+  if (_bReadSave) Data().LoadData();
+  EventStart();
+}
+
 void GameManager::EnableCamera(bool bEnable) {
   if (_camera) _camera->SetActive(bEnable);
 }
@@ -77,8 +82,9 @@ void GameManager::EventStartArea0() {
   MapData& map = Data().GetMapData(0);
   if (!map._bIsFirst) return LoadIsland(0);
   // TODO: run the new game's opening script and switch the tutorial on, once the story's interpreter
-  // exists; the opening loads the island itself.
+  // exists; the opening loads the island itself. Until then a new game begins on the island at once.
   map._bIsFirst = false;
+  LoadIsland(0);
 }
 
 void GameManager::EventStartArea1() {

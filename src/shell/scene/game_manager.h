@@ -29,6 +29,8 @@ class GameManager : public Component {
   Ref<Object> _transUIRoot;
   // Set while the island entry started with a script of its own; the entry step clears it.
   bool _bScript = false;
+  // Opened without the title: the game saved on this computer is read first, or a new one begins.
+  bool _bReadSave = false;
   // Event scenes after which the end of the event leaves the joystick off.
   const std::vector<int> _listDisableJoystickSceneIndex{56,  122, 119, 123, 94,  88,  69,  93,  632, 599,
                                                         596, 593, 597, 65,  350, 375, 376, 421, 468, 422,
@@ -53,7 +55,7 @@ class GameManager : public Component {
 
  private:
   void OnCreated() override;
-  void OnStart() override { EventStart(); }
+  void OnStart() override;
 
   void LoadIsland(int iAreaIndex);
   void IE_MappingGameData(Action<> actionFinish);

@@ -1,5 +1,6 @@
 #include "shell/scene/game_scene.h"
 
+#include "core/game_data_manager.h"
 #include "core/rules/game_map_data_manager.h"
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
@@ -7,29 +8,51 @@
 #include "engine/ui/canvas.h"
 #include "field/area/area_manager.h"
 #include "field/characters/cast_templates.h"
+#include "field/characters/character_player.h"
+#include "field/control/field_view.h"
+#include "field/control/player_control.h"
+#include "field/old_ship/old_ship_scene.h"
+#include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
+#include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
+#include "shell/title/title_managers.h"
 
 namespace squeeze {
 
 void BuildGameScene(Object& root) {
+  // Opened straight from the launch, the scene makes what the title would have made, and plays the game
+  // saved on this computer, or a new one.
+  const bool straight = !GameDataManager::_this;
+  if (straight) AddPersistentManagers();
+  // Before the rules, which it hears from as it starts.
+  AddHud(root);
+
   Object& managers = root.AddChild("managers");
   managers.AddChild("UserInfoManager").Add<UserInfoManager>();
   managers.AddChild("InventoryManager").Add<InventoryManager>();
   managers.AddChild("GameMapDataManager").Add<GameMapDataManager>();
-  AddEventCharacterManager(managers, root);
+  EventCharacterManager& cast = AddEventCharacterManager(managers, root);
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
   areas._viewport = &root.AddChild("viewport");
 
+  CharacterPlayer& avatar = *cast._player->Self().Find<CharacterPlayer>();
+  AddFieldCamera(root, avatar.Self());
+  PlayerControl& control =
+      root.AddChild("control").Add<PlayerControl>(MaskOf(kGroundLayer), avatar, BuildWaypoint);
+  root.AddChild("field").Add<GameFieldManager>(avatar, control);
+
   Object& interface = root.AddChild("UIRoot");
   interface.Add<ui::Canvas>();
+  AddFruitOldShipManager(managers, interface);
   AddPopupManager(interface);
   AddToastManager(interface);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();
   game._transUIRoot = &interface;
+  game._bReadSave = straight;
 }
 
 }  // namespace squeeze

@@ -4,8 +4,6 @@ namespace squeeze {
 
 class Object;
 
-inline constexpr const char* kIslandGameScene = "Scenes/Scene_Game";
-
 // The island game scene: its managers, the interface root, and last of all the game manager, whose start
 // loads the saved island on top of it.
 void BuildGameScene(Object& root);

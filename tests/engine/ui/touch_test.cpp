@@ -112,6 +112,10 @@ TEST_F(HitTest, WorldSpaceWidgetsAreHitWhereTheCameraShowsThem) {
   EXPECT_GT(shown.x, 100);
   EXPECT_EQ(TouchRouter::WidgetAt(shown).Get(), &button);
   EXPECT_FALSE(TouchRouter::WidgetAt({0, 0}));
+  // A card in the world that takes no touch lets a tap through to the ground behind it; a button does not.
+  EXPECT_TRUE(TouchRouter::IsOverWidget(shown));
+  button.SetTouchable(false);
+  EXPECT_FALSE(TouchRouter::IsOverWidget(shown));
   // A screen widget over it takes the touch first.
   Box(Screen(), "cover", shown, {50, 50});
   EXPECT_EQ(TouchRouter::WidgetAt(shown)->Self().Name(), "cover");

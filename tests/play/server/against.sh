@@ -5,6 +5,8 @@ server=$1 playtest=$2 script=$3
 shift 3
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Made first, so that the wait below can read it before the server has opened it.
+: >"$work/out"
 "$server" --port 0 --data-dir "$work/server" "$@" >"$work/out" 2>"$work/log" &
 pid=$!
 for _ in $(seq 100); do

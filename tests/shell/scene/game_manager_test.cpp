@@ -40,12 +40,11 @@ TEST_F(GameManagerTest, TheSaveChoosesTheIsland) {
     bool wreck, first;
     int loaded;
   } cases[] = {
-      {3, false, true, 3},    // a first visit only clears the flag
-      {5, true, false, 0},    // a wreck lands on island 0
-      {12, false, false, 0},  // so does an index of no island
-      {8, false, false, 8},
-      {0, false, true, -1},  // the openings of islands 0 and 1 bring the player there themselves
-      {1, false, true, -1},
+      {3, false, true, 3},                         // a first visit only clears the flag
+      {5, true, false, 0},                         // a wreck lands on island 0
+      {12, false, false, 0},                       // so does an index of no island
+      {8, false, false, 8},  {0, false, true, 0},  // a new game begins on the home island
+      {1, false, true, -1},                        // the opening of island 1 brings the player there itself
   };
   for (const auto& [area, wreck, first, loaded] : cases) {
     data->InitGameData();

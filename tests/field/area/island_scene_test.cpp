@@ -1,0 +1,111 @@
+#include "field/area/island_scene.h"
+
+#include "core/tables/excel_data_manager.h"
+#include "core/tables/island_service_tables.h"
+#include "core/tables/my_localization_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "field/area/area_object_manager.h"
+#include "field/area/island_test.h"
+#include "field/objects/area_object_map_box.h"
+#include "field/old_ship/area_object_old_ship.h"
+#include "field/stand/store_point_info_00.h"
+#include "islands/island_table.h"
+
+namespace squeeze {
+namespace {
+
+class IslandSceneTest : public IslandTest {
+ protected:
+  void SetUp() override {
+    IslandTest::SetUp();
+    data->InitGameData();
+    RegisterIslandScenes();
+  }
+
+  AreaObjectManager& Loaded(int area) {
+    LoadAndWait(area);
+    AreaObjectManager* registry = nullptr;
+    Scenes::VisitActive([&](Object& object) {
+      if (!registry) registry = object.Find<AreaObjectManager>().Get();
+    });
+    if (!registry) throw std::runtime_error("no island registry");
+    return *registry;
+  }
+
+  // The cards and buttons read the game's texts.
+  ExcelDataManager texts{Language::English};
+  InformationBoardInfoManager boards{Language::English};
+  MapBoxInfoManager boxes;
+};
+
+TEST_F(IslandSceneTest, EachIslandBuildsTheStandsOfTheTableAndBindsThemToTheSave) {
+  for (const int area : {0, 2}) {
+    AreaObjectManager& registry = Loaded(area);
+    const std::span<const IslandStand> table = IslandTable::Of(area).stands;
+    ASSERT_EQ(registry.SellPointCount(), static_cast<int>(table.size())) << area;
+    for (int i = 0; i < registry.SellPointCount(); ++i) {
+      const AreaSellPoint& stand = *registry.GetSellPoint(i);
+      EXPECT_EQ(stand._iSellPointIndex, i);
+      EXPECT_EQ(stand._iType, table[i].iType);
+      EXPECT_EQ(stand._iBranchCost, table[i].iBranchCost);
+      EXPECT_NEAR(stand.Self().Position().x, table[i].ground.x, 0.01f);
+      EXPECT_NEAR(stand.Self().Position().z, table[i].ground.y, 0.01f);
+      EXPECT_TRUE(stand.IsBound());
+      EXPECT_EQ(data->GetMapData(area)._listSellPoint[i]._iSellPointNumber,
+                IslandTable::SellPointNumber(area, i));
+    }
+  }
+}
+
+TEST_F(IslandSceneTest, HomeIslandObjectsComeInTheOrderThatTheSaveAddresses) {
+  AreaObjectManager& registry = Loaded(0);
+  ASSERT_EQ(registry._listAreaObejctBase.size(), 3u);
+  EXPECT_TRUE(registry._listAreaObejctBase[0]->Self().Find<AreaObjectFence>());
+  EXPECT_TRUE(registry._listAreaObejctBase[1]->Self().Find<AreaObjectOldShip>());
+  EXPECT_TRUE(registry._listAreaObejctBase[2]->Self().Find<AreaObjectBridge>());
+  EXPECT_EQ(data->GetMapData(0)._listMapOption.size(), 3u);
+  EXPECT_TRUE(registry._scrAreaObjectShip);
+  int boxes = 0;
+  Scenes::VisitActive([&](Object& object) {
+    if (const Ref<AreaObjectMapBox> box = object.Find<AreaObjectMapBox>()) {
+      EXPECT_EQ(object.Name(), "box" + std::to_string(box->_iMapBoxIndex));
+      ++boxes;
+    }
+  });
+  EXPECT_GT(boxes, 0);
+}
+
+TEST_F(IslandSceneTest, TheCardOverAStandShowsItsState) {
+  // Stand 0 open with 3 of 5 waiting, stand 1 an own branch whose royalty the card sets right, stand 2
+  // closed.
+  std::vector<MapSellPoint>& records = data->GetMapData(0)._listSellPoint;
+  records.resize(3);
+  for (int i = 0; i < 3; ++i) records[i]._iSellPointIndex = i;
+  records[0]._bEnableSell = true;
+  records[0]._iCustomerCount = 3;
+  records[0]._iCustomerCountMax = 5;
+  records[1]._bEnableSell = records[1]._bChainStore = true;
+  records[1]._iRoyalti = 0;
+  AreaObjectManager& registry = Loaded(0);
+  auto card = [&](int i) -> store_point_info_00& {
+    return *registry.GetSellPoint(i)->_scr_store_point_info_00;
+  };
+
+  EXPECT_TRUE(card(0)._goUI->IsActive());
+  EXPECT_EQ(card(0)._textGuestCount->Text(), "3/5");
+  EXPECT_TRUE(card(0)._goChainStore->IsActive());
+  EXPECT_EQ(records[1]._iRoyalti, 1);
+  EXPECT_FALSE(card(1)._goChainStore->IsActive());
+  EXPECT_EQ(card(1)._textRoyalti->Text(), "1%");
+  EXPECT_FALSE(card(2)._goUI->IsActive());
+
+  registry.GetSellPoint(0)->SetSellPointCustomerCount(1);
+  EXPECT_EQ(card(0)._textGuestCount->Text(), "1/5");
+  registry.GetSellPoint(1)->FriendManager("Mika");
+  EXPECT_EQ(card(1)._textKakao->Text(), "Mika");
+  EXPECT_EQ(card(1)._textRoyalti->Text(), "5%");
+}
+
+}  // namespace
+}  // namespace squeeze
