@@ -24,6 +24,7 @@ namespace {
 // The roofs lie on the walls' tops.
 constexpr float kRoofHeight = 1.75f;
 constexpr float kRoofInset = 0.2f;
+constexpr float kDeckTop = 0.05f;
 // A door's opening: the leaf swings wide, holds while the avatar walks through, and swings back; the way
 // is open until the clip ends.
 constexpr float kDoorSwing = 0.35f;
@@ -75,6 +76,13 @@ void BuildRoofs(Object& ship, const IslandView& view) {
       // Short of the walls, so that their tops and the doors in them show between the roofs.
       cover.SetLocalScale(rooms[m].size - Vec3(2 * kRoofInset, 0, 2 * kRoofInset));
       ModelView::AddTo(cover, "ship_ceiling");
+      // A hatch over every cabin, and the rope's gear lying about on the deck.
+      const Vec3 top = rooms[m].middle + Vec3(0, kRoofHeight + kDeckTop, 0);
+      ModelView::AddTo(roof.AddChild(fmt::format("hatch{}", m), top), "ship_hatch");
+      const Vec3 aside = (m % 2 == 0 ? 0.3f : -0.3f) * rooms[m].size * Vec3(1, 0, 0.8f);
+      Object& coil = roof.AddChild(fmt::format("coil{}", m), top + aside);
+      coil.SetHeading(static_cast<float>(m) * 47);
+      ModelView::AddTo(coil, "ship_coil");
     }
     // The visit begins in the first room.
     roof.SetActive(n == 0);
