@@ -25,6 +25,8 @@ namespace {
 constexpr float kRoofHeight = 1.75f;
 constexpr float kRoofInset = 0.2f;
 constexpr float kDeckTop = 0.05f;
+// What lies about on the deck, cabin by cabin.
+constexpr const char* kDeckGear[] = {"ship_coil", "crate", "barrel", "ship_coil", "crate"};
 // A door's opening: the leaf swings wide, holds while the avatar walks through, and swings back; the way
 // is open until the clip ends.
 constexpr float kDoorSwing = 0.35f;
@@ -80,9 +82,9 @@ void BuildRoofs(Object& ship, const IslandView& view) {
       const Vec3 top = rooms[m].middle + Vec3(0, kRoofHeight + kDeckTop, 0);
       ModelView::AddTo(roof.AddChild(fmt::format("hatch{}", m), top), "ship_hatch");
       const Vec3 aside = (m % 2 == 0 ? 0.3f : -0.3f) * rooms[m].size * Vec3(1, 0, 0.8f);
-      Object& coil = roof.AddChild(fmt::format("coil{}", m), top + aside);
-      coil.SetHeading(static_cast<float>(m) * 47);
-      ModelView::AddTo(coil, "ship_coil");
+      Object& gear = roof.AddChild(fmt::format("gear{}", m), top + aside);
+      gear.SetHeading(static_cast<float>(m) * 47);
+      ModelView::AddTo(gear, kDeckGear[m % std::size(kDeckGear)]);
     }
     // The visit begins in the first room.
     roof.SetActive(n == 0);
