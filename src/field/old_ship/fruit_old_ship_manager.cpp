@@ -195,6 +195,8 @@ void FruitOldShipManager::LoadedFruitOldShipIn2() {
 
 void FruitOldShipManager::OnUpdate() {
   if (!_bFruitOldShipIn) return;
+  // Left by some other way than the gate or the clock, such as an island load: the visit is over.
+  if (!OldShipDoorManager::_this && !_bOutButtonClicked && !_bTimedOut) return EndVisit();
   // TODO: the clock stands still while a script runs, once the script interpreter exists.
   if (!_bOutButtonClicked) {
     _fTime -= Time::Delta();
@@ -315,6 +317,13 @@ Routine FruitOldShipManager::IE_TimeOut() {
   // TODO: start the story's time-out script (kTimeOutScript), once the script interpreter exists; until
   // then this does what that script does, and takes the player home.
   if (areas) areas->Load(true, kHomeIsland, {this, &FruitOldShipManager::BackHome}, false);
+}
+
+void FruitOldShipManager::EndVisit() {
+  _bFruitOldShipIn = false;
+  _fTime = 0;
+  if (_scrTimer) _scrTimer->Enable(false);
+  BackHome();
 }
 
 void FruitOldShipManager::BackHome() {

@@ -98,6 +98,7 @@ class FruitOldShipManager : public Component {
   Routine IE_TimeOut();
   void TimeOut();
   void BackHome();
+  void EndVisit();
   void TakeSnapshot();
   // The home island's saved option of its way in, and the look of the object if the island is loaded.
   void SetEntranceOption(int iOption, bool bApply);

@@ -140,6 +140,18 @@ TEST_F(OldShipTest, OutOfTimeTheDiaryIsLostOnceAndThePlayerComesHome) {
   GoAboard();
 }
 
+TEST_F(OldShipTest, SailingOffFromAboardEndsTheVisit) {
+  constexpr int kElsewhere = 2;
+  MakeIsland(kElsewhere, 0, 0);
+  GoAboard();
+  LoadAndWait(kElsewhere);
+  Step(2);
+  EXPECT_FALSE(ship->IsVisiting() || ship->IsFruitOldShip());
+  EXPECT_FALSE(Scenes::IsLoaded(areas->GetSceneName(IslandTable::kOldShip)));
+  EXPECT_FALSE(ship->_scrTimer->Self().IsActive());
+  EXPECT_FALSE(SaveRefused());
+}
+
 TEST_F(OldShipTest, TheClockBlinksOverItsLastTenth) {
   OldShipTimer& timer = *ship->_scrTimer;
   timer.Enable(true);
