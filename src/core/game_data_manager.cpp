@@ -21,6 +21,8 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "field/area/area_manager.h"
+#include "field/stand/area_sell_point.h"
 #include "minigames/minigame_data_manager.h"
 #include "server/account/login_manager.h"
 #include "server/app_data_manager.h"
@@ -37,6 +39,11 @@
 
 namespace squeeze {
 namespace {
+
+// The stand on the loaded island that shows this record, if that island is loaded.
+AreaSellPoint* LiveSellPoint(int iIsland, int iSellPointIndex) {
+  return AreaManager::_this ? AreaManager::_this->GetLiveSellPoint(iIsland, iSellPointIndex) : nullptr;
+}
 
 // None when the table has no such row, or is not loaded.
 const ItemInfo* ItemRow(int iItemID) {
@@ -364,8 +371,8 @@ void GameDataManager::ResetSaveFileInfo() {
 // ---- Saving
 
 bool GameDataManager::SaveData(bool bSave) {
-  // The popularity lives in the tree already. At sea no island is loaded and the tree is current.
-  // TODO: the loaded island's characters, once the character manager keeps them.
+  // The popularity lives in the tree already. The loaded island writes its viewport, characters, stands and
+  // objects; at sea no island is loaded and the tree is current.
   _actionSaveArea();
   GameSaveDataPatchManager::Patch0_1(_GameData);
   EndingData& ending = _GameData._EndingData;
@@ -736,20 +743,27 @@ int GameDataManager::SellPointIsland(int number) {
 }
 
 void GameDataManager::FriendsSellPointReset() {
-  // TODO: on the loaded island, cancel through its live sell point so that the card shows it at once.
-  for (MapData& map : _GameData._listMapData)
-    for (MapSellPoint& point : map._listSellPoint)
+  // On the loaded island through its live stand, so that its card shows it at once.
+  for (int island = 0; island < kIslandCount; ++island)
+    for (MapSellPoint& point : GetMapData(island)._listSellPoint)
       if (!point._strManagerName.empty() && point._iRoyalti > 4) {
+        if (AreaSellPoint* live = LiveSellPoint(island, point._iSellPointIndex)) {
+          live->ManagerCancle();
+          continue;
+        }
         point._strManagerName.clear();
         point._iRoyalti = 1;
       }
 }
 
 void GameDataManager::SetFriendsSellPoint(int BranchNo, const std::string& strNick) {
-  // TODO: on the loaded island, link through its live sell point.
-  for (MapData& map : _GameData._listMapData)
-    for (MapSellPoint& point : map._listSellPoint)
+  for (int island = 0; island < kIslandCount; ++island)
+    for (MapSellPoint& point : GetMapData(island)._listSellPoint)
       if (point._iSellPointNumber == BranchNo) {
+        if (AreaSellPoint* live = LiveSellPoint(island, point._iSellPointIndex)) {
+          live->FriendManager(strNick);
+          continue;
+        }
         point._strManagerName = strNick;
         point._iRoyalti = 5;
       }

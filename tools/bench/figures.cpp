@@ -14,7 +14,9 @@
 #include "backend/server.h"
 #include "backend/store.h"
 #include "content/navigation_bake.h"
+#include "core/game_data_manager.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/fault.h"
 #include "engine/base/pack.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_agent.h"
@@ -28,6 +30,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "field/characters/character_player.h"
 #include "protocol/encoding.h"
 #include "protocol/reply.h"
 
@@ -55,6 +58,10 @@ class Stage {
     for (int i = 0; i < kSettleSteps; ++i) _engine->Step();
   }
 
+  void Settle() {
+    for (int i = 0; i < kSettleSteps; ++i) _engine->Step();
+  }
+
   // The median time of a finished frame, in milliseconds.
   double FrameMilliseconds(const std::function<void()>& draw) {
     std::vector<double> times;
@@ -79,10 +86,21 @@ class Stage {
   Renderer _renderer;
 };
 
+// A new game on the home island, with the avatar on the village square: its stand, houses, lamps and bunting,
+// the orchard beyond, the islanders about and the HUD over it all are the busiest view the game has.
+void OpenHomeIsland(Stage& stage) {
+  stage.Open(kGameScene);
+  const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
+  const Ref<Object> square = Scenes::Find("stand0");
+  if (!avatar || !square) throw Fault("the home island has no avatar or no village stand");
+  avatar->Find<CharacterPlayer>()->SetPosition(square->Position() + Vec3(4, 0, -6));
+  stage.Settle();
+}
+
 // The busiest view at a graphics level, as a multiple of the floor measured in the same run.
 double FrameOverFloor(int level) {
   Stage stage;
-  stage.Open(kFirstScene);
+  OpenHomeIsland(stage);
   const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
   Graphics::SetLevel(level);
   const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
@@ -137,8 +155,8 @@ double Milliseconds(int repeats, Work work) {
   return times[times.size() / 2];
 }
 
-// Game seconds a wall second on the home island, stepping without drawing: its islanders strolling, the
-// avatar walking back and forth by taps and the camera following.
+// Game seconds a wall second on the home island of a new game, stepping without drawing: its islanders about,
+// the avatar walking back and forth by taps and the camera following.
 double SimulationOverRealtime() {
   constexpr int kSteps = 20 * Time::kStepsPerSecond;
   constexpr int kStepsBetweenTaps = 2 * Time::kStepsPerSecond;
@@ -146,7 +164,7 @@ double SimulationOverRealtime() {
   TemporaryFolder data;
   Engine engine(EngineOptions{.dataFolder = data.Get()});
   RegisterScenes();
-  Scenes::Load(kFirstScene);
+  Scenes::Load(kGameScene);
   for (int i = 0; i < kSettleSteps; ++i) engine.Step();
   const double spent = Milliseconds(1, [&] {
     for (int i = 0; i < kSteps; ++i) {

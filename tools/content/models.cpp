@@ -77,13 +77,16 @@ void AddCast(Build& build, const std::shared_ptr<const ModelSources>& sources, c
   const std::vector<Line> rows = ReadSource(file);
   std::map<std::string, const Line*> looks;
   std::set<int> indices;
+  std::set<int> specials;
   for (const Line& row : rows) {
-    if (row.keyword != "cast")
-      row.Fail("\"{}\" is not a row of the cast: cast INDEX BODY HAIR HAT SKIN", row.keyword);
+    if (row.keyword != "cast" && row.keyword != "special")
+      row.Fail("\"{}\" is not a row of the cast: cast|special INDEX BODY HAIR HAT SKIN", row.keyword);
     row.Expect(5, 5, {"main", "second", "hair", "shoes", "hat"});
     const int index = row.Word(0).Int();
-    if (index < 0 || index > 78) row.Word(0).Fail("the cast is numbered 0 to 78");
-    if (!indices.insert(index).second) row.Word(0).Fail("{} has a row already", index);
+    const bool special = row.keyword == "special";
+    if (!special && (index < 0 || index > 78)) row.Word(0).Fail("the cast is numbered 0 to 78");
+    if (special && (index < 0 || index > 5)) row.Word(0).Fail("the special customers are numbered 0 to 5");
+    if (!(special ? specials : indices).insert(index).second) row.Word(0).Fail("{} has a row already", index);
     // Everyone must be told apart at a glance.
     std::string look;
     for (size_t i = 1; i < row.words.size(); ++i) look += row.words[i].text + " ";
@@ -92,7 +95,8 @@ void AddCast(Build& build, const std::shared_ptr<const ModelSources>& sources, c
       row.Fail("looks the same as {} on line {}", same->second->Word(0).text, same->second->line);
   }
   for (const Line& row : rows) {
-    const std::string name = fmt::format("cast/{:02}", row.Word(0).Int());
+    const std::string name = row.keyword == "special" ? fmt::format("special/{}", row.Word(0).Int())
+                                                      : fmt::format("cast/{:02}", row.Word(0).Int());
     build.Add("Models/" + name, inputs, [sources, row, name] {
       const auto figure = sources->library.find("kit/figure");
       if (figure == sources->library.end()) row.Fail("the kit has no figure: content/kit/figure.txt");

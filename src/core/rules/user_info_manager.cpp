@@ -11,6 +11,7 @@
 #include "core/tables/my_localization_manager.h"
 #include "core/tables/quest_info_manager.h"
 #include "core/util/function_manager.h"
+#include "field/area/area_manager.h"
 
 namespace squeeze {
 namespace {
@@ -205,13 +206,17 @@ void UserInfoManager::PushPopularity(int iIsland) {
 
 void UserInfoManager::SetPopularity(int iIsland) { PushPopularity(iIsland); }
 
+void UserInfoManager::ShowSellPoints(int iIsland) {
+  // The tree holds the counts; a loaded island's cards show them again.
+  if (AreaManager::_this) AreaManager::_this->UiSellPointCustomerCount(iIsland);
+}
+
 bool UserInfoManager::PopularityLevelUp(int iIsland) {
   MapData& map = Data().GetMapData(iIsland);
   if (map._iPopularityXp < Need(map._iPopularityLevel)) return false;
   map._iPopularityXp -= Need(map._iPopularityLevel);
   ++map._iPopularityLevel;
   // The tree holds the same sell points as a loaded island, so this serves both.
-  // TODO: refresh the loaded island's sell-point displays through the area registry.
   for (MapSellPoint& point : map._listSellPoint) point._iCustomerCountMax = Cap(map._iPopularityLevel);
   if (map._iPopularityLevel >= kTopPopularityLevel) {
     map._iPopularityLevel = kTopPopularityLevel;
@@ -224,8 +229,10 @@ void UserInfoManager::UsePopularity(int iIsland, int iXp) {
   MapData& map = Data().GetMapData(iIsland);
   if (map._iPopularityLevel < kTopPopularityLevel) {
     map._iPopularityXp += iXp;
-    if (PopularityLevelUp(iIsland))
+    if (PopularityLevelUp(iIsland)) {
       for (MapSellPoint& point : map._listSellPoint) point._iCustomerCount = point._iCustomerCountMax;
+      ShowSellPoints(iIsland);
+    }
   } else {
     map._iPopularityLevel = kTopPopularityLevel;
     map._iPopularityXp = 0;
@@ -240,6 +247,7 @@ void UserInfoManager::SetPopularity(int iIsland, int /*iLevel*/, int /*iXp*/) {
       const int day = GetPlayerStatDayCustomer();
       for (MapSellPoint& point : map._listSellPoint)
         point._iCustomerCount = std::min(point._iCustomerCountMax, point._iCustomerCount + day);
+      ShowSellPoints(iIsland);
     }
   } else {
     map._iPopularityLevel = kTopPopularityLevel;
@@ -282,7 +290,7 @@ void UserInfoManager::NextDayUpdate() {
   for (MapData& map : Data().GetMapDataList())
     for (MapSellPoint& point : map._listSellPoint)
       point._iCustomerCount = std::min(point._iCustomerCountMax, point._iCustomerCount + day);
-  // TODO: refresh the loaded island's sell-point displays through the area registry.
+  for (int island = 0; island < GameDataManager::kIslandCount; ++island) ShowSellPoints(island);
 }
 
 void UserInfoManager::NextDayEnd() {

@@ -124,6 +124,7 @@ class UserInfoManager : public Component {
   void PushHp(float fraction);
   // One level of popularity when its need is met; the caps of the island's sell points follow.
   bool PopularityLevelUp(int iIsland);
+  void ShowSellPoints(int iIsland);
   Routine IE_InitHp();
 
   bool _bLevelUp = false;

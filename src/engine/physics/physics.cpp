@@ -171,8 +171,10 @@ void Physics::Simulation::Enter(Collider& collider, ColliderState& state, btColl
   bullet.setCollisionFlags(flags);
   bullet.setActivationState(DISABLE_DEACTIVATION);
 
+  // Scenery meets only what a body moves: a kinematic mover never pairs with it, so a walker's colliders cost
+  // nothing against the ground it walks on.
   const int group = state.scenery ? kSceneryGroup : kMovingGroup;
-  const int mask = state.scenery ? ~kSceneryGroup : ~0;
+  const int mask = state.scenery || !state.dynamic ? ~kSceneryGroup : ~0;
   if (state.body) {
     world.addRigidBody(state.body, group, mask);
     state.rider->Apply(state, true);

@@ -19,6 +19,9 @@
 namespace squeeze {
 namespace {
 
+// The home island's harbour, where boats come in.
+constexpr int kHarbourCell[] = {15, 32};
+
 // The keepers whose presence the saved records decide after a script's island change: 5 and 62..66.
 bool IsStandKeeper(int iIndex) { return iIndex == 5 || (iIndex >= 62 && iIndex <= 66); }
 
@@ -134,7 +137,30 @@ void AreaManager::SaveGameData() {
   GameDataManager* data = GameDataManager::_this.Get();
   if (!data) return;
   if (_viewport) data->GetGameData()._vecAreaViewport = _viewport->LocalPosition();
-  if (_scrAreaObjectManager) _scrAreaObjectManager->SaveGameData(MappedIsland());
+  if (!_scrAreaObjectManager) return;
+  SaveCharacters(*data);
+  _scrAreaObjectManager->SaveGameData(MappedIsland());
+}
+
+void AreaManager::SaveCharacters(GameDataManager& data) const {
+  EventCharacterManager* cast = EventCharacterManager::_this.Get();
+  if (!cast) return;
+  const int island = MappedIsland();
+  // The home island's placement puts the avatar back at the harbour for a load that is not a saved one.
+  if (island == 0)
+    if (MapInfoCharacter* avatar = cast->GetMapInfoCharacter(GameDataManager::kAvatar)) {
+      avatar->_iPositionX = kHarbourCell[0];
+      avatar->_iPositionY = kHarbourCell[1];
+      avatar->_iDirection = 0;
+    }
+  std::vector<MapDataCharacter>& saved = data.GetMapData(island)._listCharacter;
+  saved.clear();
+  for (const auto& [index, character] : cast->GetCharacterList()) {
+    if (!character) continue;
+    const Object& self = character->Self();
+    saved.push_back(
+        {index, index == GameDataManager::kAvatar || self.IsActive(), self.Position(), self.Angles()});
+  }
 }
 
 void AreaManager::CharacterEnableCheckLoadToScript() {
@@ -208,6 +234,16 @@ float AreaManager::PositionY(float fPositionY) const {
 
 AreaSellPoint* AreaManager::GetSellPoint(int iSellPointIndex) const {
   return _scrAreaObjectManager ? _scrAreaObjectManager->GetSellPoint(iSellPointIndex) : nullptr;
+}
+
+AreaSellPoint* AreaManager::GetLiveSellPoint(int iIsland, int iSellPointIndex) const {
+  return MappedIsland() == iIsland ? GetSellPoint(iSellPointIndex) : nullptr;
+}
+
+void AreaManager::UiSellPointCustomerCount(int iIsland) {
+  if (!_scrAreaObjectManager || MappedIsland() != iIsland) return;
+  for (const Ref<AreaSellPoint>& point : _scrAreaObjectManager->_listSellPoint)
+    if (point) point->UiCustomerCount();
 }
 
 std::vector<Ref<AreaSellPoint>> AreaManager::GetSellPoint() const {

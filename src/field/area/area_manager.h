@@ -11,6 +11,7 @@
 namespace squeeze {
 
 class AreaObejctBase;
+class GameDataManager;
 class AreaObjectManager;
 class AreaSellPoint;
 
@@ -56,6 +57,8 @@ class AreaManager : public Component {
   void MappingGameData2();
   // Copies the loaded island into its saved record; the save calls it.
   void SaveGameData();
+  // The loaded island's characters into its record: who shows, where, and facing where.
+  void SaveCharacters(GameDataManager& data) const;
   // After a script's island change the saved records decide whether the stand keepers are there.
   void CharacterEnableCheckLoadToScript();
   // Repairs the saved option list of an island whose object count differs from it.
@@ -79,6 +82,10 @@ class AreaManager : public Component {
 
   // ---- Forwards to the loaded island; without one they do nothing and ask nothing.
   AreaSellPoint* GetSellPoint(int iSellPointIndex) const;
+  // The stand of that island and index while that island is the one loaded, else none.
+  AreaSellPoint* GetLiveSellPoint(int iIsland, int iSellPointIndex) const;
+  // The loaded stands of that island show their records' counts again.
+  void UiSellPointCustomerCount(int iIsland);
   AreaSellPoint* GetAreaSellPoint(int iSellPointIndex) const { return GetSellPoint(iSellPointIndex); }
   std::vector<Ref<AreaSellPoint>> GetSellPoint() const;
   std::vector<Ref<AreaObejctBase>> GetAreaObejctBase() const;

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/resources.h"
 #include "engine/render/island_view.h"
+#include "engine/render/model.h"
 #include "engine/render/model_view.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/sprite.h"
 #include "field/area/area_object_manager.h"
 #include "field/characters/cast_templates.h"
+#include "field/control/player_control.h"
 #include "field/objects/area_object_information_board.h"
 #include "field/objects/area_object_map_box.h"
 #include "field/objects/area_objects.h"
@@ -40,6 +42,11 @@ constexpr float kPixelsPerMetre = 50;
 constexpr float kMenuPixelsPerMetre = 40;
 // How near the avatar must come to a box, a board or the old ship's way in for its button to show.
 constexpr float kButtonReach = 2.2f;
+// A solid at least this tall is a building, whose roof a tap may meet.
+constexpr float kBuildingHeight = 2.5f;
+// The sea's surface for taps, a little under the lowest land.
+constexpr float kSeaLevel = -0.02f;
+
 // The harbour ship grows with each upgrade: one model per level.
 constexpr int kShipLevels = 5;
 
@@ -262,6 +269,25 @@ void BuildShip(Object& registry, AreaObjectManager& manager, const IslandLayout:
   manager._scrAreaObjectShip = ship;
 }
 
+// Taps meet roofs and the sea as well as the ground, and the touch control ignores both: a tap on a roof
+// or on the water sends nobody anywhere.
+void AddTapSurfaces(Object& land, Object& props) {
+  for (const Ref<Object>& prop : props.Children()) {
+    const Ref<ModelView> view = prop->Find<ModelView>();
+    if (!view) continue;
+    for (const Model::Solid& solid : view->GetModel()->solids) {
+      if (solid.kind != Model::Solid::Kind::Wall || solid.size.y < kBuildingHeight) continue;
+      Object& roof = prop->AddChild("building", solid.centre);
+      roof.SetLocalAngles({0, solid.heading, 0});
+      roof.SetLayer(PlayerControl::kLayerBuilding);
+      roof.Add<BoxCollider>(solid.size).SetScenery(true);
+    }
+  }
+  Object& sea = land.AddChild("sea", {0, kSeaLevel - 0.5f, 0});
+  sea.SetLayer(PlayerControl::kLayerWater);
+  sea.Add<BoxCollider>(Vec3(1000, 1, 1000)).SetScenery(true);
+}
+
 int Number(std::string_view name, std::string_view prefix) {
   return std::stoi(std::string(name.substr(prefix.size())));
 }
@@ -275,8 +301,10 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
   land.Add<NavSurface>(fmt::format("Islands/{}/navmesh", IslandName(iAreaIndex)));
   Object& ground = land.AddChild("ground");
   ground.SetLayer(kGroundLayer);
-  ground.Add<MeshCollider>(std::make_shared<const Mesh>(view.Layout().ground));
+  // Taps and height probes meet the ground; walkers stand on the baked surface and never touch it.
+  ground.Add<MeshCollider>(std::make_shared<const Mesh>(view.Layout().ground)).SetScenery(true);
   Object& props = *land.FindChild("props");
+  AddTapSurfaces(land, props);
 
   Object& registry = root.AddChild("AreaObjectManager");
   registry.SetActive(false);

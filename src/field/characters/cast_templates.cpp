@@ -68,9 +68,9 @@ void BuildOverhead(Object& object, Character& character, CharacterNpc* npc) {
   npc->_scrCharacterOrder = order;
 }
 
-void BuildIslander(Object& object, int iCharacterIndex) {
+void BuildIslander(Object& object, const std::string& strModel) {
   Object& model = object.AddChild("model");
-  ModelView::AddTo(model, fmt::format("cast/{:02}", iCharacterIndex));
+  ModelView::AddTo(model, strModel);
   Object& meeting = object.AddChild("trigger");
   meeting.Add<SphereCollider>(kMeetingRadius, Vec3(0, 1, 0)).SetTrigger(true);
   object.Add<CapsuleCollider>(0.4f, 2.5f, Vec3(0, 1.25f, 0));
@@ -119,7 +119,7 @@ std::string CastObjectName(int iCharacterIndex) {
 std::vector<CharacterTemplate> CastTemplates() {
   std::vector<CharacterTemplate> templates(kCastSize);
   for (int index = 0; index < kCastSize; ++index) {
-    Template build = [index](Object& object) { BuildIslander(object, index); };
+    Template build = [index](Object& object) { BuildIslander(object, fmt::format("cast/{:02}", index)); };
     if (index == kPlayer) build = BuildAvatar;
     if (index == kParrot) build = BuildParrot;
     templates[index] = {CastObjectName(index), std::move(build)};
@@ -127,10 +127,19 @@ std::vector<CharacterTemplate> CastTemplates() {
   return templates;
 }
 
+std::vector<CharacterTemplate> SpecialCustomerTemplates() {
+  std::vector<CharacterTemplate> templates;
+  for (int kind = 0; kind < kSpecialCustomerKinds; ++kind)
+    templates.push_back({fmt::format("SpecialCustomer.{}", kind),
+                         [kind](Object& object) { BuildIslander(object, fmt::format("special/{}", kind)); }});
+  return templates;
+}
+
 EventCharacterManager& AddEventCharacterManager(Object& managers, Object& world) {
   Object& stage = managers.AddChild("EventCharacterManager");
   EventCharacterManager& cast = stage.Add<EventCharacterManager>();
   cast._listCharacter = CastTemplates();
+  cast._listCharacterSpecialCustomer = SpecialCustomerTemplates();
   cast._layerMask = MaskOf(kGroundLayer);
   cast._transformTarget = &stage.AddChild("target");
   const CharacterTemplate& avatar = cast._listCharacter[kPlayer];

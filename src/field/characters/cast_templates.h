@@ -12,6 +12,11 @@ namespace squeeze {
 // parrot (39) a model of its own.
 std::vector<CharacterTemplate> CastTemplates();
 
+// The stands' special customers, one of each kind (in a hurry, ordering backwards, two juices, the copycat,
+// the rainbow juice, every topping): islanders like the others, dressed to stand out in a queue.
+inline constexpr int kSpecialCustomerKinds = 6;
+std::vector<CharacterTemplate> SpecialCustomerTemplates();
+
 // The object name of a live character: its two-digit index first.
 std::string CastObjectName(int iCharacterIndex);
 

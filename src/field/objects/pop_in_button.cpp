@@ -3,6 +3,8 @@
 #include "core/tables/game_data_define.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "field/characters/character_player.h"
 
 namespace squeeze {
 
@@ -15,6 +17,13 @@ void PopInButton::Show(Object& button, const Vec3& size, float delay) {
   button.SetActive(true);
   grow->Restart();
   grow->SetEnabled(true);
+}
+
+bool PopInButton::IsPressRefused() {
+  // TODO: also while a cut-in shows or a mini-game runs, once both exist.
+  const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
+  const Ref<CharacterPlayer> player = avatar ? avatar->Find<CharacterPlayer>() : Ref<CharacterPlayer>();
+  return player && player->IsPlayAnimation();
 }
 
 void PopInButton::Hide(Object& button) {

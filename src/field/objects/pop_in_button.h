@@ -11,6 +11,8 @@ class Object;
 struct PopInButton {
   static void Show(Object& button, const Vec3& size, float delay = 0);
   static void Hide(Object& button);
+  // A press that the field does not take now: while the avatar plays one of its actions.
+  static bool IsPressRefused();
 };
 
 }  // namespace squeeze

@@ -238,10 +238,9 @@ void AreaSellPoint::DisableUiMenu() {
 }
 
 void AreaSellPoint::ButtonUiMenu(int iOption) {
-  // TODO: refuse while the touch is over the interface, a cut-in shows, a mini-game runs or the avatar plays
-  // an animation, once those exist.
+  // A touch over the interface never reaches a button of the world.
   const MapSellPoint* record = Record();
-  if (!record) return;
+  if (!record || PopInButton::IsPressRefused()) return;
   AudioManager::This().PlaySound(GameSound::MenuSelect);
   switch (iOption) {
     case kClose:

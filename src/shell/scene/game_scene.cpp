@@ -39,8 +39,8 @@ void BuildGameScene(Object& root) {
 
   CharacterPlayer& avatar = *cast._player->Self().Find<CharacterPlayer>();
   AddFieldCamera(root, avatar.Self());
-  PlayerControl& control =
-      root.AddChild("control").Add<PlayerControl>(MaskOf(kGroundLayer), avatar, BuildWaypoint);
+  PlayerControl& control = root.AddChild("control").Add<PlayerControl>(
+      MaskOf(kGroundLayer, PlayerControl::kLayerBuilding, PlayerControl::kLayerWater), avatar, BuildWaypoint);
   root.AddChild("field").Add<GameFieldManager>(avatar, control);
 
   Object& interface = root.AddChild("UIRoot");

@@ -1,6 +1,7 @@
 #include "story/stage/event_character_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game_data_manager.h"
 #include "core/rules/game_map_data_manager.h"
@@ -175,6 +176,10 @@ Character* EventCharacterManager::GetCharacter(int iIndex) const {
 const MapInfoCharacter* EventCharacterManager::GetMapInfoCharacter(int iIndex) const {
   const auto found = std::ranges::find(_listMapInfoCharacter, iIndex, &MapInfoCharacter::_iCharacterIndex);
   return found == _listMapInfoCharacter.end() ? nullptr : &*found;
+}
+
+MapInfoCharacter* EventCharacterManager::GetMapInfoCharacter(int iIndex) {
+  return const_cast<MapInfoCharacter*>(std::as_const(*this).GetMapInfoCharacter(iIndex));
 }
 
 Character* EventCharacterManager::GetCharacterInstantiate(int iIndex) {

@@ -56,6 +56,7 @@ class EventCharacterManager : public Component {
   const std::map<int, Ref<Character>>& GetCharacterList() const { return _dicCharacter; }
   const std::vector<MapInfoCharacter>& GetMapInfoCharacter() const { return _listMapInfoCharacter; }
   const MapInfoCharacter* GetMapInfoCharacter(int iIndex) const;
+  MapInfoCharacter* GetMapInfoCharacter(int iIndex);
   // A new copy of a template, not registered: a passer-by or a customer.
   Character* GetCharacterInstantiate(int iIndex);
   Character* GetCharacterInstantiate(int iIndex, int iAttribute);

@@ -3,10 +3,14 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/island_service_tables.h"
 #include "core/tables/my_localization_manager.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "field/area/area_object_manager.h"
 #include "field/area/island_test.h"
+#include "field/characters/cast_templates.h"
+#include "field/characters/character.h"
+#include "field/control/player_control.h"
 #include "field/objects/area_object_map_box.h"
 #include "field/old_ship/area_object_old_ship.h"
 #include "field/stand/store_point_info_00.h"
@@ -105,6 +109,80 @@ TEST_F(IslandSceneTest, TheCardOverAStandShowsItsState) {
   registry.GetSellPoint(1)->FriendManager("Mika");
   EXPECT_EQ(card(1)._textKakao->Text(), "Mika");
   EXPECT_EQ(card(1)._textRoyalti->Text(), "5%");
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+TEST_F(IslandSceneTest, ASaveOnTheIslandKeepsItsPeopleAndSendsTheAvatarHomeToTheHarbour) {
+  // The game scene's own cast, with every template, in place of the fixture's empty one.
+  AddEventCharacterManager(Root().AddChild("cast"), Root());
+  Step();
+  Loaded(0);
+  EventCharacterManager& cast = *EventCharacterManager::_this;
+  ASSERT_FALSE(cast.GetCharacterList().empty());
+  Character& someone = *cast.GetCharacterList().begin()->second;
+  someone.Self().SetActive(someone.GetCharacterIndex() == GameDataManager::kAvatar);
+
+  data->SaveData(false);
+  const std::vector<MapDataCharacter>& saved = data->GetMapData(0)._listCharacter;
+  ASSERT_EQ(saved.size(), cast.GetCharacterList().size());
+  for (const MapDataCharacter& record : saved) {
+    const Object& self = cast.GetCharacterList().at(record._iIndex)->Self();
+    EXPECT_EQ(record._bActiiveSelf, record._iIndex == GameDataManager::kAvatar || self.IsActive())
+        << record._iIndex;
+    EXPECT_EQ(record._vecPosition, self.Position()) << record._iIndex;
+  }
+  const MapInfoCharacter& avatar = *cast.GetMapInfoCharacter(GameDataManager::kAvatar);
+  EXPECT_EQ(std::pair(avatar._iPositionX, avatar._iPositionY), std::pair(15, 32));
+}
+
+TEST_F(IslandSceneTest, AFriendManagerAndAPopularityLevelReachTheLoadedStandsCard) {
+  std::vector<MapSellPoint>& records = data->GetMapData(0)._listSellPoint;
+  records.resize(1);
+  records[0] = {};
+  records[0]._bEnableSell = records[0]._bChainStore = true;
+  records[0]._iRoyalti = 1;
+  records[0]._iCustomerCount = records[0]._iCustomerCountMax = 5;
+  AreaObjectManager& registry = Loaded(0);
+  const store_point_info_00& card = *registry.GetSellPoint(0)->_scr_store_point_info_00;
+
+  data->SetFriendsSellPoint(records[0]._iSellPointNumber, "Mika");
+  EXPECT_EQ(card._textKakao->Text(), "Mika");
+  data->FriendsSellPointReset();
+  EXPECT_EQ(card._textRoyalti->Text(), "1%");
+  EXPECT_TRUE(records[0]._strManagerName.empty());
+
+  profile->UsePopularity(0, 100000);
+  EXPECT_EQ(card._textGuestCount->Text(), fmt::format("{0}/{0}", records[0]._iCustomerCountMax));
+  EXPECT_GT(records[0]._iCustomerCountMax, 5);
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+TEST_F(IslandSceneTest, TapsMeetRoofsAndTheSeaAsWellAsTheGround) {
+  Loaded(0);
+  Step();
+  auto layerBelow = [](const Vec3& point) {
+    const std::optional<RayHit> hit = Physics::Raycast({point + Vec3(0, 50, 0), {0, -1, 0}}, kAllLayers);
+    return hit && hit->object ? hit->object->Layer() : -1;
+  };
+  Ref<Object> roof;
+  Scenes::VisitActive([&](Object& object) {
+    if (!roof && object.Name() == "building") roof = object;
+  });
+  ASSERT_TRUE(roof);
+  EXPECT_EQ(layerBelow(roof->Position()), PlayerControl::kLayerBuilding);
+  EXPECT_EQ(layerBelow({0, 0, -90}), PlayerControl::kLayerWater);
+  const Ref<Object> stand = Scenes::Find("stand0");
+  EXPECT_EQ(layerBelow(stand->Position() + Vec3(0, 0, -8)), kGroundLayer);
 }
 
 }  // namespace

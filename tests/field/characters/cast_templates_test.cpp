@@ -32,6 +32,20 @@ TEST_F(CastTemplatesTest, EveryIslanderIsAWalkingCharacterMetByItsSecondChild) {
   EXPECT_TRUE(avatar.Find<CharacterPlayer>());
 }
 
+TEST_F(CastTemplatesTest, SpecialCustomersQueueAsIslandersDo) {
+  Object& world = Root().AddChild("world");
+  EventCharacterManager& cast = AddEventCharacterManager(Root().AddChild("managers"), world);
+  Step();
+  ASSERT_EQ(cast._listCharacterSpecialCustomer.size(), static_cast<size_t>(kSpecialCustomerKinds));
+  for (int kind = 0; kind < kSpecialCustomerKinds; ++kind) {
+    Character* customer = cast.GetCharacterInstantiate(kind, 0);
+    ASSERT_TRUE(customer) << kind;
+    // A queue takes islanders only: a character of another kind would never report its place.
+    EXPECT_TRUE(customer->Self().Find<CharacterNpc>()) << kind;
+    EXPECT_TRUE(customer->Self().Child(1).Find<Collider>()) << kind;
+  }
+}
+
 TEST_F(CastTemplatesTest, AnIslanderFidgetsAndComesBackToStanding) {
   const CharacterTemplate islander = CastTemplates()[7];
   Object& object = Root().Spawn(islander.name, islander.build);
