@@ -182,7 +182,9 @@ void FruitOldShipManager::LoadedFruitOldShipIn() {
 }
 
 void FruitOldShipManager::LoadedFruitOldShipIn2() {
-  // TODO: start the story's script of the way in (kEntryScript), once the script interpreter exists.
+  // TODO: start the story's script of the way in (kEntryScript), once the script interpreter exists; until
+  // then the ship's music starts here, as it would at that script's end.
+  AudioManager::This().PlayMusic(GameMusic::BGM_OldShip);
   _bFruitOldShipIn = true;
   _fTime = static_cast<float>(_iOldShipTime);
   if (_scrTimer) {

@@ -2,11 +2,13 @@
 
 #include "core/rules/inventory_manager.h"
 #include "core/tables/excel_data_manager.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/island_view.h"
 #include "engine/ui/sprite.h"
 #include "field/area/island_test.h"
+#include "field/characters/character_player.h"
 #include "field/objects/area_object_map_box.h"
 #include "field/old_ship/fruit_old_ship_manager.h"
 #include "field/old_ship/old_ship_doors.h"
@@ -175,6 +177,8 @@ class OldShipDoorTest : public OldShipTest {
     GoAboard();
     visitor = &Root().AddChild("55.PlayerCharacter", {0, -50, 0});
     visitor->Add<SphereCollider>(0.4f, Vec3(0, 1, 0));
+    visitor->Add<NavAgent>();
+    EventCharacterManager::_this->_player = &visitor->Add<CharacterPlayer>();
     Step();
   }
 
@@ -215,9 +219,11 @@ TEST_F(OldShipDoorTest, ADoorOpensOneWayAndShowsTheRoomBeyond) {
     // From beyond, the shut door only shows its lock, for a moment.
     StepInto(*door.FindChild("close"));
     EXPECT_TRUE(leaf._goLock->IsActive());
+    EXPECT_TRUE(visitor->FindChild("balloon")) << "the avatar shows that the way is shut";
     EXPECT_FALSE(leaf.DoorOpenCheck());
     Wait(1.5f);
     EXPECT_FALSE(leaf._goLock->IsActive());
+    EXPECT_FALSE(visitor->FindChild("balloon"));
   }
 }
 
