@@ -8,11 +8,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/island_view.h"
 #include "engine/render/model_view.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "field/objects/area_object_map_box.h"
 #include "field/old_ship/fruit_old_ship_manager.h"
 #include "field/old_ship/old_ship_doors.h"
 #include "islands/old_ship_plan.h"
@@ -46,8 +44,6 @@ constexpr float kButtonHeight = 2.4f;
 constexpr float kButtonPixelsPerMetre = 55;
 constexpr float kChestReach = 1.3f;
 constexpr float kGateReach = 2.2f;
-constexpr float kBoxReach = 2.5f;
-constexpr float kSamePlace = 0.1f;
 
 Object& AddButton(Object& over, const std::string& text, Action<> press) {
   Object& holder = over.AddChild("ui", {0, kButtonHeight, 0});
@@ -173,30 +169,6 @@ void BuildGate(Object& ship, const IslandView& view) {
                               {&rules, &AreaObjectOldShipGate::ButtonOldShipGate});
 }
 
-// The diary's box, on the chest that the island's file puts at its spot, unless the island's own builder has
-// made it a box already.
-void BuildDiaryBox(Object& ship, const IslandView& view) {
-  for (const Ref<AreaObjectMapBox>& box : Scenes::FindAll<AreaObjectMapBox>())
-    if (box && box->_iMapBoxIndex == FruitOldShipManager::kDiaryBox) return;
-  const IslandLayout::Spot spot = view.Spot(fmt::format("box{}", FruitOldShipManager::kDiaryBox));
-  Ref<Object> holder;
-  if (const Ref<Object> props = view.Self().FindChild("props"))
-    for (const Ref<Object>& prop : props->Children())
-      if (prop->Name() == "chest" && glm::distance(prop->Position(), spot.position) < kSamePlace)
-        holder = prop;
-  if (!holder) {
-    holder = &ship.AddChild("diary", spot.position);
-    holder->SetHeading(spot.heading);
-    ModelView::AddTo(*holder, "chest");
-  }
-  holder->Add<SphereCollider>(kBoxReach, Vec3(0, 1, 0)).SetTrigger(true);
-  AreaObjectMapBox& box = holder->Add<AreaObjectMapBox>();
-  box._iMapBoxIndex = FruitOldShipManager::kDiaryBox;
-  box._animator = holder->Find<Animator>();
-  box._goButton = AddButton(*holder, ExcelDataManager::Get().GetGameText("oldship_box_button"),
-                            {&box, &AreaObjectMapBox::ButtonMapBox});
-}
-
 }  // namespace
 
 void BuildOldShip(Object& root, const IslandView& view) {
@@ -205,7 +177,6 @@ void BuildOldShip(Object& root, const IslandView& view) {
   BuildDoors(ship, view);
   BuildChests(ship, view);
   BuildGate(ship, view);
-  BuildDiaryBox(ship, view);
 }
 
 void AddFruitOldShipManager(Object& parent, Object& interface) {

@@ -5,8 +5,8 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
-#include "engine/render/island_view.h"
 #include "engine/ui/sprite.h"
+#include "field/area/island_scene.h"
 #include "field/area/island_test.h"
 #include "field/characters/character_player.h"
 #include "field/objects/area_object_map_box.h"
@@ -22,7 +22,7 @@ constexpr int kHome = 0;
 constexpr int kEntrance = FruitOldShipManager::kEntranceObject;
 
 // The game scene's managers with the visit's manager and its clock, a home island of two objects (the second
-// its way in) that counts its loads, and the old ship as the game builds it.
+// its way in) that counts its loads, and the old ship's scene as the game builds it.
 class OldShipTest : public IslandTest {
  protected:
   void SetUp() override {
@@ -47,10 +47,8 @@ class OldShipTest : public IslandTest {
       for (int i = 0; i < 2; ++i)
         registry._listAreaObejctBase.push_back(&land.AddChild("object").Add<AreaObjectPriceShipyard>());
     });
-    Scenes::Register(areas->GetSceneName(IslandTable::kOldShip), [](Object& root) {
-      Object& land = root.AddChild("island");
-      BuildOldShip(root, IslandView::AddTo(land, "Island_OldShip"));
-    });
+    Scenes::Register(areas->GetSceneName(IslandTable::kOldShip),
+                     [](Object& root) { BuildIslandScene(root, IslandTable::kOldShip); });
     Step();
     ship = FruitOldShipManager::_this.Get();
     LoadAndWait(kHome);
@@ -167,6 +165,29 @@ TEST_F(OldShipTest, TheClockBlinksOverItsLastTenth) {
   timer.Enable(false);
   EXPECT_FALSE(timer.IsBlinking());
   EXPECT_EQ(timer._sprClockGage->Alpha(), 1);
+}
+
+TEST_F(OldShipTest, AMarkSwitchesItsColliderByItsName) {
+  struct Case {
+    const char* name;
+    bool before, after;
+  } cases[] = {{"TriggerIn", true, false}, {"TriggerOut", false, true}, {"Rug", true, true}};
+  Object& walker = Root().AddChild("walker", {0, -50, 0});
+  walker.Add<SphereCollider>(0.4f);
+  for (const auto& [name, before, after] : cases) {
+    Object& mark = Root().AddChild(name, {10, 0, 0});
+    mark.Add<BoxCollider>(Vec3(2)).SetTrigger(true);
+    BoxCollider& barrier = Root().AddChild("barrier", {10, 0, 20}).Add<BoxCollider>();
+    barrier.SetEnabled(before);
+    mark.Add<FruitOldShipMark>()._boxCollider = barrier;
+    Step();
+    walker.SetPosition({10, 0, 0});
+    Step(2);
+    EXPECT_EQ(barrier.IsEnabled(), after) << name;
+    walker.SetPosition({0, -50, 0});
+    mark.Destroy();
+    Step();
+  }
 }
 
 // The old ship alone, with someone who walks up to its doors as the avatar does.
