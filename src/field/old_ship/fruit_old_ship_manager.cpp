@@ -46,11 +46,11 @@ void StopAvatar() {
 
 CameraFollowManager* FollowCamera() { return CameraFollowManager::_this.Get(); }
 
-// TODO: through the quests' own rules, once they exist; until then the state is set in the save.
-void SetQuestState(int iQuestIndex, E_QUEST_STATE eFrom, E_QUEST_STATE eTo, bool bAnyFrom) {
+// The quest that sends the player aboard, as the save holds it.
+// TODO: change it through the quests' own rules, once they exist.
+QuestData* ShipQuest() {
   GameDataManager* data = GameDataManager::_this.Get();
-  QuestData* quest = data ? data->GetQuestData(iQuestIndex) : nullptr;
-  if (quest && (bAnyFrom || quest->_eQuestState == eFrom)) quest->_eQuestState = eTo;
+  return data ? data->GetQuestData(FruitOldShipManager::kQuest) : nullptr;
 }
 
 }  // namespace
@@ -134,7 +134,10 @@ Routine FruitOldShipManager::IE_In() {
   StopAvatar();
   SetEntranceOption(kEntranceUsed, true);
   AreaManager* areas = AreaManager::_this.Get();
-  if (!areas) co_return;
+  if (!areas) {
+    BackHome();
+    co_return;
+  }
   co_await Scenes::Unload(areas->GetSceneName(kHomeIsland));
   if (CameraFollowManager* camera = FollowCamera()) camera->CameraZoomInForOldShip();
   co_await Scenes::LoadAdditive(areas->GetSceneName(IslandTable::kOldShip));
@@ -229,7 +232,7 @@ void FruitOldShipManager::FruitOldShipOut() {
       if (record._iCharacterIndex == kComesBack) record._bEnable = true;
       if (record._iCharacterIndex == kGoesAway) record._bEnable = false;
     }
-    SetQuestState(kQuest, {}, E_QUEST_STATE::_1_ACCOMPLISH, true);
+    if (QuestData* quest = ShipQuest()) quest->_eQuestState = E_QUEST_STATE::_1_ACCOMPLISH;
   } else {
     SetEntranceOption(kEntranceReady, false);
   }
@@ -248,7 +251,10 @@ Routine FruitOldShipManager::IE_Out() {
   StopAvatar();
   if (Character* avatar = Avatar()) avatar->DisableCollider();
   AreaManager* areas = AreaManager::_this.Get();
-  if (!areas) co_return;
+  if (!areas) {
+    LoadedFruitOldShipOut();
+    co_return;
+  }
   areas->SetAreaIndex(kHomeIsland);
   if (UserInfoManager::_this) UserInfoManager::_this->SetPopularity(kHomeIsland);
   co_await Scenes::Unload(areas->GetSceneName(IslandTable::kOldShip));
@@ -290,7 +296,8 @@ void FruitOldShipManager::TimeOut() {
   if (InventoryManager* inventory = InventoryManager::_this.Get();
       inventory && inventory->IsItemID(kDiaryItem))
     inventory->Delete(kDiaryItem, 1);
-  SetQuestState(kQuest, E_QUEST_STATE::_1_ACCOMPLISH, E_QUEST_STATE::_4_PROCEEDING, false);
+  if (QuestData* quest = ShipQuest(); quest && quest->_eQuestState == E_QUEST_STATE::_1_ACCOMPLISH)
+    quest->_eQuestState = E_QUEST_STATE::_4_PROCEEDING;
   if (main_00::_this) main_00::_this->DisnableGameUI();
   FruitOldShipTimeOut();
 }
