@@ -354,8 +354,10 @@ void GameDataManager::ResetSaveFileInfo() {
   if (MainGameDataManager::_this) MainGameDataManager::_this->InitData();
   if (CashShopManager::_this) CashShopManager::_this->ClearCashData_ListLimitTime();
   _GameData._bResetData = true;
-  WriteSaveSet();
-  // TODO: let the server-data manager write this first set instead, when it exists.
+  if (ServerGameDataManager::_this)
+    ServerGameDataManager::_this->FirstLogin();
+  else
+    WriteSaveSet();
 
   InitGameData();
   SetCp(cp);

@@ -11,13 +11,16 @@
 #include "core/game_data_manager.h"
 #include "core/save/combined_save.h"
 #include "engine/base/fault.h"
+#include "engine/base/text.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
+#include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "field/characters/character_player.h"
+#include "islands/island_grid.h"
 #include "playtest/view.h"
 #include "server/account/login_manager.h"
 #include "server/services/server_address.h"
@@ -114,12 +117,38 @@ void Runner::Launch() {
   Step();
 }
 
+namespace {
+
+// Saves the character as shown at its cell of the island's placement file.
+void Awaken(MapData& map, int island, int index) {
+  const std::string file = fmt::format("Script/m{}s", island);
+  if (Resources::Exists(file))
+    for (const std::string& line : Resources::Lines(file)) {
+      const MapInfoCharacter placed(line);
+      if (placed._iCharacterIndex != index || Trim(line).empty()) continue;
+      const Vec2 ground = IslandGrid::Position(island, placed._iPositionX, placed._iPositionY);
+      MapDataCharacter record;
+      record._iIndex = index;
+      record._bActiiveSelf = true;
+      record._vecPosition = {ground.x, 0, ground.y};
+      record._vecAngle = {0, 180, 0};
+      map._listCharacter.push_back(record);
+      return;
+    }
+  throw Failure(fmt::format("character {} is not placed on island {}", index, island));
+}
+
+}  // namespace
+
 void Runner::StartOnIsland(int island) {
   AddPersistentManagers();
   Step();
   GameDataManager& data = *GameDataManager::_this;
   for (int i = 0; i < GameDataManager::kIslandCount; ++i) data.GetMapData(i)._bIsFirst = false;
   data.SetAreaIndex(island);
+  for (int index : _options.awake) Awaken(data.GetMapData(island), island, index);
+  if (_options.hp >= 0) data.SetHp(_options.hp);
+  if (_options.day > 0) data.SetDay(_options.day);
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (_options.edits.empty()) return;
   Json saved = CombinedSave::GetGameDataToJson();

@@ -27,6 +27,13 @@ struct RunOptions {
   // A new game whose islands have all been visited, saved on this island and opened in the game scene;
   // -1 for none.
   int island = -1;
+  // Characters placed but hidden on that island whom the new game shows at their cells, as the story's
+  // rewards do.
+  std::vector<int> awake;
+  // The HP that the new game starts with, as a day of selling leaves it; -1 keeps it full.
+  int hp = -1;
+  // The day the new game has reached; the first when 0.
+  int day = 0;
   // Changes to that new game before it starts, "/json/pointer=value" into its save as stored.
   std::vector<std::string> edits;
 };

@@ -12,6 +12,7 @@
 #include "core/tables/quest_info_manager.h"
 #include "core/util/function_manager.h"
 #include "field/area/area_manager.h"
+#include "shell/scene/game_field_manager.h"
 
 namespace squeeze {
 namespace {
@@ -294,8 +295,11 @@ void UserInfoManager::NextDayUpdate() {
 }
 
 void UserInfoManager::NextDayEnd() {
-  // TODO: move the activated quests' creation day, push the days left of the time-limited quest, show
-  // cut-in 9 when they have run out, else play player action 6 (starting script 1280 on day 2).
+  // TODO: move the creation day of the quests being handed out to today, push the days left of the tightest
+  // time-limited quest and, when they have run out, show cut-in 9 instead of waking up, once the quests and
+  // the cut-ins exist.
+  // TODO: on day 2, wake up into script 1280, once the story's interpreter exists.
+  if (GameFieldManager::_this) GameFieldManager::_this->PlayerAction(kWakeUpAction, nullptr);
 }
 
 // ---- Stats and counts

@@ -24,6 +24,8 @@ class UserInfoManager : public Component {
   // Each level-up after this quest is complete brings one support item.
   static constexpr int kSupportQuest = 59;
   static constexpr int kSupportItem = 107001029;
+  // The avatar's action when the night is over.
+  static constexpr int kWakeUpAction = 6;
 
   static inline Ref<UserInfoManager> _this;
 

@@ -261,8 +261,7 @@ void BuildShip(Object& registry, AreaObjectManager& manager, const IslandLayout:
   AreaObjectShip& ship = harbour.Add<AreaObjectShip>();
   for (int level = 0; level < kShipLevels; ++level) {
     Object& model = harbour.AddChild(fmt::format("level{}", level));
-    model.SetLocalScale(1 + 0.15f * static_cast<float>(level));
-    ModelView::AddTo(model, "boat");
+    ModelView::AddTo(model, fmt::format("ship_{}", level));
     model.SetActive(false);
     ship._listPlayerShip.push_back(model);
   }

@@ -11,6 +11,8 @@
 #include "field/characters/character_order.h"
 #include "field/characters/character_parrot.h"
 #include "field/characters/character_player.h"
+#include "field/services/player_status_panel.h"
+#include "field/services/services_scene.h"
 #include "shell/theme/theme.h"
 #include "story/stage/emoticon_00.h"
 
@@ -80,6 +82,7 @@ void BuildIslander(Object& object, const std::string& strModel) {
   npc._animator = model.Find<Animator>();
   npc._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, npc, &npc);
+  AddServiceButtons(*object.FindChild("ui"), npc, Character::CharacterIndexOfName(object.Name()));
 }
 
 // The avatar's capsule is its own object's, named as every island's triggers expect.
@@ -92,6 +95,7 @@ void BuildAvatar(Object& object) {
   player._animator = model.Find<Animator>();
   player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, player, nullptr);
+  AddPlayerUI(object);
 }
 
 // The parrot flies and perches on its own model, and lands by a second controller.

@@ -54,7 +54,10 @@ void CharacterNpc::OnCreated() {
   DisableUI();
 }
 
-void CharacterNpc::OnStart() { SetCharacterAnimatorAction(); }
+void CharacterNpc::OnStart() {
+  SetCharacterAnimatorAction();
+  CollectBuildingUI();
+}
 
 void CharacterNpc::OnDeactivated() { _action = nullptr; }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "field/characters/character.h"
 
 namespace squeeze {
 
+class CharacterBuildingUI;
 class CharacterOrder;
 class NavObstacle;
 
@@ -74,6 +76,25 @@ class CharacterNpc : public Character {
   Ref<CharacterOrder> _scrCharacterOrder;
   // Open service buttons hold the fidget.
   bool _bBuildingUI = false;
+
+  // ---- The name tag and the keeper's service row over it (field/services)
+  // The avatar has come near: the tag shows the character's name.
+  void EnableNameTag();
+  void DisableNameTag() override;
+  bool IsNameTag() const override { return _bNameTag; }
+  void SetIsNameTag(bool bNameTag) { _bNameTag = bNameTag; }
+  // Shows the row of a row service one button after another, or runs a direct service at once.
+  void EnableBuildingUI(int iBuildingFunctionIndex) override;
+  void DisableBuildingUI() override;
+  // The tap on the tag or on a button of the row, with the button's option.
+  void ButtonBillboardUI(int iOption);
+  void EnableBuildingUIDelay();
+  void EnableEnd();
+  void CollectBuildingUI();
+  // The objects over the character; the last is the name tag, and all of them are the row.
+  std::vector<Ref<Object>> _listBuildingUI;
+  std::vector<Ref<CharacterBuildingUI>> _listCharacterBuildingUI;
+  int _iBuildingFunctionIndex = 0;
 
  private:
   void OnCreated() override;

@@ -1,5 +1,6 @@
 #include "field/characters/character_player.h"
 
+#include "core/game_data_manager.h"
 #include "core/tables/game_data_define.h"
 #include "core/util/utility.h"
 #include "engine/animation/motion.h"
@@ -11,7 +12,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "field/characters/character_npc.h"
+#include "field/control/camera_follow_manager.h"
 #include "field/stand/area_sell_point.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/hud/main_00.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/scene/game_field_manager.h"
 #include "story/stage/emoticon_00.h"
 
 namespace squeeze {
@@ -118,8 +124,8 @@ void CharacterPlayer::StateAnimation(int iAnimation, Action<> action) {
   Component::Run(IE_StateAnimation(iAnimation, std::move(action)));
 }
 
-// TODO: the level-up and wake-up effects, the camera's zoom, the music and the save that go with actions 5
-// and 6; here the avatar plays each action for its time and the callback runs.
+// TODO: the level-up and wake-up effects, and the level-up's camera, music and popups, once the effects are
+// built on the avatar; here the avatar plays each action for its time and the callback runs.
 Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
   _bPlayAnimation = true;
   const int iState = iAnimation == 10 ? 4 : iAnimation;
@@ -127,9 +133,10 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
   SetAnimState(iState);
   switch (iState) {
     case 6:
+      if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomIn();
       Direction(180);
       co_await Seconds(3.3f);
-      SetAnimState(0);
+      WakeUpEnd(!action);
       break;
     case 5:
       Direction(180);
@@ -149,6 +156,20 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
   _bPlayAnimation = false;
   TriggerEnter();
   action();
+}
+
+// Awake again: the field is the player's, and a night that leads nowhere else is saved.
+// TODO: the days left of a time-limited quest, once the quests exist.
+void CharacterPlayer::WakeUpEnd(bool bSave) {
+  if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomOut();
+  if (bSave) {
+    if (GameDataManager::_this)
+      AudioManager::This().PlaySoundCoercion(static_cast<GameMusic>(GameDataManager::_this->GetAreaIndex()));
+    if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
+  }
+  SetAnimState(0);
+  if (GameFieldManager::_this) GameFieldManager::_this->EnableJoystick();
+  if (main_00::_this) main_00::_this->EnableGameUI();
 }
 
 void CharacterPlayer::DisableCollider() {
@@ -189,32 +210,49 @@ void CharacterPlayer::TriggerEnterDelay() { EnableCollider(); }
 
 namespace {
 
-// A stand's reach is a child of the stand.
-AreaSellPoint* SellPointOf(const Collider& other) {
+template <class T>
+Ref<T> OnParentOf(const Collider& other) {
   const Ref<Object> parent = other.Self().Parent();
-  return parent ? parent->Find<AreaSellPoint>().Get() : nullptr;
+  return parent ? parent->Find<T>() : nullptr;
 }
 
 }  // namespace
 
+// TODO: meet nothing while an event script runs or a stand game is loaded, and hide the tag again during an
+// event, once the story's interpreter and the stand games exist.
 void CharacterPlayer::OnTriggerEnter(Collider& other) {
-  // TODO: not while an event script runs or a stand game is loaded, once both exist.
-  AreaSellPoint* point = SellPointOf(other);
-  if (!point || (!point->IsSellPointEnable() && !point->IsZavizodoStore())) return;
-  point->EnableUiMenu();
-  _sellPoint = point;
+  const Ref<CharacterNpc> npc = OnParentOf<CharacterNpc>(other);
+  if (npc && !npc->IsEnableTalk()) {
+    npc->EnableNameTag();
+    if (std::ranges::find(_listTriggerEnterNPC, npc) == _listTriggerEnterNPC.end())
+      _listTriggerEnterNPC.push_back(npc);
+  } else if (const Ref<AreaSellPoint> stand = OnParentOf<AreaSellPoint>(other)) {
+    if (stand->IsSellPointEnable() || stand->IsZavizodoStore()) {
+      stand->EnableUiMenu();
+      _sellPoint = stand;
+    }
+  }
+  // Behind the popup the tag stays down.
+  if (npc && PopupManager::_this && PopupManager::_this->IsEnable()) npc->DisableNameTag();
 }
 
 void CharacterPlayer::OnTriggerExit(Collider& other) {
-  AreaSellPoint* point = SellPointOf(other);
-  if (!point) return;
-  point->DisableUiMenu();
-  if (_sellPoint.Get() == point) _sellPoint = {};
+  if (const Ref<CharacterNpc> npc = OnParentOf<CharacterNpc>(other)) {
+    npc->DisableNameTag();
+    std::erase(_listTriggerEnterNPC, npc);
+  }
+  if (const Ref<AreaSellPoint> stand = OnParentOf<AreaSellPoint>(other)) {
+    stand->DisableUiMenu();
+    if (_sellPoint == stand) _sellPoint = nullptr;
+  }
 }
 
 void CharacterPlayer::TriggerOut() {
+  for (const Ref<CharacterNpc>& npc : _listTriggerEnterNPC)
+    if (npc) npc->DisableNameTag();
+  _listTriggerEnterNPC.clear();
   if (_sellPoint) _sellPoint->DisableUiMenu();
-  _sellPoint = {};
+  _sellPoint = nullptr;
 }
 
 void CharacterPlayer::EnableTextBalloon() {

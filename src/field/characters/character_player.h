@@ -47,8 +47,9 @@ class CharacterPlayer : public Character {
   // Switches the capsule off and, a moment later, on, so that the triggers it stands in report it again.
   void TriggerEnter();
   void TriggerEnterDelay();
-  // Lets go of what the avatar was meeting: the stand's menu closes.
+  // Drops the name tags of the islanders within reach, and the menu of the stand it stands at.
   void TriggerOut();
+  const std::vector<Ref<CharacterNpc>>& GetTriggerEnterNPCList() const { return _listTriggerEnterNPC; }
   void Hide(bool bHide) { Self().SetActive(!bHide); }
   void EnableGravity(bool bGravity);
   void SetTalkRotationNpc(CharacterNpc* characterNpc);
@@ -70,10 +71,12 @@ class CharacterPlayer : public Character {
   void OnEnabled() override;
   void OnStart() override;
   void OnUpdate() override;
+  // Meeting islanders and stands by their triggers.
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
   Routine IE_StateAnimation(int iAnimation, Action<> action);
+  void WakeUpEnd(bool bSave);
   // Walking or running there, as the touch control and the story ask.
   void GoTo(const Vec3& vecPosition, E_CHARACTER_STATE eState, int iState, float fSpeed,
             float fStoppingDistance);
@@ -82,6 +85,7 @@ class CharacterPlayer : public Character {
   bool _bPlayAnimation = false;
   Ref<Object> _goTextBalloon;
   Ref<CharacterNpc> _characterNpc;
+  std::vector<Ref<CharacterNpc>> _listTriggerEnterNPC;
 };
 
 }  // namespace squeeze

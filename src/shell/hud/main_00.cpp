@@ -306,9 +306,10 @@ main_00& AddHud(Object& parent) {
 
   Object& island = hud.AddChild("island", {0, 452, 0});
   theme::Panel(island, "plate", {680, 64});
-  parts._labelIslandName = theme::Heading(island, "name", {-250, 0}, "", {160, 44});
+  // The longest island names in every language fit beside the ten stars.
+  parts._labelIslandName = theme::Heading(island, "name", {-225, 0}, "", {210, 44});
   for (int i = 0; i < main_00::kStars; ++i) {
-    Object& frame = island.AddChild(fmt::format("star{}", i), {-130 + 30.f * i, 0, 0});
+    Object& frame = island.AddChild(fmt::format("star{}", i), {-95 + 28.f * i, 0, 0});
     frame.Add<ui::Sprite>("ui/star_frame").SetSize({30, 29});
     ui::Sprite& star = frame.AddChild("star").Add<ui::Sprite>("ui/star");
     star.SetSize({26, 25});
@@ -316,7 +317,7 @@ main_00& AddHud(Object& parent) {
     star.SetDepth(1);
     parts._listStar[i] = star;
   }
-  parts._labelUserName = theme::Note(island, "player", {250, 0}, {160, 40});
+  parts._labelUserName = theme::Note(island, "player", {255, 0}, {140, 40});
 
   // The right column: the ingredient button with the counters beside it, and a time-limited quest's days.
   Object& right = hud.AddChild("right");

@@ -12,6 +12,7 @@
 #include "field/control/field_view.h"
 #include "field/control/player_control.h"
 #include "field/old_ship/old_ship_scene.h"
+#include "field/services/services_scene.h"
 #include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
@@ -48,6 +49,7 @@ void BuildGameScene(Object& root) {
   AddFruitOldShipManager(managers, interface);
   AddPopupManager(interface);
   AddToastManager(interface);
+  AddBuildingFunctionManager(managers, interface);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();

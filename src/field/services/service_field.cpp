@@ -1,0 +1,66 @@
+#include "field/services/service_field.h"
+
+#include "core/game_data_manager.h"
+#include "core/tables/excel_data_manager.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "field/characters/character_player.h"
+#include "field/control/player_effect.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/hud/main_00.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/scene/game_field_manager.h"
+
+namespace squeeze::service_field {
+
+CharacterPlayer* Avatar() {
+  return GameFieldManager::_this ? GameFieldManager::_this->GetPlayerCharacter().Get() : nullptr;
+}
+
+int AreaIndex() {
+  const GameDataManager* data = GameDataManager::_this.Get();
+  return data ? data->GetAreaIndex() : 0;
+}
+
+void ShowHud(bool bShow) {
+  if (!main_00::_this) return;
+  bShow ? main_00::_this->EnableGameUI() : main_00::_this->DisnableGameUI();
+}
+
+void PlayIslandMusic() {
+  AudioManager& audio = AudioManager::This();
+  const auto island = static_cast<GameMusic>(AreaIndex());
+  if (audio.lastMusicId() != island) audio.StopMusic();
+  audio.PlayMusic(island, 1);
+}
+
+// TODO: refresh every character's quest mark through the quest notifications, once the quests exist.
+void RefreshQuestMarks() {}
+
+// TODO: set every character's quest mark to finished, once the quest notifications exist.
+void ClearQuestMarks() {}
+
+void EnablePlayerUI(int iBuildingFunctionIndex) {
+  for (const Ref<PlayerUI>& panel : Scenes::FindAll<PlayerUI>())
+    panel->EnablePlayerUI(iBuildingFunctionIndex);
+}
+
+void DisablePlayerUI() {
+  for (const Ref<PlayerUI>& panel : Scenes::FindAll<PlayerUI>()) panel->DisablePlayerUI();
+}
+
+std::string Text(const std::string& strKey) { return ExcelDataManager::Get().GetGameText(strKey); }
+
+std::string Format(const std::string& strKey, const std::string& strValue) {
+  return fmt::format(fmt::runtime(Text(strKey)), strValue);
+}
+
+void PopupOk(const std::string& strTitle, const std::string& strText, Action<> action) {
+  if (PopupManager::_this) PopupManager::_this->PopupOk(strTitle, strText, std::move(action));
+}
+
+void PopupYesNo(const std::string& strTitle, const std::string& strText, Action<int> action) {
+  if (PopupManager::_this) PopupManager::_this->PopupYesNo(strTitle, strText, std::move(action));
+}
+
+}  // namespace squeeze::service_field

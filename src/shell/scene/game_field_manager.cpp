@@ -1,0 +1,127 @@
+#include "shell/scene/game_field_manager.h"
+
+#include "core/game_data_manager.h"
+#include "engine/scene/object.h"
+#include "field/control/camera_follow_manager.h"
+#include "field/services/building_function_manager.h"
+#include "field/services/service_field.h"
+#include "field/services/service_tables.h"
+
+namespace squeeze {
+namespace {
+
+struct ScriptStart {
+  int iScriptIndex;
+  int iSceneIndex;  // -1 from the start
+};
+
+// The script that talking to the character starts, if any: the home island's inn and item-shop keepers
+// greet only at home, and the hospital's and the port's keepers have a greeting of their own elsewhere.
+std::optional<ScriptStart> ScriptOf(const Character& character, int iAreaIndex) {
+  const int script = character.GetScriptIndex();
+  const int scene = character.GetSceneIndex() > 0 ? character.GetSceneIndex() : -1;
+  if (script <= 0) return std::nullopt;
+  if (script == 3181 || script == 3191) {
+    if (iAreaIndex != 0) return std::nullopt;
+  } else if (script == 3581 && iAreaIndex != 1) {
+    return ScriptStart{3582, 585};
+  } else if (script == 3591 && iAreaIndex != 1) {
+    return ScriptStart{3592, 586};
+  }
+  return ScriptStart{script, scene};
+}
+
+bool InHelicopter() {
+  return GameDataManager::_this && GameDataManager::_this->GetUserInfoData()._bHelicopter;
+}
+
+}  // namespace
+
+void GameFieldManager::HideFieldJoystick() {
+  if (_goFieldJoystick) _goFieldJoystick->SetActive(false);
+}
+
+// TODO: not while sell mode is on, once the stand games exist.
+void GameFieldManager::Enable() {
+  if (CameraFollowManager::_this && _scrCharacterPlayer)
+    CameraFollowManager::_this->SetTargetMain(_scrCharacterPlayer->Self(), false);
+}
+
+void GameFieldManager::EnableJoystick() {
+  HideFieldJoystick();
+  if (_scrPlayerControl) _scrPlayerControl->EnableJoystick();
+}
+
+void GameFieldManager::DisableJoystick() {
+  HideFieldJoystick();
+  if (_scrPlayerControl) _scrPlayerControl->DisableJoystick();
+}
+
+void GameFieldManager::EnablePlayer(bool bEnable) {
+  if (_scrCharacterPlayer) _scrCharacterPlayer->Self().SetActive(bEnable);
+}
+
+void GameFieldManager::EventCharacterNpc(Ref<Character> scrCharacter) {
+  if (!scrCharacter) return;
+  _scrCharacter = scrCharacter;
+  _vecCharacterDirection = scrCharacter->Self().Angles();
+  if (_scrCharacterPlayer) {
+    scrCharacter->TalkRotation(_scrCharacterPlayer->Self().Position());
+    _scrCharacterPlayer->TalkRotation(scrCharacter->Self().Position());
+  }
+  if (ScriptOf(*scrCharacter, service_field::AreaIndex())) {
+    // TODO: start the script through GameManager::EventStartScriptIndex, once the story's interpreter exists;
+    // until then the talk opens what the keepers' scripts end in, their service.
+  }
+  OpenService(*scrCharacter);
+}
+
+void GameFieldManager::OpenService(Character& character) {
+  BuildingFunctionManager* services = BuildingFunctionManager::_this.Get();
+  const int index = character.GetCharacterIndex();
+  if (index == kInnKeeper || index == kAdvertisingKeeper) {
+    if (services)
+      services->ButtonBuildingUI(index == kInnKeeper ? service::kInn : service::kAdCompany, 0, &character);
+    return;
+  }
+  const ServiceRow* row = FindServiceRow(index);
+  if (!row) return;
+  if (!InHelicopter() && _scrCharacterPlayer) {
+    _scrCharacterPlayer->MoveEnd();
+    _scrCharacterPlayer->StopMoveParticle();
+    if (CameraFollowManager* camera = CameraFollowManager::_this.Get()) {
+      camera->SetTargetMain(_scrCharacterPlayer->Self(), true);
+      camera->CameraZoomOutForBuildingUIOpen();
+    }
+  }
+  character.EnableBuildingUI(row->iService);
+  // A keeper without its buttons shows no row, and leaves the player free.
+  if (!services || !services->IsEnable()) return;
+  DisableJoystick();
+  // The item shop's keepers bring the HUD back through their buttons; the others' scripts show the
+  // player's status and leave the HUD to come back when the service closes.
+  if (row->iService != service::kItemShop) {
+    service_field::EnablePlayerUI(row->iService);
+    services->ReserveGameUI();
+  }
+}
+
+void GameFieldManager::InitCharacterDirection() {
+  if (_scrCharacter) _scrCharacter->Self().SetAngles(_vecCharacterDirection);
+}
+
+bool GameFieldManager::DisableBuildingUI() {
+  if (!_scrCharacter) return false;
+  _scrCharacter->DisableBuildingUI();
+  return true;
+}
+
+void GameFieldManager::EnableBuildingUI(int iBuildingFunctionIndex) {
+  if (_scrCharacter) _scrCharacter->EnableBuildingUI(iBuildingFunctionIndex);
+}
+
+void GameFieldManager::PlayerAction(int iPlayerAction, Action<> action) {
+  if (_scrCharacterPlayer) _scrCharacterPlayer->StateAnimation(iPlayerAction, std::move(action));
+}
+
+}  // namespace squeeze
