@@ -12,6 +12,7 @@
 #include "field/characters/citizen_manager.h"
 #include "field/control/field_view.h"
 #include "field/control/player_control.h"
+#include "field/old_ship/old_ship_scene.h"
 #include "field/services/services_scene.h"
 #include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
@@ -47,6 +48,7 @@ void BuildGameScene(Object& root) {
 
   Object& interface = root.AddChild("UIRoot");
   interface.Add<ui::Canvas>();
+  AddFruitOldShipManager(managers, interface);
   AddPopupManager(interface);
   AddToastManager(interface);
   AddBuildingFunctionManager(managers, interface);
