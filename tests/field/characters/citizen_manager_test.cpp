@@ -45,7 +45,9 @@ TEST_F(CitizenTest, SendsOneByTurnsAlongTheLaneBehindAndTheLaneBeforeTheSellerOn
     float left, right, top;
   } cases[] = {{true, -4, 12, 7.8f}, {false, 8, 24, 8.2f}};
   for (const auto& c : cases) {
-    Start(c.bRight);
+    Start(!c.bRight);
+    Wait(0.4f);
+    Start(c.bRight);  // starts over on the seller's side: one street, and its clock from 0
     Wait(CitizenManager::kRandomCreateTime - 0.05f);
     EXPECT_TRUE(street->GetCitizenList().empty());
     for (int i = 0; i < 4; ++i) {  // all on their way still
