@@ -412,7 +412,7 @@ bool GameDataManager::WriteSaveSet() {
 bool GameDataManager::IsSaveRefused() const {
   // TODO: also while a stand game, the mini-game tutorial, the ocean, the loading screen or an ending
   // picture is up, once they exist.
-  return _bLoadFailed || _GameData._iAreaIndex == kOldShipArea;
+  return _bLoadFailed || _bSaveRefusedAboard || _GameData._iAreaIndex == kOldShipArea;
 }
 
 bool GameDataManager::SaveDataToServer() {

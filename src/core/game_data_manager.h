@@ -34,6 +34,8 @@ class GameDataManager : public Component {
   // Copies the loaded island (viewport, stands, object options) into the tree; the island's registry sets
   // it, and every save runs it first.
   Action<> _actionSaveArea;
+  // Set by the old ship from the first step aboard until the player stands on the home island again.
+  bool _bSaveRefusedAboard = false;
 
   GameData& GetGameData() { return _GameData; }
 

@@ -27,6 +27,8 @@ const ModelLibrary kLibrary = {
     {"tuft", ParseSource("sphere 0.1", "tuft.txt")},
     {"noticeboard", ParseSource("box 1,1,0.1", "noticeboard.txt")},
     {"chest", ParseSource("box 1,1,1\nsolid 1,1,1 at=0,0.5,0", "chest.txt")},
+    {"ship_wall", ParseSource("box 1,1.6,0.3\nsolid 1,1.6,0.3 at=0,0.8,0", "ship_wall.txt")},
+    {"ship_gate", ParseSource("box 2,2,0.2", "ship_gate.txt")},
 };
 
 IslandSource Read(std::string_view text) {
@@ -243,6 +245,103 @@ TEST(IslandCast, EveryBoxAndBoardHasATableRow) {
         CheckRows(island, {{}, {205010001}});
       },
       ThrowsMessage<SourceError>(HasSubstr("tiny.txt:4: box 204001001 has no row")));
+}
+
+}  // namespace
+}  // namespace squeeze::content
+
+namespace squeeze::content {
+namespace {
+
+// The old ship's plan at its smallest: a grid of twelve rooms with the seventeen doors between them, the gate
+// and the avatar in room 0, and the diary in room 4.
+constexpr const char* kShip = R"(area 10
+shore round=0 -26,-16 25,-16 25,30 -26,30
+room 0 -23,17 -11.75,27
+room 1 -11.75,17 -0.5,27
+room 2 -0.5,17 10.75,27
+room 3 10.75,17 22,27
+room 4 -23,7 -11.75,17
+room 5 -11.75,7 -0.5,17
+room 6 -0.5,7 10.75,17
+room 7 10.75,7 22,17
+room 10 -23,-3 -11.75,7
+room 8 -11.75,-3 -0.5,7
+room 9 -0.5,-3 22,7
+room 11 -23,-13 22,-3
+wall -23,27 22,27 22,-13 -23,-13 -23,27
+wall -11.75,27 -11.75,-3
+wall -0.5,27 -0.5,-3
+wall 10.75,27 10.75,7
+wall -23,17 22,17
+wall -23,7 22,7
+wall -23,-3 22,-3
+door 16 at=-11.75,24.5 turn=90
+door 17 at=-11.75,19.5 turn=270
+door 11 at=-0.5,24.5 turn=90
+door 18 at=-0.5,19.5 turn=270
+door 12 at=10.75,22 turn=90
+door 26 at=16.4,17 turn=180
+door 22 at=5.1,17 turn=0
+door 20 at=10.75,12 turn=270
+door 19 at=-0.5,12 turn=270
+door 13 at=-11.75,12 turn=90
+door 25 at=-17.4,7 turn=0
+door 14 at=-6.1,7 turn=180
+door 23 at=16.4,7 turn=0
+door 24 at=-11.75,2 turn=90
+door 15 at=-0.5,2 turn=90
+door 27 at=10,-3 turn=180
+door 21 at=-17.4,-3 turn=0
+gate at=-22.4,23 turn=90
+box 8047 at=-20.5,14.2
+chest at=-6,26
+character 55 at=24,8 face=0)";
+
+TEST(IslandShip, LaysWallsRoundTheDoorsAndMarksWhatTheGameWorks) {
+  const IslandSource ship = Read(kShip);
+  EXPECT_NO_THROW(CheckShip(ship));
+  std::map<std::string, IslandLayout::Spot> spots;
+  for (const IslandLayout::Spot& spot : ship.spots) spots[spot.name] = spot;
+  EXPECT_THAT(spots["room4"].position, IsNear(Vec3(-17.375f, 0, 12)));
+  EXPECT_THAT(spots["room4_corner"].position, IsNear(Vec3(-11.75f, 0, 17)));
+  EXPECT_EQ(spots["door22"].heading, 0);
+  EXPECT_TRUE(spots.contains("chest0") && spots.contains("gate") && spots.contains("box8047"));
+  // Every door stands in a gap of its wall, and the walls close round everything else.
+  int pieces = 0;
+  for (const IslandLayout::Prop& prop : ship.props) {
+    if (prop.model != "ship_wall") continue;
+    ++pieces;
+    for (const IslandSource::Door& door : ship.doors)
+      EXPECT_GT(glm::distance(XZ(prop.position), door.at), 1.55f) << "a wall piece in door " << door.index;
+  }
+  EXPECT_GT(pieces, 300);
+}
+
+TEST(IslandShip, FailsAShipThatBreaksItsPlan) {
+  const auto with = [](std::string_view from, std::string_view to) {
+    std::string text = kShip;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {with("door 24 at=-11.75,2 turn=90", "door 24 at=-11.75,2 turn=270"),
+       "door 24 leads from room 8 into room 10, where the plan has it from 10 into 8"},
+      {with("door 24 at=-11.75,2", "door 24 at=-11.2,2"), "door 24 stands in no wall"},
+      {with("door 21 at=-17.4,-3 turn=0", "door 21 at=-17.4,-3 turn=0\ndoor 21 at=-17.4,-3 turn=0"),
+       "door 21 is written twice"},
+      {with("door 21 at=-17.4,-3 turn=0\n", ""), "the old ship has 16 doors, and the plan 17"},
+      {with("room 11 -23,-13 22,-3\n", ""), "the old ship has 11 rooms, and the plan 12"},
+      {with("gate at=-22.4,23", "gate at=-20,12"), "the gate out stands outside room 0"},
+      {with("box 8047 at=-20.5,14.2", "box 8047 at=-6,12"), "the captain's diary lies outside room 4"},
+      {with("box 8047 at=-20.5,14.2", "box 8047 at=-20.5,14.2\nbox 204001001 at=-20,9"),
+       "the old ship holds only the captain's diary"},
+      {with("character 55 at=24,8", "character 55 at=26,12"), "the avatar arrives outside room 0"},
+      {with("door 25 at=-17.4,7", "door 25 at=-21.5,7"),
+       "a stretch of wall 0.40 m long is left beside a door"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { CheckShip(Read(text)); }, ThrowsMessage<SourceError>(HasSubstr(message))) << message;
+  }
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ class IslandReader {
       place.Fail("an island needs a shore");
     }
     for (const Line& line : lines) ReadPlacement(line);
+    // Walls last, so that they leave room for every door wherever it is written.
+    for (const Line& line : lines)
+      if (line.keyword == "wall") ReadWall(line);
     Rect area;
     for (const Vec2& point : _island.shore) area.Include(point);
     _island.area = {area.min - _island.margin, area.max + _island.margin};
@@ -152,19 +155,80 @@ class IslandReader {
       line.Expect(1, 1);
       _island.areaIndex = line.Word(0).Int();
       if (_island.areaIndex < 0) line.Word(0).Fail("an area is numbered from 0");
+    } else if (line.keyword == "deck") {
+      line.Expect(0, 0, {"plank", "light"});
+      _island.deckPlank = line.Option("plank").Float();
+      if (const Value* light = line.Find("light")) _island.deckLight = light->text;
+      if (_island.deckPlank <= 0) line.Option("plank").Fail("a plank is wider than nothing");
     } else if (line.keyword == "stand") {
       // Read first, so that scatter keeps off the queues wherever they are written.
       ReadStand(line);
     } else if (!kPlacements.contains(line.keyword)) {
       line.Fail(
           "\"{}\" is not part of an island: shore, grass, path, cobbles, prop, scatter, spot, margin, area, "
-          "stand, box, board, object, character or cells",
+          "stand, box, board, object, character, cells, deck, room, wall, door, chest or gate",
           line.keyword);
     }
   }
 
   static inline const std::set<std::string, std::less<>> kPlacements = {
-      "prop", "scatter", "spot", "box", "board", "object", "character", "cells"};
+      "prop",  "scatter", "spot", "box",  "board", "object", "character",
+      "cells", "room",    "wall", "door", "chest", "gate"};
+
+  // A door leaves this much of its wall open, for its frame and leaf.
+  static constexpr float kDoorGap = 2.2f;
+  // A door this near a wall's line stands in it.
+  static constexpr float kOnWall = 0.3f;
+
+  void ReadRoom(const Line& line) {
+    line.Expect(3, 3);
+    const Vec2 a = line.Word(1).AsVec2(), b = line.Word(2).AsVec2();
+    const IslandSource::Room room{line, line.Word(0).Int(), glm::min(a, b), glm::max(a, b)};
+    if (room.max.x - room.min.x < 1 || room.max.y - room.min.y < 1)
+      line.Fail("room {} is too small to walk in", room.index);
+    AddSpot(fmt::format("room{}", room.index), (room.min + room.max) / 2.f, 0);
+    AddSpot(fmt::format("room{}_corner", room.index), room.max, 0);
+    _island.rooms.push_back(room);
+  }
+
+  // Metre pieces from end to end of each stretch between doors.
+  void ReadWall(const Line& line) {
+    line.Expect(0, Line::kAny, {"piece"});
+    const std::vector<Vec2> points = ReadPoints(line, 0);
+    if (points.size() < 2) line.Fail("a wall needs at least 2 points");
+    const Value piece = line.Find("piece") ? line.Option("piece") : Value{line, "ship_wall"};
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vec2 from = points[i], to = points[i + 1];
+      const float length = glm::distance(from, to);
+      if (length < 0.01f) continue;
+      const Vec2 along = (to - from) / length;
+      std::vector<std::pair<float, float>> stretches{{0.f, length}};
+      for (const IslandSource::Door& door : _island.doors) {
+        const float t = glm::dot(door.at - from, along);
+        if (t < 0 || t > length || glm::distance(from + along * t, door.at) > kOnWall) continue;
+        std::vector<std::pair<float, float>> cut;
+        for (const auto& [begin, end] : stretches) {
+          if (t - kDoorGap / 2 > begin) cut.emplace_back(begin, std::min(end, t - kDoorGap / 2));
+          if (t + kDoorGap / 2 < end) cut.emplace_back(std::max(begin, t + kDoorGap / 2), end);
+        }
+        stretches = std::move(cut);
+      }
+      const float heading = glm::degrees(std::atan2(-along.y, along.x));
+      for (const auto& [begin, end] : stretches) {
+        const float span = end - begin;
+        if (span < 0.05f) continue;
+        if (span < 1) line.Fail("a stretch of wall {:.2f} m long is left beside a door: move the door", span);
+        const int pieces = static_cast<int>(std::ceil(span - 1e-3f));
+        for (int k = 0; k < pieces; ++k) {
+          const float centre =
+              pieces == 1 ? span / 2 : 0.5f + (span - 1) * static_cast<float>(k) / (pieces - 1);
+          const Vec2 at = from + along * (begin + centre);
+          AddProp(piece, AtHeight(at, GroundHeight(_island, at)), heading, 1);
+        }
+      }
+      _island.walls.push_back({line, {from, to}});
+    }
+  }
 
   void ReadStand(const Line& line) {
     line.Expect(2, 2, {"at", "turn"});
@@ -204,7 +268,27 @@ class IslandReader {
   }
 
   void ReadPlacement(const Line& line) {
-    if (line.keyword == "box") {
+    if (line.keyword == "room") {
+      ReadRoom(line);
+    } else if (line.keyword == "door") {
+      line.Expect(1, 1, {"at", "turn"});
+      const IslandSource::Door door{line, line.Word(0).Int(), line.Option("at").AsVec2(),
+                                    line.Get("turn", 0.f)};
+      AddSpot(fmt::format("door{}", door.index), door.at, door.heading);
+      _island.doors.push_back(door);
+    } else if (line.keyword == "chest") {
+      line.Expect(0, 0, {"at", "turn"});
+      const IslandSource::Marked chest{line, static_cast<int>(_island.chests.size()),
+                                       line.Option("at").AsVec2()};
+      AddSpot(fmt::format("chest{}", chest.index), chest.at, line.Get("turn", 0.f));
+      _island.chests.push_back(chest);
+    } else if (line.keyword == "gate") {
+      line.Expect(0, 0, {"at", "turn"});
+      const Vec2 at = line.Option("at").AsVec2();
+      AddProp(Value{line, "ship_gate"}, AtHeight(at, GroundHeight(_island, at)), line.Get("turn", 0.f), 1);
+      AddSpot("gate", at, line.Get("turn", 0.f));
+      _island.gates.push_back({line, 0, at});
+    } else if (line.keyword == "box") {
       AddMarked(line, Value{line, "chest"}, "box" + line.Word(0).text);
       _island.boxes.push_back({line, line.Word(0).Int(), line.Option("at").AsVec2()});
     } else if (line.keyword == "board") {
@@ -371,6 +455,9 @@ Stone StoneAt(Vec2 p, float size) {
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
+struct GroundColors;
+Vec3 DeckColor(const GroundColors& colors, float plank, Vec2 p);
+
 struct GroundColors {
   GroundColors(const Palette& palette, const IslandSource& island) {
     const auto named = [&](const char* name) {
@@ -389,6 +476,22 @@ struct GroundColors {
   Vec3 grass, grassLight, sand, sandLight, sandWet, path, cobble;
 };
 
+// Boards along x, each of its own shade, with dark seams between them and joints staggered from row to row.
+Vec3 DeckColor(const GroundColors& colors, float plank, Vec2 p) {
+  constexpr float kBoardLength = 2.6f;
+  const int row = static_cast<int>(std::floor(p.y / plank));
+  const float along = p.x + Lattice(row, 0, 21) * kBoardLength;
+  const int board = static_cast<int>(std::floor(along / kBoardLength));
+  Vec3 wood = Mix(colors.sand, colors.sandLight, Lattice(row, board, 22));
+  wood *= 0.95f + 0.08f * ValueNoise(Vec2(p.x * 0.9f, p.y * 14), 23);
+  const float across = p.y / plank - static_cast<float>(row);
+  const float seam = std::min(across, 1 - across) * plank;
+  const float joint = std::abs(along - (static_cast<float>(board) + 0.5f) * kBoardLength);
+  const float dark = std::max(1 - Smoothstep(0.01f, 0.035f, seam),
+                              Smoothstep(kBoardLength / 2 - 0.025f, kBoardLength / 2 - 0.005f, joint));
+  return Mix(wood, colors.sandWet, 0.75f * dark);
+}
+
 Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p) {
   const float shore = ShoreDistance(island.shore, p);
   const float broad = Fbm(p * 0.18f, 1), fine = Fbm(p * 1.9f, 2),
@@ -396,6 +499,7 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
 
   Vec3 color = Mix(colors.sand, colors.sandLight, Smoothstep(0.35f, 0.7f, broad));
   color *= 0.985f + 0.03f * grain;  // a grain a texel fine, too small to read as a pattern
+  if (island.deckPlank > 0) color = DeckColor(colors, island.deckPlank, p);
   const float wet = 1 - Smoothstep(0.2f, 1.4f, shore + (fine - 0.5f) * 0.7f);
   color = Mix(color, colors.sandWet, wet);
 
@@ -432,6 +536,18 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
         glm::min(Mix(colors.path, colors.cobble, 0.6f + 0.3f * ((stone.id & 0xFF) / 255.f)), Vec3(1));
     const Vec3 laid = Mix(colors.path * 0.95f, stoneColor, Smoothstep(0.025f, 0.1f, stone.edge));
     color = Mix(color, laid, track * (1 - paving));
+  }
+
+  // Lamps light the boards round them, warmest at their foot.
+  float lit = 0;
+  if (!island.deckLight.empty()) {
+    constexpr float kReach = 5.5f;
+    for (const IslandLayout::Prop& prop : island.props) {
+      if (prop.model != island.deckLight) continue;
+      const float d = glm::distance(XZ(prop.position), p);
+      if (d < kReach) lit = std::max(lit, 1 - Smoothstep(0, kReach, d));
+    }
+    color = Mix(color * 0.86f, glm::min(color * 1.18f + Vec3(0.06f, 0.04f, 0), Vec3(1)), lit);
   }
 
   float patch = 0;

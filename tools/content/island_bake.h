@@ -37,6 +37,17 @@
 //   object 0 fence at=10,12 turn=90
 //   character 55 at=15,32 face=0         face is a direction code; enable=0 places it switched off
 //   cells 45,5 9,21                      cells that scripts send characters to, which must be walkable
+//
+// The old ship is an island of rooms. Its walls are laid from metre pieces along the lines given, with a
+// gap wherever a door stands; the doors, chests and gate are worked by the game at their spots.
+//
+//   deck plank=0.5 light=ship_lantern    the floor is boards this wide, running along x, instead of sand,
+//                                        and warm light pools round every prop of the light= model
+//   room 0 -23,17 -11.75,27              a room's corners; spots "room0" (its middle), "room0_corner"
+//   wall -23,27 22,27 22,-13             a wall of "ship_wall" pieces (piece= another model)
+//   door 16 at=-11.75,24.5 turn=90       spot "door16", turned from the room it opens from to the next
+//   chest at=-8,22 turn=180              spot "chest0", "chest1" ... in file order
+//   gate at=-21,24 turn=90               the way out: its model and the spot "gate"
 namespace squeeze::content {
 
 struct IslandSource {
@@ -93,6 +104,31 @@ struct IslandSource {
   std::vector<Marked> boxes;
   std::vector<Marked> boards;
   int objectCount = 0;
+
+  // The old ship's rooms, doors, chests and gate.
+  struct Room {
+    Place place;
+    int index = 0;
+    Vec2 min, max;
+  };
+  struct Door {
+    Place place;
+    int index = 0;
+    Vec2 at;
+    float heading = 0;
+  };
+  struct Wall {
+    Place place;
+    std::vector<Vec2> points;
+  };
+  std::vector<Room> rooms;
+  std::vector<Door> doors;
+  std::vector<Wall> walls;
+  std::vector<Marked> chests;
+  std::vector<Marked> gates;
+  // Boards this wide make the floor, or 0 for sand; the props of `deckLight` shine on it.
+  float deckPlank = 0;
+  std::string deckLight;
 };
 
 // Models are read for their footprints and solids.
@@ -132,6 +168,10 @@ struct TableRows {
 };
 // Fails at the first box or board without a row; only the captain's diary box has none.
 void CheckRows(const IslandSource& island, const TableRows& rows);
+// Fails at the first room, door, chest or gate that breaks the old ship's plan: every room and door once,
+// each door between the rooms the plan gives it and on a wall, the gate and the avatar in the first room,
+// and the captain's diary the only box, in its room. Islands without rooms pass.
+void CheckShip(const IslandSource& island);
 // The area's placement file: a line a character, its fields separated by '*'.
 std::string PlacementFile(const IslandSource& island);
 

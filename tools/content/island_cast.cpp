@@ -3,6 +3,7 @@
 #include "content/island_bake.h"
 #include "islands/island_grid.h"
 #include "islands/island_table.h"
+#include "islands/old_ship_plan.h"
 
 namespace squeeze::content {
 namespace {
@@ -148,6 +149,78 @@ void CheckRows(const IslandSource& island, const TableRows& rows) {
     if (!rows.boards.contains(board.index))
       board.place.Fail("board {} has no row in content/tables/informationboard.txt", board.index);
   }
+}
+
+namespace {
+
+// How far either side of a door the checker looks for its rooms.
+constexpr float kDoorSide = 1.2f;
+constexpr float kOnWall = 0.3f;
+
+int RoomAt(const IslandSource& island, Vec2 point) {
+  for (const IslandSource::Room& room : island.rooms)
+    if (point.x > room.min.x && point.x < room.max.x && point.y > room.min.y && point.y < room.max.y)
+      return room.index;
+  return -1;
+}
+
+float WallDistance(const IslandSource& island, Vec2 point) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const IslandSource::Wall& wall : island.walls) {
+    const Vec2 a = wall.points[0], b = wall.points[1], ab = b - a;
+    const float t = Clamp01(glm::dot(point - a, ab) / glm::dot(ab, ab));
+    nearest = std::min(nearest, glm::distance(point, a + ab * t));
+  }
+  return nearest;
+}
+
+}  // namespace
+
+void CheckShip(const IslandSource& island) {
+  if (island.rooms.empty() && island.doors.empty()) return;
+  const Place whole{.file = island.name};
+  std::set<int> rooms, doors;
+  for (const IslandSource::Room& room : island.rooms) {
+    if (room.index < 0 || room.index >= OldShipPlan::kRoomCount)
+      room.place.Fail("the old ship has rooms 0 to {}, not {}", OldShipPlan::kRoomCount - 1, room.index);
+    if (!rooms.insert(room.index).second) room.place.Fail("room {} is written twice", room.index);
+  }
+  if (static_cast<int>(rooms.size()) != OldShipPlan::kRoomCount)
+    whole.Fail("the old ship has {} rooms, and the plan {}", rooms.size(), OldShipPlan::kRoomCount);
+  for (const IslandSource::Door& door : island.doors) {
+    if (!OldShipPlan::IsDoor(door.index))
+      door.place.Fail("the old ship's doors are {} to {}, not {}", OldShipPlan::kFirstDoor,
+                      OldShipPlan::kLastDoor, door.index);
+    if (!doors.insert(door.index).second) door.place.Fail("door {} is written twice", door.index);
+    const float turn = glm::radians(door.heading);
+    const Vec2 ahead(std::sin(turn), std::cos(turn));
+    const int from = RoomAt(island, door.at - ahead * kDoorSide),
+              into = RoomAt(island, door.at + ahead * kDoorSide);
+    if (from != OldShipPlan::FromRoom(door.index) || into != OldShipPlan::IntoRoom(door.index))
+      door.place.Fail("door {} leads from room {} into room {}, where the plan has it from {} into {}",
+                      door.index, from, into, OldShipPlan::FromRoom(door.index),
+                      OldShipPlan::IntoRoom(door.index));
+    if (WallDistance(island, door.at) > kOnWall) door.place.Fail("door {} stands in no wall", door.index);
+  }
+  if (static_cast<int>(doors.size()) != OldShipPlan::kDoorCount)
+    whole.Fail("the old ship has {} doors, and the plan {}", doors.size(), OldShipPlan::kDoorCount);
+  if (island.gates.size() != 1) whole.Fail("the old ship has one gate out, not {}", island.gates.size());
+  if (RoomAt(island, island.gates[0].at) != OldShipPlan::kStartRoom)
+    island.gates[0].place.Fail("the gate out stands outside room {}", OldShipPlan::kStartRoom);
+  for (const IslandSource::Marked& chest : island.chests)
+    if (RoomAt(island, chest.at) < 0) chest.place.Fail("a chest stands in no room");
+  for (const IslandSource::Marked& box : island.boxes) {
+    if (box.index != kDiaryBox)
+      box.place.Fail("the old ship holds only the captain's diary, box {}", kDiaryBox);
+    if (RoomAt(island, box.at) != OldShipPlan::kDiaryRoom)
+      box.place.Fail("the captain's diary lies outside room {}", OldShipPlan::kDiaryRoom);
+  }
+  if (island.boxes.size() != 1)
+    whole.Fail("the old ship holds the captain's diary once, not {} boxes", island.boxes.size());
+  for (const IslandSource::Character& character : island.characters)
+    if (character.index == kPlayer &&
+        RoomAt(island, CellPosition(island, character.cell.x, character.cell.y)) != OldShipPlan::kStartRoom)
+      character.cell.place.Fail("the avatar arrives outside room {}", OldShipPlan::kStartRoom);
 }
 
 std::string PlacementFile(const IslandSource& island) {

@@ -33,6 +33,7 @@ void AddIslands(Build& build) {
       const IslandSource island = ReadIsland(ReadSource(file), name, sources->palette, sources->library);
       CheckStands(island);
       CheckRows(island, {ReadIndexes(boxTable, "box"), ReadIndexes(boardTable, "board")});
+      CheckShip(island);
       const std::string prefix = "Islands/" + name + "/";
       Products products = {
           {prefix + "layout.bin", Pack(MakeLayout(island))},

@@ -329,8 +329,9 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
     }
   }
   if (iAreaIndex == IslandTable::kOldShip) BuildOldShip(root, view);
-  // Awake once it is whole, so that the area manager binds a complete island.
-  registry.SetActive(true);
+  // Awake once it is whole, so that the area manager binds a complete island. The old ship keeps none: the
+  // home island's records stay bound to nothing while the player is aboard.
+  registry.SetActive(iAreaIndex != IslandTable::kOldShip);
 }
 
 void RegisterIslandScenes() {

@@ -9,7 +9,9 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "field/characters/character_order.h"
+#include "field/characters/citizen_manager.h"
 #include "islands/island_grid.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
@@ -104,6 +106,12 @@ void CharacterNpc::SetMove(const Vec3& vecTarget, float fStoppingDistance) {
   _navigation->SetStopped(false);
   _navigation->stoppingDistance = fStoppingDistance;
   _navigation->SetDestination(vecTarget);
+}
+
+void CharacterNpc::SetCitizen(const Vec3& vecTarget) {
+  _eState = E_CHARACTER_STATE::CITIZEN;
+  SetMove(vecTarget, 0.4f);
+  _timer = 0;
 }
 
 void CharacterNpc::SetCustomer(const Vec3& vecTarget, int iOrder, Action<int> actionWaitCallback,
@@ -327,6 +335,18 @@ void CharacterNpc::OnUpdate() {
       break;
     case E_CHARACTER_STATE::MOVE:
       if (_navigation && _navigation->IsEnabled() && HasArrived(*_navigation)) MoveEnd();
+      break;
+    case E_CHARACTER_STATE::CITIZEN:
+      // A paused stand game holds the passer-by's clock too.
+      if (_navigation && _navigation->IsStopped()) return;
+      _timer += Time::Delta();
+      if (_timer > kCitizenSeconds || glm::distance(Self().Position(), _vecTarget) < kCitizenArrival) {
+        if (CitizenManager* street = CitizenManager::_this.Get())
+          street->DestroyCitizen(*this);
+        else
+          Self().Destroy();
+        return;
+      }
       break;
     case E_CHARACTER_STATE::CUSTOMER:
     case E_CHARACTER_STATE::REALIGN:

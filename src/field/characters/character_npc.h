@@ -36,6 +36,9 @@ class CharacterNpc : public Character {
   // The longest wait before a fidget, standing on the island and waiting in a queue.
   static constexpr float kIdleBound = 14;
   static constexpr float kOrderIdleBound = 6;
+  // A passer-by leaves this close to the end of its walk, or after this long on the way.
+  static constexpr float kCitizenArrival = 0.5f;
+  static constexpr float kCitizenSeconds = 10;
 
   void DisableUI() override;
   void Enable(bool bEnable) override;
@@ -50,6 +53,8 @@ class CharacterNpc : public Character {
   void DisableCollider() override;
   void MoveEndMaingamePause() override;
   void MoveMaingamePlay() override;
+  // Walks across a stand's street as a passer-by, and is gone at the far end.
+  void SetCitizen(const Vec3& vecTarget) override;
   // Joins a stand's queue: walks to its place, shows its order, and on arrival faces the seller and calls
   // actionWaitCallback once with its attribute.
   void SetCustomer(const Vec3& vecTarget, int iOrder, Action<int> actionWaitCallback, int iAttribute,

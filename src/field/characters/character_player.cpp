@@ -3,11 +3,14 @@
 #include "core/game_data_manager.h"
 #include "core/tables/game_data_define.h"
 #include "core/util/utility.h"
+#include "engine/animation/motion.h"
 #include "engine/animation/particles.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/sprite.h"
 #include "field/characters/character_npc.h"
 #include "field/control/camera_follow_manager.h"
 #include "field/stand/area_sell_point.h"
@@ -250,6 +253,21 @@ void CharacterPlayer::TriggerOut() {
   _listTriggerEnterNPC.clear();
   if (_sellPoint) _sellPoint->DisableUiMenu();
   _sellPoint = nullptr;
+}
+
+void CharacterPlayer::EnableTextBalloon() {
+  constexpr float kHeight = 3.3f, kPixelsPerMetre = 55, kShownFor = 1.4f;
+  if (_goTextBalloon) _goTextBalloon->Destroy();
+  Object& balloon = Self().AddChild("balloon", {0, kHeight, 0});
+  balloon.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = kPixelsPerMetre;
+  balloon.AddChild("back").Add<ui::Sprite>("ui/talk").SetSize({96, 86});
+  ui::Sprite& lock = balloon.AddChild("lock", {0, 6, 0}).Add<ui::Sprite>("field/lock");
+  lock.SetSize({52, 52});
+  lock.SetDepth(1);
+  balloon.SetLocalScale(0.4f);
+  Motion::Scale(balloon, 1, 0.25f, Ease::OutBack);
+  balloon.DestroyAfter(kShownFor);
+  _goTextBalloon = balloon;
 }
 
 void CharacterPlayer::EnableGravity(bool bGravity) {

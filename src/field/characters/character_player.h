@@ -56,6 +56,8 @@ class CharacterPlayer : public Character {
   void TalkRotationNpc();
   void InitTalkRotationNpc();
   void StopMoveParticle();
+  // A balloon with a lock over the head, for a way that stays shut; it goes again by itself.
+  void EnableTextBalloon();
   bool IsPlayAnimation() const { return _bPlayAnimation; }
 
   Ref<Body> _rigidbodyPlayer;
@@ -81,6 +83,7 @@ class CharacterPlayer : public Character {
   void PlayMoveParticle();
 
   bool _bPlayAnimation = false;
+  Ref<Object> _goTextBalloon;
   Ref<CharacterNpc> _characterNpc;
   std::vector<Ref<CharacterNpc>> _listTriggerEnterNPC;
 };

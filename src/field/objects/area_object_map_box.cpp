@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "field/objects/pop_in_button.h"
+#include "field/old_ship/fruit_old_ship_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/toast_manager.h"
 
@@ -85,8 +86,10 @@ void AreaObjectMapBox::ButtonMapBox() {
   }
   if (_iMapBoxIndex == kDiaryBox) {
     Take();
-    inventory.Insert(kDiaryItem, 1);
-    // TODO: tell the old ship that the diary is found and run its script (2230, scene 109), once both exist.
+    if (FruitOldShipManager::_this)
+      FruitOldShipManager::_this->DiaryFound();
+    else
+      inventory.Insert(kDiaryItem, 1);
   }
 }
 

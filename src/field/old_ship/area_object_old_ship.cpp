@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "field/objects/pop_in_button.h"
+#include "field/old_ship/fruit_old_ship_manager.h"
+#include "shell/hud/main_00.h"
 
 namespace squeeze {
 namespace {
@@ -46,8 +48,8 @@ void AreaObjectOldShip::TriggerEnable(bool bEnable) {
 }
 
 void AreaObjectOldShip::OnTriggerEnter(Collider& /*other*/) {
-  // TODO: not once the diary has been found in this visit, when the old ship's manager exists.
-  if (_goButton && IsQuestUnderWay()) PopInButton::Show(*_goButton, _vecButtonSize);
+  const bool found = FruitOldShipManager::_this && FruitOldShipManager::_this->GetCaptainsDiary();
+  if (_goButton && !found && IsQuestUnderWay()) PopInButton::Show(*_goButton, _vecButtonSize);
 }
 
 void AreaObjectOldShip::OnTriggerExit(Collider& /*other*/) {
@@ -55,8 +57,11 @@ void AreaObjectOldShip::OnTriggerExit(Collider& /*other*/) {
 }
 
 void AreaObjectOldShip::ButtonOldShip() {
-  // TODO: refuse over the interface, during a cut-in, a mini-game or a menu, and otherwise go aboard through
-  // the old ship's manager, once those exist.
+  // TODO: refuse also during a cut-in or a mini-game, once they exist. The button itself is on the interface,
+  // so a press always lies over it: what counts is a main-screen menu being open.
+  if (main_00::_this && main_00::_this->IsGameUI()) return;
+  FruitOldShipManager* ship = FruitOldShipManager::_this.Get();
+  if (ship && !ship->GetCaptainsDiary()) ship->FruitOldShipIn();
 }
 
 }  // namespace squeeze

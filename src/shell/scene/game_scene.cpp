@@ -9,10 +9,12 @@
 #include "field/area/area_manager.h"
 #include "field/characters/cast_templates.h"
 #include "field/characters/character_player.h"
+#include "field/characters/citizen_manager.h"
 #include "field/control/field_view.h"
 #include "field/control/player_control.h"
 #include "field/maps/manager_take_on_00.h"
 #include "field/maps/menu_island_map_00.h"
+#include "field/old_ship/old_ship_scene.h"
 #include "field/services/services_scene.h"
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
@@ -39,6 +41,7 @@ void BuildGameScene(Object& root) {
   EventCharacterManager& cast = AddEventCharacterManager(managers, root);
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
   areas._viewport = &root.AddChild("viewport");
+  managers.AddChild("CitizenManager").Add<CitizenManager>();
 
   CharacterPlayer& avatar = *cast._player->Self().Find<CharacterPlayer>();
   AddFieldCamera(root, avatar.Self());
@@ -51,6 +54,7 @@ void BuildGameScene(Object& root) {
   AddGameMenus(interface);
   AddIslandMap(interface);
   AddManagerHiring(interface);
+  AddFruitOldShipManager(managers, interface);
   AddPopupManager(interface);
   AddToastManager(interface);
   AddBuildingFunctionManager(managers, interface);

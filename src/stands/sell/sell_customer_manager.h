@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace squeeze {
+
+// The characters of a stand game's queue and the bag they are drawn from.
+// TODO: the queue, the results and the bag of the island's characters; until the stand games exist the bag
+// is empty and every draw gives character 0.
+class SellCustomerManager : public Component {
+ public:
+  static inline Ref<SellCustomerManager> _this;
+
+  int GetCustomerIndex() { return 0; }
+
+ private:
+  void OnCreated() override { _this = this; }
+};
+
+}  // namespace squeeze
