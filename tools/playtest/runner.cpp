@@ -26,6 +26,7 @@
 #include "server/account/login_manager.h"
 #include "server/services/server_address.h"
 #include "server/services/torvane_define.h"
+#include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
 #include "shell/title/title_managers.h"
 
@@ -151,7 +152,16 @@ void Runner::StartOnIsland(int island) {
   if (_options.hp >= 0) data.SetHp(_options.hp);
   if (_options.day > 0) data.SetDay(_options.day);
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
-  if (_options.edits.empty()) return;
+  if (!_options.edits.empty()) EditNewGame(data);
+  // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
+  // server first names the game server, then the guest signs in there.
+  if (!TorvaneManager::_this) throw Failure("there is no server client here");
+  TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::ISSUE);
+  WaitForTheServer("the server's greeting");
+  Login({});
+}
+
+void Runner::EditNewGame(GameDataManager& data) {
   Json saved = CombinedSave::GetGameDataToJson();
   for (const std::string& edit : _options.edits) {
     const size_t equals = edit.find('=');
@@ -410,11 +420,15 @@ void Runner::Walk(const Command& command) {
 void Runner::Login(const Command&) {
   if (!LoginManager::_this) throw Failure("there is no login here");
   LoginManager::_this->GuestLogin();
+  WaitForTheServer("the login");
+}
+
+void Runner::WaitForTheServer(std::string_view what) {
   // Every reply starts the next request, so the chain is over once nothing has been on the wire for a while.
   const int patience = StepsIn(kDefaultPatience);
   for (int quiet = 0, steps = 0; quiet < StepsIn(0.5f); ++steps) {
     if (steps > patience)
-      throw Failure(fmt::format("the login still talks to the server after {} s", kDefaultPatience));
+      throw Failure(fmt::format("{} still talks to the server after {} s", what, kDefaultPatience));
     const bool busy =
         WWWManager::_this && (WWWManager::_this->IsRequesting() || WWWManager::_this->Waiting());
     quiet = busy ? 0 : quiet + 1;

@@ -15,6 +15,10 @@ namespace squeeze::backend {
 class Server;
 }
 
+namespace squeeze {
+class GameDataManager;
+}
+
 namespace squeeze::playtest {
 
 struct RunOptions {
@@ -54,6 +58,10 @@ class Runner {
   void Launch();
   // Makes and saves the new game that `island` asks for, with the managers that the title would make.
   void StartOnIsland(int island);
+  // Writes `edits` into the new game's save and reads it back.
+  void EditNewGame(GameDataManager& data);
+  // Steps until nothing has been on the wire for a while; `what` names the talk in the failure.
+  void WaitForTheServer(std::string_view what);
   // One step of the game. Any fault that it reports fails the run.
   void Step();
   void StepFor(float seconds);
