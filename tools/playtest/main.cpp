@@ -27,6 +27,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 999));
   app.add_option("--day", options.day, "With --island: the day the new game has reached")
       ->check(CLI::Range(1, 999));
+  app.add_option("--cp", options.cp, "With --island: the CP the new game holds")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--gold", options.gold, "With --island: the gold the new game holds")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--quest", options.quests,
+                 "With --island: put a quest of the new game in a state, QUEST:STATE");
   app.add_option("--edit", options.edits,
                  "With --island: change the new game first, /json/pointer=value into its save as stored");
   app.add_option("script", script, "The script; - reads standard input")->required();

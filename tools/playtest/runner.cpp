@@ -1,6 +1,7 @@
 #include "playtest/runner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -151,6 +152,15 @@ void Runner::StartOnIsland(int island) {
   for (int index : _options.awake) Awaken(data.GetMapData(island), island, index);
   if (_options.hp >= 0) data.SetHp(_options.hp);
   if (_options.day > 0) data.SetDay(_options.day);
+  if (_options.cp >= 0) data.SetCp(_options.cp);
+  if (_options.gold >= 0) data.SetGold(_options.gold);
+  for (const std::string& quest : _options.quests) {
+    int number = 0, state = 0;
+    QuestData* record =
+        std::sscanf(quest.c_str(), "%d:%d", &number, &state) == 2 ? data.GetQuestData(number) : nullptr;
+    if (!record) throw Failure(fmt::format("{} names no quest of a new game as QUEST:STATE", quest));
+    record->_eQuestState = static_cast<E_QUEST_STATE>(state);
+  }
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
   // A guest of the game's server, as the title would have made it, so that the island's saves go up: the

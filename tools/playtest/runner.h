@@ -38,6 +38,11 @@ struct RunOptions {
   int hp = -1;
   // The day the new game has reached; the first when 0.
   int day = 0;
+  // The CP and gold the new game holds; -1 keeps a new game's.
+  int cp = -1;
+  int gold = -1;
+  // Quests of the new game put in a state, "QUEST:STATE" ("22:4" has quest 22 under way).
+  std::vector<std::string> quests;
   // Changes to that new game before it starts, "/json/pointer=value" into its save as stored.
   std::vector<std::string> edits;
 };
