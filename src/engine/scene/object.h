@@ -179,4 +179,9 @@ List<Ref<T>> Object::FindAllBelow() {
   return all;
 }
 
+// Shows or hides an object that may be missing or gone.
+inline void Show(const Ref<Object>& object, bool show) {
+  if (object) object->SetActive(show);
+}
+
 }  // namespace squeeze

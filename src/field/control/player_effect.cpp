@@ -18,10 +18,6 @@ const Vec3 kPanelScale{0.015f, 0.015f, 1};
 // The port's bar slides left from here as the hull empties.
 constexpr float kPortBarShift = 110;
 
-void Show(const Ref<Object>& object, bool bShow) {
-  if (object) object->SetActive(bShow);
-}
-
 // A bar of `full` width cut to the share, anchored at its centre at `x`.
 void SetBar(const Ref<ui::Sprite>& bar, float full, float share, float x) {
   if (!bar) return;

@@ -18,10 +18,6 @@ namespace {
 constexpr int kManagerLayer = 45;
 constexpr int kManagerCanvas = 12;
 
-void Show(const Ref<Object>& object, bool bShow) {
-  if (object) object->SetActive(bShow);
-}
-
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }

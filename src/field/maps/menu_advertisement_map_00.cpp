@@ -19,10 +19,6 @@
 namespace squeeze {
 namespace {
 
-void Show(const Ref<Object>& object, bool bShow) {
-  if (object) object->SetActive(bShow);
-}
-
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
 
 }  // namespace

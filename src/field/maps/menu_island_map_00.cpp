@@ -11,14 +11,6 @@
 #include "shell/theme/theme.h"
 
 namespace squeeze {
-namespace {
-
-void Show(const Ref<Object>& object, bool bShow) {
-  if (object) object->SetActive(bShow);
-}
-
-}  // namespace
-
 MapSellPoint* menu_island_map_00::Record(int iPosition) const {
   if (!GameDataManager::_this) return nullptr;
   std::vector<MapSellPoint>& points = GameDataManager::_this->GetMapData(_iAreaIndex)._listSellPoint;

@@ -27,10 +27,6 @@ constexpr Vec2 kInfoAt{0, -262};
 constexpr float kIconSize = 64;
 constexpr int kMapCanvas = 10;
 
-void Show(const Ref<Object>& object, bool bShow) {
-  if (object) object->SetActive(bShow);
-}
-
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
 
 // A picture with a line of text beside it, for the panel.

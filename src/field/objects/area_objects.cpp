@@ -12,10 +12,6 @@
 namespace squeeze {
 namespace {
 
-void Show(const Ref<Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-
 template <class T>
 void Switch(const Ref<T>& component, bool enabled) {
   if (component) component->SetEnabled(enabled);

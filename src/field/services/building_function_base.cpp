@@ -21,10 +21,6 @@
 namespace squeeze {
 namespace {
 
-void Show(const Ref<Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-
 template <class T>
 void ShowScreen(const Ref<T>& screen, bool show) {
   if (screen) screen->Self().SetActive(show);

@@ -26,10 +26,6 @@ int PriceSprite(int iPriceType) {
   return std::clamp(iPriceType - 1, 0, kLast);
 }
 
-void Show(const Ref<Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-
 }  // namespace
 
 void CharacterBuildingUI::PlaceLabel(const std::string& str, const Vec3& vec, bool bBesidePrice) {

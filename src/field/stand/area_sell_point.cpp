@@ -21,10 +21,6 @@
 namespace squeeze {
 namespace {
 
-void Show(const Ref<Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
 
 // A refusal or a question, as a pair of game texts.

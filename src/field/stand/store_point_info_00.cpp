@@ -12,10 +12,6 @@
 namespace squeeze {
 namespace {
 
-void Show(const Ref<Object>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-
 void Write(const Ref<ui::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }

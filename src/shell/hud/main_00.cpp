@@ -34,10 +34,6 @@ constexpr float kBlinkChange = 0.1f;
 // Ingredients 0..3 serve the juice stand, 4..6 the waffle stand, which the story opens later.
 constexpr int kJuiceIngredients = 4;
 
-void Show(const Ref<Object>& object, bool bShow) {
-  if (object) object->SetActive(bShow);
-}
-
 void SetText(const Ref<ui::Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }

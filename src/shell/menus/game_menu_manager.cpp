@@ -19,10 +19,6 @@ namespace {
 constexpr int kMenuCanvas = 8;
 constexpr int kMenuLayer = 1;
 
-void Show(const Ref<Object>& object, bool bShow) {
-  if (object) object->SetActive(bShow);
-}
-
 }  // namespace
 
 void GameMenuBase::ShowFrame() {

@@ -29,10 +29,6 @@ namespace {
 constexpr float kSlide = 200;
 constexpr float kSlideSeconds = 0.2f;
 
-void Show(const Ref<Object>& object, bool bShow) {
-  if (object) object->SetActive(bShow);
-}
-
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
