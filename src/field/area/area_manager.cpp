@@ -143,8 +143,9 @@ void AreaManager::SaveGameData() {
 }
 
 void AreaManager::SaveCharacters(GameDataManager& data) const {
+  // Before the island's people are placed there is nobody to write, and the saved ones stay.
   EventCharacterManager* cast = EventCharacterManager::_this.Get();
-  if (!cast) return;
+  if (!cast || cast->GetCharacterList().empty()) return;
   const int island = MappedIsland();
   // The home island's placement puts the avatar back at the harbour for a load that is not a saved one.
   if (island == 0)
