@@ -19,10 +19,13 @@
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_quest_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
+#include "story/quests/quest_manager.h"
+#include "story/quests/quest_notification.h"
 
 namespace squeeze {
 
@@ -42,6 +45,8 @@ void BuildGameScene(Object& root) {
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
   areas._viewport = &root.AddChild("viewport");
   managers.AddChild("CitizenManager").Add<CitizenManager>();
+  managers.AddChild("QuestManager").Add<QuestManager>();
+  managers.AddChild("QuestNotificationManager").Add<QuestNotificationManager>();
 
   CharacterPlayer& avatar = *cast._player->Self().Find<CharacterPlayer>();
   AddFieldCamera(root, avatar.Self());
@@ -55,6 +60,7 @@ void BuildGameScene(Object& root) {
   AddIslandMap(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
+  AddPopupQuestManager(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
   AddBuildingFunctionManager(managers, interface);
