@@ -17,6 +17,7 @@
 #include "field/stand/store_point_info_00.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "story/quests/quest_manager.h"
 
 namespace squeeze {
 namespace {
@@ -319,7 +320,7 @@ void AreaSellPoint::ButtonResult(int iResult) {
   const int price = record->_bChainStore && !special ? kManagerCost : _iBranchCost;
   if (!bag.IsCp(price)) {
     PopupOk("cp_shortage", {});
-    // TODO: the quest progress check, once the quest rules exist.
+    if (QuestManager::_this) QuestManager::_this->ProgressCheck();
     return EnableUiMenu();
   }
   bag.UseCp(-price);
