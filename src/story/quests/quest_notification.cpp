@@ -79,7 +79,7 @@ bool QuestNotification::Enable(E_QUEST_STATE eQuestState, int iOption) {
 void QuestNotification::Disable() { Hide(); }
 
 QuestNotification& AddQuestNotification(Object& overhead) {
-  Object& mark = overhead.AddChild("quest", {0, 150, 0});
+  Object& mark = overhead.AddChild("quest", {0, 50, 0});
   QuestNotification& notification = mark.Add<QuestNotification>();
   Object& container = mark.AddChild("mark");
   notification._imageQuestNotification = container;
