@@ -20,6 +20,7 @@
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
+#include "shell/popups/special_popups.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
@@ -61,6 +62,9 @@ void BuildGameScene(Object& root) {
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
   AddPopupQuestManager(interface);
+  AddPopupGiftAccept(interface);
+  AddPopupManagerAccept(interface);
+  AddPopupItemManager(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
   AddBuildingFunctionManager(managers, interface);
