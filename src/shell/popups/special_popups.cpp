@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data_manager.h"
 #include "core/rules/inventory_manager.h"
+#include "core/rules/user_info_manager.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/item_info_manager.h"
 #include "core/util/function_manager.h"
 #include "core/util/utility.h"
 #include "engine/ui/canvas.h"
+#include "field/area/area_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -176,6 +179,30 @@ void PopupItemManager::ButtonClose() {
   Close(_tween, _action);
 }
 
+// ---- Popularity
+
+void PopupEtcManager::OnDestroyed() {
+  if (_this == this) _this = {};
+}
+
+void PopupEtcManager::EnableStarPopup(int iIncreasedPop, Action<> actionStop, int iSellPointIndex,
+                                      int iLeftCustomerCount) {
+  // TODO: when the gain raises the island's level, fly the star to the HUD's star of that level first, once
+  // the popularity star popup exists; until then the gain is applied at once either way.
+  if (iSellPointIndex != -1 && AreaManager::_this)
+    AreaManager::_this->SetSellPointCustomerCount(iSellPointIndex, iLeftCustomerCount);
+  if (UserInfoManager::_this && GameDataManager::_this)
+    UserInfoManager::_this->UsePopularity(GameDataManager::_this->GetAreaIndex(), iIncreasedPop);
+  _actionStarStop = std::move(actionStop);
+  DisableStarPopup();
+}
+
+void PopupEtcManager::DisableStarPopup() {
+  Action<> stop = std::move(_actionStarStop);
+  _actionStarStop = {};
+  if (stop) stop();
+}
+
 // ---- Building them
 
 PopupGiftAccept& AddPopupGiftAccept(Object& parent) {
@@ -208,6 +235,10 @@ PopupManagerAccept& AddPopupManagerAccept(Object& parent) {
   theme::Button(card, "ok", {0, -155}, Texts().GetGameText("btn_ok"), theme::Tone::Green)
       .OnClick(popup, &PopupManagerAccept::ButtonOk);
   return popup;
+}
+
+PopupEtcManager& AddPopupEtcManager(Object& parent) {
+  return parent.AddChild("PopupEtcManager").Add<PopupEtcManager>();
 }
 
 PopupItemManager& AddPopupItemManager(Object& parent) {

@@ -88,9 +88,27 @@ class PopupItemManager : public Component {
   void EnableEnd();
 };
 
+// The popularity a sale or a purchase brings, with the star's flight when it raises the island's level.
+class PopupEtcManager : public Component {
+ public:
+  static inline Ref<PopupEtcManager> _this;
+
+  // A stand's remaining customers are set too, unless its index is -1.
+  void EnableStarPopup(int iIncreasedPop, Action<> actionStop, int iSellPointIndex = -1,
+                       int iLeftCustomerCount = -1);
+  void DisableStarPopup();
+
+  Action<> _actionStarStop;
+
+ private:
+  void OnCreated() override { _this = this; }
+  void OnDestroyed() override;
+};
+
 // Builds the three, hidden, under `parent`.
 PopupGiftAccept& AddPopupGiftAccept(Object& parent);
 PopupManagerAccept& AddPopupManagerAccept(Object& parent);
 PopupItemManager& AddPopupItemManager(Object& parent);
+PopupEtcManager& AddPopupEtcManager(Object& parent);
 
 }  // namespace squeeze

@@ -65,6 +65,7 @@ void BuildGameScene(Object& root) {
   AddPopupGiftAccept(interface);
   AddPopupManagerAccept(interface);
   AddPopupItemManager(interface);
+  AddPopupEtcManager(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
   AddBuildingFunctionManager(managers, interface);
