@@ -9,6 +9,7 @@
 #include "core/tables/item_info_manager.h"
 #include "core/util/function_manager.h"
 #include "core/util/utility.h"
+#include "engine/animation/tween.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_quest_manager.h"
@@ -298,6 +299,7 @@ void quest_pop_00::ButtonNo() { Leave(false, true); }
 
 void quest_pop_00::EnableDeco() {
   Show(_goDeco, true);
+  if (_goDeco) _goDeco->Get<ScaleTween>().Restart();
   if (_goPopup) FunctionManager::ShakeObject(*_goPopup->FindChild("card"), 0.25f, 7);
   AudioManager::This().PlaySound(GameSound::StampGet);
 }
@@ -352,8 +354,10 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
     popup._listReward.push_back(row);
     row.SetActive(false);
   }
-  Object& deco = body.AddChild("deco", {170, 330, 0});
-  deco.Add<ui::Sprite>("ui/quest_stamp").SetSize(Vec2(180));
+  Object& deco = body.AddChild("deco", {225, 400, 0});
+  deco.Add<ui::Sprite>("ui/quest_stamp").SetSize(Vec2(140));
+  // The stamp comes down hard onto the card.
+  deco.Add<ScaleTween>(Vec3(2.2f), Vec3(1), 0.25f, Ease::InCubic);
   deco.SetActive(false);
   popup._goDeco = deco;
   popup._goButtonOk = theme::Button(body, "ok", {0, -430}, texts.GetGameText("btn_ok"), theme::Tone::Green)
