@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace squeeze {
+
+// The story's event scripts.
+// TODO: run the event scripts; until then no event ever runs.
+class GameEventManager : public Component {
+ public:
+  static inline Ref<GameEventManager> _this;
+
+  bool IsEvent() const { return false; }
+  // True while an event runs in this scene.
+  static bool Running() { return _this && _this->IsEvent(); }
+};
+
+}  // namespace squeeze
