@@ -26,6 +26,7 @@
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
 #include "story/quests/quest_manager.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -386,7 +387,7 @@ void main_00::ButtonGold() {
 
 void main_00::ButtonQuest() {
   AudioManager::This().PlaySound(GameSound::MenuSelect);
-  if (FieldServicesRefused()) return;
+  if (FieldServicesRefused() || GameEventManager::Running()) return;
   StopAvatar();
   if (PopupQuestManager::_this) PopupQuestManager::_this->OpenQuestList();
 }

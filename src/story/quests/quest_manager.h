@@ -5,6 +5,8 @@
 #include "core/save/game_data.h"
 #include "core/tables/quest_info_manager.h"
 #include "engine/scene/component.h"
+#include "shell/popups/popup_quest_manager.h"
+#include "story/quests/quest_notification.h"
 
 namespace squeeze {
 

@@ -10,6 +10,7 @@
 #include "field/characters/character.h"
 #include "islands/island_table.h"
 #include "story/quests/quest_manager.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
 
 namespace squeeze {
@@ -127,7 +128,8 @@ void QuestNotificationManager::Mark(int iCharacterIndex, int iOnly, E_QUEST_STAT
 
 void QuestNotificationManager::CheckQuestNotification(int iCharacterIndex) {
   if (AreaManager::_this) _iAreaIndex = AreaManager::_this->GetAreaIndex();
-  if (!GameDataManager::_this) return;
+  // The end of an event refreshes them all.
+  if (GameEventManager::Running() || !GameDataManager::_this) return;
   for (const QuestData* quest : GameDataManager::_this->GetQuestDataOrderByDescendingAccomplish()) {
     const QuestInfo* info = QuestManager::Info(*quest);
     if (!info) continue;
@@ -149,7 +151,8 @@ void QuestNotificationManager::CheckQuestNotification(int iCharacterIndex) {
 
 void QuestNotificationManager::CheckQuestNotificationAfterGame() {
   if (AreaManager::_this) _iAreaIndex = AreaManager::_this->GetAreaIndex();
-  if (!GameDataManager::_this) return;
+  // The end of an event refreshes them all.
+  if (GameEventManager::Running() || !GameDataManager::_this) return;
   for (const QuestData* quest : GameDataManager::_this->GetQuestDataByState(E_QUEST_STATE::_1_ACCOMPLISH))
     if (const QuestInfo* info = QuestManager::Info(*quest))
       Mark(CharacterIndex(info->_strRewardNpc), -1, E_QUEST_STATE::_1_ACCOMPLISH, 0);
