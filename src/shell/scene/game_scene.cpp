@@ -23,6 +23,7 @@
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
+#include "story/stage/event_stage.h"
 
 namespace squeeze {
 
@@ -55,6 +56,7 @@ void BuildGameScene(Object& root) {
   AddIslandMap(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
+  AddEventStage(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
   AddBuildingFunctionManager(managers, interface);
