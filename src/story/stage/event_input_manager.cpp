@@ -54,13 +54,9 @@ std::string EventInputManager::Filter(std::string_view text, CharacterSet set) {
   return EncodeUtf8(kept);
 }
 
-void EventInputManager::OnStart() {
-  for (auto [field, limit] :
-       {std::pair{_Input.Get(), kNameLimit}, std::pair{_inputManager.Get(), kManagerCodeLimit},
-        std::pair{_inputCoupon.Get(), kCouponLimit}})
-    if (field) field->limit = limit;
-  Disable();
-}
+// The fields take any length: what they keep is cut to their limit after cleaning, so that a pasted code with
+// blanks in it still gives its first letters and digits.
+void EventInputManager::OnStart() { Disable(); }
 
 void EventInputManager::Enable(int iKind, Action<> action, Action<std::string> actionString) {
   if (iKind < PlayerName || iKind > Coupon) return;

@@ -63,14 +63,17 @@ TEST_F(InputTest, AnEmptyEntryIsRefusedAndTheDialogStays) {
 }
 
 TEST_F(InputTest, AManagerCodeIsCutAndHandedOverAndTheDialogPopsItsBackAction) {
-  const std::string pasted = "abCDef123456XY";
+  // Blanks and marks pasted with it do not use up the six places.
+  const std::string pasted = "ab CD-ef 123456XY";
   std::string sent;
   input->Enable(EventInputManager::ManagerCode, {}, {this, [&](std::string code) { sent = code; }});
   Wait(0.1f);
   EXPECT_EQ(back->Count(), 1);
   input->_inputManager->SetValue(pasted);
   input->ButtonOk();
-  EXPECT_EQ(sent, pasted.substr(0, EventInputManager::kManagerCodeLimit));
+  EXPECT_EQ(sent,
+            EventInputManager::Filter(pasted, Set::Code).substr(0, EventInputManager::kManagerCodeLimit));
+  EXPECT_EQ(sent.size(), static_cast<size_t>(EventInputManager::kManagerCodeLimit));
   EXPECT_EQ(back->Count(), 0);
   EXPECT_EQ(input->_inputManager->Value(), "");
 }
