@@ -13,6 +13,7 @@
 #include "field/control/camera_follow_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "story/effects/cut_in_manager.h"
+#include "story/effects/effect_dday.h"
 
 namespace squeeze {
 namespace {
@@ -256,6 +257,13 @@ Routine EventScreenEffectManager::NextDayRoutine(Action<> actionUpdate, Action<>
   ::squeeze::Run(actionEnd);
 }
 
+void EventScreenEffectManager::DdayAnimation(int iDays, Action<> actionFinish) {
+  if (_scrEffectDday)
+    _scrEffectDday->SetDay(iDays, std::move(actionFinish));
+  else
+    ::squeeze::Run(actionFinish);
+}
+
 void EventScreenEffectManager::SetAreaLightAnim() {
   _bLightsCollected = true;
   const List<Ref<Object>> tagged = Scenes::FindTagged("LightAnim");
@@ -314,6 +322,7 @@ EventScreenEffectManager& AddEventScreenEffectManager(Object& parent) {
   fade.SetSize({kScreenSize.x + 40, kScreenSize.y + 40});
   fade.SetTint({0, 0, 0, 0});
   manager._sprFade = fade;
+  manager._scrEffectDday = object.AddChild("dday").Add<EffectDday>();
   return manager;
 }
 

@@ -8,6 +8,7 @@
 namespace squeeze {
 
 class Animator;
+class EffectDday;
 namespace ui {
 class Sprite;
 }
@@ -51,10 +52,15 @@ class EventScreenEffectManager : public Component {
   void FadeOut(int iColor, int iType, Action<> action, bool bSmooth = false);
   void FadeInit();
   bool IsFade() const;
+  // The time counts in units of kDelayUnit, as the scripts write it: 500 is a second.
   void Delay(int iTime, Action<> action);
+  // Seconds would be read as units: a caller converts nothing.
+  void Delay(float, Action<>) = delete;
   void VibrateDevice(int iTime, Action<> action);
   void VibrateCamera(Action<> action);
   void NextDay(Action<> actionUpdate, Action<> actionEnd);
+  // Plays the picture of the days left; the action runs at its end.
+  void DdayAnimation(int iDays, Action<> actionFinish);
   void SetAreaLightAnim();
   void PlayRestLightAnim(bool bState);
 
@@ -64,6 +70,7 @@ class EventScreenEffectManager : public Component {
 
   Ref<ui::Sprite> _sprFade;
   Ref<ScreenEffectMosaic> _scrScreenEffectMosaic;
+  Ref<EffectDday> _scrEffectDday;
   // Played while the day turns: the rest picture; the tutorial's cut-ins lay theirs over it.
   Ref<Object> _goRest;
 
