@@ -97,7 +97,7 @@ void AddTalkWindow(Object& interface) {
   name.SetDepth(4);
   talk._labelName = name;
 
-  ui::Label& text = Words(box, "label", {-10, -8}, {620, 190}, 34);
+  ui::Label& text = Words(box, "label", {-10, -8}, EventTalkManager::kTextBox, EventTalkManager::kTextFont);
   text.SetDepth(3);
   talk._labelText = text;
 

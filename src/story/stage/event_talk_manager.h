@@ -68,6 +68,9 @@ class EventTalkManager : public Component {
   static constexpr float kLowerHeight = -332;
   static constexpr float kLowerShade = 0.5f;
   static constexpr float kFaceSide = 160;
+  // The text's box and size: a line must fit it, wrapped, in every language.
+  static constexpr Vec2 kTextBox{620, 190};
+  static constexpr float kTextFont = 34;
 
   void Enable(bool bKeep, int iWindowAlign, int iFace, int iFaceAlign, std::string_view strCharacter,
               std::string_view strName, std::string_view strText, Action<> action);
