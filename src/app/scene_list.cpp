@@ -8,6 +8,7 @@
 #include "shell/scene/game_scene.h"
 #include "shell/theme/gallery.h"
 #include "shell/title/title_03.h"
+#include "story/stage/talk_gallery.h"
 
 namespace squeeze {
 namespace {
@@ -26,6 +27,8 @@ const std::vector<Entry>& Entries() {
       {kGameScene, BuildGameScene},
       // Every widget of the theme on one page, for looking at.
       {"Scenes/Scene_Theme", BuildThemeGallery},
+      // Every portrait of the talk window, a line a touch.
+      {"Scenes/Scene_Talk", BuildTalkGallery},
   };
   return entries;
 }

@@ -16,6 +16,7 @@
 #include "shell/audio/audio_manager.h"
 #include "story/quests/quest_notification.h"
 #include "story/stage/event_character_manager.h"
+#include "story/stage/event_screen_effect_manager.h"
 
 namespace squeeze {
 namespace {
@@ -74,9 +75,11 @@ void AreaManager::Load(bool bFade, int iAreaIndex, Action<> action, bool bScript
   if (UserInfoManager::_this) UserInfoManager::_this->SetPopularity(IslandTable::Island(iAreaIndex));
   _bFade = bFade;
   _bLoading = true;
-  // TODO: fade out through the story's screen effects, and load at the fade's end; until they exist the
-  // load begins at once, faded or not.
-  if (bFade)
+  // A faded load swaps the island behind black.
+  if (bFade && EventScreenEffectManager::_this)
+    EventScreenEffectManager::_this->FadeOut(0, EventScreenEffectManager::Instant,
+                                             {this, [this] { Load(); }});
+  else if (bFade)
     Load();
   else
     Run(IE_Load(_action, bScript));
@@ -108,8 +111,12 @@ Routine AreaManager::IE_Load(Action<> action, bool bScript) {
 Routine AreaManager::IE_Unload(std::string scene) { co_await Scenes::Unload(scene); }
 
 void AreaManager::Loaded() {
-  // TODO: fade back in through the story's screen effects first, once they exist.
-  if (_bFade) FadeInFinishAfterPort();
+  if (!_bFade) return;
+  if (EventScreenEffectManager::_this)
+    EventScreenEffectManager::_this->FadeIn(0, EventScreenEffectManager::Instant,
+                                            {this, &AreaManager::FadeInFinishAfterPort});
+  else
+    FadeInFinishAfterPort();
 }
 
 void AreaManager::FadeInFinishAfterPort() {

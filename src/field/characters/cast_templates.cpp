@@ -44,7 +44,7 @@ void BuildOverhead(Object& object, Character& character, CharacterNpc* npc) {
   bubble._textTalk = theme::Heading(talk, "dots", {0, 6}, "", {90, 50});
   talk.SetActive(false);
   character._scrCharacterTalk = bubble;
-  character._scrEmotiocon = &overhead.AddChild("emoticon").Add<emoticon_00>();
+  character._scrEmotiocon = &AddEmoticonBubble(overhead);
   character._scrQuestNotification = AddQuestNotification(overhead);
   if (!npc) return;
 

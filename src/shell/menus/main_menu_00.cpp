@@ -22,6 +22,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
+#include "story/stage/event_input_manager.h"
 
 namespace squeeze {
 namespace {
@@ -242,7 +243,8 @@ void main_menu_00::ButtonMail() {
 void main_menu_00::ButtonManagerCode() {
   MenuSelect();
   if (!ServerReachable("server_connect_fail_text_3")) return;
-  // TODO: ask for a friend's code and send it to the server, once the story's code input exists.
+  // TODO: send the code to the server, once manager codes are accepted there.
+  if (EventInputManager::_this) EventInputManager::_this->Enable(EventInputManager::ManagerCode, {});
 }
 
 void main_menu_00::ButtonSetting() {

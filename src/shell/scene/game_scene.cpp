@@ -27,6 +27,7 @@
 #include "shell/title/title_managers.h"
 #include "story/quests/quest_manager.h"
 #include "story/quests/quest_notification.h"
+#include "story/stage/event_stage.h"
 
 namespace squeeze {
 
@@ -66,6 +67,7 @@ void BuildGameScene(Object& root) {
   AddPopupManagerAccept(interface);
   AddPopupItemManager(interface);
   AddPopupEtcManager(interface);
+  AddEventStage(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
   AddBuildingFunctionManager(managers, interface);

@@ -10,6 +10,7 @@
 #include "engine/platform/resources.h"
 #include "field/area/area_manager.h"
 #include "islands/island_grid.h"
+#include "story/stage/event_screen_effect_manager.h"
 
 namespace squeeze {
 namespace {
@@ -111,14 +112,19 @@ void EventCharacterManager::MappingGameDataForScript() {
   }
 }
 
+// Behind a moment of black, so that nobody is seen jumping to their saved place.
 void EventCharacterManager::MappingGameData(Action<> action) {
+  if (EventScreenEffectManager* effects = EventScreenEffectManager::_this.Get())
+    effects->FadeOut(0, EventScreenEffectManager::Instant, {}, true);
   MappingGameDataForScript();
   Run(MapAfterFade(std::move(action)));
 }
 
 Routine EventCharacterManager::MapAfterFade(Action<> action) {
   co_await Seconds(0.1f);
-  action();
+  if (action) action();
+  if (EventScreenEffectManager* effects = EventScreenEffectManager::_this.Get())
+    effects->FadeIn(0, EventScreenEffectManager::Smooth, {});
 }
 
 void EventCharacterManager::SetEnableCharacterIndex() {

@@ -39,7 +39,7 @@ TEST_F(CharacterTest, TurnsToFaceWhomItTalksTo) {
 
 TEST_F(CharacterTest, ALaterEmoticonReplacesOneStillPending) {
   Figure& figure = AddFigure("07.Mina");
-  figure._scrEmotiocon = &figure.Self().AddChild("emoticon").Add<emoticon_00>();
+  figure._scrEmotiocon = &AddEmoticonBubble(figure.Self());
   int first = 0;
   int second = 0;
   figure.StateEmoticonIn(3, {this, [&] { ++first; }});

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace squeeze {
+
+namespace ui {
+class Label;
+class TextField;
+}  // namespace ui
+
+// The text-entry dialogs: the player's name, the franchise's name, a friend's manager code and a coupon.
+// What is typed is cleaned as it is typed; the names are stored here, the codes handed to the caller.
+class EventInputManager : public Component {
+ public:
+  static inline Ref<EventInputManager> _this;
+
+  enum Kind { PlayerName = 0, FranchiseName = 1, ManagerCode = 2, Coupon = 3 };
+  static constexpr int kNameLimit = 12;
+  static constexpr int kManagerCodeLimit = 6;
+  static constexpr int kCouponLimit = 12;
+  static constexpr int kShownManagerCount = 50;
+  static constexpr float kFranchiseLabelX = -45;
+
+  // The characters a field keeps: letters, digits, Hangul, kana and Han for names; letters and digits for
+  // codes. The label's own colour codes go first.
+  enum class CharacterSet { Name, Code };
+  static std::string Filter(std::string_view text, CharacterSet set);
+
+  void Enable(int iKind, Action<> action, Action<std::string> actionString = {});
+  void ButtonOk();
+  void ButtonClose();
+  void OnChange();
+  void OnSubmit();
+  void OnChangeManagerCode();
+  void OnSubmitManagerCode();
+  void OnChangeCouponCode();
+  void OnSubmitCoupon();
+  void SetManagerCount(int iCount);
+  void EnableEnd();
+  void Disable();
+
+  int GetInputIndex() const { return _iInputIndex; }
+  const std::string& GetText() const { return _strText; }
+
+  Ref<Object> _goInput;
+  Ref<ui::Label> _labelTitle;
+  Ref<ui::Label> _labelText;
+  Ref<ui::Label> _labelTextEx;
+  Ref<ui::TextField> _Input;
+  Ref<Object> _goInputManager;
+  Ref<ui::TextField> _inputManager;
+  Ref<ui::Label> _labelManagerCount;
+  Ref<Object> _goInputCoupon;
+  Ref<ui::TextField> _inputCoupon;
+
+ private:
+  void OnCreated() override { _this = this; }
+  void OnStart() override;
+  void Refresh(ui::TextField* field, CharacterSet set, int iLimit);
+
+  int _iInputIndex = -1;
+  Action<> _action;
+  Action<std::string> _actionString;
+  std::string _strText;
+};
+
+// Builds the three dialogs under `parent`, hidden.
+EventInputManager& AddEventInputManager(Object& parent);
+
+}  // namespace squeeze

@@ -1,0 +1,66 @@
+#include "story/stage/talk_text.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "core/game_data_manager.h"
+#include "core/rules/user_info_manager.h"
+#include "core/tables/my_localization_manager.h"
+#include "engine/base/text.h"
+#include "engine/ui/text.h"
+
+namespace squeeze {
+namespace {
+
+constexpr std::string_view kUser = "user";
+constexpr std::string_view kStore = "store";
+
+std::string PlayerName(TalkText::Source source) {
+  if (UserInfoManager* profile = UserInfoManager::_this.Get()) return profile->GetUserName();
+  if (source == TalkText::Source::ProfileOrSave)
+    if (GameDataManager* data = GameDataManager::_this.Get()) return data->GetUserInfoData()._strUserName;
+  return std::string(kUser);
+}
+
+std::string FranchiseName(TalkText::Source source) {
+  if (UserInfoManager* profile = UserInfoManager::_this.Get()) return profile->GetFranchiseName();
+  if (source == TalkText::Source::ProfileOrSave)
+    if (GameDataManager* data = GameDataManager::_this.Get())
+      return data->GetUserInfoData()._strFranchiseName;
+  return "franchise";
+}
+
+}  // namespace
+
+std::string TalkText::ConvertAt(std::string_view text, Source source) {
+  const List<std::string> pieces = Split(text, '@');
+  if (pieces.size() <= 1) return std::string(text);
+  std::string joined(pieces[0]);
+  for (size_t i = 1; i < pieces.size(); ++i) joined += ConvertAt2(pieces[i], source);
+  return joined;
+}
+
+std::string TalkText::ConvertAt2(std::string_view piece, Source source) {
+  if (piece.starts_with(kUser))
+    return fmt::format("<><u{}<><d{}", PlayerName(source), piece.substr(kUser.size()));
+  if (piece.starts_with(kStore))
+    return fmt::format("{} {}", FranchiseName(source), piece.substr(kStore.size()));
+  return std::string(piece);
+}
+
+std::string TalkText::ConvertCharacterIndex(std::string_view name) {
+  if (name.size() < 4) return std::string(name);
+  const std::string_view middle = name.substr(2, name.size() - 4);
+  int number = 0;
+  const auto [end, error] = std::from_chars(middle.data(), middle.data() + middle.size(), number);
+  if (error != std::errc() || end != middle.data() + middle.size() || number == -1) return std::string(name);
+  const MyLocalizationManager* names = Service<MyLocalizationManager>::Find();
+  if (!names) return std::string(name);
+  const std::string found =
+      names->FindLocalizationData_CharacterName(LanguageOfCode(ui::Text::Language()), std::to_string(number));
+  if (found.empty()) return std::string(name);
+  return fmt::format("{}{}{}", name.substr(0, 2), found, name.substr(name.size() - 2));
+}
+
+}  // namespace squeeze

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace squeeze {
+
+// The talk window and its log write a speaker's name and text the same way: an at sign followed by "user" or
+// "store" becomes the player's or the franchise's name, and a name written as a two-character colour mark,
+// a character number and the end mark becomes that character's name in the current language.
+struct TalkText {
+  // Where the names come from. The window also falls back on the saved profile; the log asks the profile
+  // manager alone.
+  enum class Source { ProfileOrSave, ProfileOnly };
+
+  static std::string ConvertAt(std::string_view text, Source source);
+  static std::string ConvertAt2(std::string_view piece, Source source);
+  static std::string ConvertCharacterIndex(std::string_view name);
+};
+
+}  // namespace squeeze
