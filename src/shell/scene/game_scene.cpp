@@ -23,6 +23,7 @@
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
+#include "story/effects/cut_in_manager.h"
 
 namespace squeeze {
 
@@ -57,6 +58,7 @@ void BuildGameScene(Object& root) {
   AddFruitOldShipManager(managers, interface);
   AddPopupManager(interface);
   AddToastManager(interface);
+  AddCutInManager(managers, interface);
   AddBuildingFunctionManager(managers, interface);
 
   // Last, so that it starts once everything else has.
