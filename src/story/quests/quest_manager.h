@@ -11,6 +11,8 @@ class QuestManager : public Component {
 
   // TODO: give every running time-limited quest one more day.
   void ExtentionLimitQuestDay() {}
+  // TODO: check every running quest's targets and mark the ones met.
+  void ProgressCheck() {}
 
  private:
   void OnCreated() override { _this = this; }
