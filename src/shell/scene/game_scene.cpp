@@ -23,7 +23,9 @@
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
+#include "shell/tutorial/tutorial_effect.h"
 #include "story/effects/cut_in_manager.h"
+#include "story/tutorial/tutorial_manager.h"
 
 namespace squeeze {
 
@@ -59,6 +61,8 @@ void BuildGameScene(Object& root) {
   AddPopupManager(interface);
   AddToastManager(interface);
   AddCutInManager(managers, interface);
+  AddTutorialEffect(interface);
+  managers.AddChild("TutorialManager").Add<TutorialManager>();
   AddBuildingFunctionManager(managers, interface);
 
   // Last, so that it starts once everything else has.

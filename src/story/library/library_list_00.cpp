@@ -119,7 +119,7 @@ Routine library_list_00::IE_ScrollView() {
     ui::Sprite& face = theme::Row(content, fmt::format("book{}", i), width, kRowHeight, "ui/icon_book");
     Object& object = face.Self();
     library_list_scroll& row = object.Add<library_list_scroll>();
-    row._labelTitle = object.Find<ui::Label>();
+    row._labelTitle = theme::CaptionOf(face);
     row._goNew = theme::Badge(object, "new", {width / 2 - 44, 20}).Self();
     face.OnClick(row, &library_list_scroll::Button);
     row.SetLibrary(_listLibraryInfoData[i], {this, &library_list_00::ButtonScrollView});
