@@ -25,6 +25,7 @@
 #include "shell/title/title_managers.h"
 #include "shell/tutorial/tutorial_effect.h"
 #include "story/effects/cut_in_manager.h"
+#include "story/effects/effect_manager.h"
 #include "story/tutorial/tutorial_manager.h"
 
 namespace squeeze {
@@ -61,6 +62,7 @@ void BuildGameScene(Object& root) {
   AddPopupManager(interface);
   AddToastManager(interface);
   AddCutInManager(managers, interface);
+  AddEffectManager(managers);
   AddTutorialEffect(interface);
   managers.AddChild("TutorialManager").Add<TutorialManager>();
   AddBuildingFunctionManager(managers, interface);
