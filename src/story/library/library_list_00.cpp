@@ -156,7 +156,7 @@ library_list_00& AddLibraryList(Object& parent) {
   root.SetActive(false);
   Object* card = nullptr;
   PopupTween& list = CardLayer(root, "list", {620, 980}, card);
-  theme::Heading(*card, "title", {0, 430}, Text("menu_library"));
+  theme::Heading(*card, "title", {0, 430}, Text("library_title"));
   ui::Sprite& close = theme::IconButton(*card, "close", {280, 460}, "ui/icon_close", 76);
   ui::ScrollView& view = theme::List(*card, "books", {0, -30}, kListSize, kRowHeight);
 
