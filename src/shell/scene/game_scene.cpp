@@ -25,6 +25,7 @@
 #include "shell/title/title_managers.h"
 #include "shell/tutorial/tutorial_effect.h"
 #include "story/effects/cut_in_manager.h"
+#include "story/effects/effect_dday.h"
 #include "story/effects/effect_manager.h"
 #include "story/tutorial/tutorial_manager.h"
 
@@ -63,6 +64,7 @@ void BuildGameScene(Object& root) {
   AddToastManager(interface);
   AddCutInManager(managers, interface);
   AddEffectManager(managers);
+  AddEffectDday(interface);
   AddTutorialEffect(interface);
   managers.AddChild("TutorialManager").Add<TutorialManager>();
   AddBuildingFunctionManager(managers, interface);
