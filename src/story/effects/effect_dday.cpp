@@ -70,6 +70,8 @@ EffectDday& AddEffectDday(Object& interface) {
     picture._listPageNumber.push_back(number.Self());
   }
   root.Add<Animator>().AddClips("days_left").On("finish", {relay, &AnimationFunction::ActionFinish});
+  // It waits hidden, so it is known before it first shows.
+  EffectDday::_this = picture;
   root.SetActive(false);
   return picture;
 }
