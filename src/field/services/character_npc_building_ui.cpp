@@ -20,6 +20,7 @@
 #include "shell/popups/back_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "story/effects/cut_in_manager.h"
+#include "story/quests/quest_notification.h"
 
 namespace squeeze {
 namespace {
@@ -75,7 +76,7 @@ void CharacterNpc::EnableNameTag() {
       PopInButton::Show(*tag, Vec3(1));
     }
   }
-  // TODO: hide this character's quest badge, once the quest notifications exist.
+  if (_scrQuestNotification) _scrQuestNotification->Disable();
   _bNameTag = true;
 }
 

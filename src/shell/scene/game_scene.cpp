@@ -19,6 +19,8 @@
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_quest_manager.h"
+#include "shell/popups/special_popups.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
@@ -27,6 +29,8 @@
 #include "story/effects/cut_in_manager.h"
 #include "story/effects/effect_dday.h"
 #include "story/effects/effect_manager.h"
+#include "story/quests/quest_manager.h"
+#include "story/quests/quest_notification.h"
 #include "story/tutorial/tutorial_manager.h"
 
 namespace squeeze {
@@ -47,6 +51,8 @@ void BuildGameScene(Object& root) {
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
   areas._viewport = &root.AddChild("viewport");
   managers.AddChild("CitizenManager").Add<CitizenManager>();
+  managers.AddChild("QuestManager").Add<QuestManager>();
+  managers.AddChild("QuestNotificationManager").Add<QuestNotificationManager>();
 
   CharacterPlayer& avatar = *cast._player->Self().Find<CharacterPlayer>();
   AddFieldCamera(root, avatar.Self());
@@ -60,6 +66,11 @@ void BuildGameScene(Object& root) {
   AddIslandMap(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
+  AddPopupQuestManager(interface);
+  AddPopupGiftAccept(interface);
+  AddPopupManagerAccept(interface);
+  AddPopupItemManager(interface);
+  AddPopupEtcManager(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
   AddCutInManager(managers, interface);
