@@ -540,6 +540,68 @@ void CompileShips(Tables& tables) {
   }
 }
 
+// Touch hints: one row a hint key, in the order the game numbers them.
+
+// The game reads highlighted spans as "<y>" and "</y>"; sources mark them as every table does.
+std::string HintMarks(const std::string& text, const Place& place) {
+  std::string out;
+  bool open = false;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '<' && at + 1 < text.size() && (text[at + 1] == 'y' || text[at + 1] == '>')) {
+      const bool opening = text[at + 1] == 'y';
+      if (opening == open) place.Fail("\"{}\" must open a highlight with <y and close it with <>", text);
+      out += opening ? "<y>" : "</y>";
+      open = opening;
+      ++at;
+      continue;
+    }
+    out += text[at];
+  }
+  if (open) place.Fail("\"{}\" leaves a highlight open", text);
+  return out;
+}
+
+Json HintVector(const Vec3& value) {
+  Json vector = Json::object();
+  vector["x"] = JsonFloat(value.x);
+  vector["y"] = JsonFloat(value.y);
+  vector["z"] = JsonFloat(value.z);
+  return vector;
+}
+
+void CompileHints(Tables& tables) {
+  const std::vector<Line> lines = tables.Read("hint");
+  const Translations& locale = tables.Locale("hint");
+  std::set<std::string> keys;
+  for (const Line& line : lines) {
+    if (line.keyword != "hint") line.Fail("a hint is `hint KEY arrow= at= turn= size= box= [pinned]`");
+    line.Expect(1, 2, {"arrow", "at", "turn", "size", "box"});
+    if (!keys.insert(line.Word(0).text).second) line.Fail("the hint {} is written twice", line.Word(0).text);
+    HintMarks(Child(line, "text").text, line);
+    CheckMarks(Child(line, "text"));
+  }
+  for (const TableLanguage& language : kTableLanguages) {
+    Json rows = Json::array();
+    for (const Line& line : lines) {
+      const std::string& key = line.Word(0).text;
+      Json row = Json::object();
+      row["ScriptIndexName"] = key;
+      row["Focus"] = "";
+      row["ArrowNum"] = line.Get("arrow", 0);
+      row["ArrowPos"] = HintVector(line.Get("at", Vec3(0)));
+      row["ArrowRot"] = HintVector(Vec3(0, 0, line.Get("turn", 0.0f)));
+      const Vec2 size = line.Get("size", Vec2(72, 96));
+      row["ArrowSizeY"] = HintVector(Vec3(size, 0));
+      row["TextPos"] = HintVector(line.Get("box", Vec3(0)));
+      row["Text"] =
+          HintMarks(locale.In(language.code, tables.Text("hint " + key, Child(line, "text"))), line);
+      row["Default"] = !line.HasWord("pinned");
+      rows.push_back(std::move(row));
+    }
+    tables.products["Json/RTH" + language.jsonSuffix + ".json"] = JsonTable("RTH", rows);
+  }
+}
+
 // Localisation.
 
 // The tables that hold all languages side by side, by the keyword of their section in the source.
@@ -708,19 +770,12 @@ void CompileAgreements(Tables& tables) {
 }
 
 // Items come first: quests, boxes and the shop name them.
-const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item", CompileItems},
-                                                                        {"gametext", CompileGameTexts},
-                                                                        {"playerstat", CompilePlayerStats},
-                                                                        {"quest", CompileQuests},
-                                                                        {"hospital", CompileHospital},
-                                                                        {"informationboard", CompileBoards},
-                                                                        {"library", CompileLibrary},
-                                                                        {"mapbox", CompileMapBoxes},
-                                                                        {"ship", CompileShips},
-                                                                        {"localization", CompileLocalization},
-                                                                        {"cashshop", CompileCashShop},
-                                                                        {"stamp", CompileStamps},
-                                                                        {"agree", CompileAgreements}};
+const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {
+    {"item", CompileItems},      {"gametext", CompileGameTexts},        {"playerstat", CompilePlayerStats},
+    {"quest", CompileQuests},    {"hospital", CompileHospital},         {"informationboard", CompileBoards},
+    {"library", CompileLibrary}, {"mapbox", CompileMapBoxes},           {"ship", CompileShips},
+    {"hint", CompileHints},      {"localization", CompileLocalization}, {"cashshop", CompileCashShop},
+    {"stamp", CompileStamps},    {"agree", CompileAgreements}};
 
 }  // namespace
 

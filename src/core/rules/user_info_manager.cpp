@@ -13,6 +13,7 @@
 #include "core/util/function_manager.h"
 #include "field/area/area_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_manager.h"
 
 namespace squeeze {
@@ -300,7 +301,9 @@ void UserInfoManager::NextDayEnd() {
     QuestManager::_this->CreateDayExtention();
     QuestManager::_this->PushLimitQuestDay();
   }
-  // TODO: when a time-limited quest has run out, show cut-in 9 instead of waking up, once the cut-ins exist.
+  // A time-limited quest that has run out stops the morning at the time-over picture.
+  if (QuestManager::_this && QuestManager::_this->GetLimitQuestDay() < 0 && CutInManager::_this)
+    return CutInManager::_this->Enable(CutInManager::kTimeOver);
   // TODO: on day 2, wake up into script 1280, once the story's interpreter exists.
   if (GameFieldManager::_this) GameFieldManager::_this->PlayerAction(kWakeUpAction, nullptr);
 }

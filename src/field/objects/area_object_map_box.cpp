@@ -9,6 +9,7 @@
 #include "field/old_ship/fruit_old_ship_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/toast_manager.h"
+#include "story/effects/effect_manager.h"
 
 namespace squeeze {
 namespace {
@@ -57,26 +58,32 @@ void AreaObjectMapBox::ButtonMapBox() {
     return;
   }
   ++GameDataManager::_this->GetEndingData()._iOpenedBoxCount;
-  // TODO: the reward's icon flies from the box, once the story's effects exist.
+  EffectManager* effects = EffectManager::_this.Get();
+  const Vec3 at = Self().Position();
   if (const MapBoxInfo* row = _scrMapBoxInfo) {
     switch (row->_iMapBoxRewardType) {
       case MapBoxInfo::kGold:
         Take();
+        if (effects) effects->EffectIconGet("icon_main_top_gold_00", at, at);
         inventory.UseGold(row->_iMapBoxReward);
         break;
       case MapBoxInfo::kCp:
         Take();
+        if (effects) effects->EffectIconGet("icon_main_top_cp_00", at, at);
         inventory.UseCp(row->_iMapBoxReward);
         break;
       case MapBoxInfo::kIngredient: {
         Take();
         const int ingredient = row->_iMapBoxRewardNumber - kFirstIngredientCode;
-        if (ingredient >= 0 && ingredient < InventoryManager::kIngredientCount)
+        if (ingredient >= 0 && ingredient < InventoryManager::kIngredientCount) {
+          if (effects) effects->EffectItemGet(InventoryManager::kFirstIngredient + ingredient, at, at);
           inventory.Insert(InventoryManager::kFirstIngredient + ingredient, row->_iMapBoxReward);
+        }
         break;
       }
       case MapBoxInfo::kItem:
         Take();
+        if (effects) effects->EffectItemGet(row->_iMapBoxRewardNumber, at, at);
         inventory.Insert(row->_iMapBoxRewardNumber, 1);
         break;
       default:

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "field/characters/character_player.h"
+#include "story/effects/cut_in_manager.h"
 
 namespace squeeze {
 
@@ -20,7 +21,8 @@ void PopInButton::Show(Object& button, const Vec3& size, float delay) {
 }
 
 bool PopInButton::IsPressRefused() {
-  // TODO: also while a cut-in shows or a mini-game runs, once both exist.
+  // TODO: also while a mini-game runs, once the mini-games exist.
+  if (CutInManager::IsCutIn()) return true;
   const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
   const Ref<CharacterPlayer> player = avatar ? avatar->Find<CharacterPlayer>() : Ref<CharacterPlayer>();
   return player && player->IsPlayAnimation();

@@ -6,6 +6,7 @@
 #include "field/objects/pop_in_button.h"
 #include "field/old_ship/fruit_old_ship_manager.h"
 #include "shell/hud/main_00.h"
+#include "story/effects/cut_in_manager.h"
 
 namespace squeeze {
 namespace {
@@ -57,8 +58,9 @@ void AreaObjectOldShip::OnTriggerExit(Collider& /*other*/) {
 }
 
 void AreaObjectOldShip::ButtonOldShip() {
-  // TODO: refuse also during a cut-in or a mini-game, once they exist. The button itself is on the interface,
+  // TODO: refuse also during a mini-game, once the mini-games exist. The button itself is on the interface,
   // so a press always lies over it: what counts is a main-screen menu being open.
+  if (CutInManager::IsCutIn()) return;
   if (main_00::_this && main_00::_this->IsGameUI()) return;
   FruitOldShipManager* ship = FruitOldShipManager::_this.Get();
   if (ship && !ship->GetCaptainsDiary()) ship->FruitOldShipIn();

@@ -21,6 +21,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
+#include "story/effects/cut_in_manager.h"
 
 namespace squeeze {
 namespace {
@@ -110,10 +111,10 @@ void BuildingFunctionManager::IngredientMax(int iPrice, int iItemID, int iCutInT
 }
 
 Routine BuildingFunctionManager::IE_CutIn(int iCutInType) {
-  // TODO: show cut-in iCutInType through the story's cut-in manager, and hide it after the wait (which brings
-  // the HUD and the island's music back), once the cut-ins exist.
-  (void)iCutInType;
+  if (CutInManager::_this) CutInManager::_this->Enable(iCutInType);
   co_await Seconds(kCutInSeconds);
+  // Taking the picture away brings the HUD and the island's music back.
+  if (CutInManager::_this) CutInManager::_this->Disable();
   service_field::ShowHud(true);
   DisableBuildingUI();
 }

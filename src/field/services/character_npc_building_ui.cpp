@@ -19,6 +19,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_notification.h"
 
 namespace squeeze {
@@ -142,8 +143,8 @@ void CharacterNpc::DisableBuildingUI() {
 
 void CharacterNpc::ButtonBillboardUI(int iOption) {
   CharacterPlayer* avatar = service_field::Avatar();
-  // TODO: refuse also while a cut-in shows or a mini-game runs, once both exist.
-  if (IsOverScreenInterface() || (avatar && avatar->IsPlayAnimation())) return;
+  // TODO: refuse also while a mini-game runs, once the mini-games exist.
+  if (CutInManager::IsCutIn() || IsOverScreenInterface() || (avatar && avatar->IsPlayAnimation())) return;
   AudioManager::This().PlaySound(GameSound::MenuSelect);
   if (avatar) {
     TalkRotation(avatar->Self().Position());

@@ -95,10 +95,7 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
   Object& screens = interface.AddChild("services");
 
   auto& library = AddKind<BuildingFunctionLibrary>(manager, screens, service::kSlot1, "library");
-  Object& books = library._goBuildingFunction->AddChild("books");
-  books.SetActive(false);
-  books.Add<library_list_00>();
-  library._goBuildingFunctionPopup = books;
+  library._goBuildingFunctionPopup = AddLibraryList(*library._goBuildingFunction).Self();
   auto& fruits = AddKind<BuildingFunctionFruitShop>(manager, screens, service::kSlot2, "ingredient_shop");
   fruits._scringrediantshop_00 = AddScreen<ingrediantshop_00>(fruits, "shop");
   auto& items = AddKind<BuildingFunctionItemShop>(manager, screens, service::kItemShop, "item_shop");

@@ -25,6 +25,7 @@
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
+#include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 
@@ -361,7 +362,8 @@ void main_00::SkillLayout() {
 }
 
 bool main_00::FieldServicesRefused() {
-  // TODO: also while at sea, in a cut-in, an event script, a stand game or a mini-game, once those exist.
+  // TODO: also while at sea, in an event script, a stand game or a mini-game, once those exist.
+  if (CutInManager::IsCutIn()) return true;
   if (BuildingFunctionManager::_this && BuildingFunctionManager::_this->IsEnable()) return true;
   return GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == IslandTable::kOldShip;
 }

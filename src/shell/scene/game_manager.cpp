@@ -14,7 +14,9 @@
 #include "server/services/torvane_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/popups/toast_manager.h"
+#include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_manager.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
 
 namespace squeeze {
@@ -169,10 +171,24 @@ void GameManager::ShipwreckConsequences() {
       for (MapSellPoint& point : Data().GetMapData(island)._listSellPoint)
         point._iCustomerCount = std::min(point._iCustomerCountMax, point._iCustomerCount + day);
   AreaManager::_this->InitSellPointCustomerCount();
-  // TODO: the time-over cut-in when a limited quest has run out, and script 1170 after the save, once the
-  // cut-ins and the interpreter exist.
   if (QuestManager::_this) QuestManager::_this->PushLimitQuestDay();
+  // Overdue: the time-over picture, whose way out goes on with the wreck's script.
+  if (QuestManager::_this && QuestManager::_this->GetLimitQuestDay() < 0 && CutInManager::_this) {
+    if (TorvaneManager::_this) TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::MANAGER_GET_BRANCH);
+    CutInManager::_this->SetDestroyShip(true);
+    Run(IE_CutIn(CutInManager::kTimeOver));
+    return;
+  }
   SaveAfterEntry();
+  if (GameEventManager::_this)
+    GameEventManager::_this->LoadScriptIndex(CutInTimeOver::kDestroyShipScript, -1);
+}
+
+Routine GameManager::IE_CutIn(int iCutIn) {
+  if (CutInManager::_this) CutInManager::_this->Enable(iCutIn);
+  co_await Seconds(kCutInWait);
+  // The player may have taken a way out already.
+  if (CutInManager::_this && CutInManager::_this->IsEnable()) CutInManager::_this->Disable();
 }
 
 void GameManager::ToastGoldAndCpFinishActionAfterEnterIsland() {

@@ -60,6 +60,9 @@ class GameManager : public Component {
   void LoadIsland(int iAreaIndex);
   void IE_MappingGameData(Action<> actionFinish);
   void ShipwreckConsequences();
+  // Shows the cut-in, and takes it away after a long while if the player does nothing.
+  Routine IE_CutIn(int iCutIn);
+  static constexpr float kCutInWait = 300;
   void SaveAfterEntry();
   void DeactivateSavedCharacter(int iIsland, int iIndex);
 };

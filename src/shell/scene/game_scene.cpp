@@ -25,9 +25,14 @@
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
+#include "shell/tutorial/tutorial_effect.h"
+#include "story/effects/cut_in_manager.h"
+#include "story/effects/effect_dday.h"
+#include "story/effects/effect_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/quests/quest_notification.h"
 #include "story/stage/event_stage.h"
+#include "story/tutorial/tutorial_manager.h"
 
 namespace squeeze {
 
@@ -70,6 +75,11 @@ void BuildGameScene(Object& root) {
   AddEventStage(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
+  AddCutInManager(managers, interface);
+  AddEffectManager(managers);
+  AddEffectDday(interface);
+  AddTutorialEffect(interface);
+  managers.AddChild("TutorialManager").Add<TutorialManager>();
   AddBuildingFunctionManager(managers, interface);
 
   // Last, so that it starts once everything else has.

@@ -15,6 +15,7 @@
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/popups/back_manager.h"
 #include "stands/main_game_data_manager.h"
+#include "story/tutorial/rth_manager.h"
 
 namespace squeeze {
 namespace {
@@ -58,6 +59,7 @@ void AddPersistentManagers() {
     data.Add<CashShopManager>();
   }
   AddOnce<BackManager>(kept, "BackManager");
+  if (!RTHManager::_this) AddRTHManager(kept);
   AudioManager::This();
 }
 

@@ -258,8 +258,9 @@ Routine EventScreenEffectManager::NextDayRoutine(Action<> actionUpdate, Action<>
 }
 
 void EventScreenEffectManager::DdayAnimation(int iDays, Action<> actionFinish) {
-  if (_scrEffectDday)
-    _scrEffectDday->SetDay(iDays, std::move(actionFinish));
+  // The days-left picture is the field effects' own, built once with the interface.
+  if (EffectDday* picture = EffectDday::_this.Get())
+    picture->SetDay(iDays, std::move(actionFinish));
   else
     ::squeeze::Run(actionFinish);
 }
@@ -322,7 +323,6 @@ EventScreenEffectManager& AddEventScreenEffectManager(Object& parent) {
   fade.SetSize({kScreenSize.x + 40, kScreenSize.y + 40});
   fade.SetTint({0, 0, 0, 0});
   manager._sprFade = fade;
-  manager._scrEffectDday = object.AddChild("dday").Add<EffectDday>();
   return manager;
 }
 

@@ -8,7 +8,6 @@
 namespace squeeze {
 
 class Animator;
-class EffectDday;
 namespace ui {
 class Sprite;
 }
@@ -70,7 +69,6 @@ class EventScreenEffectManager : public Component {
 
   Ref<ui::Sprite> _sprFade;
   Ref<ScreenEffectMosaic> _scrScreenEffectMosaic;
-  Ref<EffectDday> _scrEffectDday;
   // Played while the day turns: the rest picture; the tutorial's cut-ins lay theirs over it.
   Ref<Object> _goRest;
 

@@ -6,7 +6,7 @@
 namespace squeeze {
 namespace {
 
-class EffectTest : public StageTest {
+class ScreenEffectTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
@@ -26,7 +26,7 @@ class EffectTest : public StageTest {
   int done = 0;
 };
 
-TEST_F(EffectTest, FadesCompleteWhenTheirKindIsOver) {
+TEST_F(ScreenEffectTest, FadesCompleteWhenTheirKindIsOver) {
   // An instant fade in clears the layer at once and goes on a moment later.
   effects->FadeOut(0, EventScreenEffectManager::Instant, Count());
   EXPECT_FLOAT_EQ(effects->FadeAlpha(), 1);
@@ -55,7 +55,7 @@ TEST_F(EffectTest, FadesCompleteWhenTheirKindIsOver) {
   EXPECT_EQ(done, 5);
 }
 
-TEST_F(EffectTest, ColourSevenKeepsTheLastColour) {
+TEST_F(ScreenEffectTest, ColourSevenKeepsTheLastColour) {
   effects->FadeOut(1, EventScreenEffectManager::Instant, Count());
   effects->FadeIn(7, EventScreenEffectManager::Smooth, Count());
   Step();
@@ -65,7 +65,7 @@ TEST_F(EffectTest, ColourSevenKeepsTheLastColour) {
   EXPECT_EQ(Fade().Tint().r, 0);
 }
 
-TEST_F(EffectTest, AMosaicCoversTheScreenWithTilesAndShrinksAway) {
+TEST_F(ScreenEffectTest, AMosaicCoversTheScreenWithTilesAndShrinksAway) {
   effects->FadeOut(0, EventScreenEffectManager::Mosaic, Count());
   Wait(0.5f);
   EXPECT_GT(TileScale().x, 0);
@@ -83,7 +83,7 @@ TEST_F(EffectTest, AMosaicCoversTheScreenWithTilesAndShrinksAway) {
   EXPECT_FLOAT_EQ(effects->FadeAlpha(), 0);
 }
 
-TEST_F(EffectTest, TheTilesCoverEveryCornerOfTheScreen) {
+TEST_F(ScreenEffectTest, TheTilesCoverEveryCornerOfTheScreen) {
   const auto& rows = effects->_scrScreenEffectMosaic->_listRow;
   Rect covered = rows.front()->_listBox.front()->ScreenRect();
   for (const auto& row : rows)
@@ -98,7 +98,7 @@ TEST_F(EffectTest, TheTilesCoverEveryCornerOfTheScreen) {
   EXPECT_GE(covered.max.y, kScreenSize.y / 2);
 }
 
-TEST_F(EffectTest, TimedEffectsWaitTheirTime) {
+TEST_F(ScreenEffectTest, TimedEffectsWaitTheirTime) {
   const struct {
     std::function<void()> start;
     float seconds;
@@ -119,7 +119,7 @@ TEST_F(EffectTest, TimedEffectsWaitTheirTime) {
   }
 }
 
-TEST_F(EffectTest, TheNextDayUpdatesHalfwayAndEndsAfterTheWholeRest) {
+TEST_F(ScreenEffectTest, TheNextDayUpdatesHalfwayAndEndsAfterTheWholeRest) {
   int updated = 0;
   effects->NextDay({this, [&] { ++updated; }}, Count());
   Wait(EventScreenEffectManager::kRestSeconds - 0.1f);
