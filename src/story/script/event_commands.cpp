@@ -113,6 +113,7 @@ bool GameEventManager::Talk(const ScriptLine& line) {
     Cast()->CharacterEmoticonTalk(line.Text(4));
   }
   TalkLog(line);
+  if (onTalkLine) onTalkLine(line.Text(6));
   if (!EventTalkManager::_this) return true;
   EventTalkManager::_this->Enable(false, GameScriptDefine::Direction(line.Int(1)), line.Int(2),
                                   GameScriptDefine::Direction(line.Int(3)), line.Text(4), line.Text(5),
@@ -126,6 +127,7 @@ bool GameEventManager::TalkClose(const ScriptLine&) {
 }
 
 bool GameEventManager::TalkKeep(const ScriptLine& line) {
+  if (onTalkLine) onTalkLine(line.Text(6));
   if (!EventTalkManager::_this) return true;
   EventTalkManager::_this->Enable(true, GameScriptDefine::Direction(line.Int(1)), line.Int(2),
                                   GameScriptDefine::Direction(line.Int(3)), line.Text(4), line.Text(5),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ class GameEventManager : public Component {
 
   bool _bEnding = false;
   bool _bMinigame = false;
+
+  // For the playtests: the text of every talk line as it is shown.
+  static inline std::function<void(const std::string&)> onTalkLine;
 
  private:
   // A handler runs one line. True: the run goes on with the next line; false: the line waits, redirected
