@@ -14,6 +14,7 @@
 #include "islands/island_grid.h"
 #include "islands/island_table.h"
 #include "shell/audio/audio_manager.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
 
 namespace squeeze {
@@ -112,7 +113,7 @@ void AreaManager::Loaded() {
 }
 
 void AreaManager::FadeInFinishAfterPort() {
-  // TODO: not while an event script runs, once the script interpreter exists.
+  if (GameEventManager::Running()) return;
   AudioManager::This().PlayMusic(static_cast<GameMusic>(IslandTable::Island(GetAreaIndex())), 1);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -57,8 +58,7 @@ void CharacterNpc::CollectBuildingUI() {
 }
 
 void CharacterNpc::EnableNameTag() {
-  // TODO: nothing either while an event script runs, once the story's interpreter exists.
-  if (IsServiceOpen() || _bBuildingUI) return;
+  if (GameEventManager::Running() || IsServiceOpen() || _bBuildingUI) return;
   // TODO: while a stand game is loaded, hide the tag instead, once the stand games exist.
   if (_bNameTag) return;
   if (!_listBuildingUI.empty()) {
@@ -162,7 +162,7 @@ void CharacterNpc::ButtonBillboardUI(int iOption) {
     }
     return;
   }
-  // TODO: the tag starts nothing while an event script runs, once the story's interpreter exists.
+  if (GameEventManager::Running()) return;
   if (avatar) avatar->TriggerOut();
   if (GameFieldManager::_this) GameFieldManager::_this->EventCharacterNpc(this);
 }

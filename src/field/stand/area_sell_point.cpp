@@ -17,6 +17,7 @@
 #include "field/stand/store_point_info_00.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -98,8 +99,7 @@ void AreaSellPoint::SetSellPointEnable(bool bEnableSell) {
     UiCustomerCount();
   }
   record->_bEnableSell = bEnableSell;
-  // TODO: not while an event script runs, once the interpreter exists.
-  if (bEnableSell) EnableUiMenu();
+  if (bEnableSell && !GameEventManager::Running()) EnableUiMenu();
 }
 
 bool AreaSellPoint::IsSellPointEnable() const {

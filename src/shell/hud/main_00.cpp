@@ -24,6 +24,7 @@
 #include "shell/menus/main_menu_00.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -358,7 +359,8 @@ void main_00::SkillLayout() {
 }
 
 bool main_00::FieldServicesRefused() {
-  // TODO: also while at sea, in a cut-in, an event script, a stand game or a mini-game, once those exist.
+  // TODO: also while at sea, in a cut-in, a stand game or a mini-game, once those exist.
+  if (GameEventManager::Running()) return true;
   if (BuildingFunctionManager::_this && BuildingFunctionManager::_this->IsEnable()) return true;
   return GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == IslandTable::kOldShip;
 }
