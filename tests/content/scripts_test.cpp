@@ -39,6 +39,7 @@ class ScriptChecks : public testing::Test, protected ScriptFolder {
     Write("scripts/cast.txt", "cast kai 38\ncast sol 2\ncast dora 3\ncast player 55\n");
     Write("islands/home.txt", "area 0\ncharacter 55 at=1,1\ncharacter 38 at=2,2\ncharacter 2 at=3,3\n");
     Write("tables/quest.txt", "quest 1 장사의기본 main\n");
+    Write("tables/item.txt", "item 107005003 고속와플팬\nitem 107009009 없는도구\n");
     Write("scripts/home.txt",
           "script 3191 island=0\n"
           "  kai \"Welcome!\"\n"
@@ -93,6 +94,10 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
        "home.txt:4: the zh-hant text of \"3191 sol 1\" may not hold a \"*\""},
       {"a missing translation", "locale/ko/scripts.po", "msgctxt \"3191 sol 1\"", "msgctxt \"3191 sol 9\"",
        "home.txt:4: \"3191 sol 1\" has no ko translation"},
+      {"an unknown item", "scripts/home.txt", "  end\n", "  give 느린와플팬 1\n  end\n",
+       "home.txt:7: no item of content/tables/item.txt is called 느린와플팬"},
+      {"an item that scripts cannot name", "scripts/home.txt", "  end\n", "  take 없는도구 1\n  end\n",
+       "home.txt:7: scripts cannot name the item 없는도구"},
       {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
        "home.txt:1: script 4012 is an island's"},
   };
@@ -131,6 +136,7 @@ class CompiledRoads : public SaveTest {
     Step();
     content.Write("islands/home.txt", "area 0\ncharacter 55 at=1,1\n");
     content.Write("scripts/cast.txt", "cast player 55\n");
+    content.Write("tables/item.txt", "item 107005003 고속와플팬\n");
     content.Write("scripts/home.txt",
                   "script 3001\n"
                   "  player \"Hm.\"\n"

@@ -67,6 +67,7 @@ struct Context {
   std::map<std::string, int, std::less<>> cast;
   std::map<int, std::set<int>> placed;  // island → characters
   std::map<std::string, int, std::less<>> quests;
+  std::map<std::string, int, std::less<>> items;  // by key, the item's id
   const Translations* locale = nullptr;
 };
 
@@ -143,6 +144,16 @@ class ScriptWriter {
     if (found == _context.quests.end())
       name.Fail("\"{}\" is no quest of content/tables/quest.txt", name.text);
     return found->second;
+  }
+
+  // An item by its key in the item table, as the script's number for it.
+  std::string Item(const Value& name) const {
+    const auto found = _context.items.find(name.text);
+    if (found == _context.items.end())
+      name.Fail("no item of content/tables/item.txt is called {}", name.text);
+    const auto index = std::ranges::find(kScriptItemIds, found->second);
+    if (index == kScriptItemIds.end()) name.Fail("scripts cannot name the item {}", name.text);
+    return std::to_string(index - kScriptItemIds.begin());
   }
 
   // Each speaker's lines are numbered in the order they are written, whatever order they compile in.
@@ -223,8 +234,7 @@ class ScriptWriter {
       Emit(ScriptCommand::Test, {"2", std::to_string(line.Word(1).Int())});
     } else if (kind.text == "item") {
       line.Expect(2, 2, {"exactly"});
-      Emit(ScriptCommand::Test,
-           {"0", "0", std::to_string(line.Word(1).Int()), std::to_string(line.Get("exactly", 1))});
+      Emit(ScriptCommand::Test, {"0", "0", Item(line.Word(1)), std::to_string(line.Get("exactly", 1))});
     } else {
       kind.Fail("an if tests a quest, cp or an item");
     }
@@ -418,7 +428,7 @@ class ScriptWriter {
     }
     if (line.keyword == "give" || line.keyword == "take") {
       line.Expect(2, 2);
-      const std::string item = std::to_string(line.Word(0).Int());
+      const std::string item = Item(line.Word(0));
       const std::string count = std::to_string(line.Word(1).Int());
       if (line.keyword == "give") {
         // The room check first: with a full bag the event ends there.
@@ -479,6 +489,9 @@ Context ReadContext(const Path& contentFolder) {
     }
     if (area) context.placed[*area] = std::move(placed);
   }
+  if (std::filesystem::exists(contentFolder / "tables" / "item.txt"))
+    for (const Line& line : ReadSource(contentFolder / "tables" / "item.txt"))
+      if (line.keyword == "item") context.items.emplace(line.Word(1).text, line.Word(0).Int());
   if (std::filesystem::exists(contentFolder / "tables" / "quest.txt"))
     for (const Line& line : ReadSource(contentFolder / "tables" / "quest.txt"))
       if (line.keyword == "quest") context.quests.emplace(line.Word(1).text, line.Word(0).Int());
