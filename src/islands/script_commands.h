@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 // The commands of the event scripts: the number that starts each line, the word that the script language
 // writes for it, and the fields that a line of it needs. The game's interpreter and the content compiler
@@ -96,6 +97,20 @@ constexpr const ScriptCommandInfo& InfoOf(ScriptCommand command) {
 
 // The fields of a test line (command 9) by its kind, the command's own included.
 inline constexpr std::array<int, 5> kScriptTestFields = {5, 3, 3, 4, 2};
+
+// Hand-overs name their script by a file index, which this table turns into its number; -1 is the opening
+// of a new game.
+inline constexpr std::array<std::pair<int, int>, 73> kScriptFileIndex = {
+    {{-1, 2110}, {0, 3152},  {1, 3492},  {2, 3012},  {3, 3462},  {4, 3602},  {6, 4032},  {7, 3132},
+     {8, 4022},  {9, 4032},  {10, 3842}, {11, 3772}, {12, 3774}, {13, 3812}, {14, 3814}, {15, 3832},
+     {17, 3452}, {18, 3022}, {19, 3502}, {20, 3532}, {21, 3032}, {22, 3312}, {23, 3412}, {24, 3482},
+     {25, 4012}, {26, 4032}, {27, 4052}, {28, 3852}, {29, 3142}, {30, 3422}, {31, 4012}, {32, 4022},
+     {33, 4032}, {34, 4042}, {35, 3372}, {36, 3472}, {37, 3442}, {38, 3542}, {39, 3512}, {40, 3252},
+     {41, 3322}, {42, 3122}, {43, 2120}, {44, 2130}, {45, 2210}, {46, 2220}, {48, 2410}, {49, 2510},
+     {50, 2610}, {51, 3872}, {52, 3112}, {53, 3402}, {54, 3862}, {55, 3522}, {56, 4012}, {57, 4022},
+     {58, 4032}, {59, 4042}, {60, 4012}, {61, 4032}, {62, 4052}, {63, 4012}, {64, 4022}, {65, 4032},
+     {67, 3582}, {68, 3592}, {69, 3552}, {70, 4022}, {71, 4032}, {72, 3182}, {73, 3192}, {74, 3514},
+     {75, 3606}}};
 
 // The items that scripts name by number: the script item index is the place in this list.
 inline constexpr std::array<int, 129> kScriptItemIds = {

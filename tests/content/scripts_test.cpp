@@ -98,6 +98,12 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
        "home.txt:7: no item of content/tables/item.txt is called 느린와플팬"},
       {"an item that scripts cannot name", "scripts/home.txt", "  end\n", "  take 없는도구 1\n  end\n",
        "home.txt:7: scripts cannot name the item 없는도구"},
+      {"two dialogs in a row", "scripts/home.txt", "  end\n", "  give 고속와플팬 1\n  input 0\n  end\n",
+       "home.txt:8: a dialog, popup or reward panel follows another"},
+      {"a setting that never reports back", "scripts/home.txt", "  end\n", "  tutorial 1 36\n  end\n",
+       "home.txt:7: setting 36 never lets the script go on"},
+      {"a hand-over outside the file table", "scripts/home.txt", "  end\n", "  hand-over 5 -1\n",
+       "home.txt:7: there is no file index 5"},
       {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
        "home.txt:1: script 4012 is an island's"},
   };

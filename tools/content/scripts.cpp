@@ -120,9 +120,18 @@ class ScriptWriter {
   }
   std::string Label(int label) {
     _labelsWritten.insert(label);
+    _dialog = false;
     return std::to_string(label);
   }
   int OwnLabel() { return _nextLabel++; }
+  // A dialog may hide itself after the script has gone on, and so hide the next one: two in a row need a talk
+  // line or a delay between them.
+  void Dialog(const Line& line) {
+    if (_dialog)
+      line.Fail("a dialog, popup or reward panel follows another: put a talk line or a delay between");
+    _dialog = true;
+  }
+
   // After a run of talk lines, a skip lands here.
   void CloseTalk() {
     if (_lastTalk) Emit(ScriptCommand::SkipMarker);
@@ -220,6 +229,7 @@ class ScriptWriter {
       text += prefix + "<d" + ReplaceAll(said, "\n", "<n") + "\n";
     }
     _lastTalk = !keep;
+    _dialog = false;
   }
 
   // `if`: the test, a go-to for the true road, and a branch end where a false test lands.
@@ -273,6 +283,7 @@ class ScriptWriter {
   void Ask(const Line& line, bool& waited, bool& ended) {
     line.Expect(1, 1);
     const int popup = line.Word(0).Int();
+    Dialog(line);
     Emit(ScriptCommand::Popup, {"0", std::to_string(popup)});
     waited = true;
     Emit(ScriptCommand::Test, {"4"});
@@ -316,6 +327,7 @@ class ScriptWriter {
     const std::string quest = std::to_string(Quest(line.Word(1)));
     const std::string& what = line.Word(0).text;
     if (what == "offer") {
+      Dialog(line);
       // A quest without a record is in no state at all: it is made offered first.
       Emit(ScriptCommand::Quest, {"5", quest});
       Emit(ScriptCommand::Quest, {"6", quest});
@@ -325,6 +337,7 @@ class ScriptWriter {
     } else if (what == "activate") {
       Emit(ScriptCommand::Quest, {"5", quest});
     } else if (what == "complete") {
+      Dialog(line);
       // Completion pays each time it runs: only an accomplished quest is completed.
       const int yes = OwnLabel(), after = OwnLabel();
       Emit(ScriptCommand::QuestTest, {"3", quest, "1"});
@@ -375,6 +388,9 @@ class ScriptWriter {
         waited = waited || op(1) == "i";
         break;
       case ScriptCommand::Tutorial:
+        // These settings never report back, so the event would wait for ever.
+        if (op(1) == "1" && (op(2) == "36" || line.Word(1).Int() > 62))
+          line.Word(1).Fail("setting {} never lets the script go on", line.Word(1).text);
         waited = waited || op(1) == "2" || (op(1) == "1" && op(2) != "37");
         break;
       case ScriptCommand::Cast:
@@ -382,12 +398,22 @@ class ScriptWriter {
         break;
       case ScriptCommand::Quest:
         line.Fail("write quest offer, activate, accomplish or complete");
-      case ScriptCommand::HandOver:
+      case ScriptCommand::HandOver: {
+        const auto target =
+            std::ranges::find(kScriptFileIndex, line.Word(0).Int(), &std::pair<int, int>::first);
+        if (target == kScriptFileIndex.end())
+          line.Word(0).Fail("there is no file index {}", line.Word(0).text);
+        if (target->second == _number) line.Word(0).Fail("a script cannot hand over to itself");
         ended = true;
         break;
+      }
       default:
         break;
     }
+    if (info.command == ScriptCommand::Delay) _dialog = false;
+    if (info.command == ScriptCommand::Input || info.command == ScriptCommand::Popup ||
+        (info.command == ScriptCommand::Item && (op(1) == "2" || op(1) == "3")))
+      Dialog(line);
     std::string text = fields[0];
     for (size_t i = 1; i < fields.size(); ++i) text += "*" + fields[i];
     Emit(text);
@@ -431,6 +457,7 @@ class ScriptWriter {
       const std::string item = Item(line.Word(0));
       const std::string count = std::to_string(line.Word(1).Int());
       if (line.keyword == "give") {
+        Dialog(line);
         // The room check first: with a full bag the event ends there.
         Emit(ScriptCommand::Item, {"0"});
         Emit(ScriptCommand::Item, {"3", "0", item, count});
@@ -468,6 +495,7 @@ class ScriptWriter {
   std::map<const Line*, std::string> _talkKeys;
   int _nextLabel = kFirstOwnLabel;
   bool _lastTalk = false;
+  bool _dialog = false;
 };
 
 Context ReadContext(const Path& contentFolder) {

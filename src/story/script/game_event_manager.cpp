@@ -40,19 +40,6 @@ namespace {
 
 constexpr int kPlayer = 55;
 
-// Hand-overs name their script by a file index; -1 is the opening of a new game.
-const std::map<int, int> kFileIndex = {
-    {-1, 2110}, {0, 3152},  {1, 3492},  {2, 3012},  {3, 3462},  {4, 3602},  {6, 4032},  {7, 3132},
-    {8, 4022},  {9, 4032},  {10, 3842}, {11, 3772}, {12, 3774}, {13, 3812}, {14, 3814}, {15, 3832},
-    {17, 3452}, {18, 3022}, {19, 3502}, {20, 3532}, {21, 3032}, {22, 3312}, {23, 3412}, {24, 3482},
-    {25, 4012}, {26, 4032}, {27, 4052}, {28, 3852}, {29, 3142}, {30, 3422}, {31, 4012}, {32, 4022},
-    {33, 4032}, {34, 4042}, {35, 3372}, {36, 3472}, {37, 3442}, {38, 3542}, {39, 3512}, {40, 3252},
-    {41, 3322}, {42, 3122}, {43, 2120}, {44, 2130}, {45, 2210}, {46, 2220}, {48, 2410}, {49, 2510},
-    {50, 2610}, {51, 3872}, {52, 3112}, {53, 3402}, {54, 3862}, {55, 3522}, {56, 4012}, {57, 4022},
-    {58, 4032}, {59, 4042}, {60, 4012}, {61, 4032}, {62, 4052}, {63, 4012}, {64, 4022}, {65, 4032},
-    {67, 3582}, {68, 3592}, {69, 3552}, {70, 4022}, {71, 4032}, {72, 3182}, {73, 3192}, {74, 3514},
-    {75, 3606}};
-
 GameDataManager* Data() { return GameDataManager::_this.Get(); }
 
 AudioManager* Audio() { return AudioManager::_this.Get(); }
@@ -95,7 +82,7 @@ const std::array<GameEventManager::Handler, kScriptCommandCount> GameEventManage
 
 void GameEventManager::OnCreated() {
   _this = this;
-  _dicFileIndex = kFileIndex;
+  _dicFileIndex = std::map<int, int>(kScriptFileIndex.begin(), kScriptFileIndex.end());
 }
 
 void GameEventManager::OnStart() {

@@ -4,6 +4,7 @@
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "engine/ui/canvas.h"
+#include "islands/script_commands.h"
 #include "shell/popups/popup_manager.h"
 
 namespace squeeze {
@@ -68,6 +69,43 @@ TEST_F(EventTest, TestsElsesAndGoTosRunTheLinesTheirRulesChoose) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.lines, c.cp), c.added) << c.what;
+    EXPECT_FALSE(events->IsEvent()) << c.what;
+  }
+}
+
+TEST_F(EventTest, CommandsOnTheSaveChangeWhatTheyName) {
+  inventory->Insert(107021001, 1);  // a bag, for room
+  GameData& game = data->GetGameData();
+  const int item = 107032001;  // one of the fixture's items
+  const std::string index = std::to_string(std::ranges::find(kScriptItemIds, item) - kScriptItemIds.begin());
+  const auto pirates = [&](int level) { return std::ranges::count(game._listPirateShip, level); };
+  int held = 0;
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    std::function<bool()> holds;
+  } cases[] = {
+      {"a pirate level is added once", {"1*1*0*3", "1*1*0*3", "22*-1"}, [&] { return pirates(2) == 1; }},
+      {"and taken away",
+       {"1*1*0*5", "1*0*0*3", "1*0*0*9", "22*-1"},
+       [&] { return pirates(2) == 0 && pirates(4) == 1; }},
+      {"a day's customers", {"12*7", "22*-1"}, [&] { return game._UserInfoData._iDayCustomer == 7; }},
+      {"a pirate count", {"33*1*4", "33*9*4", "22*-1"}, [&] { return game._listPirateShipCount[1] == 4; }},
+      {"an item given after the room check",
+       {"16*0", "16*3*0*" + index + "*2", "22*-1"},
+       [&] { return inventory->CountItemID(item) == held + 2; }},
+      {"an item the table lacks is not taken",
+       {"16*1*0*999*1", "22*-1"},
+       [&] { return inventory->CountItemID(item) == held; }},
+      {"an item taken",
+       {"16*1*0*" + index + "*1", "22*-1"},
+       [&] { return inventory->CountItemID(item) == held - 1; }},
+  };
+  game._listPirateShipCount.assign(5, 0);
+  for (const auto& c : cases) {
+    held = inventory->CountItemID(item);
+    events->LoadEventString(c.lines);
+    EXPECT_TRUE(c.holds()) << c.what;
     EXPECT_FALSE(events->IsEvent()) << c.what;
   }
 }
