@@ -47,7 +47,10 @@ class ScriptChecks : public testing::Test, protected ScriptFolder {
           "    sol \"Busy?\"\n"
           "  else\n"
           "    player \"Hello.\"\n"
-          "  end\n");
+          "    if quest 과일분류 complete\n"
+          "      cp 1\n"
+          "  end\n"
+          "quest 2 과일분류 sub\n");
     Translate({{"3191 kai 1", "Welcome!"}, {"3191 sol 1", "Busy?"}, {"3191 player 1", "Hello."}});
   }
   void Replace(const std::string& name, const std::string& from, const std::string& to) {
@@ -80,13 +83,13 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
       {"an unknown face", "scripts/home.txt", "kai \"Welcome!\"", "kai \"Welcome!\" face=28",
        "home.txt:2: there is no face 28"},
       {"a go-to to no scene", "scripts/home.txt", "  end\n", "  go 7\n",
-       "home.txt:7: script 3191 has no scene 7"},
+       "home.txt:9: script 3191 has no scene 7"},
       {"a road that never waits", "scripts/home.txt",
        "  kai \"Welcome!\"\n  if quest 장사의기본 proceeding\n    sol \"Busy?\"",
-       "  if quest 장사의기본 proceeding\n    cp 5", "home.txt:6: this road ends without waiting"},
+       "  if quest 장사의기본 proceeding\n    cp 5", "home.txt:8: this road ends without waiting"},
       {"a script without its end", "scripts/home.txt", "  end\n", "", "home.txt:1: script 3191 does not end"},
       {"a mini-game that is not the last line", "scripts/home.txt", "  end\n",
-       "  minigame 2\n  cp 1\n  end\n", "home.txt:7: a minigame line is followed by the end line"},
+       "  minigame 2\n  cp 1\n  end\n", "home.txt:9: a minigame line is followed by the end line"},
       {"a line too long in one language", "locale/ja/scripts.po", "msgstr \"Welcome!\"",
        "msgstr \"" + std::string(90, 'x') + "いらっしゃいませいらっしゃいませいらっしゃいませ\"",
        "home.txt:2: the ja text of \"3191 kai 1\" is too long"},
@@ -95,15 +98,15 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
       {"a missing translation", "locale/ko/scripts.po", "msgctxt \"3191 sol 1\"", "msgctxt \"3191 sol 9\"",
        "home.txt:4: \"3191 sol 1\" has no ko translation"},
       {"an unknown item", "scripts/home.txt", "  end\n", "  give 느린와플팬 1\n  end\n",
-       "home.txt:7: no item of content/tables/item.txt is called 느린와플팬"},
+       "home.txt:9: no item of content/tables/item.txt is called 느린와플팬"},
       {"an item that scripts cannot name", "scripts/home.txt", "  end\n", "  take 없는도구 1\n  end\n",
-       "home.txt:7: scripts cannot name the item 없는도구"},
+       "home.txt:9: scripts cannot name the item 없는도구"},
       {"two dialogs in a row", "scripts/home.txt", "  end\n", "  give 고속와플팬 1\n  input 0\n  end\n",
-       "home.txt:8: a dialog, popup or reward panel follows another"},
+       "home.txt:10: a dialog, popup or reward panel follows another"},
       {"a setting that never reports back", "scripts/home.txt", "  end\n", "  tutorial 1 36\n  end\n",
-       "home.txt:7: setting 36 never lets the script go on"},
+       "home.txt:9: setting 36 never lets the script go on"},
       {"a hand-over outside the file table", "scripts/home.txt", "  end\n", "  hand-over 5 -1\n",
-       "home.txt:7: there is no file index 5"},
+       "home.txt:9: there is no file index 5"},
       {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
        "home.txt:1: script 4012 is an island's"},
   };

@@ -520,8 +520,13 @@ Context ReadContext(const Path& contentFolder) {
   if (std::filesystem::exists(contentFolder / "tables" / "item.txt"))
     for (const Line& line : ReadSource(contentFolder / "tables" / "item.txt"))
       if (line.keyword == "item") context.items.emplace(line.Word(1).text, line.Word(0).Int());
+  std::vector<Path> questSources;
   if (std::filesystem::exists(contentFolder / "tables" / "quest.txt"))
-    for (const Line& line : ReadSource(contentFolder / "tables" / "quest.txt"))
+    questSources.push_back(contentFolder / "tables" / "quest.txt");
+  for (const auto& entry : std::filesystem::directory_iterator(contentFolder / "scripts", missing))
+    if (entry.path().extension() == ".txt") questSources.push_back(entry.path());
+  for (const Path& file : questSources)
+    for (const Line& line : ReadSource(file))
       if (line.keyword == "quest") context.quests.emplace(line.Word(1).text, line.Word(0).Int());
   return context;
 }
@@ -542,7 +547,9 @@ Products CompileScripts(const Path& contentFolder) {
   std::ranges::sort(sources);
   for (const Path& source : sources) {
     for (const Line& head : ReadSource(source)) {
-      if (head.keyword != "script") head.Fail("a script file holds scripts: script NUMBER");
+      // Quest rows beside their scenes belong to the quest table.
+      if (head.keyword == "quest") continue;
+      if (head.keyword != "script") head.Fail("a script file holds scripts and quests: script NUMBER");
       ScriptWriter script(context, head);
       if (script.FileNumber() >= 0 && !files.insert(script.FileNumber()).second)
         head.Fail("script {} is written twice", head.Word(0).text);
