@@ -470,6 +470,12 @@ bool GameEventManager::Tip(const ScriptLine& line) {
 bool GameEventManager::HandOver(const ScriptLine& line) {
   _bFileMove = true;
   LoadScriptIndex(FileIndex(line.Int(1)), line.Int(2, -1));
+  // A load clears the flag; a hand-over that loaded nothing (to the running script, or to no file index)
+  // would leave the event without lines to run.
+  if (_bFileMove) {
+    _bFileMove = false;
+    LostTheWay(fmt::format("the hand-over to file index {} loads nothing", line.Text(1)));
+  }
   return false;
 }
 

@@ -170,6 +170,9 @@ TEST_F(EventTest, ALostBranchOrAMissingScriptIsReportedAndEndsTheEvent) {
   EXPECT_EQ(Run({"21*9", "0*1", "22*-1"}, 0), 0);
   EXPECT_FALSE(events->IsEvent());
   EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("20*9")));
+  EXPECT_EQ(Run({"27*5*-1", "0*1", "22*-1"}, 0), 0);
+  EXPECT_FALSE(events->IsEvent());
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("file index 5 loads nothing")));
 
   const struct {
     int island;
