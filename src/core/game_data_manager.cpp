@@ -36,6 +36,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/title/title_03.h"
 #include "stands/main_game_data_manager.h"
+#include "story/quests/quest_manager.h"
 
 namespace squeeze {
 namespace {
@@ -610,7 +611,7 @@ bool GameDataManager::InventoryData_Delete(const ItemInfo& item, int iCount) {
   } else {
     bag.erase(entry);
   }
-  // TODO: ask the quest rules to re-check the quests that may have lost their target items.
+  if (QuestManager::_this) QuestManager::_this->ProgressCheckReverse();
   return true;
 }
 
@@ -791,7 +792,7 @@ void GameDataManager::SetFriendsSellPoint(const std::vector<int>& listBranchNo) 
         point._strManagerName.clear();
       }
   }
-  // TODO: ask the quest rules to re-check progress.
+  if (QuestManager::_this) QuestManager::_this->ProgressCheck();
 }
 
 // ---- Library, boxes, stamps, oceans, pirates

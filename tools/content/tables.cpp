@@ -293,8 +293,8 @@ void CompileQuests(Tables& tables) {
                                        line.Get("id", number),
                                        line.Word(2).text == "main" ? "1" : "2",
                                        key,
-                                       title,
-                                       ReplaceAll(text, "\n", "\\n"),
+                                       Marked(title),
+                                       Marked(ReplaceAll(text, "\n", "\\n")),
                                        line.Get("giver", std::string("0+0")),
                                        line.Get("hint", std::string("0+0")),
                                        line.Get("rewarder", std::string("0+0")),
@@ -311,7 +311,7 @@ void CompileQuests(Tables& tables) {
             CheckQuestField(shown, *english);
           }
           targets += fmt::format("{}{}*{}*{}*{}*{}*{}", targetCount > 1 ? "#" : "", number, targetCount,
-                                 child.Word(0).text, child.Word(1).text, child.Word(2).text, shown);
+                                 child.Word(0).text, child.Word(1).text, child.Word(2).text, Marked(shown));
         } else if (child.keyword == "reward") {
           ++rewardCount;
           const int kind = child.Word(0).OneOf(kRewardKinds);

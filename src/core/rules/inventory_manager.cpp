@@ -7,6 +7,7 @@
 #include "core/tables/item_info_manager.h"
 #include "core/util/utility.h"
 #include "shell/popups/toast_manager.h"
+#include "story/quests/quest_manager.h"
 
 namespace squeeze {
 namespace {
@@ -61,7 +62,7 @@ void InventoryManager::SetCallback(std::function<void(int)> setGold, std::functi
 }
 
 void InventoryManager::QuestProgressCheck() {
-  // TODO: run QuestManager::ProgressCheck once the quest manager exists.
+  if (QuestManager::_this) QuestManager::_this->ProgressCheck();
 }
 
 void InventoryManager::PushIngredients() {

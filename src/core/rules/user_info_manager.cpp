@@ -13,6 +13,7 @@
 #include "core/util/function_manager.h"
 #include "field/area/area_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "story/quests/quest_manager.h"
 
 namespace squeeze {
 namespace {
@@ -60,7 +61,7 @@ void UserInfoManager::OnStart() {
   UseXp(0);
   SetHp(Data().GetHp());
   SetCompletedQuestCount_QuestType();
-  // TODO: push the days left of the time-limited quest when a quest manager exists.
+  if (QuestManager::_this) SetLimitQuestDay(QuestManager::_this->GetLimitQuestDay());
 }
 
 void UserInfoManager::SetCallback(std::function<void(const std::string&)> setIslandName,
@@ -295,9 +296,11 @@ void UserInfoManager::NextDayUpdate() {
 }
 
 void UserInfoManager::NextDayEnd() {
-  // TODO: move the creation day of the quests being handed out to today, push the days left of the tightest
-  // time-limited quest and, when they have run out, show cut-in 9 instead of waking up, once the quests and
-  // the cut-ins exist.
+  if (QuestManager::_this) {
+    QuestManager::_this->CreateDayExtention();
+    QuestManager::_this->PushLimitQuestDay();
+  }
+  // TODO: when a time-limited quest has run out, show cut-in 9 instead of waking up, once the cut-ins exist.
   // TODO: on day 2, wake up into script 1280, once the story's interpreter exists.
   if (GameFieldManager::_this) GameFieldManager::_this->PlayerAction(kWakeUpAction, nullptr);
 }

@@ -48,6 +48,8 @@ class QuestInfoManager : public Service<QuestInfoManager> {
  public:
   // Reads "{script folder}/quest".
   QuestInfoManager(Language language, const ItemInfoManager& items);
+  // A table made in code, for tests.
+  explicit QuestInfoManager(List<QuestInfo> rows) : _listQuestInfo(std::move(rows)) {}
 
   // Null when no row has the key.
   const QuestInfo* FindQuestInfo(const std::string& strQuest) const;

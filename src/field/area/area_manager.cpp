@@ -14,6 +14,7 @@
 #include "islands/island_grid.h"
 #include "islands/island_table.h"
 #include "shell/audio/audio_manager.h"
+#include "story/quests/quest_notification.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
 
@@ -132,6 +133,7 @@ void AreaManager::ForgetAreaObjectManager(AreaObjectManager* manager) {
 void AreaManager::MappingGameData2() {
   if (_viewport && GameDataManager::_this)
     _viewport->SetLocalPosition(GameDataManager::_this->GetGameData()._vecAreaViewport);
+  if (QuestNotificationManager::_this) QuestNotificationManager::_this->Enable(-1, false);
 }
 
 void AreaManager::SaveGameData() {

@@ -53,7 +53,7 @@ class AreaManager : public Component {
   void ForgetAreaObjectManager(AreaObjectManager* manager);
   AreaObjectManager* GetAreaObjectManager() const { return _scrAreaObjectManager.Get(); }
   // At the game scene's start: the viewport back where the save left it.
-  // TODO: refresh the quest marks of every character, once the quest marks exist.
+  // Also refreshes the quest marks of every character.
   void MappingGameData2();
   // Copies the loaded island into its saved record; the save calls it.
   void SaveGameData();

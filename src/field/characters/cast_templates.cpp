@@ -16,6 +16,7 @@
 #include "field/services/player_status_panel.h"
 #include "field/services/services_scene.h"
 #include "shell/theme/theme.h"
+#include "story/quests/quest_notification.h"
 #include "story/stage/emoticon_00.h"
 
 namespace squeeze {
@@ -46,6 +47,7 @@ void BuildOverhead(Object& object, Character& character, CharacterNpc* npc) {
   talk.SetActive(false);
   character._scrCharacterTalk = bubble;
   character._scrEmotiocon = &overhead.AddChild("emoticon").Add<emoticon_00>();
+  character._scrQuestNotification = AddQuestNotification(overhead);
   if (!npc) return;
 
   CharacterOrder& order = overhead.Add<CharacterOrder>();

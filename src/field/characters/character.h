@@ -13,6 +13,7 @@ class CharacterAnimator;
 class CharacterTalk;
 class NavAgent;
 class emoticon_00;
+class QuestNotification;
 namespace ui {
 class Label;
 class Sprite;
@@ -109,6 +110,7 @@ class Character : public Component {
   Ref<Animator> _animator;
   Ref<NavAgent> _navigation;
   Ref<emoticon_00> _scrEmotiocon;
+  Ref<QuestNotification> _scrQuestNotification;
   Ref<CharacterTalk> _scrCharacterTalk;
   Ref<CharacterAnimator> _scrCharacterAnimator;
 

@@ -18,6 +18,7 @@
 #include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/emoticon_00.h"
 
@@ -160,8 +161,8 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
 }
 
 // Awake again: the field is the player's, and a night that leads nowhere else is saved.
-// TODO: the days left of a time-limited quest, once the quests exist.
 void CharacterPlayer::WakeUpEnd(bool bSave) {
+  if (QuestManager::_this) QuestManager::_this->PushLimitQuestDay();
   if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomOut();
   if (bSave) {
     if (GameDataManager::_this)

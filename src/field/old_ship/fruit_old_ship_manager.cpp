@@ -22,6 +22,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/scene/game_manager.h"
+#include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
 
@@ -49,7 +50,6 @@ void StopAvatar() {
 CameraFollowManager* FollowCamera() { return CameraFollowManager::_this.Get(); }
 
 // The quest that sends the player aboard, as the save holds it.
-// TODO: change it through the quests' own rules, once they exist.
 QuestData* ShipQuest() {
   GameDataManager* data = GameDataManager::_this.Get();
   return data ? data->GetQuestData(FruitOldShipManager::kQuest) : nullptr;
@@ -236,12 +236,18 @@ void FruitOldShipManager::FruitOldShipOut() {
       if (record._iCharacterIndex == kComesBack) record._bEnable = true;
       if (record._iCharacterIndex == kGoesAway) record._bEnable = false;
     }
-    if (QuestData* quest = ShipQuest()) quest->_eQuestState = E_QUEST_STATE::_1_ACCOMPLISH;
+    if (QuestData* quest = ShipQuest()) {
+      if (QuestManager::_this) {
+        QuestManager::_this->Insert(kQuest, E_QUEST_STATE::_1_ACCOMPLISH);
+      } else {
+        quest->_eQuestState = E_QUEST_STATE::_1_ACCOMPLISH;
+      }
+    }
   } else {
     SetEntranceOption(kEntranceReady, false);
   }
-  // TODO: the quests' progress check, and a smooth fade-out through the story's screen effects, once they
-  // exist.
+  if (QuestManager::_this) QuestManager::_this->ProgressCheck();
+  // TODO: a smooth fade-out through the story's screen effects, once they exist.
   FruitOldShipOut2();
 }
 
@@ -288,7 +294,7 @@ void FruitOldShipManager::LoadedFruitOldShipOut2() {
   _bFruitOldShipIn = false;
   if (_scrTimer) _scrTimer->Enable(false);
   AudioManager::This().PlaySoundCoercion(GameMusic::BGM_Island_0_Fruit);
-  // TODO: the quests' progress check, once the quests exist.
+  if (QuestManager::_this) QuestManager::_this->ProgressCheck();
   BackHome();
 }
 

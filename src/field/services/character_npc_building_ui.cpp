@@ -19,6 +19,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "story/quests/quest_notification.h"
 #include "story/script/game_event_manager.h"
 
 namespace squeeze {
@@ -74,7 +75,7 @@ void CharacterNpc::EnableNameTag() {
       PopInButton::Show(*tag, Vec3(1));
     }
   }
-  // TODO: hide this character's quest badge, once the quest notifications exist.
+  if (_scrQuestNotification) _scrQuestNotification->Disable();
   _bNameTag = true;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "story/quests/quest_notification.h"
 
 namespace squeeze::service_field {
 
@@ -34,11 +35,13 @@ void PlayIslandMusic() {
   audio.PlayMusic(island, 1);
 }
 
-// TODO: refresh every character's quest mark through the quest notifications, once the quests exist.
-void RefreshQuestMarks() {}
+void RefreshQuestMarks() {
+  if (QuestNotificationManager::_this) QuestNotificationManager::_this->Enable(-1, false);
+}
 
-// TODO: set every character's quest mark to finished, once the quest notifications exist.
-void ClearQuestMarks() {}
+void ClearQuestMarks() {
+  if (QuestNotificationManager::_this) QuestNotificationManager::_this->Disable();
+}
 
 void EnablePlayerUI(int iBuildingFunctionIndex) {
   for (const Ref<PlayerUI>& panel : Scenes::FindAll<PlayerUI>())

@@ -17,6 +17,8 @@
 #include "field/stand/store_point_info_00.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/popups/special_popups.h"
+#include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 
 namespace squeeze {
@@ -319,7 +321,7 @@ void AreaSellPoint::ButtonResult(int iResult) {
   const int price = record->_bChainStore && !special ? kManagerCost : _iBranchCost;
   if (!bag.IsCp(price)) {
     PopupOk("cp_shortage", {});
-    // TODO: the quest progress check, once the quest rules exist.
+    if (QuestManager::_this) QuestManager::_this->ProgressCheck();
     return EnableUiMenu();
   }
   bag.UseCp(-price);
@@ -340,12 +342,18 @@ void AreaSellPoint::ButtonResult(int iResult) {
   if (_scr_store_point_info_00) _scr_store_point_info_00->ChainStore();
   SetSellPointEnable(true);
   EnableUiMenu();
-  // TODO: the star popup, which adds the popularity and then saves, once it exists; until then both happen
-  // here.
-  if (UserInfoManager::_this)
-    UserInfoManager::_this->UsePopularity(_iIsland, special ? kSpecialStorePopularity : kBranchPopularity);
-  if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
+  const int gain = special ? kSpecialStorePopularity : kBranchPopularity;
+  if (PopupEtcManager::_this) {
+    PopupEtcManager::_this->EnableStarPopup(gain, {this, &AreaSellPoint::SaveAfterPurchase});
+  } else {
+    if (UserInfoManager::_this) UserInfoManager::_this->UsePopularity(_iIsland, gain);
+    SaveAfterPurchase();
+  }
   AudioManager::This().PlaySound(GameSound::StampGet);
+}
+
+void AreaSellPoint::SaveAfterPurchase() {
+  if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
 }
 
 void AreaSellPoint::FriendManager(const std::string& strFriendName) {

@@ -99,6 +99,8 @@ class AreaSellPoint : public Component {
   bool IsFocusLit() const { return _bFocusLit; }
 
  private:
+  // After a purchase has brought its popularity.
+  void SaveAfterPurchase();
   void OnCreated() override;
   void OnEnabled() override;
   void OnDestroyed() override { Focus(false); }

@@ -22,8 +22,10 @@
 #include "shell/hud/minimap.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/menus/main_menu_00.h"
+#include "shell/popups/popup_quest_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
+#include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 
 namespace squeeze {
@@ -315,7 +317,7 @@ void main_00::EnableGameUI() {
   Slide(_goGameUIRight, {});
   SkillLayout();
   ShowMinimap();
-  // TODO: the days of a time-limited quest from the quests, once the quest rules exist.
+  if (QuestManager::_this) SetLimitQuestDay(QuestManager::_this->GetLimitQuestDay());
   IngredientWarningBtn(!_bIngredient);
 }
 
@@ -386,7 +388,9 @@ void main_00::ButtonGold() {
 
 void main_00::ButtonQuest() {
   AudioManager::This().PlaySound(GameSound::MenuSelect);
-  // TODO: open the quest list, refused while an event script runs, once the quests' screens exist.
+  if (FieldServicesRefused() || GameEventManager::Running()) return;
+  StopAvatar();
+  if (PopupQuestManager::_this) PopupQuestManager::_this->OpenQuestList();
 }
 
 void main_00::ButtonLevel() {

@@ -11,6 +11,7 @@
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/pop_in.h"
 #include "shell/theme/theme.h"
+#include "story/quests/quest_screens.h"
 
 namespace squeeze {
 namespace {
@@ -40,8 +41,9 @@ void GameMenuBase::ButtonClose() {
   } else {
     AudioManager::This().PlaySound(GameSound::MenuSelect);
   }
-  // The main menu it opened from is still open beneath, and keeps the joystick off.
-  if (GameMenuManager::_this) GameMenuManager::_this->DisableMenu(false);
+  // A main menu it opened from is still open beneath, and keeps the joystick off.
+  const bool menuBeneath = main_00::_this && main_00::_this->IsGameUI();
+  if (GameMenuManager::_this) GameMenuManager::_this->DisableMenu(!menuBeneath);
 }
 
 void GameMenuInventory::Enable() {
@@ -53,10 +55,13 @@ void GameMenuInventory::Disable() { HideFrame(); }
 
 void GameMenuQuest::Enable() {
   ShowFrame();
-  // TODO: show the quest screen in the frame, once the quests' screens exist.
+  if (_scrquest_00) _scrquest_00->Enable({});
 }
 
-void GameMenuQuest::Disable() { HideFrame(); }
+void GameMenuQuest::Disable() {
+  HideFrame();
+  if (_scrquest_00) _scrquest_00->ButtonClose();
+}
 
 void GameMenuManager::SetCallback(Action<> actionMainUIEnable, Action<> actionMainUIDisable,
                                   Action<> actionGameUIEnable, Action<> actionGameUIDisable) {
@@ -161,6 +166,7 @@ GameMenuManager& AddGameMenus(Object& parent) {
   manager._listGameMenuBase[GameMenuManager::kInventory] = inventory;
   GameMenuQuest& quests = menus.AddChild("quest_menu").Add<GameMenuQuest>();
   BuildFrame(menus, quests, "quests", texts.GetGameText("menu_quest"));
+  quests._scrquest_00 = BuildQuestList(*quests._goGameMenuPopup);
   manager._listGameMenuBase[GameMenuManager::kQuest] = quests;
   return manager;
 }

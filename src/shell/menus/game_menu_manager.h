@@ -9,6 +9,7 @@
 namespace squeeze {
 
 class PopupTween;
+class quest_00;
 namespace ui {
 class Label;
 }
@@ -49,6 +50,8 @@ class GameMenuQuest : public GameMenuBase {
  public:
   void Enable() override;
   void Disable() override;
+
+  Ref<quest_00> _scrquest_00;
 };
 
 // Shows and hides the HUD's parts through the actions it registers, and opens and closes the field's

@@ -210,7 +210,7 @@ bool main_menu_00::ServerReachable(const char* strFailTextKey) const {
 
 void main_menu_00::ButtonQuest() {
   MenuSelect();
-  // TODO: open the quest list, once the quests' screens exist.
+  if (GameMenuManager::_this) GameMenuManager::_this->EnableMenu(GameMenuManager::kQuest);
 }
 
 void main_menu_00::ButtonIslandInfo() {

@@ -16,6 +16,7 @@
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
 
@@ -124,7 +125,7 @@ void GameManager::EventStartArea(int iAreaIndex) {
 }
 
 void GameManager::EventStartArea8() {
-  // TODO: the ending road while quest 123 is under way (script 1220), once the quest rules exist.
+  // TODO: the ending road while quest 123 is under way (script 1220), once the interpreter exists.
   EventStartArea(8);
 }
 
@@ -154,6 +155,8 @@ void GameManager::IE_MappingGameData(Action<> actionFinish) {
 // ---- Arrival
 
 void GameManager::EventStart2() {
+  // Offers still waiting count their days from today.
+  if (QuestManager::_this) QuestManager::_this->CreateDayExtention();
   if (Data().FindItemInventory(kHelicopterItem)) AddProduct(kHelicopterProduct);
   if (Data().FindItemInventory(kHelicopterMapItem)) AddProduct(kHelicopterMapProduct);
   if (TorvaneManager::_this) TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::MAIL_CHECK);
@@ -189,8 +192,8 @@ void GameManager::ShipwreckConsequences() {
         point._iCustomerCount = std::min(point._iCustomerCountMax, point._iCustomerCount + day);
   AreaManager::_this->InitSellPointCustomerCount();
   // TODO: the time-over cut-in when a limited quest has run out, and script 1170 after the save, once the
-  // quest rules, cut-ins and the interpreter exist. Until then no limited quest can be overdue.
-  if (UserInfoManager::_this) UserInfoManager::_this->SetLimitQuestDay(100);
+  // cut-ins and the interpreter exist.
+  if (QuestManager::_this) QuestManager::_this->PushLimitQuestDay();
   SaveAfterEntry();
 }
 

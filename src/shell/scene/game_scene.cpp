@@ -19,10 +19,14 @@
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_quest_manager.h"
+#include "shell/popups/special_popups.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
+#include "story/quests/quest_manager.h"
+#include "story/quests/quest_notification.h"
 #include "story/script/game_event_manager.h"
 
 namespace squeeze {
@@ -44,6 +48,8 @@ void BuildGameScene(Object& root) {
   areas._viewport = &root.AddChild("viewport");
   managers.AddChild("CitizenManager").Add<CitizenManager>();
   managers.AddChild("GameEventManager").Add<GameEventManager>();
+  managers.AddChild("QuestManager").Add<QuestManager>();
+  managers.AddChild("QuestNotificationManager").Add<QuestNotificationManager>();
 
   CharacterPlayer& avatar = *cast._player->Self().Find<CharacterPlayer>();
   AddFieldCamera(root, avatar.Self());
@@ -57,6 +63,11 @@ void BuildGameScene(Object& root) {
   AddIslandMap(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
+  AddPopupQuestManager(interface);
+  AddPopupGiftAccept(interface);
+  AddPopupManagerAccept(interface);
+  AddPopupItemManager(interface);
+  AddPopupEtcManager(interface);
   AddPopupManager(interface);
   AddToastManager(interface);
   AddBuildingFunctionManager(managers, interface);

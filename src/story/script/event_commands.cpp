@@ -418,7 +418,7 @@ bool GameEventManager::Quest(const ScriptLine& line) {
         PopupQuestManager::_this->OpenQuestPopup(quest, E_QUEST_STATE::_6_OBTAIN, Resume(), {});
       else
         PopupQuestManager::_this->OpenQuestPopup(quest, E_QUEST_STATE::_6_OBTAIN, Resume(),
-                                                 {this, &GameEventManager::QuestObtain2, quest});
+                                                 {this, &GameEventManager::QuestObtain2});
       return false;
     }
     default:

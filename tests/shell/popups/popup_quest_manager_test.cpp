@@ -1,0 +1,119 @@
+#include "shell/popups/popup_quest_manager.h"
+
+#include "core/game_data_manager.h"
+#include "core/rules/user_info_manager.h"
+#include "engine/ui/label.h"
+#include "minigames/minigame_data_manager.h"
+#include "server/app_data_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
+#include "shell/loading/loading_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/shell_test.h"
+#include "shell/popups/toast_manager.h"
+#include "stands/main_game_data_manager.h"
+#include "story/quests/quest_manager.h"
+#include "story/quests/quest_screens.h"
+
+namespace squeeze {
+namespace {
+
+// A main quest and a side quest of the shipped table.
+constexpr int kMain = 0, kSide = 109;
+
+// The quest window over a new game, with the rules and the toasts.
+class QuestPopupTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Scenes::Register(kLoadingScene, [](Object&) {});
+    Scenes::Register(kGameScene, [](Object&) {});
+    Object& kept = Root().AddChild("data");
+    kept.Add<MainGameDataManager>();
+    kept.Add<MinigameDataManager>();
+    kept.Add<AppDataManager>();
+    kept.Add<CashShopManager>();
+    data = &kept.Add<GameDataManager>();
+    Root().AddChild("profile").Add<UserInfoManager>();
+    AddPopupManager(*screen);  // the game scene answers the back key
+    toasts = &AddToastManager(*screen);
+    quests = &Root().AddChild("quests").Add<QuestManager>();
+    manager = &AddPopupQuestManager(*screen);
+    Step();
+    quests->Insert(kMain, E_QUEST_STATE::_5_ACTIVATION);
+    quests->Insert(kSide, E_QUEST_STATE::_5_ACTIVATION);
+  }
+
+  quest_pop_00& Popup() const { return *manager->_scrQuestPop00; }
+  bool Showing(const Ref<Object>& object) const { return object && object->IsActiveInScene(); }
+  std::string Toast() const { return toasts->_scr_toast_pop_00->_labelText->Text(); }
+
+  GameDataManager* data = nullptr;
+  ToastManager* toasts = nullptr;
+  QuestManager* quests = nullptr;
+  PopupQuestManager* manager = nullptr;
+  int closed = 0;
+  std::vector<int> taken;
+};
+
+TEST_F(QuestPopupTest, AMainQuestIsTakenAtOnceAndASideQuestMayBeDeclined) {
+  manager->OpenQuestPopup(kMain, E_QUEST_STATE::_6_OBTAIN, {this, [&] { ++closed; }},
+                          {this, [&](int quest) { taken.push_back(quest); }});
+  Settle();
+  EXPECT_TRUE(Showing(Popup()._goButtonOk));
+  EXPECT_FALSE(Showing(Popup()._goButtonYes));
+  EXPECT_THAT(Toast(), testing::Not(testing::IsEmpty()));
+  Press(*Popup()._goButtonOk);
+  EXPECT_EQ(closed, 1);
+  EXPECT_THAT(taken, testing::IsEmpty());
+  EXPECT_FALSE(Showing(Popup()._goPopup));
+
+  for (const bool yes : {true, false}) {
+    manager->OpenQuestPopup(kSide, E_QUEST_STATE::_6_OBTAIN, {this, [&] { ++closed; }},
+                            {this, [&](int quest) { taken.push_back(quest); }});
+    Settle();
+    ASSERT_TRUE(Showing(Popup()._goButtonYes));
+    Press(yes ? *Popup()._goButtonYes : *Popup()._goButtonNo);
+    Settle();
+  }
+  EXPECT_THAT(taken, testing::ElementsAre(kSide));  // only the yes
+  EXPECT_EQ(closed, 2);                             // only the no
+}
+
+TEST_F(QuestPopupTest, TheNextWindowMayOpenFromTheCloseOfTheLast) {
+  manager->OpenQuestPopup(
+      kMain, E_QUEST_STATE::_6_OBTAIN,
+      {this,
+       [&] {
+         ++closed;
+         manager->OpenQuestPopup(kMain, E_QUEST_STATE::_3_COMPLETE, {this, [&] { ++closed; }}, {});
+       }},
+      {});
+  Settle();
+  Press(*Popup()._goButtonOk);
+  EXPECT_TRUE(Showing(Popup()._goPopup));
+  EXPECT_FALSE(Showing(Popup()._goDeco));
+  Wait(1);
+  EXPECT_TRUE(Showing(Popup()._goDeco));  // the large stamp, a moment after
+  EXPECT_FALSE(Showing(Popup()._goStamp));
+  EXPECT_EQ(back->Count(), 1);
+  PressBack();
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(Showing(Popup()._goPopup));
+}
+
+TEST_F(QuestPopupTest, TargetLinesShowProgressOnlyForQuestsUnderWay) {
+  const QuestTarget level{1, 4, "", 3, "<dReach level 3"};
+  const quest_pop_00::TargetLine offer = quest_pop_00::MakeTarget(E_QUEST_STATE::_5_ACTIVATION, level, 0);
+  EXPECT_FALSE(offer.done);
+  EXPECT_THAT(offer.current, testing::IsEmpty());
+  const quest_pop_00::TargetLine under = quest_pop_00::MakeTarget(E_QUEST_STATE::_4_PROCEEDING, level, 0);
+  EXPECT_FALSE(under.done);  // a new game is below level 3
+  EXPECT_THAT(under.maximum, testing::StartsWith("/3"));
+  EXPECT_TRUE(quest_pop_00::MakeTarget(E_QUEST_STATE::_3_COMPLETE, level, 0).done);
+  const QuestTarget rest{1, 3, "", 0, "<dRest"};
+  EXPECT_FALSE(quest_pop_00::MakeTarget(E_QUEST_STATE::_1_ACCOMPLISH, rest, 0).done);
+  EXPECT_FALSE(quest_pop_00::MakeTarget(E_QUEST_STATE::_4_PROCEEDING, rest, 0).numbers);
+}
+
+}  // namespace
+}  // namespace squeeze
