@@ -43,6 +43,7 @@ class ScriptChecks : public testing::Test, protected ScriptFolder {
     Write("scripts/home.txt",
           "script 3191 island=0\n"
           "  kai \"Welcome!\"\n"
+          "  kai \"Look around.\"\n"
           "  if quest 장사의기본 proceeding\n"
           "    sol \"Busy?\"\n"
           "  else\n"
@@ -51,7 +52,10 @@ class ScriptChecks : public testing::Test, protected ScriptFolder {
           "      cp 1\n"
           "  end\n"
           "quest 2 과일분류 sub\n");
-    Translate({{"3191 kai 1", "Welcome!"}, {"3191 sol 1", "Busy?"}, {"3191 player 1", "Hello."}});
+    Translate({{"3191 kai 1", "Welcome!"},
+               {"3191 kai 2", "Look around."},
+               {"3191 sol 1", "Busy?"},
+               {"3191 player 1", "Hello."}});
   }
   void Replace(const std::string& name, const std::string& from, const std::string& to) {
     const std::string text = *ReadFile(folder.Get() / name);
@@ -75,38 +79,38 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
   const std::vector<Case> cases = {
       {"an unknown character", "scripts/home.txt", "kai \"", "kay \"", "home.txt:2: \"kay\" is no line"},
       {"a character not on the island", "scripts/home.txt", "sol \"", "dora \"",
-       "home.txt:4: dora (3) is not placed on island 0"},
+       "home.txt:5: dora (3) is not placed on island 0"},
       {"an unknown quest", "scripts/home.txt", "장사의기본 proceeding", "없는퀘스트 proceeding",
-       "home.txt:3: \"없는퀘스트\" is no quest"},
+       "home.txt:4: \"없는퀘스트\" is no quest"},
       {"an unknown quest state", "scripts/home.txt", "proceeding", "busy",
-       "home.txt:3: \"busy\" is not one of"},
+       "home.txt:4: \"busy\" is not one of"},
       {"an unknown face", "scripts/home.txt", "kai \"Welcome!\"", "kai \"Welcome!\" face=28",
        "home.txt:2: there is no face 28"},
       {"a go-to to no scene", "scripts/home.txt", "  end\n", "  go 7\n",
-       "home.txt:9: script 3191 has no scene 7"},
+       "home.txt:10: script 3191 has no scene 7"},
       {"a road that never waits", "scripts/home.txt",
-       "  kai \"Welcome!\"\n  if quest 장사의기본 proceeding\n    sol \"Busy?\"",
+       "  kai \"Welcome!\"\n  kai \"Look around.\"\n  if quest 장사의기본 proceeding\n    sol \"Busy?\"",
        "  if quest 장사의기본 proceeding\n    cp 5", "home.txt:8: this road ends without waiting"},
       {"a script without its end", "scripts/home.txt", "  end\n", "", "home.txt:1: script 3191 does not end"},
       {"a mini-game that is not the last line", "scripts/home.txt", "  end\n",
-       "  minigame 2\n  cp 1\n  end\n", "home.txt:9: a minigame line is followed by the end line"},
+       "  minigame 2\n  cp 1\n  end\n", "home.txt:10: a minigame line is followed by the end line"},
       {"a line too long in one language", "locale/ja/scripts.po", "msgstr \"Welcome!\"",
        "msgstr \"" + std::string(90, 'x') + "いらっしゃいませいらっしゃいませいらっしゃいませ\"",
        "home.txt:2: the ja text of \"3191 kai 1\" is too long"},
       {"a star in a translation", "locale/zh-hant/scripts.po", "msgstr \"Busy?\"", "msgstr \"忙*嗎\"",
-       "home.txt:4: the zh-hant text of \"3191 sol 1\" may not hold a \"*\""},
+       "home.txt:5: the zh-hant text of \"3191 sol 1\" may not hold a \"*\""},
       {"a missing translation", "locale/ko/scripts.po", "msgctxt \"3191 sol 1\"", "msgctxt \"3191 sol 9\"",
-       "home.txt:4: \"3191 sol 1\" has no ko translation"},
+       "home.txt:5: \"3191 sol 1\" has no ko translation"},
       {"an unknown item", "scripts/home.txt", "  end\n", "  give 느린와플팬 1\n  end\n",
-       "home.txt:9: no item of content/tables/item.txt is called 느린와플팬"},
+       "home.txt:10: no item of content/tables/item.txt is called 느린와플팬"},
       {"an item that scripts cannot name", "scripts/home.txt", "  end\n", "  take 없는도구 1\n  end\n",
-       "home.txt:9: scripts cannot name the item 없는도구"},
+       "home.txt:10: scripts cannot name the item 없는도구"},
       {"two dialogs in a row", "scripts/home.txt", "  end\n", "  give 고속와플팬 1\n  input 0\n  end\n",
-       "home.txt:10: a dialog, popup or reward panel follows another"},
+       "home.txt:11: a dialog, popup or reward panel follows another"},
       {"a setting that never reports back", "scripts/home.txt", "  end\n", "  tutorial 1 36\n  end\n",
-       "home.txt:9: setting 36 never lets the script go on"},
+       "home.txt:10: setting 36 never lets the script go on"},
       {"a hand-over outside the file table", "scripts/home.txt", "  end\n", "  hand-over 5 -1\n",
-       "home.txt:9: there is no file index 5"},
+       "home.txt:10: there is no file index 5"},
       {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
        "home.txt:1: script 4012 is an island's"},
   };
@@ -125,10 +129,13 @@ TEST_F(ScriptChecks, TalkCarriesItsSpeakerAndEverySkipLandsAfterARunOfTalk) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "5*0*28*2*kai+38*<d<c38<>*<dWelcome!");
   EXPECT_EQ(lines.back(), "22*-1");
+  // A skip drops every line up to the next marker: from any talk line, only talk lies before it.
   for (int i = 0; i < lines.Count(); ++i) {
-    if (lines[i].starts_with("5*")) {
-      EXPECT_EQ(lines[i + 1], "13") << "after " << lines[i];
-    }
+    if (!lines[i].starts_with("5*")) continue;
+    int next = i + 1;
+    while (next < lines.Count() && lines[next].starts_with("5*")) ++next;
+    ASSERT_LT(next, lines.Count());
+    EXPECT_EQ(lines[next], "13") << "after " << lines[i];
   }
   EXPECT_TRUE(products.contains("Script/3191s.txt"));
   EXPECT_TRUE(products.contains("Script_ch-simp/3191s.txt"));
