@@ -79,6 +79,14 @@ TEST_F(TableChecks, TheFixtureCompilesIntoEveryLanguage) {
   EXPECT_THAT(products.at("Script_ch-trad/quest.txt"), HasSubstr("=1*1*5*저속와플팬*1"));
 }
 
+TEST_F(TableChecks, AQuestRowMayStandBesideItsScenes) {
+  const std::string row = *ReadFile(folder.Get() / "tables/quest.txt");
+  Write("tables/quest.txt", "");
+  Write("scripts/home.txt", row);
+  const Products products = CompileTables(folder.Get());
+  EXPECT_THAT(products.at("Script_ch-trad/quest.txt"), HasSubstr("=1*1*5*저속와플팬*1"));
+}
+
 TEST_F(TableChecks, EachMistakeNamesItsFileAndLine) {
   struct Case {
     std::string what, file, from, to, expected;

@@ -3,6 +3,7 @@
 #include "content/build.h"
 #include "content/compilers.h"
 #include "content/previews.h"
+#include "content/scripts.h"
 #include "content/sound_compiler.h"
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
@@ -15,8 +16,8 @@
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels,    AddClips,
-                                                  AddIslands,    AddSoundJobs, AddTables};
+const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels, AddClips,  AddIslands,
+                                                  AddSoundJobs,  AddTables, AddScripts};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

@@ -68,6 +68,15 @@ std::string ScriptPath(const TableLanguage& language, const std::string& table) 
   return language.scriptFolder + "/" + table + ".txt";
 }
 
+std::vector<Path> QuestScriptSources(const Path& contentFolder) {
+  std::vector<Path> files;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(contentFolder / "scripts", missing))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  std::ranges::sort(files);
+  return files;
+}
+
 // A child line that carries one quoted text: `name "Slow Waffle Pan"`.
 const Value& Child(const Line& line, const std::string& keyword) {
   for (const Line& child : line.children) {
@@ -233,7 +242,11 @@ void CheckQuestField(const std::string& text, const Place& place) {
 }
 
 void CompileQuests(Tables& tables) {
-  const std::vector<Line> lines = tables.Read("quest");
+  std::vector<Line> lines = tables.Read("quest");
+  // A quest's row may stand instead in the script file of the scenes that use it.
+  for (const Path& file : QuestScriptSources(tables.content))
+    for (Line& line : ReadSource(file))
+      if (line.keyword == "quest") lines.push_back(std::move(line));
   const Translations& locale = tables.Locale("quest");
   std::set<std::string> keys;
   for (const Line& line : lines) {
@@ -810,6 +823,7 @@ Products CompileTables(const Path& contentFolder) {
 void AddTables(Build& build) {
   Fingerprint inputs;
   inputs.AddFiles(build.Sources("tables", ".txt"));
+  inputs.AddFiles(build.Sources("scripts", ".txt"));
   inputs.AddFiles(build.Sources("locale", ".po"));
   // Items check their icons, so a new or removed sprite is a change too.
   inputs.AddFiles(build.Sources("sprites", ".txt"));

@@ -1,6 +1,7 @@
 #include "content/translations.h"
 
 #include <algorithm>
+#include <mutex>
 #include <regex>
 
 #include <gettext-po.h>
@@ -77,6 +78,9 @@ std::vector<std::string> Placeholders(const std::string& text) {
 Translations::Translations(const Path& localeFolder, const std::string& topic)
     : _topic(topic), _localeFolder(localeFolder) {
   static const po_xerror_handler kHandler = {OnPoError, OnPoError2};
+  // The PO reader keeps state of its own, so the jobs that read translations take turns.
+  static std::mutex reading;
+  const std::lock_guard lock(reading);
   for (const TableLanguage& language : kTableLanguages) {
     if (language.code == "en") continue;
     const Path file = localeFolder / language.code / (topic + ".po");

@@ -30,6 +30,8 @@
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
 #include "shell/title/title_managers.h"
+#include "story/script/game_event_manager.h"
+#include "story/stage/event_talk_manager.h"
 
 namespace squeeze::playtest {
 namespace {
@@ -41,6 +43,8 @@ constexpr const char* kFailureShot = "playtest-failure.png";
 // A walk ends this near the object, in world units: about a character's height.
 constexpr float kWalkReach = 2.5f;
 constexpr float kWalkPatience = 60;
+// How long an event's talk may take to read to its end.
+constexpr float kTalkPatience = 60;
 // Each tap of a walk goes at most this far from the avatar on the screen, and keeps clear of the screen's
 // edges and of the top bar, in pixels.
 constexpr float kWalkStride = 360;
@@ -67,6 +71,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"screen", &Runner::Screen},   {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
     {"export", &Runner::Export},   {"login", &Runner::Login},       {"restart", &Runner::Restart},
     {"network", &Runner::Network}, {"requests", &Runner::Requests}, {"walk", &Runner::Walk},
+    {"talk", &Runner::Talk},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -86,10 +91,12 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
     _options.dataFolder = server->dataFolder;
   }
   WWWManager::onPost = [this](const std::string& page) { _sentPages.push_back(page); };
+  GameEventManager::onTalkLine = [this](const std::string& text) { _talkShown.push_back(text); };
 }
 
 Runner::~Runner() {
   WWWManager::onPost = nullptr;
+  GameEventManager::onTalkLine = nullptr;
   _server.reset();
   _renderer.reset();
   _engine.reset();
@@ -375,6 +382,30 @@ void Runner::Monkey(const Command& command) {
     // About three touches a second, like a restless child.
     for (int pause = _monkey.Range(10, 30); pause > 0 && steps > 0; --pause, --steps) Step();
   }
+}
+
+void Runner::Talk(const Command& command) {
+  // The talk window lies across the bottom of the screen; a touch anywhere on it goes on.
+  const Vec2 window = FromPixels({kScreenWidth / 2.f, kScreenHeight - kScreenHeight / 8.f});
+  for (int steps = 0; GameEventManager::Running(); ++steps) {
+    if (steps > StepsIn(kTalkPatience))
+      throw Failure(fmt::format("the event still runs after {} s of talk", kTalkPatience));
+    if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
+      Touch(static_cast<int>(TouchEvent::Kind::Down), window);
+      StepFor(kTapSeconds);
+      Touch(static_cast<int>(TouchEvent::Kind::Up), window);
+    } else {
+      Step();
+    }
+  }
+  std::vector<std::string> shown;
+  std::swap(shown, _talkShown);
+  if (shown.empty()) throw Failure("no talk line was shown");
+  if (command.words.empty()) return;
+  const std::string& expected = command.words[0];
+  if (std::ranges::none_of(shown,
+                           [&](const std::string& text) { return text.find(expected) != std::string::npos; }))
+    throw Failure(fmt::format("no talk line held \"{}\"; shown: {}", expected, fmt::join(shown, " / ")));
 }
 
 void Runner::Walk(const Command& command) {

@@ -91,6 +91,9 @@ class Runner {
   void Screen(const Command& command);
   void Shot(const Command& command);
   void Monkey(const Command& command);
+  // Reads the event's talk to its end, touching the talk window as a player does, and checks that a line
+  // holding the text was shown since the last talk.
+  void Talk(const Command& command);
   // Taps the ground, as a player would, until the avatar stands by the named object.
   void Walk(const Command& command);
   // As a guest, to the end of the chain of requests that follows.
@@ -107,6 +110,8 @@ class Runner {
   std::optional<Engine> _engine;
   Dice _monkey;
   std::vector<std::string> _sentPages;
+  // The talk lines shown since the last talk command.
+  std::vector<std::string> _talkShown;
   // Made on the first screenshot, so that a run that takes none needs no GL.
   std::unique_ptr<Window> _window;
   std::unique_ptr<Renderer> _renderer;

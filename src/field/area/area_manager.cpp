@@ -15,6 +15,7 @@
 #include "islands/island_table.h"
 #include "shell/audio/audio_manager.h"
 #include "story/quests/quest_notification.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
 #include "story/stage/event_screen_effect_manager.h"
 
@@ -120,7 +121,7 @@ void AreaManager::Loaded() {
 }
 
 void AreaManager::FadeInFinishAfterPort() {
-  // TODO: not while an event script runs, once the script interpreter exists.
+  if (GameEventManager::Running()) return;
   AudioManager::This().PlayMusic(static_cast<GameMusic>(IslandTable::Island(GetAreaIndex())), 1);
 }
 

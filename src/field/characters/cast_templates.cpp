@@ -1,5 +1,7 @@
 #include "field/characters/cast_templates.h"
 
+#include <map>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
@@ -116,6 +118,9 @@ void BuildParrot(Object& object) {
 
 }  // namespace
 
+// The script that talking to a character starts, the same on every island.
+const std::map<int, int> kTalkScripts = {{2, 3021}, {38, 3191}};
+
 std::string CastObjectName(int iCharacterIndex) {
   if (iCharacterIndex == kPlayer) return "55.PlayerCharacter";
   if (iCharacterIndex == kParrot) return "39.Parrot";
@@ -125,7 +130,11 @@ std::string CastObjectName(int iCharacterIndex) {
 std::vector<CharacterTemplate> CastTemplates() {
   std::vector<CharacterTemplate> templates(kCastSize);
   for (int index = 0; index < kCastSize; ++index) {
-    Template build = [index](Object& object) { BuildIslander(object, fmt::format("cast/{:02}", index)); };
+    Template build = [index](Object& object) {
+      BuildIslander(object, fmt::format("cast/{:02}", index));
+      if (const auto script = kTalkScripts.find(index); script != kTalkScripts.end())
+        object.Get<CharacterNpc>()._iScriptIndex = script->second;
+    };
     if (index == kPlayer) build = BuildAvatar;
     if (index == kParrot) build = BuildParrot;
     templates[index] = {CastObjectName(index), std::move(build)};

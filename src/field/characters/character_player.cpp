@@ -19,6 +19,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "story/quests/quest_manager.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/emoticon_00.h"
 
 namespace squeeze {
@@ -219,9 +220,9 @@ Ref<T> OnParentOf(const Collider& other) {
 
 }  // namespace
 
-// TODO: meet nothing while an event script runs or a stand game is loaded, and hide the tag again during an
-// event, once the story's interpreter and the stand games exist.
+// TODO: meet nothing either while a stand game is loaded, once the stand games exist.
 void CharacterPlayer::OnTriggerEnter(Collider& other) {
+  if (GameEventManager::Running()) return;
   const Ref<CharacterNpc> npc = OnParentOf<CharacterNpc>(other);
   if (npc && !npc->IsEnableTalk()) {
     npc->EnableNameTag();

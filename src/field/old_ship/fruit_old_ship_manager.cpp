@@ -21,7 +21,9 @@
 #include "islands/island_table.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/scene/game_manager.h"
 #include "story/quests/quest_manager.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
 
 namespace squeeze {
@@ -185,15 +187,17 @@ void FruitOldShipManager::LoadedFruitOldShipIn() {
 }
 
 void FruitOldShipManager::LoadedFruitOldShipIn2() {
-  // TODO: start the story's script of the way in (kEntryScript), once the script interpreter exists; until
-  // then the ship's music starts here, as it would at that script's end.
-  AudioManager::This().PlayMusic(GameMusic::BGM_OldShip);
   _bFruitOldShipIn = true;
   _fTime = static_cast<float>(_iOldShipTime);
   if (_scrTimer) {
     _scrTimer->Enable(true);
     _scrTimer->SetTime(_iOldShipTime, _iOldShipTime);
   }
+  // The way in is a script; the ship's music starts at its end.
+  if (GameManager::_this && GameEventManager::_this)
+    GameManager::_this->EventStartScriptIndex(kEntryScript, -1);
+  else
+    AudioManager::This().PlayMusic(GameMusic::BGM_OldShip);
 }
 
 // ---- The clock runs
@@ -202,8 +206,8 @@ void FruitOldShipManager::OnUpdate() {
   if (!_bFruitOldShipIn) return;
   // Left by some other way than the gate or the clock, such as an island load: the visit is over.
   if (!OldShipDoorManager::_this && !_bOutButtonClicked && !_bTimedOut) return EndVisit();
-  // TODO: the clock stands still while a script runs, once the script interpreter exists.
-  if (!_bOutButtonClicked) {
+  // The clock stands still while a script runs.
+  if (!_bOutButtonClicked && !GameEventManager::Running()) {
     _fTime -= Time::Delta();
     if (_scrTimer) _scrTimer->SetTime(std::max(0, static_cast<int>(_fTime)), _iOldShipTime);
     if (_fTime <= 0 && !_bTimedOut) TimeOut();
@@ -217,7 +221,7 @@ void FruitOldShipManager::OnUpdate() {
 void FruitOldShipManager::DiaryFound() {
   _bCaptainsDiary = true;
   if (InventoryManager::_this) InventoryManager::_this->Insert(kDiaryItem, 1);
-  // TODO: start the story's script of the diary (kDiaryScript at kDiaryScene), once the interpreter exists.
+  if (GameManager::_this) GameManager::_this->EventStartScriptIndex(kDiaryScript, kDiaryScene);
 }
 
 // ---- The way out

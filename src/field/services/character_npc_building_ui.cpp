@@ -21,6 +21,7 @@
 #include "shell/scene/game_field_manager.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_notification.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -59,8 +60,7 @@ void CharacterNpc::CollectBuildingUI() {
 }
 
 void CharacterNpc::EnableNameTag() {
-  // TODO: nothing either while an event script runs, once the story's interpreter exists.
-  if (IsServiceOpen() || _bBuildingUI) return;
+  if (GameEventManager::Running() || IsServiceOpen() || _bBuildingUI) return;
   // TODO: while a stand game is loaded, hide the tag instead, once the stand games exist.
   if (_bNameTag) return;
   if (!_listBuildingUI.empty()) {
@@ -164,7 +164,7 @@ void CharacterNpc::ButtonBillboardUI(int iOption) {
     }
     return;
   }
-  // TODO: the tag starts nothing while an event script runs, once the story's interpreter exists.
+  if (GameEventManager::Running()) return;
   if (avatar) avatar->TriggerOut();
   if (GameFieldManager::_this) GameFieldManager::_this->EventCharacterNpc(this);
 }

@@ -19,6 +19,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/special_popups.h"
 #include "story/quests/quest_manager.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -100,8 +101,7 @@ void AreaSellPoint::SetSellPointEnable(bool bEnableSell) {
     UiCustomerCount();
   }
   record->_bEnableSell = bEnableSell;
-  // TODO: not while an event script runs, once the interpreter exists.
-  if (bEnableSell) EnableUiMenu();
+  if (bEnableSell && !GameEventManager::Running()) EnableUiMenu();
 }
 
 bool AreaSellPoint::IsSellPointEnable() const {

@@ -362,8 +362,8 @@ void main_00::SkillLayout() {
 }
 
 bool main_00::FieldServicesRefused() {
-  // TODO: also while at sea, in an event script, a stand game or a mini-game, once those exist.
-  if (CutInManager::IsCutIn()) return true;
+  // TODO: also while at sea, a stand game or a mini-game, once those exist.
+  if (CutInManager::IsCutIn() || GameEventManager::Running()) return true;
   if (BuildingFunctionManager::_this && BuildingFunctionManager::_this->IsEnable()) return true;
   return GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == IslandTable::kOldShip;
 }

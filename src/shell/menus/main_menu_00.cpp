@@ -22,6 +22,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/event_input_manager.h"
 
 namespace squeeze {
@@ -154,8 +155,7 @@ void main_menu_00::ButtonDisableEnd() {
 
 void main_menu_00::ButtonMenu() {
   MenuSelect();
-  // TODO: refused while an event script runs, once the story's interpreter exists.
-  if (!IsIdle()) return;
+  if (!IsIdle() || GameEventManager::Running()) return;
   SetJoystick(false);
   ButtonEnable();
 }

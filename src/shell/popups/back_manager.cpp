@@ -10,6 +10,8 @@
 #include "shell/loading/loading_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/title/title_03.h"
+#include "story/script/game_event_manager.h"
+#include "story/stage/event_talk_manager.h"
 
 namespace squeeze {
 
@@ -48,8 +50,16 @@ void BackManager::OnUpdate() {
     PlayActionTitle();
     return;
   }
-  // TODO: the island field, the stand games, event scripts and the ocean, once their managers exist; until
-  // then the game scene answers as the island field with its joystick out.
+  // During an event the key skips the talk; a screen's own action runs only while no talk is up.
+  if (GameEventManager::Running()) {
+    GameEventManager& events = *GameEventManager::_this;
+    const bool talk = EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk();
+    if (talk && events.IsSkip() && !events.IsLog()) return events.ButtonSkipPoint();
+    if (!_listBack.empty() && !talk && !events.IsLog() && !events.IsSkip()) PlayAction();
+    return;
+  }
+  // TODO: the stand games and the ocean, once their managers exist; until then the game scene answers as
+  // the island field with its joystick out.
   if (!LoadingManager::_this && PopupManager::_this) PlayAction();
 }
 

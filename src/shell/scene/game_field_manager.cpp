@@ -6,6 +6,8 @@
 #include "field/services/building_function_manager.h"
 #include "field/services/service_field.h"
 #include "field/services/service_tables.h"
+#include "shell/scene/game_manager.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -69,9 +71,10 @@ void GameFieldManager::EventCharacterNpc(Ref<Character> scrCharacter) {
     scrCharacter->TalkRotation(_scrCharacterPlayer->Self().Position());
     _scrCharacterPlayer->TalkRotation(scrCharacter->Self().Position());
   }
-  if (ScriptOf(*scrCharacter, service_field::AreaIndex())) {
-    // TODO: start the script through GameManager::EventStartScriptIndex, once the story's interpreter exists;
-    // until then the talk opens what the keepers' scripts end in, their service.
+  const std::optional<ScriptStart> script = ScriptOf(*scrCharacter, service_field::AreaIndex());
+  if (script && GameManager::_this && GameEventManager::_this) {
+    GameManager::_this->EventStartScriptIndex(script->iScriptIndex, script->iSceneIndex);
+    return;
   }
   OpenService(*scrCharacter);
 }

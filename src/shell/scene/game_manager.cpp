@@ -9,11 +9,13 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "field/area/area_manager.h"
+#include "field/control/camera_follow_manager.h"
 #include "server/network_manager.h"
 #include "server/services/application_state_manager.h"
 #include "server/services/torvane_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/popups/toast_manager.h"
+#include "shell/scene/game_field_manager.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
@@ -54,6 +56,25 @@ void GameManager::AppQuit(int iResult) {
   if (iResult != 1) return;
   LogInfo("Bye Bye~");
   if (ApplicationStateManager::_this) ApplicationStateManager::ApplicationQuit();
+}
+
+// ---- Events
+
+void GameManager::EventStartScriptIndex(int iScriptIndex, int iSceneIndex) {
+  if (GameFieldManager::_this) GameFieldManager::_this->Disable();
+  if (GameEventManager::_this) GameEventManager::_this->LoadScriptIndex(iScriptIndex, iSceneIndex);
+}
+
+void GameManager::EventStartFileIndex(int iFileIndex) {
+  if (!GameEventManager::_this) return;
+  EventStartScriptIndex(GameEventManager::_this->FileIndex(iFileIndex), -1);
+}
+
+void GameManager::EventEnd(int iSceneIndex, bool bBusy) {
+  if (std::ranges::find(_listDisableJoystickSceneIndex, iSceneIndex) != _listDisableJoystickSceneIndex.end())
+    return;
+  if (iSceneIndex == -1 && CameraFollowManager::_this) CameraFollowManager::_this->EventZoomOut();
+  if (!bBusy && GameFieldManager::_this) GameFieldManager::_this->EnableJoystick();
 }
 
 // ---- Start-up

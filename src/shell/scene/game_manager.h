@@ -42,6 +42,14 @@ class GameManager : public Component {
   // The answer of the field's exit question: 1 quits the game.
   void AppQuit(int iResult);
 
+  // ---- Events
+  // An event script from its scene label (-1: its top); the field's old joystick stays hidden.
+  void EventStartScriptIndex(int iScriptIndex, int iSceneIndex);
+  void EventStartFileIndex(int iFileIndex);
+  // The end of an event: unless the scene keeps it off, the camera zooms out for scene -1 and the joystick
+  // comes back, when no mini-game or service row (bBusy) holds it.
+  void EventEnd(int iSceneIndex, bool bBusy);
+
   // ---- The start-up chain
   void EventStart();
   void EventStartArea0();

@@ -31,6 +31,7 @@
 #include "story/effects/effect_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/quests/quest_notification.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/event_stage.h"
 #include "story/tutorial/tutorial_manager.h"
 
@@ -52,6 +53,7 @@ void BuildGameScene(Object& root) {
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
   areas._viewport = &root.AddChild("viewport");
   managers.AddChild("CitizenManager").Add<CitizenManager>();
+  managers.AddChild("GameEventManager").Add<GameEventManager>();
   managers.AddChild("QuestManager").Add<QuestManager>();
   managers.AddChild("QuestNotificationManager").Add<QuestNotificationManager>();
 

@@ -1,0 +1,204 @@
+#include "content/scripts.h"
+
+#include "core/rules/inventory_manager.h"
+#include "core/save/save_test.h"
+#include "engine/base/text.h"
+#include "engine/platform/files.h"
+#include "story/script/game_event_manager.h"
+
+namespace squeeze::content {
+namespace {
+
+using testing::HasSubstr;
+
+// A content folder for scripts. Its talk lines say the same in every language.
+struct ScriptFolder {
+  static std::string Po(const std::vector<std::pair<std::string, std::string>>& messages) {
+    std::string po = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+    for (const auto& [key, english] : messages)
+      po += fmt::format("\nmsgctxt \"{}\"\nmsgid \"{}\"\nmsgstr \"{}\"\n", key, english, english);
+    return po;
+  }
+  void Write(const std::string& name, const std::string& text) {
+    const Path file = folder.Get() / name;
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(WriteFileSafely(file, text));
+  }
+  void Translate(const std::vector<std::pair<std::string, std::string>>& messages) {
+    for (const char* language : {"ko", "ja", "zh-hans", "zh-hant"})
+      Write(fmt::format("locale/{}/scripts.po", language), Po(messages));
+  }
+
+  TemporaryFolder folder;
+};
+
+// One island with two people, one quest and one script, which each case breaks in one place.
+class ScriptChecks : public testing::Test, protected ScriptFolder {
+ protected:
+  void SetUp() override {
+    Write("scripts/cast.txt", "cast kai 38\ncast sol 2\ncast dora 3\ncast player 55\n");
+    Write("islands/home.txt", "area 0\ncharacter 55 at=1,1\ncharacter 38 at=2,2\ncharacter 2 at=3,3\n");
+    Write("tables/quest.txt", "quest 1 장사의기본 main\n");
+    Write("tables/item.txt", "item 107005003 고속와플팬\nitem 107009009 없는도구\n");
+    Write("scripts/home.txt",
+          "script 3191 island=0\n"
+          "  kai \"Welcome!\"\n"
+          "  kai \"Look around.\"\n"
+          "  if quest 장사의기본 proceeding\n"
+          "    sol \"Busy?\"\n"
+          "  else\n"
+          "    player \"Hello.\"\n"
+          "    if quest 과일분류 complete\n"
+          "      cp 1\n"
+          "  end\n"
+          "quest 2 과일분류 sub\n");
+    Translate({{"3191 kai 1", "Welcome!"},
+               {"3191 kai 2", "Look around."},
+               {"3191 sol 1", "Busy?"},
+               {"3191 player 1", "Hello."}});
+  }
+  void Replace(const std::string& name, const std::string& from, const std::string& to) {
+    const std::string text = *ReadFile(folder.Get() / name);
+    ASSERT_THAT(text, HasSubstr(from));
+    Write(name, ReplaceAll(text, from, to));
+  }
+  std::string Mistake() {
+    try {
+      CompileScripts(folder.Get());
+    } catch (const SourceError& error) {
+      return error.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
+  struct Case {
+    std::string what, file, from, to, expected;
+  };
+  const std::vector<Case> cases = {
+      {"an unknown character", "scripts/home.txt", "kai \"", "kay \"", "home.txt:2: \"kay\" is no line"},
+      {"a character not on the island", "scripts/home.txt", "sol \"", "dora \"",
+       "home.txt:5: dora (3) is not placed on island 0"},
+      {"an unknown quest", "scripts/home.txt", "장사의기본 proceeding", "없는퀘스트 proceeding",
+       "home.txt:4: \"없는퀘스트\" is no quest"},
+      {"an unknown quest state", "scripts/home.txt", "proceeding", "busy",
+       "home.txt:4: \"busy\" is not one of"},
+      {"an unknown face", "scripts/home.txt", "kai \"Welcome!\"", "kai \"Welcome!\" face=28",
+       "home.txt:2: there is no face 28"},
+      {"a go-to to no scene", "scripts/home.txt", "  end\n", "  go 7\n",
+       "home.txt:10: script 3191 has no scene 7"},
+      {"a road that never waits", "scripts/home.txt",
+       "  kai \"Welcome!\"\n  kai \"Look around.\"\n  if quest 장사의기본 proceeding\n    sol \"Busy?\"",
+       "  if quest 장사의기본 proceeding\n    cp 5", "home.txt:8: this road ends without waiting"},
+      {"a script without its end", "scripts/home.txt", "  end\n", "", "home.txt:1: script 3191 does not end"},
+      {"a mini-game that is not the last line", "scripts/home.txt", "  end\n",
+       "  minigame 2\n  cp 1\n  end\n", "home.txt:10: a minigame line is followed by the end line"},
+      {"a line too long in one language", "locale/ja/scripts.po", "msgstr \"Welcome!\"",
+       "msgstr \"" + std::string(90, 'x') + "いらっしゃいませいらっしゃいませいらっしゃいませ\"",
+       "home.txt:2: the ja text of \"3191 kai 1\" is too long"},
+      {"a star in a translation", "locale/zh-hant/scripts.po", "msgstr \"Busy?\"", "msgstr \"忙*嗎\"",
+       "home.txt:5: the zh-hant text of \"3191 sol 1\" may not hold a \"*\""},
+      {"a missing translation", "locale/ko/scripts.po", "msgctxt \"3191 sol 1\"", "msgctxt \"3191 sol 9\"",
+       "home.txt:5: \"3191 sol 1\" has no ko translation"},
+      {"an unknown item", "scripts/home.txt", "  end\n", "  give 느린와플팬 1\n  end\n",
+       "home.txt:10: no item of content/tables/item.txt is called 느린와플팬"},
+      {"an item that scripts cannot name", "scripts/home.txt", "  end\n", "  take 없는도구 1\n  end\n",
+       "home.txt:10: scripts cannot name the item 없는도구"},
+      {"two dialogs in a row", "scripts/home.txt", "  end\n", "  give 고속와플팬 1\n  input 0\n  end\n",
+       "home.txt:11: a dialog, popup or reward panel follows another"},
+      {"a setting that never reports back", "scripts/home.txt", "  end\n", "  tutorial 1 36\n  end\n",
+       "home.txt:10: setting 36 never lets the script go on"},
+      {"a hand-over outside the file table", "scripts/home.txt", "  end\n", "  hand-over 5 -1\n",
+       "home.txt:10: there is no file index 5"},
+      {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
+       "home.txt:1: script 4012 is an island's"},
+  };
+  for (const Case& broken : cases) {
+    SetUp();
+    Replace(broken.file, broken.from, broken.to);
+    const std::string mistake = Mistake();
+    EXPECT_THAT(mistake, HasSubstr(broken.expected)) << broken.what;
+    EXPECT_THAT(mistake, HasSubstr(folder.Get().string())) << broken.what;
+  }
+}
+
+TEST_F(ScriptChecks, TalkCarriesItsSpeakerAndEverySkipLandsAfterARunOfTalk) {
+  const Products products = CompileScripts(folder.Get());
+  const List<std::string> lines = SplitLines(products.at("Script_jp/3191s.txt"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "5*0*28*2*kai+38*<d<c38<>*<dWelcome!");
+  EXPECT_EQ(lines.back(), "22*-1");
+  // A skip drops every line up to the next marker: from any talk line, only talk lies before it.
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (!lines[i].starts_with("5*")) continue;
+    int next = i + 1;
+    while (next < lines.Count() && lines[next].starts_with("5*")) ++next;
+    ASSERT_LT(next, lines.Count());
+    EXPECT_EQ(lines[next], "13") << "after " << lines[i];
+  }
+  EXPECT_TRUE(products.contains("Script/3191s.txt"));
+  EXPECT_TRUE(products.contains("Script_ch-simp/3191s.txt"));
+}
+
+// The compiled roads, run by the game's interpreter: CP lines tell which road ran.
+class CompiledRoads : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    Object& managers = Root().AddChild("managers");
+    inventory = &managers.AddChild("InventoryManager").Add<InventoryManager>();
+    events = &managers.AddChild("GameEventManager").Add<GameEventManager>();
+    Step();
+    content.Write("islands/home.txt", "area 0\ncharacter 55 at=1,1\n");
+    content.Write("scripts/cast.txt", "cast player 55\n");
+    content.Write("tables/item.txt", "item 107005003 고속와플팬\n");
+    content.Write("scripts/home.txt",
+                  "script 3001\n"
+                  "  player \"Hm.\"\n"
+                  "  if cp 100\n"
+                  "    cp 1\n"
+                  "    if cp 500\n"
+                  "      cp 2\n"
+                  "  else\n"
+                  "    cp 10\n"
+                  "  ask 1\n"
+                  "    yes\n"
+                  "      cp 1000\n"
+                  "    poor\n"
+                  "      cp 20000\n"
+                  "    no\n"
+                  "      cp 300000\n"
+                  "  end\n");
+    content.Translate({{"3001 player 1", "Hm."}});
+    lines = SplitLines(CompileScripts(content.folder.Get()).at("Script_en/3001s.txt"));
+  }
+
+  int Run(int cp, int answer) {
+    inventory->SetCp(cp);
+    events->EventResult(1, answer);
+    events->LoadEventString(lines);
+    EXPECT_FALSE(events->IsEvent());
+    return inventory->GetCp() - cp;
+  }
+
+  ScriptFolder content;
+  InventoryManager* inventory = nullptr;
+  GameEventManager* events = nullptr;
+  std::vector<std::string> lines;
+};
+
+TEST_F(CompiledRoads, NestedIfsElsesAndACpOfferRunTheRoadTheirConditionsChoose) {
+  const struct {
+    int cp, answer, added;
+  } cases[] = {
+      {50, 0, 10 + 300000},      // no CP for the if: its else; no to the offer
+      {150, 1, 1 + 1000 - 100},  // the if, not the inner one; yes with the CP pays and runs yes
+      {600, 1, 1 + 2 + 1000 - 100},
+      {50, 1, 10 + 20000},  // yes without the CP: poor, nothing taken
+  };
+  for (const auto& c : cases) EXPECT_EQ(Run(c.cp, c.answer), c.added) << c.cp << " " << c.answer;
+}
+
+}  // namespace
+}  // namespace squeeze::content
