@@ -33,6 +33,11 @@ std::string FranchiseName(TalkText::Source source) {
 
 }  // namespace
 
+namespace {
+constexpr std::string_view kTextMark = "<d";
+constexpr std::string_view kMarkedCharacter = "<d<c";
+}  // namespace
+
 std::string TalkText::ConvertAt(std::string_view text, Source source) {
   const List<std::string> pieces = Split(text, '@');
   if (pieces.size() <= 1) return std::string(text);
@@ -50,6 +55,9 @@ std::string TalkText::ConvertAt2(std::string_view piece, Source source) {
 }
 
 std::string TalkText::ConvertCharacterIndex(std::string_view name) {
+  // A name that opens with the text mark, as every name of a script does, names its character after it.
+  if (name.starts_with(kMarkedCharacter))
+    return std::string(kTextMark) + ConvertCharacterIndex(name.substr(kTextMark.size()));
   if (name.size() < 4) return std::string(name);
   const std::string_view middle = name.substr(2, name.size() - 4);
   int number = 0;

@@ -50,6 +50,7 @@ TEST_F(TalkTest, WritesNamesForAtSignsAndSpeakerNumbers) {
       {"a@b", "ab", "ab"},
       {"@us", "us", "us"},
       {"<d0<>", "<d0<>", "<d" + coral + "<>"},
+      {"<d<c0<>", "<d<c0<>", "<d<c" + coral + "<>"},
       {"<d-1<>", "<d-1<>", "<d-1<>"},
       {"<dabc<>", "<dabc<>", "<dabc<>"},
       {"<d9999<>", "<d9999<>", "<d9999<>"},
