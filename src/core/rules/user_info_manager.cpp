@@ -15,6 +15,7 @@
 #include "shell/scene/game_field_manager.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_manager.h"
+#include "story/stage/event_screen_effect_manager.h"
 
 namespace squeeze {
 namespace {
@@ -275,7 +276,9 @@ int UserInfoManager::GetPopularityCustomer() const { return Cap(GetPopularityLev
 // ---- The day change
 
 void UserInfoManager::NextDay() {
-  // TODO: play the sleep through the event screen effects, running these two 3.5 s apart.
+  // The night plays on the screen: the day turns halfway through the rest, and the morning comes at its end.
+  if (EventScreenEffectManager* screen = EventScreenEffectManager::_this.Get())
+    return screen->NextDay({this, &UserInfoManager::NextDayUpdate}, {this, &UserInfoManager::NextDayEnd});
   NextDayUpdate();
   NextDayEnd();
 }
