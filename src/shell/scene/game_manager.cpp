@@ -206,10 +206,14 @@ void GameManager::ShipwreckConsequences() {
 }
 
 Routine GameManager::IE_CutIn(int iCutIn) {
-  if (CutInManager::_this) CutInManager::_this->Enable(iCutIn);
+  if (!CutInManager::_this) co_return;
+  CutInManager::_this->Enable(iCutIn);
+  const Ref<Object> shown = CutInManager::_this->_goCutIn;
   co_await Seconds(kCutInWait);
-  // The player may have taken a way out already.
-  if (CutInManager::_this && CutInManager::_this->IsEnable()) CutInManager::_this->Disable();
+  // Only the picture this put up goes: the player may have taken a way out since, and another cut-in,
+  // even another time-over one, may show now.
+  CutInManager* cutIns = CutInManager::_this.Get();
+  if (cutIns && cutIns->IsEnable() && shown && cutIns->_goCutIn.Get() == shown.Get()) cutIns->Disable();
 }
 
 void GameManager::ToastGoldAndCpFinishActionAfterEnterIsland() {
