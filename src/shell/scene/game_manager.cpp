@@ -206,14 +206,8 @@ void GameManager::ShipwreckConsequences() {
 }
 
 Routine GameManager::IE_CutIn(int iCutIn) {
-  if (!CutInManager::_this) co_return;
-  CutInManager::_this->Enable(iCutIn);
-  const Ref<Object> shown = CutInManager::_this->_goCutIn;
-  co_await Seconds(kCutInWait);
-  // Only the picture this put up goes: the player may have taken a way out since, and another cut-in,
-  // even another time-over one, may show now.
-  CutInManager* cutIns = CutInManager::_this.Get();
-  if (cutIns && cutIns->IsEnable() && shown && cutIns->_goCutIn.Get() == shown.Get()) cutIns->Disable();
+  if (CutInManager::_this) CutInManager::_this->EnableFor(iCutIn, kCutInWait);
+  co_return;
 }
 
 void GameManager::ToastGoldAndCpFinishActionAfterEnterIsland() {

@@ -105,6 +105,16 @@ void CutInManager::OnStart() {
   if (_goCutIn) _goCutIn->Destroy();
 }
 
+void CutInManager::EnableFor(int iIndex, float fSeconds) {
+  Enable(iIndex);
+  Run(IE_DisableAfter(_goCutIn, fSeconds));
+}
+
+Routine CutInManager::IE_DisableAfter(Ref<Object> shown, float fSeconds) {
+  co_await Seconds(fSeconds);
+  if (_bEnable && shown && _goCutIn.Get() == shown.Get()) Disable();
+}
+
 void CutInManager::Enable(int iIndex) {
   if (iIndex < 0 || iIndex >= kCutIns || !_listCutIn[iIndex] || !_goParent)
     throw Fault("there is no cut-in {}", iIndex);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace squeeze {
 
@@ -28,6 +29,9 @@ class CutInManager : public Component {
   int _iIndex = 0;
 
   void Enable(int iIndex);
+  // Shows cut-in N and takes it down after that long, if it is still the one showing by then: the player may
+  // have taken a way out since, and another cut-in, even another of the same kind, may show now.
+  void EnableFor(int iIndex, float fSeconds);
   void Disable();
   bool IsEnable() const { return _bEnable; }
   void SetDestroyShip(bool bDestroyShip) { _bDestroyShip = bDestroyShip; }
@@ -38,6 +42,7 @@ class CutInManager : public Component {
 
  private:
   void OnCreated() override { _this = this; }
+  Routine IE_DisableAfter(Ref<Object> shown, float fSeconds);
   void OnStart() override;
 };
 

@@ -76,6 +76,27 @@ TEST_F(CutInTest, OnlyTheRestLeavesTheMusicStoppedWhenItGoes) {
   }
 }
 
+TEST_F(CutInTest, ATimedCutInTakesDownOnlyItself) {
+  struct Case {
+    const char* name;
+    int next;  // what shows after a way out midway, or -1 when the player takes none
+  } cases[] = {{"left alone", -1},
+               {"rest after a way out", CutInManager::kRest},
+               {"time over again", CutInManager::kTimeOver}};
+  for (const Case& c : cases) {
+    cutIns->EnableFor(CutInManager::kTimeOver, 10);
+    Wait(5);
+    if (c.next >= 0) {
+      cutIns->Disable();
+      cutIns->Enable(c.next);
+    }
+    Wait(6);
+    EXPECT_EQ(cutIns->IsEnable(), c.next >= 0) << c.name;
+    if (cutIns->IsEnable()) cutIns->Disable();
+    Step();
+  }
+}
+
 TEST_F(CutInTest, TheNameTagsHoldBackDuringACutIn) {
   CharacterNpc& nurse = Keeper(0);
   cutIns->Enable(2);
