@@ -1,11 +1,17 @@
 #include "engine/render/island_view.h"
 
+#include <map>
+
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_view.h"
 
 namespace squeeze {
 namespace {
+
+// The largest decoration, in metres before its scale.
+constexpr float kDetailHeight = 0.45f;
+constexpr float kDetailWidth = 0.8f;
 
 // The distance along the ray to the triangle, if it is hit from either side.
 std::optional<float> HitTriangle(const Ray& ray, const Vec3& a, const Vec3& b, const Vec3& c) {
@@ -30,11 +36,20 @@ IslandView& IslandView::AddTo(Object& object, const std::string& name) {
   IslandView& view = object.Add<IslandView>(name, Resources::Load<IslandLayout>(prefix + "layout"),
                                             Resources::Load<Image>(prefix + "ground"));
   Object& props = object.AddChild("props");
+  std::map<std::string, bool> details;
   for (const IslandLayout::Prop& prop : view.Layout().props) {
     Object& child = props.AddChild(prop.model, prop.position);
     child.SetLocalAngles({0, prop.heading, 0});
     child.SetLocalScale(prop.scale);
-    ModelView::AddTo(child, prop.model);
+    ModelView& model = ModelView::AddTo(child, prop.model);
+    // What stays below the knee and fits in a hand is a decoration, not a thing of the island.
+    auto [known, fresh] = details.try_emplace(prop.model);
+    if (fresh) {
+      const Bounds bounds = model.GetModel()->Flatten().Measure();
+      known->second = !bounds.IsEmpty() && bounds.max.y - bounds.min.y < kDetailHeight &&
+                      std::max(bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z) < kDetailWidth;
+    }
+    model.detail = known->second;
   }
   return view;
 }

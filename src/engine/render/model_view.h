@@ -21,6 +21,9 @@ class ModelView : public Rostered<ModelView, Tinted> {
   explicit ModelView(std::shared_ptr<const Model> model) : _model(std::move(model)) {}
 
   const std::shared_ptr<const Model>& GetModel() const { return _model; }
+
+  // A small decoration, such as a tuft of grass or a few flowers, which the lowest graphics level leaves out.
+  bool detail = false;
   // Calls draw(mesh, object) for every mesh that shows.
   void ForEachMesh(const auto& draw) const {
     if (!_model->mesh.indices.empty()) draw(_model->mesh, Self());

@@ -21,10 +21,12 @@ constexpr int kShadowMapSize = 2048;
 
 // A model that casts a blob moves, so it is left out of the kept shadow map.
 // Those on a canvas are drawn with the interface.
+// The lowest graphics level leaves the small decorations out.
 std::vector<const ModelView*> WorldModels() {
+  const bool details = Graphics::Level() > Graphics::kLowest;
   std::vector<const ModelView*> models;
   for (const ModelView* view : ModelView::AllLive()) {
-    if (!view->Self().FindAbove<ui::Canvas>()) models.push_back(view);
+    if ((details || !view->detail) && !view->Self().FindAbove<ui::Canvas>()) models.push_back(view);
   }
   return models;
 }

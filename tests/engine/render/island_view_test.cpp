@@ -1,5 +1,7 @@
 #include "engine/render/island_view.h"
 
+#include <map>
+
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_view.h"
@@ -55,6 +57,24 @@ TEST_F(IslandViewTest, FramesTheTargetInTheMiddleOfThePicture) {
 }
 
 TEST_F(IslandViewTest, AMissingSpotIsAFault) { EXPECT_THROW(island.Spot("lighthouse"), Fault); }
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+TEST_F(IslandViewTest, TheSmallDecorationsAreDetailsThatTheLowestLevelLeavesOut) {
+  Object& land = Root().AddChild("home");
+  IslandView::AddTo(land, "Island_0Fruit");
+  std::map<std::string, bool> detail;
+  for (const Ref<Object>& prop : land.FindChild("props")->Children())
+    detail[prop->Name()] = prop->Find<ModelView>()->detail;
+  for (const char* small : {"tuft", "flowers_pink", "flowers_white", "starfish"})
+    EXPECT_TRUE(detail.at(small)) << small;
+  for (const char* thing : {"juice_stand", "chest", "noticeboard", "lamp", "bush", "crate", "dock"})
+    EXPECT_FALSE(detail.at(thing)) << thing;
+}
 
 }  // namespace
 }  // namespace squeeze
