@@ -1,5 +1,6 @@
 #include "content/scripts.h"
 
+#include "content/content_folder.h"
 #include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
 #include "engine/base/text.h"
@@ -12,24 +13,13 @@ namespace {
 using testing::HasSubstr;
 
 // A content folder for scripts. Its talk lines say the same in every language.
-struct ScriptFolder {
-  static std::string Po(const std::vector<std::pair<std::string, std::string>>& messages) {
-    std::string po = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
-    for (const auto& [key, english] : messages)
-      po += fmt::format("\nmsgctxt \"{}\"\nmsgid \"{}\"\nmsgstr \"{}\"\n", key, english, english);
-    return po;
-  }
-  void Write(const std::string& name, const std::string& text) {
-    const Path file = folder.Get() / name;
-    std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(WriteFileSafely(file, text));
-  }
+struct ScriptFolder : ContentFolder {
   void Translate(const std::vector<std::pair<std::string, std::string>>& messages) {
+    std::vector<Message> same;
+    for (const auto& [key, english] : messages) same.push_back({key, english, english});
     for (const char* language : {"ko", "ja", "zh-hans", "zh-hant"})
-      Write(fmt::format("locale/{}/scripts.po", language), Po(messages));
+      Write(fmt::format("locale/{}/scripts.po", language), Po(same));
   }
-
-  TemporaryFolder folder;
 };
 
 // One island with two people, one quest and one script, which each case breaks in one place.
@@ -57,19 +47,7 @@ class ScriptChecks : public testing::Test, protected ScriptFolder {
                {"3191 sol 1", "Busy?"},
                {"3191 player 1", "Hello."}});
   }
-  void Replace(const std::string& name, const std::string& from, const std::string& to) {
-    const std::string text = *ReadFile(folder.Get() / name);
-    ASSERT_THAT(text, HasSubstr(from));
-    Write(name, ReplaceAll(text, from, to));
-  }
-  std::string Mistake() {
-    try {
-      CompileScripts(folder.Get());
-    } catch (const SourceError& error) {
-      return error.what();
-    }
-    return "";
-  }
+  std::string Mistake() { return ContentFolder::Mistake(CompileScripts); }
 };
 
 TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {

@@ -1,5 +1,6 @@
 #include "content/tables.h"
 
+#include "content/content_folder.h"
 #include "engine/base/text.h"
 #include "engine/platform/files.h"
 #include "support/engine_test.h"
@@ -10,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 
 // A content folder of one item, one quest and their Korean text, which each case breaks in one place.
-class TableChecks : public testing::Test {
+class TableChecks : public testing::Test, protected ContentFolder {
  protected:
   void SetUp() override {
     Write("sprites/item/sprites.txt", "emoji item_107005001 🍳\n");
@@ -37,39 +38,7 @@ class TableChecks : public testing::Test {
     }
   }
 
-  struct Message {
-    std::string key, english, text;
-  };
-  static std::string Po(const std::vector<Message>& messages) {
-    std::string po = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
-    for (const Message& message : messages) {
-      po += fmt::format("\nmsgctxt \"{}\"\nmsgid \"{}\"\nmsgstr \"{}\"\n", message.key, message.english,
-                        message.text);
-    }
-    return po;
-  }
-
-  void Write(const std::string& name, const std::string& text) {
-    const Path file = folder.Get() / name;
-    std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(WriteFileSafely(file, text));
-  }
-  void Replace(const std::string& name, const std::string& from, const std::string& to) {
-    const std::string text = *ReadFile(folder.Get() / name);
-    ASSERT_THAT(text, HasSubstr(from));
-    Write(name, ReplaceAll(text, from, to));
-  }
-  // The mistake that the compiler finds, as "file:line: what is wrong".
-  std::string Mistake() {
-    try {
-      CompileTables(folder.Get());
-    } catch (const SourceError& error) {
-      return error.what();
-    }
-    return "";
-  }
-
-  TemporaryFolder folder;
+  std::string Mistake() { return ContentFolder::Mistake(CompileTables); }
 };
 
 TEST_F(TableChecks, TheFixtureCompilesIntoEveryLanguage) {
