@@ -13,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "field/characters/character_npc.h"
 #include "field/control/camera_follow_manager.h"
+#include "field/objects/area_object_information_board.h"
 #include "field/stand/area_sell_point.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
@@ -248,6 +249,10 @@ void CharacterPlayer::OnTriggerExit(Collider& other) {
     if (_sellPoint == stand) _sellPoint = nullptr;
   }
 }
+
+void CharacterPlayer::SetAreaObjectInformationBoard(AreaObjectInformationBoard* board) { _scrBoard = board; }
+
+void CharacterPlayer::DeleteAreaObjectInformationBoard() { _scrBoard = {}; }
 
 void CharacterPlayer::TriggerOut() {
   for (const Ref<CharacterNpc>& npc : _listTriggerEnterNPC)

@@ -6,6 +6,7 @@
 
 namespace squeeze {
 
+class AreaObjectInformationBoard;
 class AreaSellPoint;
 class Body;
 class CharacterNpc;
@@ -65,6 +66,10 @@ class CharacterPlayer : public Character {
   Ref<Particles> _particleMove;
   // The stand whose menu the avatar opened by walking up to it.
   Ref<AreaSellPoint> _sellPoint;
+  // The notice board the avatar is reading.
+  Ref<AreaObjectInformationBoard> _scrBoard;
+  void SetAreaObjectInformationBoard(AreaObjectInformationBoard* board);
+  void DeleteAreaObjectInformationBoard();
 
  private:
   void OnCreated() override;

@@ -7,9 +7,24 @@
 #include "engine/base/fault.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "field/characters/character_player.h"
 #include "field/objects/pop_in_button.h"
+#include "shell/hud/main_00.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
+namespace {
+
+CharacterPlayer* Avatar() {
+  const Ref<Object> avatar = Scenes::Find(AreaObjectInformationBoard::kAvatar);
+  return avatar ? avatar->Find<CharacterPlayer>().Get() : nullptr;
+}
+
+// Texts in a talk window open with the text mark, or show nothing.
+std::string Marked(const std::string& text) { return text.starts_with('<') ? text : "<d" + text; }
+
+}  // namespace
 
 void AreaObjectInformationBoard::OnStart() {
   if (_goButton) {
@@ -22,8 +37,8 @@ void AreaObjectInformationBoard::OnStart() {
     throw Fault("board {} has no row in the board table", _iInformationBoardIndex);
   _listEvent = {
       "20*700",
-      fmt::format("5*0*28*2*-1*<c{}<>*{}", ExcelDataManager::Get().GetGameText("informationboard"),
-                  _scrInformationBoardInfo->_strInformationBoardText),
+      fmt::format("5*0*28*2*-1*{}*{}", Marked(ExcelDataManager::Get().GetGameText("informationboard")),
+                  Marked(_scrInformationBoardInfo->_strInformationBoardText)),
       "13",
       "22*700",
   };
@@ -37,7 +52,7 @@ void AreaObjectInformationBoard::OnTriggerEnter(Collider& other) {
 
 void AreaObjectInformationBoard::OnTriggerExit(Collider& other) {
   if (other.Self().Name() != kAvatar) return;
-  // TODO: tell the avatar it has left the board, once the avatar exists.
+  if (CharacterPlayer* avatar = Avatar()) avatar->DeleteAreaObjectInformationBoard();
   _other = {};
   if (_goButton) PopInButton::Hide(*_goButton);
 }
@@ -49,8 +64,11 @@ void AreaObjectInformationBoard::ButtonSetActive(bool bActive) {
 }
 
 void AreaObjectInformationBoard::ButtonInformationBoard() {
-  // TODO: refuse while an event runs or a menu is open, then hide the button, register the board with the
-  // avatar and run _listEvent, once the script interpreter and the avatar exist.
+  if (GameEventManager::Running() || !GameEventManager::_this) return;
+  if (main_00::_this && main_00::_this->IsGameUI()) return;
+  if (_goButton) PopInButton::Hide(*_goButton);
+  if (CharacterPlayer* avatar = Avatar()) avatar->SetAreaObjectInformationBoard(this);
+  GameEventManager::_this->LoadEventString(_listEvent);
 }
 
 }  // namespace squeeze
