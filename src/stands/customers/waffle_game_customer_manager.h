@@ -19,6 +19,7 @@ class WaffleGameCustomerManager : public Component {
   static inline Ref<WaffleGameCustomerManager> _this;
 
   std::vector<tagWaffle> _listCustomerWaffle;
+  int _iPossibleCustomerCount = 0;
   bool _bFruit = false;
   bool _bTutorial = false;
 
