@@ -23,6 +23,7 @@
 #include "engine/ui/touch_router.h"
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
+#include "playtest/serve_waffle.h"
 #include "playtest/view.h"
 #include "server/account/login_manager.h"
 #include "server/services/server_address.h"
@@ -45,6 +46,8 @@ constexpr float kWalkReach = 2.5f;
 constexpr float kWalkPatience = 60;
 // How long an event's talk may take to read to its end.
 constexpr float kTalkPatience = 60;
+// How long a stand game may take to play to its end.
+constexpr float kServePatience = 900;
 // Each tap of a walk goes at most this far from the avatar on the screen, and keeps clear of the screen's
 // edges and of the top bar, in pixels.
 constexpr float kWalkStride = 360;
@@ -71,7 +74,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"screen", &Runner::Screen},   {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
     {"export", &Runner::Export},   {"login", &Runner::Login},       {"restart", &Runner::Restart},
     {"network", &Runner::Network}, {"requests", &Runner::Requests}, {"walk", &Runner::Walk},
-    {"talk", &Runner::Talk},
+    {"talk", &Runner::Talk},       {"serve", &Runner::Serve},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -406,6 +409,14 @@ void Runner::Talk(const Command& command) {
   if (std::ranges::none_of(shown,
                            [&](const std::string& text) { return text.find(expected) != std::string::npos; }))
     throw Failure(fmt::format("no talk line held \"{}\"; shown: {}", expected, fmt::join(shown, " / ")));
+}
+
+void Runner::Serve(const Command& command) {
+  const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
+                         [this](float seconds) { StepFor(seconds); }};
+  const int mistakes = static_cast<int>(command.Number(0, 0));
+  if (ServeWaffle(hands, mistakes, kServePatience)) return;
+  throw Failure("no stand game is open");
 }
 
 void Runner::Walk(const Command& command) {
