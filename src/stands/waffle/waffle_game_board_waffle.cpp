@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/motion.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/time.h"
 #include "engine/ui/sprite.h"
@@ -344,7 +345,26 @@ void WaffleGameBoardWaffle::Topping() {
   _listReservation.erase(_listReservation.begin());
   _iToppingCount = 0;
   const bool bGood = _funcSell && _funcSell(_iShapeNum, _iWaffleToppingNum);
+  ServeFlight(bGood);
   WaffleReset(bGood);
+}
+
+void WaffleGameBoardWaffle::ServeFlight(bool bGood) {
+  if (!_uiSprServeFlight || !_uiSprShape) return;
+  Object& flight = _uiSprServeFlight->Self();
+  _uiSprServeFlight->SetPicture(_uiSprShape->Picture());
+  _uiSprServeFlight->SetAlpha(1);
+  flight.SetPosition(_uiSprShape->Self().Position());
+  flight.SetLocalScale(Vec3(1));
+  flight.SetLocalAngles(Vec3(0));
+  flight.SetActive(true);
+  const Vec3 to = flight.LocalPosition() + (bGood ? Vec3(0, 420, 0) : Vec3(60, -120, 0));
+  Motion::LocalMove(flight, to, 0.45f, bGood ? Ease::OutCubic : Ease::InQuart);
+  Motion::Scale(flight, bGood ? 0.45f : 0.7f, 0.45f);
+  if (!bGood) Motion::LocalTurn(flight, {0, 0, -40}, 0.45f);
+  Motion::Fade(flight, 0, 0.45f, Ease::InQuart).Then({this, [this] {
+                                                        Show(_uiSprServeFlight->Self(), false);
+                                                      }});
 }
 
 void WaffleGameBoardWaffle::SetTopping(int iToppingNum, int iToppingCount) {

@@ -108,6 +108,8 @@ class WaffleGameBoardWaffle : public Component {
   Ref<MainGameTrashCan> _scrTranshcan;
   // Cream, strawberry, lemon, blueberry, chocolate.
   std::array<Ref<ui::Widget>, 5> _boxColToppoing;
+  // A served waffle on its way: up to the customer when it pleased, down and away when not. Only looks.
+  Ref<ui::Sprite> _uiSprServeFlight;
 
   // ---- Set-up
   void StartGame();
@@ -171,6 +173,7 @@ class WaffleGameBoardWaffle : public Component {
  private:
   void OnCreated() override { _this = this; }
   void ClickTopping(RESERVATION eTopping);
+  void ServeFlight(bool bGood);
   WaffleGameBoardToppingKit* Kit() const;
 
   std::vector<RESERVATION> _listReservation;

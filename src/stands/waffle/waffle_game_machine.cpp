@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/motion.h"
 #include "engine/animation/particles.h"
 #include "engine/scene/time.h"
 #include "engine/ui/sprite.h"
@@ -25,6 +26,15 @@ void Play(GameSound sound) { AudioManager::This().PlaySound(sound); }
 }  // namespace
 
 const Color WaffleGameWafflePan::kBurn{114 / 255.f, 98 / 255.f, 98 / 255.f, 1};
+
+namespace {
+
+// The ring's colours: baking, done, and about to burn.
+const Color kTimerBaking{0x43 / 255.f, 0xB5 / 255.f, 0x2E / 255.f, 1};
+const Color kTimerDone{1, 0xC9 / 255.f, 0x3E / 255.f, 1};
+const Color kTimerBurning{0xF0 / 255.f, 0x3E / 255.f, 0x5A / 255.f, 1};
+
+}  // namespace
 
 std::string WaffleGameWafflePan::PanPicture(int iShape, int iTier) {
   return fmt::format("waffle/box_waffle_maker_{}_0{}", kShapeNames[iShape], iTier);
@@ -128,6 +138,12 @@ void WaffleGameWafflePan::Click() {
 void WaffleGameWafflePan::BakeFinish() {
   if (_uiSprWaffleBaked) _uiSprWaffleBaked->SetAlpha(1);
   _eWaffleBake = WAFFLE_BAKE::BAKE;
+  // Done: the waffle puffs up and sparkles.
+  if (_particleDone) _particleDone->Play();
+  if (_goWaffle) {
+    _goWaffle->SetLocalScale(Vec3(1.15f, 1.15f, 1));
+    Motion::Scale(*_goWaffle, Vec3(1), 0.35f, Ease::OutBack);
+  }
   if (_bTutorial) {
     if (WaffleGameTutorialManager::_this) WaffleGameTutorialManager::_this->QuestBake();
     return;
@@ -163,6 +179,21 @@ void WaffleGameWafflePan::OverBake() {
   _eWaffleBake = WAFFLE_BAKE::BAKE_OVER;
   ShowSteam(false, true);
   Play(GameSound::DoughBurnout);
+}
+
+void WaffleGameWafflePan::OnLateUpdate() {
+  const bool bShown = HoldsWaffle() && _eWaffleBake != WAFFLE_BAKE::BAKE_OVER;
+  Show(_goTimer, bShown);
+  if (!bShown || !_uiSprTimer) return;
+  if (_eWaffleBake == WAFFLE_BAKE::BAKE_NONE) {
+    _uiSprTimer->SetFillAmount(_taWaffleBaked ? _taWaffleBaked->Progress() : 0);
+    _uiSprTimer->SetTint(kTimerBaking);
+    return;
+  }
+  // Counting down to the burn, from yellow to red.
+  const float left = 1 - _fBakeOverTime / kBurnAfter;
+  _uiSprTimer->SetFillAmount(left);
+  _uiSprTimer->SetTint(Mix(kTimerBurning, kTimerDone, left));
 }
 
 void WaffleGameWafflePan::ResetWaffle() {

@@ -46,6 +46,10 @@ class WaffleGameWafflePan : public Component {
   // Steam over a baking waffle, and smoke over a burnt one: not rules, only looks.
   Ref<Particles> _particleSteam;
   Ref<Particles> _particleSmoke;
+  Ref<Particles> _particleDone;
+  // A ring over the pan: how far the bake has come, then how long until the waffle burns.
+  Ref<Object> _goTimer;
+  Ref<ui::Sprite> _uiSprTimer;
 
   // ---- Set-up
   void StartGame();
@@ -88,6 +92,7 @@ class WaffleGameWafflePan : public Component {
 
  private:
   void OnCreated() override;
+  void OnLateUpdate() override;
   Routine IEBakeOverStart();
   void OverBake();
   // Sends a done waffle to the display, if it has room; true when it went.

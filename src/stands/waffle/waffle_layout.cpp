@@ -83,6 +83,22 @@ ParticleStyle Smoke() {
   return style;
 }
 
+ParticleStyle Sparkle() {
+  ParticleStyle style;
+  style.sprite = "waffle/fx_sparkle";
+  style.burst = 8;
+  style.duration = 0.05f;
+  style.playsWhenShown = false;
+  style.life = {0.4f, 0.7f};
+  style.area = {90, 60, 0};
+  style.scatter = {60, 60, 0};
+  style.size = {14, 26};
+  style.endScale = 0.2f;
+  style.spin = {-180, 180};
+  style.glows = true;
+  return style;
+}
+
 ParticleStyle Puff() {
   ParticleStyle style;
   style.sprite = "waffle/fx_steam";
@@ -130,6 +146,14 @@ WaffleGameWafflePan& BuildPan(Object& machine, int index, WaffleGameDummy& fligh
   pan._taWaffleBaked = &bake;
   pan._particleSteam = &waffle.AddChild("steam", {0, 40, 0}).Add<Particles>(Steam());
   pan._particleSmoke = &waffle.AddChild("smoke", {0, 40, 0}).Add<Particles>(Smoke());
+  pan._particleDone = &waffle.AddChild("done").Add<Particles>(Sparkle());
+  Object& timer = object.AddChild("timer", {kPanSize.x / 2 - 14, kPanSize.y / 2 - 10, 0});
+  Picture(timer, "back", "waffle/timer_back", {}, {46, 46}, 14);
+  ui::Sprite& ring = Picture(timer, "ring", "waffle/timer_fill", {}, {36, 36}, 15);
+  ring.SetFill(ui::Sprite::Fill::Radial);
+  pan._uiSprTimer = &ring;
+  pan._goTimer = &timer;
+  timer.SetActive(false);
   pan._scrWaffleGameDummy = &flight;
   flight._transStartPos = &object;
   return pan;
@@ -314,6 +338,11 @@ WaffleGameBoardWaffle& BuildBoard(Object& stand) {
   board._tpReservation[5] = &bob;
 
   BuildKits(area, board);
+
+  Object& flight = area.AddChild("served", {kBoardWaffle, 0});
+  board._uiSprServeFlight =
+      &Picture(flight, "waffle", WaffleGameBoardWaffle::BoardPicture(0), {}, {190, 160}, 62);
+  board._uiSprServeFlight->Self().SetActive(false);
 
   Object& bin = area.AddChild("trash", {kBoardWaffle.x, kDeletePointY - 80, 0});
   Picture(bin, "can", "waffle/trash", {}, {120, 120}, 50);
