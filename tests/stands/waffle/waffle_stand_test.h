@@ -35,7 +35,7 @@ class WaffleStandTest : public EngineTest {
     customers = &screen.Add<WaffleGameCustomerManager>();
     stand = &screen.Spawn("stand", BuildWaffleStand);
     Step();
-    stand->Get<MainGameWaffle>().Tutorial(false);
+    BuildStand();
     ingredients().SetIngredient(kStock, kStock, kStock, kStock);
     board()._funcSell = [this](int iShape, int iTopping) {
       served.push_back({iShape, iTopping});
@@ -44,6 +44,9 @@ class WaffleStandTest : public EngineTest {
       return sellAnswer;
     };
   }
+
+  // A normal game; the lesson's tests build the lesson instead.
+  virtual void BuildStand() { stand->Get<MainGameWaffle>().Tutorial(false); }
 
   WaffleGameMachine& machine() { return *WaffleGameMachine::_this; }
   WaffleGameWafflePan& pan(int i) { return *machine()._scrWafflePan[i]; }
