@@ -1,7 +1,10 @@
 #include "playtest/serve_waffle.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -43,15 +46,20 @@ class WafflePlayer {
  public:
   WafflePlayer(const StandHands& hands, int mistakes) : _hands(hands), _mistakes(mistakes) {}
 
+  void Wait(float seconds) {
+    _hands.wait(seconds);
+    _now += seconds;
+  }
+
   // One decision: true when it touched something.
   bool Act() { return Talk() || Start() || TakeOff() || Plan() || Fill() || Pump(); }
 
   void Tap(const ui::Widget& widget) {
     const Vec2 at = Middle(widget);
     _hands.touch(TouchEvent::Kind::Down, at);
-    _hands.wait(kTouch);
+    Wait(kTouch);
     _hands.touch(TouchEvent::Kind::Up, at);
-    _hands.wait(kBetween);
+    Wait(kBetween);
   }
 
   // Swipes an empty pan sideways, to the next shape.
@@ -61,17 +69,17 @@ class WafflePlayer {
     _hands.touch(TouchEvent::Kind::Down, from);
     for (int i = 1; i <= 6; ++i) _hands.touch(TouchEvent::Kind::Move, Mix(from, to, i / 6.f));
     _hands.touch(TouchEvent::Kind::Up, to);
-    _hands.wait(kBetween);
+    Wait(kBetween);
   }
 
  private:
   bool Talk() {
-    if (!EventTalkManager::_this || !EventTalkManager::_this->IsEnableTalk()) return false;
+    if (!EventTalkManager::_this || !EventTalkManager::_this->IsEnableTalk() || !Seen("talk")) return false;
     // The talk window lies along the bottom of the screen.
     _hands.touch(TouchEvent::Kind::Down, {0, -520});
-    _hands.wait(kTouch);
+    Wait(kTouch);
     _hands.touch(TouchEvent::Kind::Up, {0, -520});
-    _hands.wait(kBetween);
+    Wait(kBetween);
     return true;
   }
 
@@ -79,15 +87,17 @@ class WafflePlayer {
     const auto& start = WaffleGameStartManager::_this;
     if (!start || !start->_goStart || !start->_goStart->IsActiveInScene()) return false;
     const Ref<Object> button = start->_goStart->FindChild("start");
-    if (!button) return false;
+    if (!button || !Seen("ready")) return false;
     Tap(button->Get<ui::Widget>());
     return true;
   }
 
   bool TakeOff() {
-    for (const auto& pan : WaffleGameMachine::_this->_scrWafflePan) {
+    for (int i = 0; i < 3; ++i) {
+      const auto& pan = WaffleGameMachine::_this->_scrWafflePan[i];
       const BAKE bake = pan->GetBake();
       if (!pan->HoldsWaffle() || bake == BAKE::BAKE_NONE || !Shown(*pan->_boxColWafflePan)) continue;
+      if (!Seen(fmt::format("pan{} {}", i, static_cast<int>(bake)))) continue;
       const WaffleGameDisplay& display = *WaffleGameDisplay::_this;
       if (bake == BAKE::BAKE && display._fMaxCount <= static_cast<float>(display.GetDisplayCount())) continue;
       Tap(*pan->_boxColWafflePan);
@@ -107,6 +117,8 @@ class WafflePlayer {
       _plan.clear();
       return false;
     }
+    if (_plan.empty() && !Seen(fmt::format("order {} of {}", planned, customers->_listCustomerWaffle.size())))
+      return false;
     if (_plan.empty()) {
       const int code = customers->_listCustomerWaffle[planned]._iWaffleTopping;
       for (int topping = 0; topping < 5; ++topping) {
@@ -193,8 +205,23 @@ class WafflePlayer {
     return value;
   }
 
+  // True once the sight named by `key` has been in view for the reaction time; a sight that goes away is
+  // forgotten.
+  bool Seen(const std::string& key) {
+    _sightsNow.insert(key);
+    const auto [at, fresh] = _sights.try_emplace(key, _now);
+    return !fresh && _now - at->second >= kReact;
+  }
+  void ForgetGoneSights() {
+    std::erase_if(_sights, [&](const auto& sight) { return !_sightsNow.contains(sight.first); });
+    _sightsNow.clear();
+  }
+
   const StandHands& _hands;
   int _mistakes;
+  float _now = 0;
+  std::map<std::string, float> _sights;
+  std::set<std::string> _sightsNow;
   std::vector<RESERVATION> _plan;
 };
 
