@@ -21,6 +21,8 @@ class JuiceGameCustomerManager : public Component {
   void CompanySupport() {}
   // The customers waiting for their orders.
   int GetCustomerCount() const { return 0; }
+  // Every customer of this stand game, served or not.
+  int GetAllCustomerCount() const { return 0; }
 
   int _iPossibleCustomerCount = 0;
   bool _bExitReservation = false;
