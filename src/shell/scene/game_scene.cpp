@@ -23,6 +23,7 @@
 #include "shell/popups/special_popups.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
 #include "shell/tutorial/tutorial_effect.h"
@@ -66,6 +67,7 @@ void BuildGameScene(Object& root) {
   Object& interface = root.AddChild("UIRoot");
   interface.Add<ui::Canvas>();
   AddGameMenus(interface);
+  AddGameLoader(interface, {});
   AddIslandMap(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
