@@ -27,6 +27,8 @@
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
 #include "shell/tutorial/tutorial_effect.h"
+#include "stands/juice/main_game_juice.h"
+#include "stands/waffle/main_game_waffle.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/effects/effect_dday.h"
 #include "story/effects/effect_manager.h"
@@ -67,7 +69,7 @@ void BuildGameScene(Object& root) {
   Object& interface = root.AddChild("UIRoot");
   interface.Add<ui::Canvas>();
   AddGameMenus(interface);
-  AddGameLoader(interface, {});
+  AddGameLoader(interface, {BuildMainGameJuice, BuildMainGameWaffle});
   AddIslandMap(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
