@@ -29,6 +29,8 @@ class GameLoader : public Component {
   void Disable();
   // True while a stand object exists.
   bool IsLoad() const { return static_cast<bool>(_goGame); }
+  // A stand game is loaded on the island, for those who only ask.
+  static bool Loaded() { return _this && _this->IsLoad(); }
   int GetGameIndex() const { return _iGameIndex; }
   void SetTutorial(bool bTuto) { _bTutorial = bTuto; }
 

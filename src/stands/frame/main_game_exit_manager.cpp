@@ -8,8 +8,10 @@
 #include "stands/customers/main_game_info_manager.h"
 #include "stands/frame/main_game_ui_manager.h"
 #include "stands/frame/stand_customers.h"
+#include "stands/juice/juice_game_start_manager.h"
 #include "stands/main_game_data_manager.h"
 #include "stands/result/main_game_result.h"
+#include "stands/waffle/waffle_game_start_manager.h"
 
 namespace squeeze {
 
@@ -44,8 +46,10 @@ void MainGameExitManager::ExitGame() {
 }
 
 void MainGameExitManager::ShortageHP() {
-  // TODO: the ready panel's count stops (StopCountAnim of the stand's start manager), once the start managers
-  // exist.
+  if (JuiceGameStartManager::_this)
+    JuiceGameStartManager::_this->StopCountAnim();
+  else if (WaffleGameStartManager::_this)
+    WaffleGameStartManager::_this->StopCountAnim();
   if (MainGameUIManager::_this) MainGameUIManager::_this->GamePause();
   if (!PopupManager::_this) return ClickShortageHP();
   const std::string text = ExcelDataManager::GameText("hp_shortage_maingame_text_1") + "\n" +

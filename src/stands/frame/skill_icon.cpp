@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "shell/audio/audio_manager.h"
 #include "stands/frame/stand_customers.h"
+#include "stands/juice/juice_game_fruit_slot_manager.h"
 
 namespace squeeze {
 namespace {
@@ -60,7 +61,7 @@ void SkillIcon::ClickSkill() {
     }
     case AUTO_FRUIT_SORT:
       StartCoolTime();
-      // TODO: the fruit board sorts itself (JuiceGameFruitSlotManager::AutoFruitSortSkill), once it exists.
+      if (JuiceGameFruitSlotManager::_this) JuiceGameFruitSlotManager::_this->AutoFruitSortSkill();
       break;
     default:
       break;

@@ -16,9 +16,11 @@
 #include "shell/theme/tabs.h"
 #include "shell/theme/theme.h"
 #include "stands/customers/main_game_info_manager.h"
+#include "stands/juice/juice_game_start_manager.h"
 #include "stands/main_game_data_manager.h"
 #include "stands/result/stamp.h"
 #include "stands/sell/sell_game_manager.h"
+#include "stands/waffle/waffle_game_start_manager.h"
 
 namespace squeeze {
 namespace {
@@ -66,7 +68,10 @@ void MainGameResult::Enable() {
   for (const Ref<ui::Widget>& button : _boxColButton)
     if (button) button->SetTouchable(false);
   if (SellGameManager::_this) SellGameManager::_this->_bEnable = false;
-  // TODO: the ready panel goes (DisableObjStart of the stand's start manager), once the start managers exist.
+  if (JuiceGameStartManager::_this)
+    JuiceGameStartManager::_this->DisableObjStart();
+  else if (WaffleGameStartManager::_this)
+    WaffleGameStartManager::_this->DisableObjStart();
   AudioManager& audio = AudioManager::This();
   audio.StopMusic();
   audio.PlaySound(GameSound::TradeResult);
