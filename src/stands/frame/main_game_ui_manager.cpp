@@ -46,6 +46,9 @@ constexpr SkillRow kSkills[] = {
 void MainGameUIManager::OnCreated() {
   _this = this;
   _bPause = false;
+  // The menu and the skills wait for play; the board is the start manager's to switch.
+  MenuBoxColUse(false);
+  SkillBoxColUse(false);
 }
 
 void MainGameUIManager::OnStart() {

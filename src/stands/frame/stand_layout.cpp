@@ -9,6 +9,7 @@
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_menu.h"
+#include "stands/frame/main_game_trash_can.h"
 #include "stands/frame/skill_icon.h"
 #include "stands/result/main_game_result.h"
 
@@ -95,6 +96,13 @@ void BuildTopBar(Object& hud, MainGameUIManager& ui) {
   ui._tcExitButton = &tint;
   ui._tpExitButton = &sink;
   end.Self().SetActive(false);
+
+  // Nothing shows it: it is there for a stand that lets the player skip the rest of the line.
+  ui::Sprite& skip = theme::Button(hud, "skip", {kRowX[1], kHudRowY - 100},
+                                   Text("maingame_button_label_skip"), theme::Tone::Orange, {236, 80});
+  skip.OnClick(ui, &MainGameUIManager::ClickSkip);
+  ui._goBtnSkip = &skip.Self();
+  skip.Self().SetActive(false);
 
   ui::Sprite& menu = theme::IconButton(hud, "menu", {kRowX[2], kHudRowY}, "ui/icon_menu", 88);
   menu.OnClick(ui, &MainGameUIManager::ClickMenu);
@@ -187,6 +195,7 @@ StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType)
   Object& board = theme::Layer(stand, "board", kBoardLayer).Self();
   BuildCounter(board);
   frame.board = &board;
+  frame.trash = &BuildTrashCan(board);
 
   Object& hud = theme::Layer(stand, "hud", kHudLayer).Self();
   MainGameUIManager& ui = hud.Add<MainGameUIManager>();

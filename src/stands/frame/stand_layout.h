@@ -6,6 +6,7 @@ namespace squeeze {
 
 class MainGameExitManager;
 class MainGameItemManager;
+class MainGameTrashCan;
 
 // What BuildStandFrame made, for the stand's own layout to hang its equipment on.
 struct StandFrame {
@@ -15,6 +16,8 @@ struct StandFrame {
   MainGameUIManager* ui = nullptr;
   MainGameExitManager* exit = nullptr;
   MainGameItemManager* items = nullptr;
+  // Shown while a cup or a waffle is dragged.
+  MainGameTrashCan* trash = nullptr;
 };
 
 // Builds on a new stand object what both stands share: the managers of the frame, the counter that the

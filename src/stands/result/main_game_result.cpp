@@ -5,9 +5,9 @@
 #include "core/game_data_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "core/tables/excel_data_manager.h"
+#include "core/tables/item_info_manager.h"
 #include "core/util/function_manager.h"
-#include "engine/base/dice.h"
-#include "engine/scene/time.h"
+#include "core/util/utility.h"
 #include "engine/ui/sprite.h"
 #include "field/characters/citizen_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -16,6 +16,7 @@
 #include "shell/theme/tabs.h"
 #include "shell/theme/theme.h"
 #include "stands/customers/main_game_info_manager.h"
+#include "stands/customers/main_game_quest_item_manager.h"
 #include "stands/juice/juice_game_start_manager.h"
 #include "stands/main_game_data_manager.h"
 #include "stands/result/stamp.h"
@@ -63,6 +64,7 @@ void MainGameResult::Enable() {
   SetAllResult();
   SetGoldResult();
   SetCpResult();
+  SetItem();
   SetPlayerName();
   for (int page = 0; page < kPages; ++page) Show(_goPaper[page], page == _iPreClickNum);
   for (const Ref<ui::Widget>& button : _boxColButton)
@@ -87,7 +89,29 @@ void MainGameResult::SetAllResult() {
   Set(_uiLabelCp, result._iMostContinuousCombo + result._iIncreaseCpSpecialCustomer);
   Set(_uiLabelExp, result._iExperiencePoint);
   Set(_uiLabelPop, Popularity());
-  // TODO: a row for each item the customers left, once the stand's drops exist.
+}
+
+void MainGameResult::SetItem() {
+  const MainGameQuestItemManager* drops = MainGameQuestItemManager::_this.Get();
+  if (!drops) return;
+  for (const MainGameQuestItemManager::Item& item : drops->_listItemSaved) {
+    const std::string picture = fmt::format("item/item_{}", item._iItemNum);
+    if (_transItemGrid) {
+      theme::Chip(_transItemGrid->Self(), fmt::format("item{}", item._iItemNum), {}, picture,
+                  std::to_string(item._iItemCount));
+    }
+    if (_transItemTapGrid) {
+      const ItemInfo* info =
+          ItemInfoManager::Find() ? ItemInfoManager::Get().ItemID(item._iItemNum) : nullptr;
+      const std::string name = "- " + Utility::ConvertTextMarkToast(info ? info->_strItemNameMark : "");
+      ui::Sprite& row = theme::Row(_transItemTapGrid->Self(), fmt::format("item{}", item._iItemNum), 500, 96,
+                                   picture, name);
+      theme::Note(row, "text", {40, -26}, {360, 36}, fmt::format("[000000]-[-] {}", item._strItemText));
+      theme::Heading(row, "count", {200, 0}, std::to_string(item._iItemCount), {100, 56}).SetDepth(3);
+    }
+  }
+  if (_transItemGrid) _transItemGrid->RepositionLater();
+  if (_transItemTapGrid) _transItemTapGrid->RepositionLater();
 }
 
 void MainGameResult::SetGoldResult() {
@@ -141,28 +165,17 @@ Routine MainGameResult::IELine() {
 
 void MainGameResult::EnableStamp() {
   if (_scrStamp) _scrStamp->Enable();
-  if (_coShake.IsDone()) _coShake = Run(IEShake());
+  if (_goResultView)
+    FunctionManager::ShakeObject(*_goResultView, kShakeSeconds, kShakeStrength,
+                                 {this, &MainGameResult::ClickBg});
   AudioManager::This().PlaySound(GameSound::StampGet);
-}
-
-Routine MainGameResult::IEShake() {
-  if (!_goResultView) co_return;
-  static Dice dice(7);
-  Object& paper = *_goResultView;
-  float left = kShakeSeconds;
-  while (left > 0 && !_bSkip) {
-    paper.SetLocalPosition(_vecRest + dice.InsideBall() * kShakeStrength * Vec3(1, 1, 0));
-    co_await NextStep();
-    left -= Time::Delta();
-  }
-  paper.SetLocalPosition(_vecRest);
-  ClickBg();
 }
 
 void MainGameResult::ClickBg() {
   if (_bSkip) return;
   _bSkip = true;
   if (_scrStamp) _scrStamp->Enable();
+  FunctionManager::StopShake();
   for (const Ref<Object>& line : _goLIne) Show(line, true);
   _iLineNum = static_cast<int>(_goLIne.size());
   BoxColEnable();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 
@@ -56,6 +57,8 @@ class MainGameResult : public Component {
   std::vector<Ref<ui::Widget>> _boxColButton;
   std::vector<Ref<Object>> _goCircles;
   Ref<Stamp> _scrStamp;
+  // Where the items the customers left go: a chip each on the summary, a row each on the item page.
+  Ref<ui::Grid> _transItemGrid, _transItemTapGrid;
   bool _bSkip = false;
   int _iPreClickNum = 0;
   int _iLineNum = 0;
@@ -71,11 +74,10 @@ class MainGameResult : public Component {
   void EnableStamp();
   void BoxColEnable();
   Routine IELine();
-  Routine IEShake();
+  void SetItem();
   int Popularity() const;
 
-  RoutineHandle _coLine, _coShake;
-  Vec3 _vecRest{};
+  RoutineHandle _coLine;
 };
 
 // Builds the paper on the stand, hidden, for its exit manager.

@@ -2,6 +2,7 @@
 
 #include "core/tables/excel_data_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/sprite.h"
 #include "shell/theme/tabs.h"
 #include "shell/theme/theme.h"
@@ -13,10 +14,11 @@ namespace {
 
 // Over the stand's HUD and menu.
 constexpr int kResultLayer = 16;
-constexpr Vec2 kPaperSize{600, 980};
+constexpr Vec2 kPaperSize{600, 1010};
 constexpr float kEntrySeconds = 0.5f;
-constexpr float kRowStep = 78;
-constexpr float kPageTop = 250;
+constexpr float kRowStep = 74;
+constexpr float kPageTop = 230;
+constexpr float kChipsY = -366, kChip = 80;
 
 std::string Text(const char* key) { return ExcelDataManager::GameText(key); }
 
@@ -25,8 +27,11 @@ Object& Row(Object& page, int index, const char* key, Ref<ui::Label>& value,
             Ref<ui::Label>* times = nullptr) {
   Object& row = page.AddChild(fmt::format("row{}", index), {0, kPageTop - kRowStep * index, 0});
   theme::Row(row, "strip", 520, 66);
-  theme::Body(row, "what", {-90, 0}, {300, 50}, Text(key)).SetDepth(2);
+  ui::Label& what = theme::Body(row, "what", {-100, 0}, {300, 50}, Text(key));
+  what.Style().align = ui::Align::Left;
+  what.SetDepth(2);
   ui::Label& figure = theme::Heading(row, "value", {170, 0}, "0", {160, 56});
+  figure.Style().align = ui::Align::Right;
   figure.SetDepth(2);
   value = &figure;
   if (times) {
@@ -78,15 +83,16 @@ void BuildCp(Object& page, MainGameResult& result) {
 }
 
 Stamp& BuildStamp(Object& paper, bool bJuice) {
-  Object& object = paper.AddChild("stamp", {150, -300, 0});
-  object.SetLocalAngles({0, 0, -14});
+  // Pressed on the paper's top corner, askew.
+  Object& object = paper.AddChild("stamp", {178, 398, 0});
+  object.SetLocalAngles({0, 0, 12});
   Stamp& stamp = object.Add<Stamp>();
   stamp._eGameType = bJuice ? Stamp::GAMETYPE::JUICE : Stamp::GAMETYPE::WAFFLE;
   auto& ring = object.Add<ui::Sprite>("result/stamp_ring");
-  ring.SetSize({240, 120});
+  ring.SetSize({200, 100});
   ring.SetDepth(9);
   stamp._sprDeco = &ring;
-  ui::Label& word = theme::Caption(object, "label", {}, {210, 80}, "", 38);
+  ui::Label& word = theme::Heading(object, "label", {}, "", {172, 64});
   word.SetDepth(10);
   stamp._labelStamp = &word;
   object.SetActive(false);
@@ -107,9 +113,9 @@ MainGameResult& BuildMainGameResult(Object& stand, bool bJuice) {
   paper.OnClick(result, &MainGameResult::ClickBg);
   Object& sheet = paper.Self();
 
-  theme::Heading(sheet, "title", {0, 440}, Text("result_title"), {520, 64});
-  result._uiLabelStorName = &theme::Body(sheet, "store", {0, 390}, {520, 44});
-  result._uiPlayerName = &theme::Note(sheet, "player", {0, 350}, {520, 40});
+  theme::Heading(sheet, "title", {-60, 440}, Text("result_title"), {420, 64});
+  result._uiLabelStorName = &theme::Body(sheet, "store", {-60, 392}, {420, 44});
+  result._uiPlayerName = &theme::Note(sheet, "player", {-60, 352}, {420, 40});
 
   const std::vector<std::string> tabs = {Text("result_tab_all"), Text("result_tab_gold"),
                                          Text("result_tab_cp"), Text("result_tab_items")};
@@ -124,12 +130,23 @@ MainGameResult& BuildMainGameResult(Object& stand, bool bJuice) {
   BuildSummary(*result._goPaper[0], result);
   BuildGold(*result._goPaper[1], result);
   BuildCp(*result._goPaper[2], result);
+  // The items the customers left: chips under the summary, and a row each with its story on their page.
+  ui::Grid& chips = result._goPaper[0]->AddChild("items", {0, kChipsY, 0}).Add<ui::Grid>();
+  chips.SetSize({520, kChip});
+  chips.cellSize = Vec2(kChip);
+  chips.centred = true;
+  result._transItemGrid = &chips;
+  ui::Grid& rows = result._goPaper[3]->AddChild("items", {0, -40, 0}).Add<ui::Grid>();
+  rows.SetSize({520, 600});
+  rows.cellSize = {520, 104};
+  rows.columns = 1;
+  result._transItemTapGrid = &rows;
   theme::Note(*result._goPaper[3], "empty", {0, 100}, {480, 60}, Text("result_no_items"));
   result._uiLabelPos = &theme::Note(sheet, "pos", {-200, -440}, {160, 40}, "");
   result._scrStamp = &BuildStamp(sheet, bJuice);
 
   ui::Sprite& close =
-      theme::Button(sheet, "close", {0, -400}, Text("result_close"), theme::Tone::Green, {280, 96});
+      theme::Button(sheet, "close", {0, -448}, Text("result_close"), theme::Tone::Green, {280, 88});
   close.OnClick(result, &MainGameResult::ClickClose);
   result._boxColButton.push_back(&close);
 

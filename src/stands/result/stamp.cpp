@@ -28,7 +28,11 @@ void Stamp::Enable() {
   const int cool = MainGameInfoManager::_this ? MainGameInfoManager::_this->GetResultInfo()._iCool : 0;
   _iGrade = _eGameType == GAMETYPE::NONE ? 0 : Grade(cool, all);
   if (_sprDeco) _sprDeco->SetTint(_listStampColor[_iGrade]);
-  if (_labelStamp) _labelStamp->SetText(ExcelDataManager::GameText(_listStampText[_iGrade]));
+  if (_labelStamp) {
+    _labelStamp->SetText(ExcelDataManager::GameText(_listStampText[_iGrade]));
+    // The word in the same ink, a little stronger than the frame.
+    _labelStamp->SetTint(_listStampColor[_iGrade].WithAlpha(0.85f));
+  }
 }
 
 }  // namespace squeeze
