@@ -12,6 +12,9 @@ class SellCustomerManager : public Component {
   static inline Ref<SellCustomerManager> _this;
 
   int GetCustomerIndex() { return 0; }
+  // The queue and the seller stand still while the stand is paused, and walk on after.
+  void SetStopMaingamePause() {}
+  void SetMoveMaingamePlay() {}
 
  private:
   void OnCreated() override { _this = this; }

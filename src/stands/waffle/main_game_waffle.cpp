@@ -1,8 +1,11 @@
 #include "stands/waffle/main_game_waffle.h"
 
 #include "stands/customers/main_game_info_manager.h"
+#include "stands/customers/main_game_quest_item_manager.h"
 #include "stands/main_game_data_manager.h"
+#include "stands/waffle/waffle_game_board_waffle.h"
 #include "stands/waffle/waffle_game_display.h"
+#include "stands/waffle/waffle_game_machine.h"
 #include "stands/waffle/waffle_game_reservation_icon_manager.h"
 #include "stands/waffle/waffle_game_start_manager.h"
 #include "stands/waffle/waffle_game_tutorial_manager.h"
@@ -26,9 +29,22 @@ void MainGameWaffle::Tutorial(bool bTutorial) {
     _scrStartManager->InitGame();
     _scrStartManager->StartGame();
     if (MainGameInfoManager::_this)
-      MainGameInfoManager::_this->StartGame(MainGameInfoManager::GAME_TYPE::WAFFLE);
+      MainGameInfoManager::_this->StartGame(MainGameInfoManager::GAMETYPE::WAFFLE);
   }
-  // TODO: load the drop tables, once the stand's drops exist.
+  if (MainGameQuestItemManager::_this) {
+    MainGameQuestItemManager::_this->LoadJsonNormalItemDrop();
+    MainGameQuestItemManager::_this->LoadJsonItemDrop();
+  }
+}
+
+void MainGameWaffle::Pause() {
+  if (WaffleGameMachine::_this) WaffleGameMachine::_this->WafflePanStop();
+  if (WaffleGameBoardWaffle::_this) WaffleGameBoardWaffle::_this->StopTopping();
+}
+
+void MainGameWaffle::Play() {
+  if (WaffleGameMachine::_this) WaffleGameMachine::_this->WafflePanPlay();
+  if (WaffleGameBoardWaffle::_this) WaffleGameBoardWaffle::_this->PlayTopping();
 }
 
 void MainGameWaffle::OnDestroyed() {

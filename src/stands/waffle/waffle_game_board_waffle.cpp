@@ -7,13 +7,13 @@
 
 #include "engine/animation/motion.h"
 #include "engine/animation/tween.h"
-#include "engine/scene/time.h"
 #include "engine/ui/sprite.h"
 #include "shell/audio/audio_manager.h"
 #include "stands/customers/waffle_game_customer_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_trash_can.h"
 #include "stands/frame/main_game_ui_manager.h"
+#include "stands/frame/stand_clock.h"
 #include "stands/waffle/waffle_game_ingredient_manager.h"
 #include "stands/waffle/waffle_game_reservation_icon_manager.h"
 #include "stands/waffle/waffle_game_tutorial_manager.h"
@@ -98,8 +98,7 @@ Routine WaffleGameBoardTopping::IEGrow() {
   float scale = 0;
   while (scale < 1) {
     co_await NextStep();
-    if (MainGameUIManager::_bPause) continue;
-    scale = std::min(1.f, scale + Time::Delta() / _fToppingSpeed);
+    scale = std::min(1.f, scale + StandDelta() / _fToppingSpeed);
     // A little overshoot near the end, so that the dollop plops on.
     const float shown = scale < 1 ? scale * (1 + 0.25f * std::sin(scale * 3.1416f)) : 1;
     Self().SetLocalScale({shown, shown, 0});
@@ -112,8 +111,7 @@ Routine WaffleGameBoardTopping::IEPour() {
   float fill = 0;
   while (fill < 1) {
     co_await NextStep();
-    if (MainGameUIManager::_bPause) continue;
-    fill = std::min(1.f, fill + Time::Delta() / _fToppingSpeed);
+    fill = std::min(1.f, fill + StandDelta() / _fToppingSpeed);
     if (_sprTopping) _sprTopping->SetFillAmount(fill);
   }
   _actionFinish();
@@ -176,8 +174,7 @@ Routine WaffleGameBoardToppingKit::IEPress() {
   Self().SetLocalScale({1, 1, 0});
   while (t < 1) {
     co_await NextStep();
-    if (MainGameUIManager::_bPause) continue;
-    const float dt = Time::Delta() / _fSpeed;
+    const float dt = StandDelta() / _fSpeed;
     t += dt;
     const float change = t < 0.85f ? -(1 - 0.87f) / 0.85f * dt : (1 - 0.9f) / 0.85f * dt;
     const Vec3 scale = Self().LocalScale();
@@ -191,8 +188,7 @@ Routine WaffleGameBoardToppingKit::IESlide() {
   float t = 0;
   while (t < 1) {
     co_await NextStep();
-    if (MainGameUIManager::_bPause) continue;
-    t = std::min(1.f, t + Time::Delta() / _fSpeed);
+    t = std::min(1.f, t + StandDelta() / _fSpeed);
     if (_transUp && _transDown) Self().SetPosition(Mix(_transUp->Position(), _transDown->Position(), t));
   }
   FinishToppingKit();
@@ -202,8 +198,7 @@ Routine WaffleGameBoardToppingKit::IEWait() {
   float t = 0;
   while (t < 1) {
     co_await NextStep();
-    if (MainGameUIManager::_bPause) continue;
-    t += Time::Delta() / _fSpeed;
+    t += StandDelta() / _fSpeed;
   }
   FinishToppingKit();
 }
@@ -256,7 +251,7 @@ void WaffleGameBoardWaffle::StartGame() {
     return WaffleGameCustomerManager::_this && WaffleGameCustomerManager::_this->Sell(iShape, iTopping);
   };
   SetItem();
-  if (_scrTranshcan) _scrTranshcan->Self().SetActive(false);
+  if (_scrTranshcan) _scrTranshcan->ResetTranshcan();
 }
 
 void WaffleGameBoardWaffle::SetTutorial(bool bTutorial) {
@@ -265,9 +260,8 @@ void WaffleGameBoardWaffle::SetTutorial(bool bTutorial) {
 }
 
 void WaffleGameBoardWaffle::SetItem() {
-  const auto kit = MainGameItemManager::_this
-                       ? MainGameItemManager::_this->GetItem(item_type::kWaffleToppingKit)
-                       : std::nullopt;
+  const auto kit = MainGameItemManager::_this ? MainGameItemManager::_this->GetItem(StandItem::ToppingMachine)
+                                              : std::nullopt;
   _iToppingKitIndex = kit ? std::clamp(kit->_iTier, 1, 4) : 1;
   _fOriToppingSpeed = kit ? kit->_fFunc : kDefaultToppingSpeed;
   if (Kit())
@@ -277,8 +271,8 @@ void WaffleGameBoardWaffle::SetItem() {
     if (piece) piece->SetTopping(_fOriToppingSpeed, {this, &WaffleGameBoardWaffle::FinishTopping});
   }
   if (!WaffleGameCustomerManager::_this) return;
-  const bool bView = MainGameItemManager::_this &&
-                     MainGameItemManager::_this->GetItem(item_type::kWaffleCustomerView).has_value();
+  const bool bView =
+      MainGameItemManager::_this && MainGameItemManager::_this->GetItem(StandItem::OrderDisplay).has_value();
   if (bView) {
     _iCustomerView.assign(6, 0);
     WaffleGameCustomerManager::_this->SetActionBoardWaffle(
@@ -295,7 +289,7 @@ void WaffleGameBoardWaffle::ClickTopping(RESERVATION eTopping) {
   Play(GameSound::FruitMove);
   if (StockOf(iTopping) <= 0) {
     if (WaffleGameIngredientManager::_this)
-      WaffleGameIngredientManager::_this->Shortage(kStock[iTopping].icon);
+      WaffleGameIngredientManager::_this->Shortage(kStock[iTopping].icon, true);
     return;
   }
   Reserve(eTopping);
@@ -460,7 +454,6 @@ void WaffleGameBoardWaffle::Drag(Vec2 delta) {
   _transBoardWaffle->SetPosition(at);
   _bDelete = at.y <= bottom;
   if (_scrTranshcan) {
-    _scrTranshcan->Self().SetActive(true);
     if (_bDelete)
       _scrTranshcan->EnableTranshcan(true);
     else
@@ -475,7 +468,7 @@ void WaffleGameBoardWaffle::ReleaseWaffle() {
   } else if (_transBoardWaffle) {
     _transBoardWaffle->SetPosition(_vec3OriPos);
   }
-  if (_scrTranshcan) _scrTranshcan->Self().SetActive(false);
+  if (_scrTranshcan) _scrTranshcan->ResetTranshcan();
 }
 
 // ---- Customer view

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/animation/motion.h"
-#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "shell/audio/audio_manager.h"
@@ -14,6 +13,7 @@
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_ui_manager.h"
+#include "stands/frame/stand_clock.h"
 #include "stands/main_game_data_manager.h"
 #include "stands/waffle/waffle_game_board_waffle.h"
 #include "stands/waffle/waffle_game_machine.h"
@@ -79,8 +79,8 @@ Routine WaffleGameDummy::IEMove() {
   float t = 0;
   while (t < 1) {
     co_await NextStep();
-    if (MainGameUIManager::_bPause || !WaffleGameDisplay::_this) continue;
-    t += Time::Delta() / kSeconds;
+    if (!WaffleGameDisplay::_this) continue;
+    t += StandDelta() / kSeconds;
     const Vec3 to = WaffleGameDisplay::_this->GetStartTransform()->Position();
     const float shown = std::clamp(t, 0.f, 1.f);
     // An arc, as if tossed from the pan.
@@ -116,8 +116,7 @@ Routine WaffleGameDisplayWaffleDummy::IEMove() {
   float t = 0;
   while (t < 1) {
     co_await NextStep();
-    if (MainGameUIManager::_bPause) continue;
-    t += Time::Delta() / kSeconds;
+    t += StandDelta() / kSeconds;
     if (_transDest) Self().SetPosition(Mix(_vecStartPos, _transDest->Position(), std::clamp(t, 0.f, 1.f)));
   }
   FinishMove();
@@ -145,14 +144,14 @@ void WaffleGameDisplay::StartGame() {
 
 void WaffleGameDisplay::SetItem() {
   const auto display = MainGameItemManager::_this
-                           ? MainGameItemManager::_this->GetItem(item_type::kWaffleDisplay)
+                           ? MainGameItemManager::_this->GetItem(StandItem::WaffleDisplay)
                            : std::nullopt;
   if (display)
     SetStand(display->_iTier, display->_fFunc);
   else
     SetStand(kDefaultTier, kDefaultCapacity);
   const bool bCase =
-      MainGameItemManager::_this && MainGameItemManager::_this->GetItem(item_type::kWaffleCase).has_value();
+      MainGameItemManager::_this && MainGameItemManager::_this->GetItem(StandItem::WaffleCase).has_value();
   if (!bCase || !MainGameDataManager::_this) return;
   const std::vector<int> kept = MainGameDataManager::_this->GetMainGameData()._listWaffleCase;
   const int count = std::min(static_cast<int>(kept.size()), Capacity());
@@ -298,7 +297,7 @@ void WaffleGameDisplay::SetStandWaffleCount() {
 
 void WaffleGameDisplay::SaveWaffle() {
   const auto waffleCase =
-      MainGameItemManager::_this ? MainGameItemManager::_this->GetItem(item_type::kWaffleCase) : std::nullopt;
+      MainGameItemManager::_this ? MainGameItemManager::_this->GetItem(StandItem::WaffleCase) : std::nullopt;
   if (!waffleCase || !MainGameDataManager::_this) return;
   const int n = std::min(GetWaffleCount(), static_cast<int>(waffleCase->_fFunc));
   std::vector<int> kept;

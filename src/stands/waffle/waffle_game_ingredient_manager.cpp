@@ -2,18 +2,12 @@
 
 #include "core/rules/inventory_manager.h"
 #include "shell/hud/main_00.h"
-#include "stands/frame/main_game_ui_manager.h"
-#include "stands/main_game_data_manager.h"
-#include "stands/waffle/waffle_game_start_manager.h"
-#include "story/tutorial/rth_manager.h"
+#include "stands/frame/ingredient_shortage.h"
 
 namespace squeeze {
 
 namespace {
 
-// The shortage hint: its script and scene.
-constexpr int kShortageScript = 1270;
-constexpr int kShortageScene = 458;
 // The waffle stand's row of ingredients on the HUD.
 constexpr int kWaffleHud = 1;
 
@@ -62,19 +56,10 @@ void WaffleGameIngredientManager::SetIngredient(int iFruit, int iDough, int iCre
   _iChocoCount = iChoco;
 }
 
-void WaffleGameIngredientManager::Shortage(HudIcon eIcon) {
-  if (!RTHManager::_this) return;
-  if (MainGameDataManager::_this) {
-    bool& bSeen = MainGameDataManager::_this->GetMainGameData()._bIngredientShortageTuto;
-    if (!bSeen) {
-      bSeen = true;
-      if (WaffleGameStartManager::_this) WaffleGameStartManager::_this->StopCountAnim();
-      if (MainGameUIManager::_this) MainGameUIManager::_this->GamePause();
-      RTHManager::_this->SetRTH(kShortageScript, kShortageScene);
-      RTHManager::_this->PlayRTH();
-    }
-  }
-  if (main_00::_this) main_00::_this->StartBlinkIngredient(kWaffleHud, static_cast<int>(eIcon));
+void WaffleGameIngredientManager::Shortage(HudIcon eIcon, bool bBlinkWithHint) {
+  const bool bHint = IngredientShortageHint();
+  if ((!bHint || bBlinkWithHint) && main_00::_this)
+    main_00::_this->StartBlinkIngredient(kWaffleHud, static_cast<int>(eIcon));
 }
 
 }  // namespace squeeze

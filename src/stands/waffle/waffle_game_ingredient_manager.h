@@ -32,9 +32,9 @@ class WaffleGameIngredientManager : public Component {
     SetIngredient(iFruit, iDough, iCream, iChoco);
   }
 
-  // A tap found the ingredient gone: the first time in a save the stand pauses for the shortage hint, and
-  // every time the HUD's icon of that ingredient blinks.
-  void Shortage(HudIcon eIcon);
+  // A tap found the ingredient gone: the first time in a save the stand pauses for the shortage hint;
+  // otherwise, or also then when `bBlinkWithHint`, the HUD's icon of that ingredient blinks.
+  void Shortage(HudIcon eIcon, bool bBlinkWithHint);
 
  private:
   void OnCreated() override { _this = this; }

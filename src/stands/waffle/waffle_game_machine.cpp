@@ -4,12 +4,12 @@
 
 #include "engine/animation/motion.h"
 #include "engine/animation/particles.h"
-#include "engine/scene/time.h"
 #include "engine/ui/sprite.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/tutorial/tutorial_effect.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_ui_manager.h"
+#include "stands/frame/stand_clock.h"
 #include "stands/waffle/waffle_game_display.h"
 #include "stands/waffle/waffle_game_ingredient_manager.h"
 #include "stands/waffle/waffle_game_pump.h"
@@ -60,13 +60,13 @@ void WaffleGameWafflePan::StartGame() {
 
 void WaffleGameWafflePan::SetItem() {
   const auto pan =
-      MainGameItemManager::_this ? MainGameItemManager::_this->GetItem(item_type::kWafflePan) : std::nullopt;
+      MainGameItemManager::_this ? MainGameItemManager::_this->GetItem(StandItem::WafflePan) : std::nullopt;
   if (pan)
     SetBakeSpeed(pan->_fFunc, pan->_iTier);
   else
     SetBakeSpeed(kDefaultBakeSpeed, 1);
-  _bAutoBakeStop = MainGameItemManager::_this &&
-                   MainGameItemManager::_this->GetItem(item_type::kWaffleAutoTakeOff).has_value();
+  _bAutoBakeStop =
+      MainGameItemManager::_this && MainGameItemManager::_this->GetItem(StandItem::AutoPan).has_value();
 }
 
 void WaffleGameWafflePan::SetBakeSpeed(float fBakeSpeed, int iTier) {
@@ -131,7 +131,7 @@ void WaffleGameWafflePan::Click() {
     Show(_goWaffle, true);
     ShowSteam(true, false);
   } else if (ingredients) {
-    ingredients->Shortage(WaffleGameIngredientManager::HudIcon::Dough);
+    ingredients->Shortage(WaffleGameIngredientManager::HudIcon::Dough, false);
   }
 }
 
@@ -155,8 +155,10 @@ void WaffleGameWafflePan::BakeFinish() {
 Routine WaffleGameWafflePan::IEBakeOverStart() {
   while (_eWaffleBake == WAFFLE_BAKE::BAKE) {
     co_await NextStep();
-    if (MainGameUIManager::_bPause) continue;
-    _fBakeOverTime += Time::Delta();
+    // A paused stand neither counts nor hands over.
+    const float dt = StandDelta();
+    if (dt <= 0) continue;
+    _fBakeOverTime += dt;
     if (_bAutoBakeStop && _fBakeOverTime < kBurnAfter && TakeOff()) co_return;
     OverBake();
   }

@@ -2,11 +2,11 @@
 
 #include "engine/animation/motion.h"
 #include "engine/animation/particles.h"
-#include "engine/scene/time.h"
 #include "engine/ui/sprite.h"
 #include "shell/audio/audio_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_ui_manager.h"
+#include "stands/frame/stand_clock.h"
 #include "stands/waffle/waffle_game_machine.h"
 
 namespace squeeze {
@@ -42,7 +42,7 @@ void WaffleGamePump::StartGame() {
 
 void WaffleGamePump::SetItem() {
   const auto pump =
-      MainGameItemManager::_this ? MainGameItemManager::_this->GetItem(item_type::kWafflePump) : std::nullopt;
+      MainGameItemManager::_this ? MainGameItemManager::_this->GetItem(StandItem::Bellows) : std::nullopt;
   if (pump)
     SetPumpSpeed(pump->_fFunc, pump->_iTier);
   else
@@ -85,8 +85,7 @@ Routine WaffleGamePump::IEDecreaseGage() {
   co_await NextStep();
   while (true) {
     co_await NextStep();
-    if (MainGameUIManager::_bPause) continue;
-    _fDecreaseGageTime += Time::Delta();
+    _fDecreaseGageTime += StandDelta();
     if (_fDecreaseGageTime < _fDecreaseSpeed) continue;
     _fDecreaseGageTime = 0;
     SetGage(GetGage() - kDecayStep);

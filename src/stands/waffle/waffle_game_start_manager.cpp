@@ -26,8 +26,8 @@ constexpr int kFruitHintScene = 402;
 // The lesson's stock of each ingredient, more than a lesson can use.
 constexpr int kLessonStock = 20000;
 
-bool Owns(int iItemType) {
-  return MainGameItemManager::_this && MainGameItemManager::_this->GetItem(iItemType).has_value();
+bool Owns(StandItem eItem) {
+  return MainGameItemManager::_this && MainGameItemManager::_this->GetItem(eItem).has_value();
 }
 
 bool HintsQueued() { return RTHManager::_this && RTHManager::_this->GetRTHList().has_value(); }
@@ -88,7 +88,7 @@ void WaffleGameStartManager::Tutorial(bool bTutorial) {
 void WaffleGameStartManager::SetItem() {
   MainGameDataManager::MainGameData* data =
       MainGameDataManager::_this ? &MainGameDataManager::_this->GetMainGameData() : nullptr;
-  if (data && data->_bWaffleShapeChange && Owns(item_type::kWaffleShapeChange)) {
+  if (data && data->_bWaffleShapeChange && Owns(StandItem::ShapeChanger)) {
     if (!data->_bWaffleGameShapeChangeTuto) {
       data->_bWaffleGameShapeChangeTuto = true;
       if (RTHManager::_this) RTHManager::_this->SetRTH(kShapeChangeHintScript, kShapeChangeHintScene);
@@ -97,7 +97,7 @@ void WaffleGameStartManager::SetItem() {
   } else {
     WaffleGameMachine::_this->_bShapeChange = false;
   }
-  const bool bFruit = data && data->_bWaffleFruit && Owns(item_type::kWaffleFruit);
+  const bool bFruit = data && data->_bWaffleFruit && Owns(StandItem::FruitMixer);
   if (bFruit && !data->_bWaffleGameFruitTuto) {
     data->_bWaffleGameFruitTuto = true;
     if (RTHManager::_this) RTHManager::_this->SetRTH(kFruitHintScript, kFruitHintScene);

@@ -40,13 +40,14 @@ class WaffleGameStartManager : public Component {
   void SetSellPointIndex(int iSellPointIndex) { _iSellPointIndex = iSellPointIndex; }
   int GetSellPointIndex() const { return _iSellPointIndex; }
 
+  int _iSellPointIndex = 0;
+  // The ready panel has shown; play has begun.
+  bool _bStart = false;
+  bool _bPlay = false;
+
  private:
   void OnCreated() override { _this = this; }
   void EquipmentStart();
-
-  int _iSellPointIndex = 0;
-  bool _bStart = false;
-  bool _bPlay = false;
 };
 
 }  // namespace squeeze

@@ -5,6 +5,7 @@
 #include "shell/tutorial/tutorial_effect.h"
 #include "stands/customers/main_game_info_manager.h"
 #include "stands/customers/waffle_game_customer_manager.h"
+#include "stands/frame/main_game_ui_manager.h"
 #include "stands/waffle/waffle_game_board_waffle.h"
 #include "stands/waffle/waffle_game_display.h"
 #include "stands/waffle/waffle_game_machine.h"
@@ -83,6 +84,7 @@ void WaffleGameTutorialManager::OnStart() {
 
 void WaffleGameTutorialManager::StartTutorial() {
   PansAndPump(false);
+  if (MainGameUIManager::_this) Show(MainGameUIManager::_this->_goQuestCount, false);
   WaffleGameBoardWaffle::_this->SetTutorial(true);
 }
 
@@ -122,7 +124,7 @@ void WaffleGameTutorialManager::EndLesson() {
   else
     start.StartGame();
   if (MainGameInfoManager::_this)
-    MainGameInfoManager::_this->StartGame(MainGameInfoManager::GAME_TYPE::WAFFLE);
+    MainGameInfoManager::_this->StartGame(MainGameInfoManager::GAMETYPE::WAFFLE);
   if (main_00::_this) main_00::_this->EnableIngredientSellPoint(true, kWaffleHud);
 }
 

@@ -7,7 +7,9 @@
 #include "engine/ui/press_scale.h"
 #include "engine/ui/sprite.h"
 #include "shell/theme/theme.h"
+#include "stands/frame/main_game_game_start.h"
 #include "stands/frame/main_game_trash_can.h"
+#include "stands/frame/stand_layout.h"
 #include "stands/waffle/main_game_waffle.h"
 #include "stands/waffle/waffle_game_board_waffle.h"
 #include "stands/waffle/waffle_game_display.h"
@@ -30,13 +32,18 @@ constexpr std::array<Vec2, 3> kPans{{{-186, -330}, {-99, -200}, {-275, -200}}};
 constexpr Vec2 kPanSize{160, 130};
 constexpr Vec2 kPump{-286, -527};
 constexpr Vec2 kBoardWaffle{120, -340};
+// The waffle is thrown away once dragged down to here, over the stand's bin.
 constexpr float kDeletePointY = -480;
 constexpr Vec2 kCream{-5, -530};
 constexpr Vec2 kChoco{300, -320};
 constexpr std::array<Vec2, 3> kFruits{{{92, -540}, {178, -540}, {264, -540}}};
-constexpr Vec2 kDisplay{190, -150};
+constexpr Vec2 kDisplay{190, -170};
 constexpr Vec2 kIconRowLeft{-122, -614};
 constexpr Vec2 kIconRowRight{318, -614};
+// The bin: where it shows, where the frame puts it, and how far it is lifted over the controls.
+constexpr Vec2 kBin{120, -570};
+constexpr Vec2 kBinFrameAt{-262, 40};
+constexpr int kBinDepth = 36;
 // Where each topping sits on the waffle, in the order they go on.
 constexpr std::array<Vec2, 5> kPieces{{{-34, 26}, {30, 30}, {-26, -28}, {34, -24}, {0, 0}}};
 constexpr std::array<const char*, 5> kControlPictures{"waffle/control_cream", "waffle/control_strawberry",
@@ -221,7 +228,7 @@ void BuildDisplay(Object& stand, WaffleGameBoardWaffle& board, Object& boardWaff
     const char* picture;
   };
   constexpr std::array<Row, 3> kRows{
-      {{{0, 30}, "waffle/shelf_0"}, {{0, 30}, "waffle/shelf_1"}, {{0, -46}, "waffle/shelf_2"}}};
+      {{{0, 30}, "waffle/shelf_0"}, {{0, 30}, "waffle/shelf_1"}, {{0, -40}, "waffle/shelf_2"}}};
   for (int i = 0; i < 3; ++i) {
     ui::Sprite& shelf =
         Picture(object, fmt::format("stand{}", i), kRows[i].picture, kRows[i].at, {320, 80}, 20);
@@ -272,7 +279,7 @@ void BuildKits(Object& boardArea, WaffleGameBoardWaffle& board) {
   }
 }
 
-WaffleGameBoardWaffle& BuildBoard(Object& stand) {
+WaffleGameBoardWaffle& BuildBoard(Object& stand, MainGameTrashCan& trash) {
   Object& area = stand.AddChild("board");
   auto& board = area.Add<WaffleGameBoardWaffle>();
   ui::Sprite& plate = Control(area, "plate", "waffle/board", kBoardWaffle + Vec2(0, -6), {300, 236}, 30);
@@ -344,10 +351,14 @@ WaffleGameBoardWaffle& BuildBoard(Object& stand) {
       &Picture(flight, "waffle", WaffleGameBoardWaffle::BoardPicture(0), {}, {190, 160}, 62);
   board._uiSprServeFlight->Self().SetActive(false);
 
-  Object& bin = area.AddChild("trash", {kBoardWaffle.x, kDeletePointY - 80, 0});
-  Picture(bin, "can", "waffle/trash", {}, {120, 120}, 50);
-  board._scrTranshcan = &bin.Add<MainGameTrashCan>();
-  bin.SetActive(false);
+  // The stand's bin comes out under the board, where a dragged waffle is dropped, over the toppings.
+  Object& binPlace = area.AddChild("bin", {kBin - kBinFrameAt, 0});
+  trash.Self().SetParent(binPlace);
+  trash.Self().Visit([](Object& part) {
+    for (const Ref<ui::Widget>& widget : part.FindAll<ui::Widget>())
+      widget->SetDepth(widget->Depth() + kBinDepth);
+  });
+  board._scrTranshcan = &trash;
   return board;
 }
 
@@ -374,7 +385,9 @@ void BuildReadyPanel(Object& stand, WaffleGameStartManager& start) {
   Object& panel = stand.AddChild("ready", {0, 40, 0});
   ui::Sprite& button = theme::Button(panel, "start", {0, 0}, ExcelDataManager::GameText("waffle_stand_open"),
                                      theme::Tone::Green, {320, 120});
-  button.OnClick(start, &WaffleGameStartManager::Click);
+  MainGameGameStart& press = button.Self().Add<MainGameGameStart>();
+  press._scrWaffleGameStartManager = &start;
+  button.OnClick(press, &MainGameGameStart::ButtonStart);
   auto& beat = panel.Add<ScaleTween>(Vec3(1), Vec3(1.06f), 0.5f, Ease::Smooth);
   beat.loop = Tween::Loop::BackAndForth;
   panel.SetActive(false);
@@ -383,20 +396,33 @@ void BuildReadyPanel(Object& stand, WaffleGameStartManager& start) {
 
 }  // namespace
 
-void BuildWaffleStand(Object& stand) {
+void BuildMainGameWaffle(Object& stand) {
   auto& root = stand.Add<MainGameWaffle>();
-  Picture(stand, "counter", "waffle/counter", {0, -360}, {720, 580}, 0);
-  WaffleGamePump& pump = BuildMachine(stand);
-  WaffleGameBoardWaffle& board = BuildBoard(stand);
-  BuildDisplay(stand, board, *board._transBoardWaffle);
-  BuildReservationRow(stand);
+  const StandFrame frame = BuildStandFrame(stand, MainGameUIManager::GAMETYPE::WAFFLE);
+  Object& counter = *frame.board;
+  Picture(counter, "awning", "waffle/awning", {0, -62}, {728, 44}, 2);
+  WaffleGamePump& pump = BuildMachine(counter);
+  WaffleGameBoardWaffle& board = BuildBoard(counter, *frame.trash);
+  BuildDisplay(counter, board, *board._transBoardWaffle);
+  BuildReservationRow(counter);
   stand.AddChild("ingredients").Add<WaffleGameIngredientManager>();
   stand.AddChild("lesson").Add<WaffleGameTutorialManager>();
   Object& startObject = stand.AddChild("start");
   auto& start = startObject.Add<WaffleGameStartManager>();
   start._scrWaffleGamePump = &pump;
+  start._goExitButton = frame.ui->Self().FindChild("end");
   root._scrStartManager = &start;
-  BuildReadyPanel(stand, start);
+  BuildReadyPanel(counter, start);
+
+  // Pause and the ready panel switch every touch area of the board.
+  MainGameUIManager& ui = *frame.ui;
+  counter.Visit([&](Object& object) {
+    for (const Ref<ui::Widget>& widget : object.FindAll<ui::Widget>()) {
+      if (widget->IsTouchable()) ui._listBoxCol.push_back(widget);
+    }
+  });
+  ui._actionPause = {&root, &MainGameWaffle::Pause};
+  ui._actionPlay = {&root, &MainGameWaffle::Play};
 }
 
 }  // namespace squeeze

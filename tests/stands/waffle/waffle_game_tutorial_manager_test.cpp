@@ -21,12 +21,12 @@ class WaffleGameTutorialManagerTest : public WaffleStandTest {
   WaffleGameTutorialManager& lesson() { return *WaffleGameTutorialManager::_this; }
   // A check of the script, which counts each time the script goes on.
   void Check(int command) {
-    loader->_actionCheck(command, {this, [this] { ++resumed; }});
+    loader->_TutorialCheck(command, {this, [this] { ++resumed; }});
   }
   void Setting(int command) {
-    loader->_actionSetting(command, {this, [this] { ++resumed; }}, {});
+    loader->_TutorialSetting(command, {this, [this] { ++resumed; }}, {});
   }
-  void Effect(int command, bool on) { loader->_actionScreenEffect(command, on); }
+  void Effect(int command, bool on) { loader->_TutorialScreenEffect(command, on); }
 
   GameLoader* loader = nullptr;
   TutorialEffect* overlay = nullptr;

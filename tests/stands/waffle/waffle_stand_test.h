@@ -33,7 +33,7 @@ class WaffleStandTest : public EngineTest {
     Object& screen = Root().AddChild("screen");
     screen.Add<ui::Canvas>();
     customers = &screen.Add<WaffleGameCustomerManager>();
-    stand = &screen.Spawn("stand", BuildWaffleStand);
+    stand = &screen.Spawn("stand", BuildMainGameWaffle);
     Step();
     BuildStand();
     ingredients().SetIngredient(kStock, kStock, kStock, kStock);
