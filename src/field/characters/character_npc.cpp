@@ -13,6 +13,8 @@
 #include "field/characters/character_order.h"
 #include "field/characters/citizen_manager.h"
 #include "islands/island_grid.h"
+#include "stands/sell/sell_player_manager.h"
+#include "story/effects/effect_manager.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
 
@@ -136,7 +138,18 @@ void CharacterNpc::SetRealign(const Vec3& vecTarget) {
   _timer = 0;
 }
 
-// TODO: turn to face the seller on arrival, once the stand game's seller exists.
+void CharacterNpc::SetResult(const Vec3& vecTarget, SellCustomerManager::E_RESULT eResult) {
+  _eResult = eResult;
+  _eState = E_CHARACTER_STATE::RESULT;
+  SetMove(vecTarget, 1);
+  _timer = 0;
+  if (_scrCharacterOrder) _scrCharacterOrder->Disable();
+  if (_scrCharacterTalk) _scrCharacterTalk->Disable();
+  SetAngry(false, 0);
+  if (eResult == SellCustomerManager::E_RESULT::COOL)
+    if (EffectManager* effects = EffectManager::_this.Get()) effects->EffectSuccess(Self());
+}
+
 void CharacterNpc::SetOrder() {
   _eState = E_CHARACTER_STATE::ORDER;
   _timer = 0;
@@ -355,12 +368,21 @@ void CharacterNpc::OnUpdate() {
         _navigation->SetStopped(true);
         SetAnimState(0);
         SetOrder();
+        if (const SellCustomerManager* queue = SellCustomerManager::_this.Get())
+          if (const SellPlayer* seller = queue->GetSellPlayer()) TalkRotation(seller->Self().Position());
         if (_bWaitCallback) {
           _bWaitCallback = false;
           _actionWaitCallback(_iAttribute);
         }
       }
       break;
+    case E_CHARACTER_STATE::RESULT:
+      if (!_navigation || !_navigation->IsEnabled() || !HasArrived(*_navigation)) break;
+      if (SellCustomerManager* queue = SellCustomerManager::_this.Get())
+        queue->DestroyCustomer(*this);
+      else
+        Self().Destroy();
+      return;
     default:
       break;
   }

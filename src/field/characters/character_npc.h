@@ -61,6 +61,8 @@ class CharacterNpc : public Character {
                    int iOrder2) override;
   // Moves up the queue; arrives as a new customer does.
   void SetRealign(const Vec3& vecTarget) override;
+  // Served: shows how it went and walks off behind the stand, where the queue lets it go.
+  void SetResult(const Vec3& vecTarget, SellCustomerManager::E_RESULT eResult) override;
   void SetCustomerOrderAnim(float fWaitTime) override;
   int GetOrder() override;
   void Focus(bool bFocus) override;
@@ -118,6 +120,7 @@ class CharacterNpc : public Character {
 
   Vec3 _vec3FirstPos{};
   int _iAttribute = 0;
+  SellCustomerManager::E_RESULT _eResult = SellCustomerManager::E_RESULT::COOL;
   float _fOriSpeed = 1;
   Action<int> _actionWaitCallback;
   bool _bWaitCallback = false;

@@ -26,6 +26,9 @@
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
 #include "shell/tutorial/tutorial_effect.h"
+#include "stands/sell/sell_customer_manager.h"
+#include "stands/sell/sell_game_manager.h"
+#include "stands/sell/sell_player_manager.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/effects/effect_dday.h"
 #include "story/effects/effect_manager.h"
@@ -53,6 +56,9 @@ void BuildGameScene(Object& root) {
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
   areas._viewport = &root.AddChild("viewport");
   managers.AddChild("CitizenManager").Add<CitizenManager>();
+  managers.AddChild("SellGameManager").Add<SellGameManager>();
+  managers.AddChild("SellPlayerManager").Add<SellPlayerManager>();
+  managers.AddChild("SellCustomerManager").Add<SellCustomerManager>();
   managers.AddChild("GameEventManager").Add<GameEventManager>();
   managers.AddChild("QuestManager").Add<QuestManager>();
   managers.AddChild("QuestNotificationManager").Add<QuestNotificationManager>();

@@ -27,6 +27,7 @@
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
+#include "stands/sell/sell_game_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
@@ -123,7 +124,7 @@ void GameEventManager::PrepareField() {
   if (Audio()) Audio()->VolumeDown(false);
   // TODO: at sea the sea pauses instead, once the ocean scene exists.
   if (GameMenuManager::_this) GameMenuManager::_this->DisableGameUI();
-  // TODO: sell mode goes off, once the stand games exist.
+  if (SellGameManager::_this) SellGameManager::_this->Disable();
   if (QuestNotificationManager::_this) QuestNotificationManager::_this->Disable();
   // TODO: not while an ending picture is shown, once the endings exist.
   if (BackManager::_this) BackManager::_this->ResetAction();

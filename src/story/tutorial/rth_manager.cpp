@@ -16,6 +16,7 @@
 #include "engine/ui/sprite.h"
 #include "shell/popups/back_manager.h"
 #include "shell/scene/game_manager.h"
+#include "stands/sell/sell_game_manager.h"
 #include "story/script/game_event_manager.h"
 
 namespace squeeze {
@@ -225,7 +226,7 @@ void RTHManager::SetRTH(int iScriptIndex, int iSceneIndex, Ref<Object> transArro
 
 void RTHManager::PlayRTH() {
   if (!_listRTH || _listRTH->empty()) return;
-  // TODO: mark the stand's sell mode as a tutorial, once the stand games exist.
+  if (SellGameManager::_this) SellGameManager::_this->_bTutorial = true;
   const RTHINDEX first = _listRTH->front();
   // A scene of -1 starts the hint script at its top.
   if (GameEventManager::_this)
