@@ -6,7 +6,9 @@
 #include "core/tables/table_reader.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/time.h"
+#include "field/characters/character.h"
 #include "stands/customers/main_game_info_manager.h"
+#include "stands/customers/main_game_quest_item_manager.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_ui_manager.h"
@@ -30,6 +32,12 @@ std::vector<CustomerLine::TradeLevel> CustomerLine::ParseTradeLevel(std::string_
 void CustomerLine::SetAngryTimes() {
   _fAngryTime = kAngryRatio * _fWaitTime;
   _fAngryTimeSpecialNum1 = kAngryRatioImpatient * _fWaitTime;
+}
+
+void CustomerLine::SetCustomerCount(int iPossibleCustomerCount, int /*iMaxCustomerCount*/) {
+  _iPossibleCustomerCount = iPossibleCustomerCount;
+  if (MainGameInfoManager* score = MainGameInfoManager::_this.Get())
+    score->_iLeftCustomerCount = iPossibleCustomerCount;
 }
 
 void CustomerLine::SetTime(int iPopularity) {
@@ -149,6 +157,14 @@ void CustomerLine::ExitGame() { StopWaits(); }
 void CustomerLine::EndGame() {
   ExitGame();
   if (MainGameExitManager* exit = MainGameExitManager::_this.Get()) exit->ResultView();
+}
+
+void CustomerLine::DropFront(bool bSkip) {
+  MainGameQuestItemManager* drops = MainGameQuestItemManager::_this.Get();
+  if (!drops) return;
+  const SellCustomerManager* queue = SellCustomerManager::_this.Get();
+  const Character* front = queue ? queue->GetSellCustomer() : nullptr;
+  drops->DropItem(front ? front->GetCharacterIndex() : -1, bSkip);
 }
 
 bool CustomerLine::QuestProceeding(int iQuestIndex) {

@@ -56,9 +56,9 @@ class CustomerLine : public Component {
   virtual int GetCustomerCount() const = 0;
   int GetAllCustomerCount() const { return _iPlusCustomerCount + _iCustomerCountThisGame; }
   int GetMaxPop() const { return _tagTradeLevel.empty() ? 0 : _tagTradeLevel.back()._iPopularity; }
-  void SetCustomerCount(int iPossibleCustomerCount, int /*iMaxCustomerCount*/) {
-    _iPossibleCustomerCount = iPossibleCustomerCount;
-  }
+  // Everyone of the stand game is still to come, so that a game ended before the first customer keeps them
+  // all at the stand.
+  void SetCustomerCount(int iPossibleCustomerCount, int iMaxCustomerCount);
 
   std::vector<TradeLevel> _tagTradeLevel;
   std::vector<RoutineHandle> _listCustomerWaitTimeCoroutine;
@@ -104,6 +104,8 @@ class CustomerLine : public Component {
   // The front customer leaves: its order and its wait go, and the next may come at once.
   void LineCustomerRemove();
   void StopWaits();
+  // The item drop of a good serve, for the customer at the front of the queue.
+  static void DropFront(bool bSkip);
   // The quest of the given index is being played.
   static bool QuestProceeding(int iQuestIndex);
   void SetAngryTimes();

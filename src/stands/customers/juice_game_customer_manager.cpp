@@ -145,6 +145,7 @@ void JuiceGameCustomerManager::StartGame() {
   RandomCursor();
   SpecialCustomerQuestCheck();
   _actionCustomerOut = {this, &JuiceGameCustomerManager::CustomerOut};
+  _bLesson = false;
   _listCustomerOrder.clear();
   _listCustomerWaitTimeCoroutine.clear();
   if (SellCustomerManager* queue = Queue())
@@ -154,7 +155,8 @@ void JuiceGameCustomerManager::StartGame() {
 }
 
 void JuiceGameCustomerManager::CreateNextCustomer() {
-  CreateCustomer(GetJuiceType(_iJuiceOrderIndex), GetAttribute(_iJuiceOrderIndex));
+  // The lessons' customers are all ordinary.
+  CreateCustomer(GetJuiceType(_iJuiceOrderIndex), _bLesson ? 0 : GetAttribute(_iJuiceOrderIndex));
 }
 
 void JuiceGameCustomerManager::CreateCustomer(int iCustomerJuiceType, int iCustomerAttribute) {
@@ -184,8 +186,8 @@ void JuiceGameCustomerManager::RemoveFrontOrder() {
   if (!_listCustomerOrder.empty()) _listCustomerOrder.erase(_listCustomerOrder.begin());
 }
 
-void JuiceGameCustomerManager::CreditCool(int iAttribute, bool bSpecial, bool bSkip) {
-  (void)bSkip;
+void JuiceGameCustomerManager::CreditCool(int iAttribute, bool bSpecial) {
+  DropFront(false);
   if (SellCustomerManager* queue = Queue()) queue->Result(SellCustomerManager::E_RESULT::COOL);
   if (MainGameInfoManager* score = Score()) {
     score->Cool(false);
@@ -218,7 +220,7 @@ bool JuiceGameCustomerManager::Sell(int iJuiceType, bool bJuiceSuccess, bool& bS
   }
   bSell = cool;
   if (cool) {
-    CreditCool(a, special, false);
+    CreditCool(a, special);
   } else {
     if (SellCustomerManager* queue = Queue()) queue->Result(SellCustomerManager::E_RESULT::BAD);
     if (MainGameInfoManager* score = Score()) score->Bad(false);
@@ -236,6 +238,7 @@ void JuiceGameCustomerManager::ExitGame() {
 void JuiceGameCustomerManager::CompanySupport() {
   if (_listCustomerOrder.empty()) return;
   for (const Order& order : _listCustomerOrder) {
+    DropFront(false);
     if (SellCustomerManager* queue = Queue()) queue->Result(SellCustomerManager::E_RESULT::COOL);
     if (MainGameInfoManager* score = Score()) {
       score->CoolSpecialCustomer(order._iAttribute);
@@ -271,6 +274,7 @@ void JuiceGameCustomerManager::CustomerSkip() {
   if (_iCustomerCountThisGame > _iPossibleCustomerCount) return;
   _coCreateCustomer.Stop();
   for (const Order& order : _listCustomerOrder) {
+    DropFront(true);
     if (SellCustomerManager* queue = Queue()) queue->Result(SellCustomerManager::E_RESULT::COOL);
     if (MainGameInfoManager* score = Score()) {
       score->Cool(true);
@@ -280,11 +284,13 @@ void JuiceGameCustomerManager::CustomerSkip() {
   _listCustomerOrder.clear();
   const int d = _iPossibleCustomerCount - _iCustomerCountThisGame;
   for (int i = 0; i < d; ++i) CreateNextCustomer();
-  for (int i = 0; i < d && i < GetCustomerCount(); ++i)
+  for (int i = 0; i < d && i < GetCustomerCount(); ++i) {
+    DropFront(true);
     if (MainGameInfoManager* score = Score()) {
       score->Cool(true);
       score->CoolSpecialCustomer(_listCustomerOrder[i]._iAttribute);
     }
+  }
   _listCustomerOrder.clear();
   if (MainGameInfoManager* score = Score()) score->_iLeftCustomerCount = 0;
   ExitGame();
@@ -306,6 +312,7 @@ void JuiceGameCustomerManager::StartTutorial(int iCommand) {
   _iCommand = iCommand;
   _iPossibleCustomerCount = 5;
   _actionCustomerOut = {this, &JuiceGameCustomerManager::CustomerOutTutorial};
+  _bLesson = true;
   RandomCursor();
   _listCustomerOrder.clear();
   StopWaits();

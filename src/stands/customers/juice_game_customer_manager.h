@@ -99,11 +99,12 @@ class JuiceGameCustomerManager : public CustomerLine {
   void RandomCursor();
   void SpecialCustomerQuestCheck();
   // A good serve, with its drop and the special customer's bonus.
-  void CreditCool(int iAttribute, bool bSpecial, bool bSkip);
+  void CreditCool(int iAttribute, bool bSpecial);
   Routine IECreateCustomerTutorial();
   Routine IECustomerWaitTimeTutorial();
 
   bool _bLoaded = false;
+  bool _bLesson = false;
 };
 
 }  // namespace squeeze

@@ -174,6 +174,7 @@ bool WaffleGameCustomerManager::Sell(int iWaffleShape, int iWaffleTopping) {
       if (special) score->CoolSpecialCustomer(order._iAttribute);
       score->Cool(false);
     }
+    DropFront(false);
     SendFront(SellCustomerManager::E_RESULT::COOL);
   } else {
     SendFront(SellCustomerManager::E_RESULT::BAD);
@@ -202,6 +203,7 @@ void WaffleGameCustomerManager::ExitGame() {
 void WaffleGameCustomerManager::CompanySupport() {
   if (_listCustomerWaffle.empty()) return;
   for (const tagWaffle& order : _listCustomerWaffle) {
+    DropFront(false);
     SendFront(SellCustomerManager::E_RESULT::COOL);
     if (MainGameInfoManager* score = Score()) {
       score->CoolSpecialCustomer(order._iAttribute);
@@ -240,6 +242,7 @@ void WaffleGameCustomerManager::CustomerSkip() {
   if (_iCustomerCountThisGame >= _iPossibleCustomerCount) return;
   _coCreateCustomer.Stop();
   for (const tagWaffle& order : _listCustomerWaffle) {
+    DropFront(true);
     SendFront(SellCustomerManager::E_RESULT::COOL);
     if (MainGameInfoManager* score = Score()) {
       score->Cool(true);
@@ -249,11 +252,13 @@ void WaffleGameCustomerManager::CustomerSkip() {
   _listCustomerWaffle.clear();
   const int d = _iPossibleCustomerCount - _iCustomerCountThisGame;
   for (int i = 0; i < d; ++i) CreateNextCustomer();
-  for (int i = 0; i < d && i < GetCustomerCount(); ++i)
+  for (int i = 0; i < d && i < GetCustomerCount(); ++i) {
+    DropFront(true);
     if (MainGameInfoManager* score = Score()) {
       score->Cool(true);
       score->CoolSpecialCustomer(_listCustomerWaffle[i]._iAttribute);
     }
+  }
   _listCustomerWaffle.clear();
   if (MainGameInfoManager* score = Score()) score->_iLeftCustomerCount = 0;
   ExitGame();

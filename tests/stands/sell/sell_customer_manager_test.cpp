@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/sprite.h"
 #include "field/characters/cast_templates.h"
 #include "field/characters/character_npc.h"
+#include "field/characters/character_order.h"
 #include "field/characters/lawn.h"
 #include "stands/sell/sell_player_manager.h"
 
@@ -61,6 +63,10 @@ TEST_F(QueueTest, CustomersWalkToTheirPlacesAndMoveUpWhenTheFrontOneIsServed) {
   EXPECT_EQ(queue->GetSellCustomerCount(), 2);
   EXPECT_NE(queue->GetSellCustomer(), served);
   EXPECT_EQ(served->GetState(), E_CHARACTER_STATE::RESULT);
+  const ui::Sprite& result = *dynamic_cast<CharacterNpc&>(*served)._imageResult;
+  EXPECT_TRUE(result.Self().IsActive());
+  EXPECT_EQ(result.Picture(), queue->GetResultSprite(0));
+  EXPECT_FALSE(dynamic_cast<CharacterNpc&>(*served)._scrCharacterOrder->_goOrder->IsActive());
   const Ref<Character> leaving = served;
   StepUntil([&] { return !leaving; });
   EXPECT_FALSE(leaving) << "gone once it reached the way out";
