@@ -7,6 +7,7 @@
 #include "field/characters/cast_templates.h"
 #include "field/characters/character_npc.h"
 #include "field/characters/character_order.h"
+#include "field/characters/citizen_manager.h"
 #include "field/characters/lawn.h"
 #include "stands/sell/sell_player_manager.h"
 
@@ -22,6 +23,7 @@ class QueueTest : public LawnTest {
     cast->_listCharacterSpecialCustomer = SpecialCustomerTemplates();
     sellers = &Root().AddChild("SellPlayerManager").Add<SellPlayerManager>();
     queue = &Root().AddChild("SellCustomerManager").Add<SellCustomerManager>();
+    street = &Root().AddChild("CitizenManager").Add<CitizenManager>();
     Step();
     Object& seller = sellers->Self().Spawn("seller", SellPlayerManager::BuildSeller, kSeller);
     sellers->_player = seller.Find<SellPlayer>();
@@ -43,6 +45,7 @@ class QueueTest : public LawnTest {
   static constexpr Vec3 kSeller{10, kLawn, 5};
   SellPlayerManager* sellers = nullptr;
   SellCustomerManager* queue = nullptr;
+  CitizenManager* street = nullptr;
   std::vector<int> arrivals;
 };
 
@@ -90,6 +93,20 @@ TEST_F(QueueTest, AFullQueueTurnsNewcomersAwayAndEndingSellModeTakesEveryoneAway
   EXPECT_EQ(queue->GetSellCustomer(), nullptr);
   EXPECT_EQ(queue->GetCustomerOrder(), -1);
   queue->Result(SellCustomerManager::E_RESULT::COOL);  // nobody: nothing happens
+}
+
+TEST_F(QueueTest, RecruitedPassersByFillTheQueueUpToItsLengthWithTheOrdersTheyAreGiven) {
+  for (int i = 0; i < 6; ++i) queue->Create(0, 12, 0, -1);
+  StepUntil([&] { return street->GetCitizenList().size() >= 4; });
+  ASSERT_GE(street->GetCitizenList().size(), 4u);
+  int next = 13;
+  queue->Citizen([&] { return next++; });
+  EXPECT_EQ(queue->GetSellCustomerCount(), SellCustomerManager::kMaxLine);
+  EXPECT_EQ(next, 16) << "three orders for three places";
+  const Character& last = *queue->GetSellCustomerList().back();
+  EXPECT_EQ(last.GetState(), E_CHARACTER_STATE::CUSTOMER);
+  queue->Citizen([&] { return next++; });
+  EXPECT_EQ(next, 16) << "a full queue recruits nobody";
 }
 
 TEST_F(QueueTest, EveryoneInTheBagComesOnceBeforeAnyoneComesAgain) {
