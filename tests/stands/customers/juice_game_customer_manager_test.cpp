@@ -123,5 +123,29 @@ TEST_F(JuiceCustomersTest, CustomersComeAtTheIntervalAndLeaveCrossWhenNobodyServ
   EXPECT_EQ(score->GetResultInfo()._iCool, 2);
 }
 
+TEST_F(JuiceCustomersTest, TheSkillsServeTheWholeQueueAndTheSkipTheRestOfTheGameAsWell) {
+  Start(211, 2, 7);
+  Wait(2 * customers->_fCreateTime + 0.05f);
+  ASSERT_EQ(customers->GetCustomerCount(), 3);
+  customers->StartWait(2);
+  customers->CompanySupport();
+  MainGameInfoManager::ResultUIInfo info = score->GetResultInfo();
+  EXPECT_EQ(info._iCool, 3) << "whatever they ordered";
+  EXPECT_EQ(info._iGoldSpecialCustomerCount, 3);
+  EXPECT_EQ(customers->GetCustomerCount(), 0);
+  EXPECT_EQ(customers->_iAngryCustomerCount, 0);
+
+  Wait(customers->_fCreateTime + 0.05f);
+  ASSERT_EQ(customers->GetCustomerCount(), 1);
+  customers->CustomerSkip();
+  info = score->GetResultInfo();
+  EXPECT_EQ(info._iCool, 7);
+  EXPECT_EQ(customers->GetAllCustomerCount(), 7);
+  EXPECT_EQ(info._iLeftCustomerCount, 0);
+  // The game is over: nobody else comes.
+  Wait(3 * customers->_fCreateTime);
+  EXPECT_EQ(customers->GetAllCustomerCount(), 7);
+}
+
 }  // namespace
 }  // namespace squeeze
