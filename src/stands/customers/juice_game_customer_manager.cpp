@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/tables/table_reader.h"
+#include "engine/base/fault.h"
+#include "engine/base/list.h"
 #include "engine/platform/random.h"
 #include "engine/scene/time.h"
 #include "field/characters/character.h"
@@ -92,19 +94,20 @@ bool JuiceGameCustomerManager::Blender() const {
 
 void JuiceGameCustomerManager::PopAdjust() { _iMinusPop = Blender() ? kBlenderPop : 0; }
 
+const JuiceGameCustomerManager::JuiceOrder& JuiceGameCustomerManager::EntryAt(int iJuiceOrderIndex) const {
+  if (_tagJuiceOrder.empty()) throw Fault("the juice stand has no orders");
+  const int pattern = std::clamp(_iPatternNum, 0, static_cast<int>(_tagJuiceOrder.size()) - 1);
+  const std::vector<JuiceOrder>& row = _tagJuiceOrder[pattern];
+  return row[CheckedIndex(iJuiceOrderIndex, row.size())];
+}
+
 int JuiceGameCustomerManager::GetJuiceType(int iJuiceOrderIndex) const {
-  if (_tagJuiceOrder.empty()) return 0;
-  const std::vector<JuiceOrder>& row =
-      _tagJuiceOrder.at(std::clamp<size_t>(_iPatternNum, 0, _tagJuiceOrder.size() - 1));
-  const JuiceOrder& order = row.at(iJuiceOrderIndex);
+  const JuiceOrder& order = EntryAt(iJuiceOrderIndex);
   return Blender() ? MultiJuiceType(order._iMultiJuiceColor) : order._iSingleJuiceColor;
 }
 
 int JuiceGameCustomerManager::GetAttribute(int iJuiceOrderIndex) const {
-  if (_tagJuiceOrder.empty()) return 0;
-  return _tagJuiceOrder.at(std::clamp<size_t>(_iPatternNum, 0, _tagJuiceOrder.size() - 1))
-      .at(iJuiceOrderIndex)
-      ._iAttribute;
+  return EntryAt(iJuiceOrderIndex)._iAttribute;
 }
 
 int JuiceGameCustomerManager::GetJuiceTypeRandomExcludeOrder1(int iJuiceType1) const {

@@ -92,6 +92,7 @@ class JuiceGameCustomerManager : public CustomerLine {
   void OnCreated() override;
 
   void LoadTables();
+  const JuiceOrder& EntryAt(int iJuiceOrderIndex) const;
   bool Blender() const;
   void PopAdjust();
   void CreateCustomer(int iCustomerJuiceType, int iCustomerAttribute);

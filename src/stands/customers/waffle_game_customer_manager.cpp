@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/tables/table_reader.h"
+#include "engine/base/fault.h"
+#include "engine/base/list.h"
 #include "engine/platform/random.h"
 #include "stands/customers/main_game_info_manager.h"
 #include "stands/frame/main_game_ui_manager.h"
@@ -59,11 +61,10 @@ bool WaffleGameCustomerManager::ShapeChange() const {
 }
 
 const WaffleGameCustomerManager::WaffleOrder& WaffleGameCustomerManager::OrderAtCursor() const {
-  static const WaffleOrder kNone;
-  if (_tagWaffleOrder.empty()) return kNone;
-  const std::vector<WaffleOrder>& row =
-      _tagWaffleOrder.at(std::clamp<size_t>(_iPatternNum, 0, _tagWaffleOrder.size() - 1));
-  return row.at(std::clamp(_iWaffleOrderIndex, 0, kOrderColumns - 1));
+  if (_tagWaffleOrder.empty()) throw Fault("the waffle stand has no orders");
+  const int pattern = std::clamp(_iPatternNum, 0, static_cast<int>(_tagWaffleOrder.size()) - 1);
+  const std::vector<WaffleOrder>& row = _tagWaffleOrder[pattern];
+  return row[CheckedIndex(_iWaffleOrderIndex, row.size())];
 }
 
 void WaffleGameCustomerManager::AdvanceCursor() {
