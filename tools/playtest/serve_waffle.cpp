@@ -10,7 +10,9 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
+#include "shell/popups/popup_manager.h"
 #include "stands/customers/waffle_game_customer_manager.h"
+#include "stands/frame/main_game_exit_manager.h"
 #include "stands/waffle/waffle_game_board_waffle.h"
 #include "stands/waffle/waffle_game_display.h"
 #include "stands/waffle/waffle_game_ingredient_manager.h"
@@ -80,6 +82,15 @@ class WafflePlayer {
     Wait(kTouch);
     _hands.touch(TouchEvent::Kind::Up, {0, -520});
     Wait(kBetween);
+    return true;
+  }
+
+  // A message over the stand, such as running out of HP, is read and closed.
+  bool Popup() {
+    if (!PopupManager::_this) return false;
+    const Ref<Object>& ok = PopupManager::_this->_card._goButtonOk;
+    if (!ok || !ok->IsActiveInScene() || !Seen("popup")) return false;
+    Tap(ok->Get<ui::Widget>());
     return true;
   }
 
@@ -225,8 +236,12 @@ class WafflePlayer {
   std::vector<RESERVATION> _plan;
 };
 
-// The stand has ended once it is gone.
-bool StandIsOver() { return !WaffleGameStartManager::_this; }
+// The stand game has ended once its result paper is up, or the stand is gone.
+bool StandIsOver() {
+  if (!WaffleGameStartManager::_this) return true;
+  const auto& exit = MainGameExitManager::_this;
+  return exit && exit->_goResult && exit->_goResult->IsActiveInScene();
+}
 
 }  // namespace
 
@@ -238,7 +253,7 @@ bool ServeWaffle(const StandHands& hands, int mistakes, float patience) {
     if (waited > patience)
       throw std::runtime_error(fmt::format("the waffle stand still runs after {} s", patience));
     if (!player.Act()) {
-      hands.wait(kReact);
+      player.Wait(kReact);
       waited += kReact;
     } else {
       waited += kTouch + kBetween;

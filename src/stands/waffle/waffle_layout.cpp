@@ -7,6 +7,7 @@
 #include "engine/ui/press_scale.h"
 #include "engine/ui/sprite.h"
 #include "shell/theme/theme.h"
+#include "stands/customers/waffle_game_customer_manager.h"
 #include "stands/frame/main_game_game_start.h"
 #include "stands/frame/main_game_trash_can.h"
 #include "stands/frame/stand_layout.h"
@@ -405,6 +406,7 @@ void BuildMainGameWaffle(Object& stand) {
   WaffleGameBoardWaffle& board = BuildBoard(counter, *frame.trash);
   BuildDisplay(counter, board, *board._transBoardWaffle);
   BuildReservationRow(counter);
+  stand.AddChild("customers").Add<WaffleGameCustomerManager>();
   stand.AddChild("ingredients").Add<WaffleGameIngredientManager>();
   stand.AddChild("lesson").Add<WaffleGameTutorialManager>();
   Object& startObject = stand.AddChild("start");

@@ -32,8 +32,8 @@ class WaffleStandTest : public EngineTest {
     bag = &kept.Add<InventoryManager>();
     Object& screen = Root().AddChild("screen");
     screen.Add<ui::Canvas>();
-    customers = &screen.Add<WaffleGameCustomerManager>();
     stand = &screen.Spawn("stand", BuildMainGameWaffle);
+    customers = WaffleGameCustomerManager::_this.Get();
     Step();
     BuildStand();
     ingredients().SetIngredient(kStock, kStock, kStock, kStock);
