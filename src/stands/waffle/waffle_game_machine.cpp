@@ -273,6 +273,9 @@ void WaffleGameWafflePan::DragEnd() {
   ChangeWafflePan(_iTier);
   Self().SetLocalPosition(_vec3WaffleMakerOriPos);
   Play(GameSound::FruitMove);
+  // The mould clicks into place.
+  Self().SetLocalScale(Vec3(1.12f, 0.9f, 1));
+  Motion::Scale(Self(), Vec3(1), 0.25f, Ease::OutBack);
 }
 
 void WaffleGameWafflePan::Release() { _bDrag = false; }
