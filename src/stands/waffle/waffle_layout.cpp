@@ -229,7 +229,7 @@ void BuildDisplay(Object& stand, WaffleGameBoardWaffle& board, Object& boardWaff
     const char* picture;
   };
   constexpr std::array<Row, 3> kRows{
-      {{{0, 30}, "waffle/shelf_0"}, {{0, 30}, "waffle/shelf_1"}, {{0, -40}, "waffle/shelf_2"}}};
+      {{{0, 24}, "waffle/shelf_0"}, {{0, 24}, "waffle/shelf_1"}, {{0, -44}, "waffle/shelf_2"}}};
   for (int i = 0; i < 3; ++i) {
     ui::Sprite& shelf =
         Picture(object, fmt::format("stand{}", i), kRows[i].picture, kRows[i].at, {320, 80}, 20);
