@@ -1,5 +1,6 @@
 #include "stands/waffle/waffle_game_display.h"
 
+#include "stands/frame/main_game_exit_manager.h"
 #include "stands/waffle/waffle_stand_test.h"
 
 namespace squeeze {
@@ -52,6 +53,41 @@ TEST_F(WaffleGameDisplayTest, TheIconRowShowsElevenAndRevealsTheNextAsTheFrontGo
   EXPECT_TRUE(row.back()->GetSpriteEnable());
   icons().Clear();
   EXPECT_TRUE(row.empty());
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+// With the big waffle case, what stays on the shelf is kept for the next stand game.
+class WaffleCaseTest : public WaffleStandTest {
+ protected:
+  void BuildStand() override {
+    ASSERT_TRUE(bag->Insert(kBigCase, 1));
+    WaffleStandTest::BuildStand();
+  }
+  static constexpr int kBigCase = 107015002;
+};
+
+TEST_F(WaffleCaseTest, WafflesLeftOnTheShelfComeBackNextTimeShapesTakenInTurn) {
+  machine().SetShapeChange(true);
+  for (int shape : {0, 0, 0, 0, 1}) display().Add(shape);
+  MainGameExitManager::_this->_actionSave();
+  const std::vector<int>& kept = MainGameDataManager::_this->GetMainGameData()._listWaffleCase;
+  ASSERT_EQ(kept.size(), 5u);
+  EXPECT_EQ(kept[0], 0);
+  EXPECT_EQ(kept[1], 1);
+
+  stand->Destroy();
+  Step();
+  Object& again = Root().FindChild("screen")->Spawn("again", BuildMainGameWaffle);
+  Step();
+  again.Get<MainGameWaffle>().Tutorial(false);
+  EXPECT_EQ(display().GetShelves()[0].size(), 4u);
+  EXPECT_EQ(display().GetShelves()[1].size(), 1u);
+  EXPECT_EQ(display().GetDisplayCount(), 5);
 }
 
 }  // namespace

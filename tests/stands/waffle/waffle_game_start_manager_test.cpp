@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "shell/popups/back_manager.h"
 #include "stands/waffle/waffle_stand_test.h"
+#include "story/tutorial/rth_manager.h"
 
 namespace squeeze {
 namespace {
@@ -32,6 +33,45 @@ TEST_F(WaffleGameStartManagerTest, TheReadyPanelWaitsOverAFreeBoardAndItsButtonS
   // The back key's old action, had it stayed, would change nothing now.
   start().Click();
   EXPECT_TRUE(start().IsPlay());
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+// The fruit toppings and the mould changer, unlocked by the story and bought.
+class WaffleGameUpgradeTest : public WaffleStandTest {
+ protected:
+  void SetUp() override {
+    hints = &AddRTHManager(Root());
+    WaffleStandTest::SetUp();
+  }
+  void BuildStand() override {
+    MainGameDataManager::MainGameData& data = MainGameDataManager::_this->GetMainGameData();
+    data._bWaffleFruit = true;
+    data._bWaffleShapeChange = true;
+    for (int item : {kFruitMixer, kShapeChanger}) ASSERT_TRUE(bag->Insert(item, 1));
+    WaffleStandTest::BuildStand();
+  }
+  static constexpr int kFruitMixer = 107022001, kShapeChanger = 107017001;
+  RTHManager* hints = nullptr;
+};
+
+TEST_F(WaffleGameUpgradeTest, UnlockedUpgradesShowTheirControlsAndQueueTheirHintsOnce) {
+  EXPECT_TRUE(board()._goToppingIngredient[2]->IsActiveInScene());
+  EXPECT_TRUE(customers->_bFruit);
+  EXPECT_TRUE(machine().GetShapeChange());
+  EXPECT_TRUE(display()._goWaffleCountBox[1]->IsActiveInScene());
+  ASSERT_TRUE(hints->GetRTHList().has_value());
+  const auto queued = *hints->GetRTHList();
+  const MainGameDataManager::MainGameData& data = MainGameDataManager::_this->GetMainGameData();
+  EXPECT_TRUE(data._bWaffleGameFruitTuto);
+  EXPECT_TRUE(data._bWaffleGameShapeChangeTuto);
+  // The next stand game finds the hints seen.
+  WaffleGameStartManager::_this->SetItem();
+  EXPECT_EQ(hints->GetRTHList()->size(), queued.size());
 }
 
 }  // namespace
