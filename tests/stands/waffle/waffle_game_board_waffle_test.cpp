@@ -1,5 +1,6 @@
 #include "stands/waffle/waffle_game_board_waffle.h"
 
+#include "stands/frame/main_game_ui_manager.h"
 #include "stands/waffle/waffle_stand_test.h"
 
 namespace squeeze {
@@ -99,6 +100,20 @@ TEST_F(WaffleGameBoardWaffleTest, TheLastUnitStillToppingsButDropsTheQueueAndIts
   EXPECT_EQ(board().GetWaffleTopping(), 21111);
   EXPECT_TRUE(board().GetReservations().empty());
   EXPECT_FALSE(board()._goToppingIngredient[0]->IsActive());
+}
+
+TEST_F(WaffleGameBoardWaffleTest, ThePauseHoldsAToppingAndItsToolWhereTheyAre) {
+  Line({{0, 21111, 0}});
+  Land();
+  Press(Control(RESERVATION::CREAM));
+  Wait(ToppingSeconds() / 2);
+  MainGameUIManager::_this->GamePause();
+  Wait(ToppingSeconds() * 2);
+  EXPECT_TRUE(board().IsTopping());
+  MainGameUIManager::_this->GamePlay();
+  Wait(ToppingSeconds() / 2 + 0.2f);
+  EXPECT_FALSE(board().IsTopping());
+  EXPECT_EQ(board().GetWaffleTopping(), 21111);
 }
 
 TEST_F(WaffleGameBoardWaffleTest, DraggingTheWaffleDownToTheBinThrowsItAway) {
