@@ -3,6 +3,7 @@
 #include "shell/scene/game_loader.h"
 #include "shell/tutorial/tutorial_effect.h"
 #include "stands/waffle/waffle_stand_test.h"
+#include "story/tutorial/rth_manager.h"
 
 namespace squeeze {
 namespace {
@@ -102,6 +103,29 @@ TEST_F(WaffleGameTutorialManagerTest, TheLastSettingTurnsTheLessonIntoATradeWith
   ingredients().SetIngredient(kStock, kStock, kStock, kStock);
   Press(*pan(0)._boxColWafflePan);
   EXPECT_EQ(ingredients()._iDoughCount, kStock - 1);
+}
+
+TEST_F(WaffleGameTutorialManagerTest, TheLessonsWaffleCannotBeDraggedToTheBin) {
+  Line({{0, 21112, 0}});
+  board().SetShape(0);
+  const Rect rect = board()._uiSprShape->ScreenRect();
+  const Vec2 from = (rect.min + rect.max) / 2.f;
+  Touch(TouchEvent::Kind::Down, from);
+  for (int i = 1; i <= 6; ++i) Touch(TouchEvent::Kind::Move, from - Vec2(0, 60.f * i));
+  Touch(TouchEvent::Kind::Up, from - Vec2(0, 360));
+  EXPECT_TRUE(board().HoldsWaffle());
+}
+
+TEST_F(WaffleGameTutorialManagerTest, HintsQueuedAtTheLessonsEndWaitForItsScriptAndThenOpenTheStand) {
+  RTHManager& hints = AddRTHManager(Root());
+  Step();
+  hints.SetRTH(1230, 402);
+  Setting(31);
+  EXPECT_FALSE(WaffleGameStartManager::_this->IsStart());
+  EXPECT_FALSE(hints.GetRTHList()->empty());
+  // The script's end plays them.
+  lesson().Restart();
+  EXPECT_TRUE(hints.GetRTHList()->empty());
 }
 
 }  // namespace
