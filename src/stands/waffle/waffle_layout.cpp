@@ -202,6 +202,11 @@ WaffleGamePump& BuildMachine(Object& stand) {
   pump._uiSprDeco = &deco;
   Picture(pumpObject, "gauge_back", "waffle/gauge_back", {98, 0}, {34, 200}, 3);
   ui::Sprite& gauge = Picture(pumpObject, "gauge", "waffle/gauge_fill", {98, 0}, {24, 190}, 4);
+  // The flame over the gauge flickers: the fuller the gauge, the hotter the pans.
+  ui::Sprite& flame = Picture(pumpObject, "flame", "waffle/gauge_flame", {98, 112}, {32, 40}, 5);
+  auto& flicker =
+      flame.Self().Add<ScaleTween>(Vec3(0.92f, 1.05f, 1), Vec3(1.06f, 0.94f, 1), 0.35f, Ease::Smooth);
+  flicker.loop = Tween::Loop::BackAndForth;
   gauge.SetFill(ui::Sprite::Fill::Vertical);
   gauge.SetFillAmount(0);
   pump._uiSprEnergyBG = &gauge;
