@@ -25,6 +25,7 @@
 #include "field/stand/area_sell_point.h"
 #include "minigames/minigame_data_manager.h"
 #include "server/account/login_manager.h"
+#include "server/analytics/apps_flyer_manger.h"
 #include "server/app_data_manager.h"
 #include "server/network_manager.h"
 #include "server/server_game_data_manager.h"
@@ -226,7 +227,7 @@ void GameDataManager::SetActionLoadGame(bool bFirst) {
 void GameDataManager::LoadGame() {
   if (!_actionLoadGame) return;
   (this->*_actionLoadGame)();
-  // TODO: report the login to the analytics service.
+  AppsFlyerManger::_this().af_login();
 }
 
 bool GameDataManager::LoadData(int iIndex) {

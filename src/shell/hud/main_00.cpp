@@ -18,6 +18,7 @@
 #include "field/control/camera_follow_manager.h"
 #include "field/services/building_function_manager.h"
 #include "islands/island_table.h"
+#include "minigames/mini_game_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/minimap.h"
 #include "shell/menus/game_menu_manager.h"
@@ -371,10 +372,11 @@ void main_00::SkillLayout() {
 }
 
 bool main_00::FieldServicesRefused() {
-  // TODO: also while at sea or in a mini-game, once those exist.
   if (CutInManager::IsCutIn() || GameEventManager::Running() || GameLoader::Loaded()) return true;
+  if (MiniGameManager::IsEnable()) return true;
   if (BuildingFunctionManager::_this && BuildingFunctionManager::_this->IsEnable()) return true;
-  return GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == IslandTable::kOldShip;
+  const int area = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
+  return area == IslandTable::kOldShip || area == IslandTable::kOcean;
 }
 
 void main_00::StopAvatar() {
