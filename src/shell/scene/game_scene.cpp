@@ -17,6 +17,7 @@
 #include "field/old_ship/old_ship_scene.h"
 #include "field/services/services_scene.h"
 #include "minigames/mini_game_manager.h"
+#include "ocean/map_skill_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -93,6 +94,7 @@ void BuildGameScene(Object& root) {
   AddEffectManager(managers);
   AddGameEffectManager(managers);
   managers.AddChild("MiniGameManager").Add<MiniGameManager>();
+  managers.AddChild("MapSkillManager").Add<MapSkillManager>();
   AddEffectDday(interface);
   AddTutorialEffect(interface);
   managers.AddChild("TutorialManager").Add<TutorialManager>();
