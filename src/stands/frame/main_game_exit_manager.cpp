@@ -39,6 +39,8 @@ void MainGameExitManager::ResultView() {
 }
 
 void MainGameExitManager::ExitGame() {
+  if (_bLeft) return;
+  _bLeft = true;
   _actionSave();
   if (GameLoader::_this) GameLoader::_this->Disable();
   if (MainGameDataManager::_this) MainGameDataManager::_this->SetSellPointIndex(-1);

@@ -107,6 +107,12 @@ TEST_F(StandHudTest, TheResultRevealsItsLinesThenStampsAndOnlyThenCloses) {
   result.ClickClose();
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(result.Self().IsActive());
+  // However often the way out is taken, the stand's save runs once.
+  int saves = 0;
+  frame.exit->SetAction({this, [&] { ++saves; }});
+  frame.exit->ExitGame();
+  frame.exit->ExitGame();
+  EXPECT_EQ(saves, 1);
 }
 
 }  // namespace
