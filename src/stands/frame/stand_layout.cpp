@@ -7,6 +7,7 @@
 #include "shell/theme/theme.h"
 #include "stands/customers/main_game_info_manager.h"
 #include "stands/frame/main_game_exit_manager.h"
+#include "stands/frame/main_game_game_start.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_menu.h"
 #include "stands/frame/main_game_trash_can.h"
@@ -17,7 +18,9 @@ namespace squeeze {
 namespace {
 
 // Layers of a stand, over the field's HUD and under the field's screens and popups.
-constexpr int kBoardLayer = 10, kHudLayer = 12, kMenuLayer = 14;
+constexpr int kBoardLayer = 10, kHudLayer = 12, kReadyLayer = 13, kMenuLayer = 14;
+// The ready panel stands over the island, so the board shows free beneath it.
+constexpr float kReadyY = 170;
 
 constexpr Color kCool = Color::Hex(0x43B52E), kBad = Color::Hex(0xF03E5A), kCombo = Color::Hex(0xFF8F1F);
 constexpr Color kReserved = Color::Hex(0xFF8A8A);
@@ -104,7 +107,7 @@ void BuildTopBar(Object& hud, MainGameUIManager& ui) {
   ui._goBtnSkip = &skip.Self();
   skip.Self().SetActive(false);
 
-  ui::Sprite& menu = theme::IconButton(hud, "menu", {kRowX[2], kHudRowY}, "ui/icon_menu", 88);
+  ui::Sprite& menu = theme::IconButton(hud, "menu", {kRowX[2], kHudRowY}, "stand/icon_pause", 88);
   menu.OnClick(ui, &MainGameUIManager::ClickMenu);
   ui._listBoxColMenu.push_back(&menu);
 }
@@ -182,6 +185,25 @@ void BuildMenu(Object& stand, MainGameUIManager& ui) {
   layer.SetActive(false);
 }
 
+void BuildReadyPanel(Object& stand, StandFrame& frame) {
+  Object& layer = theme::Layer(stand, "ready", kReadyLayer).Self();
+  ui::Sprite& card = theme::Panel(layer, "card", {540, 300}, {0, kReadyY});
+  theme::Heading(card, "title", {0, 90}, Text("maingame_ready_title"), {480, 60});
+  theme::Body(card, "text", {0, 30}, {480, 50}, Text("maingame_ready_text"));
+  ui::Sprite& button =
+      theme::Button(card, "start", {0, -70}, Text("maingame_ready_start"), theme::Tone::Green, {300, 104});
+  MainGameGameStart& start = button.Self().Add<MainGameGameStart>();
+  button.OnClick(start, &MainGameGameStart::ButtonStart);
+  // The button breathes until it is pressed.
+  Animator& count = button.Self().Add<Animator>();
+  count.Add(
+      Clip("count", 1.f).Loop().Stretch(button.Self(), {{0, Vec3(1)}, {0.5f, Vec3(1.08f)}, {1.f, Vec3(1)}}));
+  frame.ready = &layer;
+  frame.start = &start;
+  frame.count = &count;
+  layer.SetActive(false);
+}
+
 }  // namespace
 
 StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType) {
@@ -209,6 +231,7 @@ StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType)
   ui._goBad = &ui._animBad->Self();
   ui._animCombo = PopUp(hud, "combo", "", kCombo, &ui._labelCombo);
   ui._goCombo = &ui._animCombo->Self();
+  BuildReadyPanel(stand, frame);
   BuildMenu(stand, ui);
   MainGameResult& result = BuildMainGameResult(stand, eGameType == MainGameUIManager::GAMETYPE::JUICE);
   frame.exit->_scrResult = &result;
