@@ -74,7 +74,7 @@ Ref<Animator> PopUp(Object& hud, const std::string& name, const std::string& tex
   animator.Add(Clip("pop", kPopUpSeconds)
                    .Stretch(popUp, {{0, Vec3(0.3f)}, {0.18f, Vec3(1.15f), Ease::OutBack}, {0.3f, Vec3(1)}})
                    .Move(popUp, {{0, {}}, {kPopUpSeconds, {0, 60, 0}, Ease::OutCubic}})
-                   .Fade(popUp, {{0, 1}, {0.55f, 1}, {kPopUpSeconds, 0}})
+                   .Fade(word.Self(), {{0, 1}, {0.55f, 1}, {kPopUpSeconds, 0}})
                    .AtEnd({&popUp, [&popUp] { popUp.SetActive(false); }}));
   popUp.SetActive(false);
   return &animator;
@@ -114,7 +114,9 @@ void BuildTopBar(Object& hud, MainGameUIManager& ui) {
 
 void BuildSkills(Object& hud, MainGameUIManager& ui) {
   Object& column = hud.AddChild("skills", {0, kSkillColumnY, 0});
-  for (int k = 0; k < kSkillButtons; ++k) {
+  // The juice stand has the auto sort besides recruiting and the head office's support.
+  const int buttons = ui._eGameType == MainGameUIManager::GAMETYPE::JUICE ? kSkillButtons : kSkillButtons - 1;
+  for (int k = 0; k < buttons; ++k) {
     ui::Sprite& button =
         theme::IconButton(column, "skill" + std::to_string(k), {299, -172.6f - 111.f * k}, "ui/white", 96);
     SkillIcon& icon = button.Self().Add<SkillIcon>();
