@@ -13,6 +13,8 @@ class JuiceGameTutorialManager : public Component {
 
   // After an event script over the stand: starts the stand again when its lesson asked for it.
   void Restart() {}
+  void Quest() {}
+  void TradeQuest() {}
 
  private:
   void OnCreated() override { _this = this; }
