@@ -232,6 +232,11 @@ StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType)
   ui._animBad = PopUp(hud, "bad", Text("maingame_bad"), kBad);
   ui._goBad = &ui._animBad->Self();
   ui._animCombo = PopUp(hud, "combo", "", kCombo, &ui._labelCombo);
+  // Under the run's count, what it counts.
+  ui::Label& combo =
+      theme::Caption(ui._labelCombo->Self(), "word", {0, -70}, {360, 56}, Text("maingame_combo"), 40);
+  combo.SetTint(kCombo);
+  combo.SetDepth(8);
   ui._goCombo = &ui._animCombo->Self();
   BuildReadyPanel(stand, frame);
   BuildMenu(stand, ui);
