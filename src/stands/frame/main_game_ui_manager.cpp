@@ -142,6 +142,7 @@ void MainGameUIManager::Combo(int iCombo) {
 
 void MainGameUIManager::ClickMenu() {
   if (_bMainButton) return;
+  AudioManager::This().PlaySound(GameSound::MenuMove);
   if (_scrMainMenu) _scrMainMenu->SetButtonEnable(true);
   if (BackManager::_this) BackManager::_this->SetTouch(true);
   Show(_goMainMenu, true);
@@ -159,6 +160,7 @@ void MainGameUIManager::EnableEnd() {
 
 void MainGameUIManager::ReturnGame() {
   if (!_bMainButton) return;
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
   if (_scrMainMenu) _scrMainMenu->TweenReset();
   _bMainButton = false;
   if (BackManager::_this) BackManager::_this->ResetAction();
@@ -169,6 +171,7 @@ void MainGameUIManager::ReturnGame() {
 // ---- Ending
 
 void MainGameUIManager::ClickExitGame() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
   MainGameExitManager* exit = MainGameExitManager::_this.Get();
   if (_bReservation) {
     WithStandCustomers([](auto& customers) { customers.ExitGame(); });

@@ -45,6 +45,7 @@ void SkillIcon::ClickSkill() {
   switch (_iSkillFunc) {
     case CUSTOMER_RECRUIT:
       StartCoolTime();
+      AudioManager::This().PlaySound(GameSound::CustomerFill);
       WithStandCustomers([](auto& customers) { customers.CustomerRecruit(); });
       if (bag) bag->Delete(kRecruitItem, 1);
       break;
