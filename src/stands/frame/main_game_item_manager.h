@@ -53,7 +53,7 @@ class MainGameItemManager : public Component {
   };
 
   static inline Ref<MainGameItemManager> _this;
-  static constexpr std::string_view kTable = "Json/ItemData.json";
+  static constexpr std::string_view kTable = "Json/ItemData";
 
   // None when nothing of the type is owned, or the table has no row for what is.
   std::optional<Item> GetItem(int iItemType) const;
