@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "shell/theme/theme.h"
 #include "stands/customers/main_game_info_manager.h"
+#include "stands/customers/main_game_quest_item_manager.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_menu.h"
@@ -189,6 +190,7 @@ StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType)
   Object& managers = stand.AddChild("managers");
   frame.items = &managers.AddChild("MainGameItemManager").Add<MainGameItemManager>();
   managers.AddChild("MainGameInfoManager").Add<MainGameInfoManager>();
+  managers.AddChild("MainGameQuestItemManager").Add<MainGameQuestItemManager>();
   frame.exit = &managers.AddChild("MainGameExitManager").Add<MainGameExitManager>();
   frame.exit->_eGameType = static_cast<MainGameExitManager::GAMETYPE>(eGameType);
 
