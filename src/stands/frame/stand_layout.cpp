@@ -24,7 +24,6 @@ constexpr int kBoardLayer = 10, kHudLayer = 12, kReadyLayer = 13, kMenuLayer = 1
 constexpr float kReadyY = 170;
 
 constexpr Color kCool = Color::Hex(0x43B52E), kBad = Color::Hex(0xF03E5A), kCombo = Color::Hex(0xFF8F1F);
-constexpr Color kReserved = Color::Hex(0xFF8A8A);
 
 // The counter fills the lower part of the screen; the island with the queue shows above it, under the field's
 // top bar.
@@ -91,8 +90,14 @@ void BuildTopBar(Object& hud, MainGameUIManager& ui) {
                                   theme::Tone::Green, {236, 88});
   end.OnClick(ui, &MainGameUIManager::ClickExitGame);
   ui._uiLabelExitButton = &theme::CaptionOf(end);
-  // Once reserved, it turns red and sinks a little, so the player sees that the stand is closing.
-  ColorTween& tint = end.Self().Add<ColorTween>(Color::Hex(0xFFFFFF), kReserved, 0.3f);
+  // Once reserved, it glows orange and sinks a little, so the player sees that the stand is closing.
+  auto& glow = end.Self().AddChild("reserved").Add<ui::Sprite>("ui/button_orange");
+  glow.SetSize(end.Size());
+  glow.SetDepth(1);
+  glow.SetAlpha(0);
+  theme::CaptionOf(end).SetDepth(2);
+  ColorTween& tint =
+      glow.Self().Add<ColorTween>(Color::Hex(0xFFFFFF).WithAlpha(0), Color::Hex(0xFFFFFF), 0.3f);
   tint.SetEnabled(false);
   PositionTween& sink = end.Self().Add<PositionTween>(Vec3(kRowX[1], kHudRowY, 0),
                                                       Vec3(kRowX[1], kHudRowY - 8, 0), 0.3f, Ease::OutBack);
