@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace squeeze {
+
+// The juice stand's customers and their judgement.
+// TODO: the line of customers, their orders and the judging of every cup; until then nobody waits.
+class JuiceGameCustomerManager : public Component {
+ public:
+  static inline Ref<JuiceGameCustomerManager> _this;
+
+  int _iPossibleCustomerCount = 0;
+
+  void StartGame() {}
+  void StartTutorial(int /*iCommand*/) {}
+  // Nobody is waiting: the cup stays.
+  bool Sell(int /*iJuiceType*/, bool /*bSuccess*/, bool& bSold) {
+    bSold = false;
+    return false;
+  }
+  bool TargetChangeTutorial(int /*iJuiceType*/, bool /*bSuccess*/) { return false; }
+  void ExitGame() {}
+
+ private:
+  void OnCreated() override { _this = this; }
+};
+
+}  // namespace squeeze
