@@ -12,6 +12,7 @@ class SellCustomerManager : public Component {
   static inline Ref<SellCustomerManager> _this;
 
   int GetCustomerIndex() { return 0; }
+  void Focus(bool /*bFocus*/) {}
 
  private:
   void OnCreated() override { _this = this; }
