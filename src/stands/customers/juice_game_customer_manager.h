@@ -21,6 +21,7 @@ class JuiceGameCustomerManager : public Component {
   }
   bool TargetChangeTutorial(int /*iJuiceType*/, bool /*bSuccess*/) { return false; }
   void ExitGame() {}
+  void ExitReservation() {}
 
  private:
   void OnCreated() override { _this = this; }
