@@ -1,0 +1,24 @@
+#pragma once
+
+#include "stands/frame/main_game.h"
+
+namespace squeeze {
+
+class JuiceGameStartManager;
+
+// The root of the juice stand.
+class MainGameJuice : public MainGame {
+ public:
+  void Tutorial(bool bTutorial) override;
+  void CustomerCount(int iPossibleCustomerCount, int iMaxCustomerCount) override;
+  void AreaSellPointIndex(int iSellPointIndex) override;
+  void DestroyPrefab() override;
+
+  Ref<JuiceGameStartManager> _scrJuiceGameStartManager;
+};
+
+// The juice stand, as the stand loader makes it: the fruit board on the left, the machine with its
+// containers and cups on the right, the ready panel over them.
+void BuildJuiceStand(Object& stand);
+
+}  // namespace squeeze
