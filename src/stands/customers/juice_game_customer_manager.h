@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace squeeze {
@@ -8,7 +10,16 @@ namespace squeeze {
 // TODO: the line of customers, their orders and the judging of every cup; until then nobody waits.
 class JuiceGameCustomerManager : public Component {
  public:
+  struct Order {
+    int _iJuiceType = 7;
+    int _iJuiceType2 = -1;
+    int _iAttribute = 0;
+  };
+
   static inline Ref<JuiceGameCustomerManager> _this;
+
+  // The orders of the customers in the line, front first.
+  std::vector<Order> _listCustomerOrder;
 
   int _iPossibleCustomerCount = 0;
 
