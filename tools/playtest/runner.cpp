@@ -23,6 +23,7 @@
 #include "engine/ui/touch_router.h"
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
+#include "playtest/serve_juice.h"
 #include "playtest/view.h"
 #include "server/account/login_manager.h"
 #include "server/services/server_address.h"
@@ -30,6 +31,7 @@
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
 #include "shell/title/title_managers.h"
+#include "stands/juice/juice_game_start_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
 
@@ -71,7 +73,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"screen", &Runner::Screen},   {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
     {"export", &Runner::Export},   {"login", &Runner::Login},       {"restart", &Runner::Restart},
     {"network", &Runner::Network}, {"requests", &Runner::Requests}, {"walk", &Runner::Walk},
-    {"talk", &Runner::Talk},
+    {"talk", &Runner::Talk},       {"serve", &Runner::Serve},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -406,6 +408,14 @@ void Runner::Talk(const Command& command) {
   if (std::ranges::none_of(shown,
                            [&](const std::string& text) { return text.find(expected) != std::string::npos; }))
     throw Failure(fmt::format("no talk line held \"{}\"; shown: {}", expected, fmt::join(shown, " / ")));
+}
+
+void Runner::Serve(const Command& command) {
+  Hand hand([this](int kind, Vec2 point) { Touch(kind, point); },
+            [this](float seconds) { StepFor(seconds); });
+  const float seconds = command.Number(0, 60);
+  if (JuiceGameStartManager::_this) return static_cast<void>(ServeJuice(hand, seconds));
+  throw Failure("serve plays a stand game, and none is loaded");
 }
 
 void Runner::Walk(const Command& command) {
