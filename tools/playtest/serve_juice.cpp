@@ -187,7 +187,14 @@ int ServeJuice(Hand& hand, float seconds) {
     }
     JuiceGameJuiceMachineBottomManager& bottom = *JuiceGameJuiceMachineBottomManager::_this;
 
-    // The cups first: stop a full one, serve a good one, bin a spoiled one.
+    // The cups first: stop a full one, hand the front customer a good one of its kind, bin a spoiled one,
+    // and when every output is busy with juice nobody in the line wants, bin that too.
+    const std::vector<int> line = Wanted({});
+    const auto freeOutput = [&] {
+      return std::ranges::any_of(bottom._scrJuiceGameCupButton, [](const Ref<JuiceGameCupButton>& button) {
+        return button->Self().IsActiveInScene();
+      });
+    };
     bool acted = false;
     poured.clear();
     for (const Ref<JuiceGameCup>& cup : bottom._scrJuiceGameCup) {
@@ -195,17 +202,18 @@ int ServeJuice(Hand& hand, float seconds) {
       poured.push_back(cup->_iJuiceType);
       if (acted) continue;
       const Vec2 point = At(*cup->_boxColCup);
+      const bool wantedByLine = std::ranges::find(line, cup->_iJuiceType) != line.end();
       if (!cup->_bPouring) {
         if (cup->GetFill() >= 1) {
           hand.Tap(point);
           acted = true;
         }
-      } else if (cup->_bSuccess) {
+      } else if (!cup->_bSuccess || (!line.empty() && !wantedByLine && !freeOutput())) {
+        hand.Drag(point, point - Vec2(0, 140));
+        acted = true;
+      } else if (!line.empty() && line.front() == cup->_iJuiceType) {
         hand.Tap(point);
         ++served;
-        acted = true;
-      } else {
-        hand.Drag(point, point - Vec2(0, 140));
         acted = true;
       }
     }

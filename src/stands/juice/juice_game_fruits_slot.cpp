@@ -2,6 +2,8 @@
 
 #include "stands/juice/juice_game_fruit.h"
 #include "stands/juice/juice_game_fruit_slot_manager.h"
+#include "stands/juice/juice_kinds.h"
+#include "stands/juice/juice_motion.h"
 
 namespace squeeze {
 
@@ -116,6 +118,17 @@ void JuiceGameFruitsSlot::SetArrow() {
   if (Count() >= kPlaces) return _transArrow->SetActive(false);
   _transArrow->SetActive(true);
   _transArrow->SetLocalPosition(_listFruitPosition[Count()] + Vec3(0, -_fDistance / 2, 0));
+  // Two of a colour at the tail: one more of it bursts them, and the arrow says so in that colour.
+  const Ref<ui::Sprite> arrow = _transArrow->Find<ui::Sprite>();
+  if (!arrow) return;
+  const bool pair =
+      Count() >= 2 && GetLastFruitColor() == (*std::next(_linkedListSlotFruits.rbegin()))->GetFruitType();
+  arrow->SetPicture(juice::Picture(pair ? "icon_slot_pair" : "icon_slot_arrow"));
+  arrow->SetTint(pair ? Mix(juice::kKindColours[GetLastFruitColor()], kWhite, .25f) : kWhite);
+  if (const Ref<PulseTween> pulse = _transArrow->Find<PulseTween>()) {
+    pulse->SetEnabled(pair);
+    if (!pair) _transArrow->SetLocalScale(1);
+  }
 }
 
 void JuiceGameFruitsSlot::BoxColiderEnable(bool bEnable) {

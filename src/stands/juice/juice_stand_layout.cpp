@@ -65,6 +65,7 @@ void BuildBoard(Object& stand) {
     ui::Sprite& arrow =
         AddSprite(slotObject, "arrow", Picture("icon_slot_arrow"), {44, 30}, {x, kSlotBottom, 0}, 40);
     slot._transArrow = arrow.Self();
+    arrow.Self().Add<PulseTween>(.6f, .18f).SetEnabled(false);
     ui::Sprite& touch =
         AddSprite(slotObject, "touch", Picture("box_fruit_slot_1"), {kSlotWidth - 8, 560}, {x, -352, 0}, 2);
     slot._boxCol = touch;
