@@ -1,11 +1,16 @@
 #include "content/scripts.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/content_folder.h"
 #include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
 #include "engine/base/text.h"
 #include "engine/platform/files.h"
 #include "story/script/game_event_manager.h"
+#include "story/stage/event_stage.h"
+#include "story/stage/event_talk_manager.h"
+#include "story/stage/stage_test.h"
 
 namespace squeeze::content {
 namespace {
@@ -28,7 +33,7 @@ class ScriptChecks : public testing::Test, protected ScriptFolder {
   void SetUp() override {
     Write("scripts/cast.txt", "cast kai 38\ncast sol 2\ncast dora 3\ncast player 55\n");
     Write("islands/home.txt", "area 0\ncharacter 55 at=1,1\ncharacter 38 at=2,2\ncharacter 2 at=3,3\n");
-    Write("tables/quest.txt", "quest 1 장사의기본 main\n");
+    Write("tables/quest.txt", "quest 108 장사의기본 main\n");
     Write("tables/item.txt", "item 107005003 고속와플팬\nitem 107009009 없는도구\n");
     Write("scripts/home.txt",
           "script 3191 island=0\n"
@@ -41,7 +46,7 @@ class ScriptChecks : public testing::Test, protected ScriptFolder {
           "    if quest 과일분류 complete\n"
           "      cp 1\n"
           "  end\n"
-          "quest 2 과일분류 sub\n");
+          "quest 15 과일분류 sub\n");
     Translate({{"3191 kai 1", "Welcome!"},
                {"3191 kai 2", "Look around."},
                {"3191 sol 1", "Busy?"},
@@ -176,6 +181,85 @@ TEST_F(CompiledRoads, NestedIfsElsesAndACpOfferRunTheRoadTheirConditionsChoose) 
       {50, 1, 10 + 20000},  // yes without the CP: poor, nothing taken
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.cp, c.answer), c.added) << c.cp << " " << c.answer;
+}
+
+// A scene read to its end and the same scene skipped at every line leave the same save.
+class SkipOrRead : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    Object& managers = Root().AddChild("managers");
+    inventory = &managers.AddChild("InventoryManager").Add<InventoryManager>();
+    events = &managers.AddChild("GameEventManager").Add<GameEventManager>();
+    AddEventTalk(*screen);
+    Step();
+    content.Write("islands/home.txt", "area 0\ncharacter 55 at=1,1\ncharacter 38 at=2,2\n");
+    content.Write("scripts/cast.txt", "cast player 55\ncast kai 38\n");
+    content.Write("tables/item.txt", "item 107001004 편지\n");
+    // Rewards after runs of talk, inside an if and at its end: a skip must drop only the talk.
+    content.Write("scripts/home.txt",
+                  "script 3001 island=0\n"
+                  "  kai \"One.\"\n"
+                  "  kai \"Two.\"\n"
+                  "  cp 5\n"
+                  "  player \"Three.\"\n"
+                  "  give 편지 1\n"
+                  "  if cp 5\n"
+                  "    kai \"Four.\"\n"
+                  "    cp 7\n"
+                  "  else\n"
+                  "    kai \"Five.\"\n"
+                  "  kai \"Six.\"\n"
+                  "  cp 100\n"
+                  "  end\n");
+    content.Translate({{"3001 kai 1", "One."},
+                       {"3001 kai 2", "Two."},
+                       {"3001 player 1", "Three."},
+                       {"3001 kai 3", "Four."},
+                       {"3001 kai 4", "Five."},
+                       {"3001 kai 5", "Six."}});
+    lines = SplitLines(CompileScripts(content.folder.Get()).at("Script_en/3001s.txt"));
+  }
+
+  // Plays the scene as a player does, touching each line or pressing skip, and each reward panel; answers
+  // the save.
+  std::string Play(bool skip) {
+    data->InitGameData();
+    inventory->SetCp(0);
+    events->LoadEventString(lines);
+    for (int touches = 0; events->IsEvent() && touches < 50; ++touches) {
+      EventTalkManager* talk = EventTalkManager::_this.Get();
+      if (talk && talk->IsEnableTalk()) {
+        if (skip) {
+          talk->ButtonSkip();
+        } else {
+          talk->ButtonClose();
+          talk->ButtonClose();
+        }
+      } else {
+        toasts->TouchBlack();  // the panel of an item given
+      }
+      Wait(0.5f);
+    }
+    EXPECT_FALSE(events->IsEvent()) << (events->GetLines().empty() ? "" : events->GetLines().front());
+    // The quests' sort keys are the time the new game began, which differs between the two plays.
+    nlohmann::json save = nlohmann::json::parse(data->SaveText());
+    for (nlohmann::json& quest : save["_listQuestData"]) quest.erase("_iQuestSort");
+    return save.dump();
+  }
+
+  ScriptFolder content;
+  InventoryManager* inventory = nullptr;
+  GameEventManager* events = nullptr;
+  std::vector<std::string> lines;
+};
+
+TEST_F(SkipOrRead, SkippingEveryLineLeavesTheSaveThatReadingLeaves) {
+  const std::string read = Play(false);
+  EXPECT_EQ(inventory->GetCp(), 112);
+  EXPECT_EQ(inventory->CountItemID(107001004), 1);
+  const std::string skipped = Play(true);
+  EXPECT_TRUE(skipped == read) << "the saves differ";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class TableChecks : public testing::Test, protected ContentFolder {
           "  name \"Slow Pan\"\n"
           "  text \"Bakes <rone<> waffle in {0} seconds.\"\n");
     Write("tables/quest.txt",
-          "quest 1 장사의기본 main\n"
+          "quest 108 장사의기본 main\n"
           "  title \"Basics\"\n"
           "  text \"Serve.\"\n"
           "  reward item 저속와플팬 1\n");
@@ -45,7 +45,7 @@ TEST_F(TableChecks, TheFixtureCompilesIntoEveryLanguage) {
   const Products products = CompileTables(folder.Get());
   EXPECT_THAT(products.at("Script/item.txt"), HasSubstr("*<d저속 팬*"));
   EXPECT_THAT(products.at("Script_en/item.txt"), HasSubstr("*<dSlow Pan*"));
-  EXPECT_THAT(products.at("Script_ch-trad/quest.txt"), HasSubstr("=1*1*5*저속와플팬*1"));
+  EXPECT_THAT(products.at("Script_ch-trad/quest.txt"), HasSubstr("=108*1*5*저속와플팬*1"));
 }
 
 TEST_F(TableChecks, AQuestRowMayStandBesideItsScenes) {
@@ -53,7 +53,7 @@ TEST_F(TableChecks, AQuestRowMayStandBesideItsScenes) {
   Write("tables/quest.txt", "");
   Write("scripts/home.txt", row);
   const Products products = CompileTables(folder.Get());
-  EXPECT_THAT(products.at("Script_ch-trad/quest.txt"), HasSubstr("=1*1*5*저속와플팬*1"));
+  EXPECT_THAT(products.at("Script_ch-trad/quest.txt"), HasSubstr("=108*1*5*저속와플팬*1"));
 }
 
 TEST_F(TableChecks, EachMistakeNamesItsFileAndLine) {
@@ -72,6 +72,10 @@ TEST_F(TableChecks, EachMistakeNamesItsFileAndLine) {
       {"a lost colour mark", "locale/ko/item.po", "<r하나<>", "하나",
        "locale/ko/item.po:8: \"와플 하나를 {0}초에 구워요.\" has other colour marks"},
       {"a mark that the game does not know", "tables/item.txt", "<rone<>", "<xone<>", "tables/item.txt:3: "},
+      {"a quest under another number", "tables/quest.txt", "quest 108", "quest 7",
+       "tables/quest.txt:1: the quest 장사의기본 is number 108"},
+      {"a quest the game does not know", "tables/quest.txt", "108 장사의기본", "108 새퀘스트",
+       "tables/quest.txt:1: \"새퀘스트\" is none of the game's quests"},
       {"a reward of an unknown item", "tables/quest.txt", "reward item 저속와플팬", "reward item 고속와플팬",
        "tables/quest.txt:4: no item is called 고속와플팬"},
       {"a star in a text", "locale/ko/item.po", "저속 팬", "저속*팬",

@@ -2,6 +2,7 @@
 
 #include "backend/server.h"
 #include "server/server_test.h"
+#include "story/stage/event_input_manager.h"
 
 namespace squeeze {
 namespace {
@@ -131,6 +132,26 @@ TEST_F(RealServerTest, AFailedSaveIsRetried) {
   Settle();
   EXPECT_NE(app->_savedAppData._strSaveVersion, before);
   EXPECT_EQ(backend->Port(), port);
+}
+
+TEST_F(RealServerTest, ANameInAnyScriptComesBackFromTheServerAsTyped) {
+  Title();
+  Touch();
+  for (const std::string name : {"Mia", "하나", "はなこ", "花子", "ハナ子"}) {
+    // What the name dialog keeps of the typing, mark-up and all.
+    const std::string kept =
+        EventInputManager::Filter("[ff0000]" + name + " !*<>", EventInputManager::CharacterSet::Name);
+    data->GetUserInfoData()._strUserName = kept;
+    ASSERT_TRUE(data->SaveDataToServer());
+    Settle();
+    for (const std::string_view file : SaveFiles::kGameFiles)
+      std::filesystem::remove(SaveFiles::PathOf(file));
+    data->GetUserInfoData()._strUserName.clear();
+    Touch();
+    EXPECT_THAT(sent, ElementsAre("2_search.php", "3_app_login.php", "5_get_gamedata.php")) << name;
+    ASSERT_TRUE(data->LoadData());
+    EXPECT_EQ(data->GetUserInfoData()._strUserName, name);
+  }
 }
 
 }  // namespace

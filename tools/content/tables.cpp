@@ -4,6 +4,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/text.h"
+#include "islands/script_commands.h"
 
 namespace squeeze::content {
 namespace {
@@ -256,6 +257,10 @@ void CompileQuests(Tables& tables) {
     CheckQuestField(key, line);
     if (key.find(' ') != std::string::npos) line.Fail("the quest key \"{}\" may not hold a blank", key);
     if (!keys.insert(key).second) line.Fail("the quest {} is written twice", key);
+    const auto known = std::ranges::find(kScriptQuests, "퀘스트_" + key);
+    if (known == kScriptQuests.end()) line.Word(1).Fail("\"{}\" is none of the game's quests", key);
+    const int number = static_cast<int>(known - kScriptQuests.begin());
+    if (line.Word(0).Int() != number) line.Word(0).Fail("the quest {} is number {}", key, number);
     line.Word(2).OneOf(std::vector<std::pair<std::string, int>>{{"main", 1}, {"sub", 2}});
     for (const Line& child : line.children) {
       if (child.keyword == "target") {

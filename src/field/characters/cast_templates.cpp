@@ -119,7 +119,7 @@ void BuildParrot(Object& object) {
 }  // namespace
 
 // The script that talking to a character starts, the same on every island.
-const std::map<int, int> kTalkScripts = {{2, 3021}, {38, 3191}};
+const std::map<int, int> kTalkScripts = {{2, 3021}, {25, 3251}, {38, 3191}};
 
 std::string CastObjectName(int iCharacterIndex) {
   if (iCharacterIndex == kPlayer) return "55.PlayerCharacter";
