@@ -56,6 +56,12 @@ void JuiceGameCup::StartGame(int iJuiceType) {
   SetSpriteName(iJuiceType);
   _scrJuiceLine->Open(iJuiceType);
   StartFill();
+  // The new cup hops into place under the nozzle.
+  if (_bounce) {
+    _bounce->_amplitude = kHop;
+    _bounce->Restart();
+    _bounce->SetEnabled(true);
+  }
 }
 
 void JuiceGameCup::StartTutorial(int iJuiceType, int iTutoSettingNum) {
@@ -188,6 +194,7 @@ void JuiceGameCup::SetCupAnim(int iIndex) {
   if (_shake) _shake->SetEnabled(iIndex == kShaking);
   if (iIndex != kShaking && _goParent) _goParent->SetLocalAngles({});
   if (iIndex == kDone && _bounce) {
+    _bounce->_amplitude = kBounce;
     _bounce->Restart();
     _bounce->SetEnabled(true);
   }

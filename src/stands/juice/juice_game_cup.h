@@ -23,6 +23,8 @@ class JuiceGameCup : public Component {
   static constexpr int kStopped = 0, kCompleted = 1, kOverflowed = 2;
   static constexpr int kRest = 0, kShaking = 1, kDone = 2;
   static constexpr float kOverflowSeconds = 3;
+  // How far a cup squashes as it arrives, and as it is completed.
+  static constexpr float kHop = .08f, kBounce = .14f;
 
   void Init();
   void StartGame(int iJuiceType);

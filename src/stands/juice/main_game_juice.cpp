@@ -5,6 +5,7 @@
 #include "stands/juice/juice_game_fruit_slot_manager.h"
 #include "stands/juice/juice_game_ingredient_manager.h"
 #include "stands/juice/juice_game_juice_machine_bottom_manager.h"
+#include "stands/juice/juice_game_juice_machine_top_manager.h"
 #include "stands/juice/juice_game_particle_manager.h"
 #include "stands/juice/juice_game_start_manager.h"
 #include "stands/juice/juice_game_tutorial_manager.h"
@@ -49,6 +50,20 @@ void MainGameJuice::Tutorial(bool bTutorial) {
     MainGameInfoManager::_this->_iSellingPrice = 0;
     MainGameInfoManager::_this->_iGamePopularity = 0;
   }
+}
+
+void MainGameJuice::Pause() {
+  if (JuiceGameJuiceMachineTopManager::_this)
+    JuiceGameJuiceMachineTopManager::_this->SetContainerBoxCol(false, -1);
+  if (JuiceGameJuiceMachineBottomManager::_this) JuiceGameJuiceMachineBottomManager::_this->StopCup();
+  if (JuiceGameIngredientManager::_this) JuiceGameIngredientManager::_this->_bIceMakeStop = true;
+}
+
+void MainGameJuice::Play() {
+  if (JuiceGameJuiceMachineTopManager::_this)
+    JuiceGameJuiceMachineTopManager::_this->SetContainerBoxCol(true, -1);
+  if (JuiceGameJuiceMachineBottomManager::_this) JuiceGameJuiceMachineBottomManager::_this->PlayCup();
+  if (JuiceGameIngredientManager::_this) JuiceGameIngredientManager::_this->_bIceMakeStop = false;
 }
 
 void MainGameJuice::DestroyPrefab() {

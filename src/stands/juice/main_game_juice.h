@@ -13,6 +13,10 @@ class MainGameJuice : public MainGame {
   void CustomerCount(int iPossibleCustomerCount, int iMaxCustomerCount) override;
   void AreaSellPointIndex(int iSellPointIndex) override;
   void DestroyPrefab() override;
+  // The juice stand's halves of the stand's pause and play: the containers stop taking touches, the cups
+  // stop filling and the ice maker waits.
+  void Pause();
+  void Play();
 
   Ref<JuiceGameStartManager> _scrJuiceGameStartManager;
 };

@@ -105,3 +105,29 @@ TEST_F(JuiceMachineTest, ACupNeedsIceSugarAndACupAndUsesThemUp) {
 
 }  // namespace
 }  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+TEST_F(JuiceMachineTest, TheIceMakerMakesAnIceEveryThreeSecondsOfPlayUpToTheBagsRoom) {
+  Open();
+  Stock()._iIngredientBagMax = bag->CountItemID(JuiceGameIngredientManager::kIce) + 4;
+  const int start = Stock()._iIceCount;
+  Stock().StartIceMake();
+  Wait(10);
+  EXPECT_EQ(Stock()._iIceCount, start + 3);
+  // Held by the pause, it keeps what it had made toward the next.
+  Stock()._bIceMakeStop = true;
+  Wait(5);
+  EXPECT_EQ(Stock()._iIceCount, start + 3);
+  Stock()._bIceMakeStop = false;
+  Wait(2.1f);
+  EXPECT_EQ(Stock()._iIceCount, start + 4);
+  // At the bag's room it makes no more.
+  Wait(6);
+  EXPECT_EQ(Stock()._iIceCount, start + 4);
+  EXPECT_EQ(bag->CountItemID(JuiceGameIngredientManager::kIce), Stock()._iIngredientBagMax);
+}
+
+}  // namespace
+}  // namespace squeeze
