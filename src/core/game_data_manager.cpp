@@ -34,6 +34,7 @@
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/title/title_03.h"
 #include "stands/main_game_data_manager.h"
 #include "story/quests/quest_manager.h"
@@ -411,9 +412,9 @@ bool GameDataManager::WriteSaveSet() {
 }
 
 bool GameDataManager::IsSaveRefused() const {
-  // TODO: also while a stand game, the mini-game tutorial, the ocean, the loading screen or an ending
-  // picture is up, once they exist.
-  return _bLoadFailed || _bSaveRefusedAboard || _GameData._iAreaIndex == kOldShipArea;
+  // TODO: also while the mini-game tutorial, the ocean, the loading screen or an ending picture is up, once
+  // they exist.
+  return _bLoadFailed || _bSaveRefusedAboard || _GameData._iAreaIndex == kOldShipArea || GameLoader::Loaded();
 }
 
 bool GameDataManager::SaveDataToServer() {

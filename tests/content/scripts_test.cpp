@@ -31,14 +31,14 @@ struct ScriptFolder : ContentFolder {
 class ScriptChecks : public testing::Test, protected ScriptFolder {
  protected:
   void SetUp() override {
-    Write("scripts/cast.txt", "cast kai 38\ncast sol 2\ncast dora 3\ncast player 55\n");
+    Write("scripts/cast.txt", "cast kai 38\ncast sol 2\ncast dora 3\ncast player 55\nface bun-joy 9\n");
     Write("islands/home.txt", "area 0\ncharacter 55 at=1,1\ncharacter 38 at=2,2\ncharacter 2 at=3,3\n");
     Write("tables/quest.txt", "quest 108 장사의기본 main\n");
     Write("tables/item.txt", "item 107005003 고속와플팬\nitem 107009009 없는도구\n");
     Write("scripts/home.txt",
           "script 3191 island=0\n"
           "  kai \"Welcome!\"\n"
-          "  kai \"Look around.\"\n"
+          "  kai \"Look around.\" face=bun-joy\n"
           "  if quest 장사의기본 proceeding\n"
           "    sol \"Busy?\"\n"
           "  else\n"
@@ -67,12 +67,17 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
        "home.txt:4: \"없는퀘스트\" is no quest"},
       {"an unknown quest state", "scripts/home.txt", "proceeding", "busy",
        "home.txt:4: \"busy\" is not one of"},
-      {"an unknown face", "scripts/home.txt", "kai \"Welcome!\"", "kai \"Welcome!\" face=28",
-       "home.txt:2: there is no face 28"},
+      {"an unknown face", "scripts/home.txt", "kai \"Welcome!\"", "kai \"Welcome!\" face=kai-grin",
+       "home.txt:2: \"kai-grin\" is no face"},
+      {"a face by number", "scripts/home.txt", "kai \"Welcome!\"", "kai \"Welcome!\" face=4",
+       "home.txt:2: \"4\" is no face"},
+      {"a face without a portrait", "scripts/cast.txt", "cast sol 2", "cast sol 2\nface nobody 27",
+       "cast.txt:3: there is no portrait 27"},
       {"a go-to to no scene", "scripts/home.txt", "  end\n", "  go 7\n",
        "home.txt:10: script 3191 has no scene 7"},
       {"a road that never waits", "scripts/home.txt",
-       "  kai \"Welcome!\"\n  kai \"Look around.\"\n  if quest 장사의기본 proceeding\n    sol \"Busy?\"",
+       "  kai \"Welcome!\"\n  kai \"Look around.\" face=bun-joy\n  if quest 장사의기본 proceeding\n    sol "
+       "\"Busy?\"",
        "  if quest 장사의기본 proceeding\n    cp 5", "home.txt:8: this road ends without waiting"},
       {"a script without its end", "scripts/home.txt", "  end\n", "", "home.txt:1: script 3191 does not end"},
       {"a mini-game that is not the last line", "scripts/home.txt", "  end\n",
@@ -111,6 +116,7 @@ TEST_F(ScriptChecks, TalkCarriesItsSpeakerAndEverySkipLandsAfterARunOfTalk) {
   const List<std::string> lines = SplitLines(products.at("Script_jp/3191s.txt"));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "5*0*28*2*kai+38*<d<c38<>*<dWelcome!");
+  EXPECT_EQ(lines[1], "5*0*9*2*kai+38*<d<c38<>*<dLook around.");  // a named face is its portrait's number
   EXPECT_EQ(lines.back(), "22*-1");
   // A skip drops every line up to the next marker: from any talk line, only talk lies before it.
   for (int i = 0; i < lines.Count(); ++i) {

@@ -12,8 +12,10 @@ namespace squeeze::content {
 namespace {
 
 constexpr int kPlayer = 55;
+// Portraits are numbered 0 to 61; 26 and 27 have no picture and 28 means none.
 constexpr int kNoFace = 28;
-constexpr int kFaceCount = 59;
+constexpr int kLastFace = 61;
+bool IsPortrait(int iFace) { return iFace >= 0 && iFace <= kLastFace && (iFace < 26 || iFace > kNoFace); }
 // Labels that the compiler makes for its own jumps lie above every scene that a caller names.
 constexpr int kFirstOwnLabel = 10000;
 constexpr int kIslandScripts = 4000;
@@ -65,7 +67,8 @@ std::string Shown(const std::string& text) {
 
 struct Context {
   std::map<std::string, int, std::less<>> cast;
-  std::map<int, std::set<int>> placed;  // island → characters
+  std::map<std::string, int, std::less<>> faces;  // the talk window's portraits by name
+  std::map<int, std::set<int>> placed;            // island → characters
   std::map<std::string, int, std::less<>> quests;
   std::map<std::string, int, std::less<>> items;  // by key, the item's id
   const Translations* locale = nullptr;
@@ -208,8 +211,10 @@ class ScriptWriter {
     line.Expect(1, 1, {"face", "keep"});
     int face = kNoFace;
     if (const Value* value = line.Find("face"); value && value->text != "none") {
-      face = value->Int();
-      if (face < 0 || face >= kFaceCount || face == kNoFace) value->Fail("there is no face {}", face);
+      const auto found = _context.faces.find(value->text);
+      if (found == _context.faces.end())
+        value->Fail("\"{}\" is no face of content/scripts/cast.txt", value->text);
+      face = found->second;
     }
     const bool keep = line.Get("keep", 0) == 1;
     const std::string& key = _talkKeys.at(&line);
@@ -501,10 +506,14 @@ class ScriptWriter {
 Context ReadContext(const Path& contentFolder) {
   Context context;
   for (const Line& line : ReadSource(contentFolder / "scripts" / "cast.txt")) {
-    if (line.keyword != "cast") line.Fail("cast.txt has cast lines: cast NAME INDEX");
+    if (line.keyword != "cast" && line.keyword != "face")
+      line.Fail("cast.txt has cast and face lines: cast NAME INDEX, face NAME NUMBER");
     line.Expect(2, 2);
-    if (!context.cast.emplace(line.Word(0).text, line.Word(1).Int()).second)
-      line.Fail("{} is in the cast twice", line.Word(0).text);
+    const bool face = line.keyword == "face";
+    const int number = line.Word(1).Int();
+    if (face && !IsPortrait(number)) line.Word(1).Fail("there is no portrait {}", number);
+    if (!(face ? context.faces : context.cast).emplace(line.Word(0).text, number).second)
+      line.Fail("{} is in cast.txt twice", line.Word(0).text);
   }
   std::error_code missing;
   for (const auto& entry : std::filesystem::directory_iterator(contentFolder / "islands", missing)) {

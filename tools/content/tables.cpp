@@ -61,6 +61,12 @@ struct Tables {
   std::set<std::string> sprites;
   std::map<std::string, int> itemsByName;
   std::set<int> items;
+  // Each item's type and tier, and where it was written.
+  struct ItemKind {
+    int type, tier;
+    Place place;
+  };
+  std::map<int, ItemKind> itemKinds;
   std::map<std::string, Translations> locales;
   Products products;
 };
@@ -165,6 +171,7 @@ void CompileItems(Tables& tables) {
                       line.Option("tier").Int(),
                       line.Get("tab", 4),
                       line.Get("limit", 1)};
+    tables.itemKinds.emplace(id, Tables::ItemKind{row.type, row.tier, line});
     if (row.tab == 1 && !tiers.emplace(std::pair(row.type, row.tier), &line).second)
       line.Fail("type {} has two items of tier {}", row.type, row.tier);
     tables.NeedSprite(fmt::format("item/item_{}", id), line);
@@ -787,13 +794,55 @@ void CompileAgreements(Tables& tables) {
   }
 }
 
-// Items come first: quests, boxes and the shop name them.
-const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {
-    {"item", CompileItems},      {"gametext", CompileGameTexts},        {"playerstat", CompilePlayerStats},
-    {"quest", CompileQuests},    {"hospital", CompileHospital},         {"informationboard", CompileBoards},
-    {"library", CompileLibrary}, {"mapbox", CompileMapBoxes},           {"ship", CompileShips},
-    {"hint", CompileHints},      {"localization", CompileLocalization}, {"cashshop", CompileCashShop},
-    {"stamp", CompileStamps},    {"agree", CompileAgreements}};
+// The stands' upgrades: what each item of a kind that the stands ask about does in a stand game, "ItemData".
+
+const std::set<int> kStandUpgradeTypes = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14,
+                                          15, 16, 17, 22, 23, 25, 26, 27, 28, 31, 32};
+
+void CompileStandUpgrades(Tables& tables) {
+  const std::vector<Line> lines = tables.Read("itemdata");
+  Json rows = Json::array();
+  std::set<int> given;
+  for (const Line& line : lines) {
+    if (line.keyword != "upgrade") line.Fail("an upgrade is `upgrade ITEM_ID func=VALUE`");
+    line.Expect(1, 1, {"func"});
+    const int id = line.Word(0).Int();
+    const auto kind = tables.itemKinds.find(id);
+    if (kind == tables.itemKinds.end()) line.Fail("there is no item {}", id);
+    if (!kStandUpgradeTypes.contains(kind->second.type))
+      line.Fail("the item {} is of type {}, which no stand asks about", id, kind->second.type);
+    if (!given.insert(id).second) line.Fail("the upgrade {} is written twice", id);
+    Json row = Json::object();
+    row["ItemID"] = id;
+    row["ItemTier"] = kind->second.tier;
+    row["ItemFunc"] = JsonFloat(line.Option("func").Float());
+    rows.push_back(std::move(row));
+  }
+  // An upgrade without a row would work as if it were not owned.
+  for (const auto& [id, kind] : tables.itemKinds) {
+    if (kStandUpgradeTypes.contains(kind.type) && !given.contains(id))
+      kind.place.Fail("the stand upgrade {} needs its line `upgrade {} func=...` in tables/itemdata.txt", id,
+                      id);
+  }
+  tables.products["Json/ItemData.json"] = JsonTable("ItemData", std::move(rows));
+}
+
+// Items come first: quests, boxes, the shop and the stands' upgrades name them.
+const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item", CompileItems},
+                                                                        {"itemdata", CompileStandUpgrades},
+                                                                        {"gametext", CompileGameTexts},
+                                                                        {"playerstat", CompilePlayerStats},
+                                                                        {"quest", CompileQuests},
+                                                                        {"hospital", CompileHospital},
+                                                                        {"informationboard", CompileBoards},
+                                                                        {"library", CompileLibrary},
+                                                                        {"mapbox", CompileMapBoxes},
+                                                                        {"ship", CompileShips},
+                                                                        {"hint", CompileHints},
+                                                                        {"localization", CompileLocalization},
+                                                                        {"cashshop", CompileCashShop},
+                                                                        {"stamp", CompileStamps},
+                                                                        {"agree", CompileAgreements}};
 
 }  // namespace
 

@@ -43,6 +43,12 @@ constexpr float kHalfCapital = 0.34f;
 bool IsHangul(char32_t c) {
   return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
 }
+
+bool IsKanaNonStarter(char32_t c) {
+  static constexpr std::u32string_view kNonStarters =
+      U"ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々ゝゞヽヾ";
+  return kNonStarters.find(c) != std::u32string_view::npos;
+}
 bool IsKana(char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF); }
 bool IsEmojiRange(char32_t c) { return c >= 0x1F000 || (c >= 0x2600 && c <= 0x27BF) || c == 0x2B50; }
 bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000 || c == '\t'; }
@@ -209,13 +215,13 @@ class LineMaker {
     (void)started;
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(_text.characters.data()), _text.characters.size(),
                          BreakingLanguage(language), _breaks.data());
-    // Korean breaks between words, not between syllables, in whatever language it stands.
+    // Korean breaks between words, not between syllables, in whatever language it stands; and no line
+    // begins with a long-vowel mark or a small kana, as Japanese is set.
     for (size_t i = 0; i + 1 < _breaks.size(); ++i) {
       const char32_t here = _text.characters[i];
       const char32_t next = _text.characters[i + 1];
-      if (_breaks[i] == LINEBREAK_ALLOWBREAK && !IsSpace(here) && IsHangul(here) && IsHangul(next)) {
-        _breaks[i] = LINEBREAK_NOBREAK;
-      }
+      if (_breaks[i] != LINEBREAK_ALLOWBREAK || IsSpace(here)) continue;
+      if ((IsHangul(here) && IsHangul(next)) || IsKanaNonStarter(next)) _breaks[i] = LINEBREAK_NOBREAK;
     }
   }
 

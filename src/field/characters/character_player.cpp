@@ -19,6 +19,7 @@
 #include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_loader.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/emoticon_00.h"
@@ -221,9 +222,9 @@ Ref<T> OnParentOf(const Collider& other) {
 
 }  // namespace
 
-// TODO: meet nothing either while a stand game is loaded, once the stand games exist.
+// Nobody is met during an event or a stand game.
 void CharacterPlayer::OnTriggerEnter(Collider& other) {
-  if (GameEventManager::Running()) return;
+  if (GameEventManager::Running() || GameLoader::Loaded()) return;
   const Ref<CharacterNpc> npc = OnParentOf<CharacterNpc>(other);
   if (npc && !npc->IsEnableTalk()) {
     npc->EnableNameTag();

@@ -19,6 +19,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_loader.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_notification.h"
 #include "story/script/game_event_manager.h"
@@ -61,7 +62,7 @@ void CharacterNpc::CollectBuildingUI() {
 
 void CharacterNpc::EnableNameTag() {
   if (GameEventManager::Running() || IsServiceOpen() || _bBuildingUI) return;
-  // TODO: while a stand game is loaded, hide the tag instead, once the stand games exist.
+  if (GameLoader::Loaded()) return DisableNameTag();
   if (_bNameTag) return;
   if (!_listBuildingUI.empty()) {
     for (size_t i = 0; i + 1 < _listBuildingUI.size(); ++i)

@@ -27,12 +27,15 @@ constexpr ServiceButton kDough[] = {{"33", 0}, {"26", 1}};
 constexpr ServiceButton kChocolate[] = {{"34", 0}, {"26", 1}};
 constexpr ServiceButton kCup[] = {{"35", 0}, {"26", 1}};
 constexpr ServiceButton kCream[] = {{"36", 0}, {"26", 1}};
+// The librarian opens her book list at a touch of her name.
+constexpr ServiceButton kLibrary[] = {{"26", 0}};
 
 constexpr ServiceRow kRows[] = {
     {0, service::kHospital, kHospital},    {1, service::kPort, kPort},    {38, service::kItemShop, kItemShop},
     {73, service::kItemShop, kItemShop},   {25, service::kFruit, kFruit}, {56, service::kFruit, kFruit},
     {36, service::kSugar, kSugar},         {40, service::kIce, kIce},     {46, service::kDough, kDough},
     {57, service::kChocolate, kChocolate}, {59, service::kCup, kCup},     {60, service::kCream, kCream},
+    {7, service::kSlot1, kLibrary},
 };
 
 }  // namespace

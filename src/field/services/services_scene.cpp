@@ -24,6 +24,8 @@ namespace {
 constexpr Vec2 kButtonSize{300, 76};
 constexpr float kButtonStep = 84;
 constexpr float kFirstButtonHeight = 50;
+// The CP shop lies over the cut-ins, which lie over the HUD: the time-over picture's choice opens it there.
+constexpr int kCashShopCanvas = 2;
 constexpr Vec2 kLabelSize{260, 52};
 constexpr Vec2 kPriceAt{85, 0};
 constexpr Vec2 kSecondPriceAt{85, -54};
@@ -107,6 +109,7 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
   port._scr_ship_upgrade_00 = AddScreen<ship_upgrade_00>(port, "ship_upgrade");
   auto& cash = AddKind<BuildingFunctionCashShop>(manager, screens, service::kCashShop, "cash_shop");
   cash._scrCashShop = AddScreen<CashShop>(cash, "shop");
+  cash.Self().Add<ui::Canvas>().order = kCashShopCanvas;
 
   AddHospitalEffects(interface, manager._scrHealingEffect, manager._scrHpUpgradeEffect);
   manager._goRepairEffect = BuildRepairEffect;

@@ -18,6 +18,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/special_popups.h"
+#include "shell/scene/game_loader.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 
@@ -300,7 +301,7 @@ void AreaSellPoint::PopupResult_InventoryEmptyCheck(int iResult) {
 }
 
 void AreaSellPoint::StartStandGame() {
-  // TODO: hand the stand to the stand loader (its kind and index), once the stand games exist.
+  if (GameLoader::_this) GameLoader::_this->Enable(_iType, _iSellPointIndex);
 }
 
 // ---- Purchases

@@ -24,6 +24,7 @@
 #include "shell/menus/main_menu_00.h"
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/theme/theme.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_manager.h"
@@ -362,8 +363,8 @@ void main_00::SkillLayout() {
 }
 
 bool main_00::FieldServicesRefused() {
-  // TODO: also while at sea, a stand game or a mini-game, once those exist.
-  if (CutInManager::IsCutIn() || GameEventManager::Running()) return true;
+  // TODO: also while at sea or in a mini-game, once those exist.
+  if (CutInManager::IsCutIn() || GameEventManager::Running() || GameLoader::Loaded()) return true;
   if (BuildingFunctionManager::_this && BuildingFunctionManager::_this->IsEnable()) return true;
   return GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == IslandTable::kOldShip;
 }

@@ -21,6 +21,7 @@
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/theme/theme.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_input_manager.h"
@@ -161,7 +162,8 @@ void main_menu_00::ButtonMenu() {
 }
 
 void main_menu_00::Enable() {
-  // TODO: refused while a stand game is loaded or a mini-game runs, once they exist.
+  // TODO: refused while a mini-game runs, once they exist.
+  if (GameLoader::Loaded()) return;
   EventButtonCheck();
   if (!_go_main_menu_01) return;
   _bAnimationLock = true;

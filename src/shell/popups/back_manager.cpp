@@ -9,7 +9,12 @@
 #include "server/services/application_state_manager.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/title/title_03.h"
+#include "stands/frame/main_game_ui_manager.h"
+#include "stands/juice/juice_game_start_manager.h"
+#include "stands/sell/sell_game_manager.h"
+#include "stands/waffle/waffle_game_start_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
 
@@ -58,9 +63,23 @@ void BackManager::OnUpdate() {
     if (!_listBack.empty() && !talk && !events.IsLog() && !events.IsSkip()) PlayAction();
     return;
   }
-  // TODO: the stand games and the ocean, once their managers exist; until then the game scene answers as
-  // the island field with its joystick out.
+  // TODO: the ocean, once its scene exists; until then the game scene answers as the island field and its
+  // stands.
   if (!LoadingManager::_this && PopupManager::_this) PlayAction();
+}
+
+void BackManager::StandAction() {
+  // Nothing during a stand's lesson; before play the key starts, during play it opens the stand's menu.
+  if (SellGameManager::_this && SellGameManager::_this->_bTutorial) return;
+  const auto press = [](auto* start) {
+    if (!start) return;
+    if (!start->_bPlay)
+      start->Click();
+    else if (MainGameUIManager::_this)
+      MainGameUIManager::_this->ClickMenu();
+  };
+  if (GameLoader::_this->GetGameIndex() == GameLoader::kJuice) press(JuiceGameStartManager::_this.Get());
+  if (GameLoader::_this->GetGameIndex() == GameLoader::kWaffle) press(WaffleGameStartManager::_this.Get());
 }
 
 void BackManager::PlayActionTitle() {
@@ -84,6 +103,8 @@ void BackManager::PlayAction() {
   if (!_listBack.empty()) {
     const Action<> newest = _listBack.back();
     newest();
+  } else if (GameLoader::_this && GameLoader::_this->GetGameIndex() != -1) {
+    StandAction();
   } else if (PopupManager::_this) {
     const ExcelDataManager& texts = ExcelDataManager::Get();
     PopupManager::_this->PopupYesNo(texts.GetGameText("app_exit_title"), texts.GetGameText("app_exit_text"),

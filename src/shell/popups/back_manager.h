@@ -40,6 +40,8 @@ class BackManager : public Component {
   void OnDestroyed() override;
   void OnUpdate() override;
   void AnswerQuit(int iAnswer);
+  // The key with nothing open over a stand game.
+  void StandAction();
   void Quit();
 };
 

@@ -7,6 +7,7 @@
 #include "field/services/service_field.h"
 #include "field/services/service_tables.h"
 #include "shell/scene/game_manager.h"
+#include "stands/sell/sell_game_manager.h"
 #include "story/script/game_event_manager.h"
 
 namespace squeeze {
@@ -43,8 +44,9 @@ void GameFieldManager::HideFieldJoystick() {
   if (_goFieldJoystick) _goFieldJoystick->SetActive(false);
 }
 
-// TODO: not while sell mode is on, once the stand games exist.
+// Not in sell mode, where the camera watches the stand.
 void GameFieldManager::Enable() {
+  if (SellGameManager::_this && SellGameManager::_this->_bEnable) return;
   if (CameraFollowManager::_this && _scrCharacterPlayer)
     CameraFollowManager::_this->SetTargetMain(_scrCharacterPlayer->Self(), false);
 }

@@ -23,9 +23,12 @@
 #include "shell/popups/special_popups.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/scene/game_manager.h"
 #include "shell/title/title_managers.h"
 #include "shell/tutorial/tutorial_effect.h"
+#include "stands/juice/main_game_juice.h"
+#include "stands/waffle/main_game_waffle.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/effects/effect_dday.h"
 #include "story/effects/effect_manager.h"
@@ -66,6 +69,7 @@ void BuildGameScene(Object& root) {
   Object& interface = root.AddChild("UIRoot");
   interface.Add<ui::Canvas>();
   AddGameMenus(interface);
+  AddGameLoader(interface, {BuildMainGameJuice, BuildMainGameWaffle});
   AddIslandMap(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);

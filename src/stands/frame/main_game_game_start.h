@@ -5,13 +5,16 @@
 namespace squeeze {
 
 class JuiceGameStartManager;
+class WaffleGameStartManager;
 
-// The start button of the ready panel.
-// TODO: hands the press to the start manager of its stand.
+// The ready panel's start button: it starts play at the stand it belongs to.
 class MainGameGameStart : public Component {
  public:
+  void ButtonStart();
+
+  // A stand sets the one of its kind.
   Ref<JuiceGameStartManager> _scrJuiceGameStartManager;
-  void ButtonStart() {}
+  Ref<WaffleGameStartManager> _scrWaffleGameStartManager;
 };
 
 }  // namespace squeeze

@@ -1,30 +1,94 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/component.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 
 namespace squeeze {
 
-// The stand's HUD, pause, menu and skills.
-// TODO: the HUD and its skills; until then it only keeps the pause flag that every step of a stand reads.
+class MainGameMenu;
+class SkillIcon;
+
+// The stand's HUD over the board: the guest counter, the end-game button, the judgement pop-ups, the skill
+// buttons and the stand menu; and the stand's pause, which freezes the board, the queue, the passers-by and
+// the HP drain together.
 class MainGameUIManager : public Component {
  public:
+  enum class GAMETYPE { JUICE = 0, WAFFLE = 1 };
+
   static inline Ref<MainGameUIManager> _this;
+  // While set, no step of the stand makes progress (see stand_clock.h). False when the HUD is made and
+  // whenever it goes.
   static inline bool _bPause = false;
 
-  void GamePause() { _bPause = true; }
-  void GamePlay() { _bPause = false; }
-  void SetGuestLabel(int /*iCount*/) {}
-  void MainGameBoxColUse(bool /*bEnable*/) {}
-  void SkillBoxColUse(bool /*bEnable*/) {}
-  void MenuBoxColUse(bool /*bEnable*/) {}
-  void SetSkillIcon() {}
-  void SetSkillRTH() {}
-  void SkillIconStart() {}
-  void GuestCount(bool /*bShow*/) {}
-  void QuestCount(bool /*bShow*/) {}
+  // ---- Pause
+  void GamePause();
+  void GamePlay();
+
+  // ---- Touch areas of the board, the menu button and the skill buttons
+  void MainGameBoxColUse(bool bUse) { BoxColUse(_listBoxCol, bUse); }
+  void MenuBoxColUse(bool bUse) { BoxColUse(_listBoxColMenu, bUse); }
+  void SkillBoxColUse(bool bUse) { BoxColUse(_listBoxColSkill, bUse); }
+
+  // ---- Guests and judgements
+  void SetGuestLabel(int n);
+  void GuestCount(bool bShow);
+  void Cool();
+  void Bad();
+  void Combo(int iCombo);
+
+  // ---- The stand menu
+  void ClickMenu();
+  // The menu's opening slide has finished.
+  void EnableEnd();
+  void ReturnGame();
+
+  // ---- Ending
+  // The first press reserves the end (no more customers come); with nobody waiting, or at a second press, the
+  // result opens.
+  void ClickExitGame();
+  void ClickSkip();
+  void ChangeExitButtonLabel();
+
+  // ---- Skills
+  void SetSkillIcon();
+  void SetSkillRTH();
+  void SkillIconStart();
+
+  GAMETYPE _eGameType = GAMETYPE::JUICE;
+  Ref<ui::Label> _uiLabelGuest;
+  Ref<ui::Label> _uiLabelExitButton;
+  Ref<ColorTween> _tcExitButton;
+  Ref<PositionTween> _tpExitButton;
+  Ref<Object> _goQuestCount;
+  Ref<Object> _goMainMenu;
+  Ref<Object> _goBad, _goCool, _goCombo;
+  Ref<Animator> _animBad, _animCool, _animCombo;
+  Ref<ui::Label> _labelCombo;
+  Ref<MainGameMenu> _scrMainMenu;
+  std::vector<Ref<SkillIcon>> _scrSkillIcon;
+  Ref<Object> _goBtnSkip;
+  // The stand kind's own halves of pause and play: its equipment stops and goes on. Its root sets them.
+  Action<> _actionPause, _actionPlay;
+  bool _bReservation = false;
+  bool _bMainButton = false;
+  std::vector<Ref<ui::Widget>> _listBoxCol, _listBoxColMenu, _listBoxColSkill;
 
  private:
-  void OnCreated() override { _this = this; }
+  void OnCreated() override;
+  void OnStart() override;
+  void OnDeactivated() override;
+  void OnDestroyed() override;
+
+  static void BoxColUse(const std::vector<Ref<ui::Widget>>& list, bool bUse);
+  // Shows the pop-up from its start, hiding it first if it is showing.
+  static void Restart(const Ref<Object>& popUp);
+  void SetPopUpSpeed(float speed);
 };
 
 }  // namespace squeeze

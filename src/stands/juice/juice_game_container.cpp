@@ -83,7 +83,7 @@ void JuiceGameContainer::ContainerClear() {
 
 void JuiceGameContainer::SetJuiceAmount() {
   const MainGameDataManager* data = MainGameDataManager::_this.Get();
-  if (juice::Upgrade(juice::kItemRefrigerator) && data) {
+  if (juice::Upgrade(StandItem::Refrigerator) && data) {
     const int kept = MainGameDataManager::_this->GetMainGameData()._iJuiceRefrigerator[_iContainerType];
     if (kept != 0) return Fill(kept, true);
   }
@@ -91,7 +91,7 @@ void JuiceGameContainer::SetJuiceAmount() {
 }
 
 void JuiceGameContainer::SaveJuice() {
-  const auto fridge = juice::Upgrade(juice::kItemRefrigerator);
+  const auto fridge = juice::Upgrade(StandItem::Refrigerator);
   if (!fridge || !MainGameDataManager::_this) return;
   const float keeps = fridge->_fFunc * juice::kCupUnits;
   const int stored = _fFillAmount >= keeps ? static_cast<int>(fridge->_fFunc) * juice::kCupUnits

@@ -6,7 +6,7 @@
 #include "engine/scene/time.h"
 #include "shell/audio/audio_manager.h"
 #include "stands/customers/juice_game_customer_manager.h"
-#include "stands/frame/main_game_ui_manager.h"
+#include "stands/frame/stand_clock.h"
 #include "stands/juice/juice_game_juice_line.h"
 #include "stands/juice/juice_game_juice_machine_bottom_manager.h"
 #include "stands/juice/juice_game_tutorial_manager.h"
@@ -17,7 +17,6 @@ namespace squeeze {
 namespace {
 
 void Play(GameSound sound) { AudioManager::This().PlaySound(sound); }
-bool Paused() { return MainGameUIManager::_bPause; }
 JuiceGameJuiceMachineBottomManager* Bottom() { return JuiceGameJuiceMachineBottomManager::_this.Get(); }
 
 }  // namespace
@@ -116,8 +115,8 @@ void JuiceGameCup::StartFillOver() {
 Routine JuiceGameCup::IE_Fill(bool bTutorial) {
   while (true) {
     co_await NextStep();
-    if (Paused()) continue;
-    SetFill(GetFill() + Time::Delta() / _fFillSpeed);
+    if (StandDelta() <= 0) continue;
+    SetFill(GetFill() + StandDelta() / _fFillSpeed);
     if (GetFill() < 1) continue;
     if (bTutorial) {
       if (_iTutoSettingNum == 9 || _iTutoSettingNum == 35) {
@@ -144,7 +143,7 @@ Routine JuiceGameCup::IE_FillOver() {
   float waited = 0;
   while (waited + Time::kTolerance < kOverflowSeconds) {
     co_await NextStep();
-    if (!Paused()) waited += Time::Delta();
+    waited += StandDelta();
   }
   SetCupState(kOverflowed);
 }
@@ -247,18 +246,21 @@ void JuiceGameCup::CupMove() {
     Self().SetLocalPosition({Self().LocalPosition().x, pointerY, 0});
     if (Self().LocalPosition().y > _vec3OriLocal.y) Self().SetLocalPosition(_vec3OriLocal);
   }
+  // The bin comes out while a cup is dragged.
+  Trash(true);
   const float y = Self().LocalPosition().y;
   if (y <= _transDeletePoint->LocalPosition().y) {
     _bDelete = true;
-    Trash(true);
   } else {
     _bReturn = y >= _transReturnPoint->LocalPosition().y;
     _bDelete = false;
-    Trash(false);
   }
 }
 
-void JuiceGameCup::BackToRest() { Self().SetLocalPosition(_vec3OriLocal); }
+void JuiceGameCup::BackToRest() {
+  Self().SetLocalPosition(_vec3OriLocal);
+  Trash(false);
+}
 
 void JuiceGameCup::ReleaseGame() {
   if (_bDelete) {

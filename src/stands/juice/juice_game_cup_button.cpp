@@ -2,11 +2,11 @@
 
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
+#include "stands/frame/ingredient_shortage.h"
 #include "stands/juice/juice_game_cup.h"
 #include "stands/juice/juice_game_ingredient_manager.h"
 #include "stands/juice/juice_game_juice_machine_top_manager.h"
 #include "stands/juice/juice_kinds.h"
-#include "stands/juice/juice_shortage.h"
 
 namespace squeeze {
 
@@ -41,7 +41,7 @@ void JuiceGameCupButton::ClickUp() {
   const bool shortIce = stock->_iIceCount < Stock::kIcePerCup;
   const bool shortSugar = stock->_iSugarCount <= 0, shortCups = stock->_iCupCount <= 0;
   if (shortIce || shortSugar || shortCups) {
-    ShortageHint();
+    IngredientShortageHint();
     if (main_00::_this) {
       if (shortIce) main_00::_this->StartBlinkIngredient(0, 1);
       if (shortSugar) main_00::_this->StartBlinkIngredient(0, 2);

@@ -9,12 +9,12 @@
 #include "engine/platform/random.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
+#include "stands/frame/ingredient_shortage.h"
 #include "stands/juice/juice_game_fruit.h"
 #include "stands/juice/juice_game_fruits_slot.h"
 #include "stands/juice/juice_game_ingredient_manager.h"
 #include "stands/juice/juice_game_tutorial_manager.h"
 #include "stands/juice/juice_kinds.h"
-#include "stands/juice/juice_shortage.h"
 
 namespace squeeze {
 namespace {
@@ -71,7 +71,7 @@ void JuiceGameFruitSlotManager::StartTutorial(int iCommand) {
 }
 
 void JuiceGameFruitSlotManager::SetItem() {
-  const auto upgrade = juice::Upgrade(juice::kItemFruitTier);
+  const auto upgrade = juice::Upgrade(StandItem::FruitSorter);
   SetFruit(upgrade ? static_cast<int>(upgrade->_fFunc) : 1);
 }
 
@@ -115,7 +115,7 @@ void JuiceGameFruitSlotManager::Open(int iGameType) {
 }
 
 void JuiceGameFruitSlotManager::ChangeFruitState(const Vec3& /*vec3DestPosition*/, int iSlotNum) {
-  if (!InLesson() && StandFruit() <= 0) ShortageHint();
+  if (!InLesson() && StandFruit() <= 0) IngredientShortageHint();
   if (StandFruit() <= 0 && main_00::_this) main_00::_this->StartBlinkIngredient(0, 0);
 
   JuiceGameFruitsSlot& slot = *_scrJuiceGameFruitsSlot[iSlotNum];

@@ -27,10 +27,10 @@ void JuiceGameJuiceMachineBottomManager::StartTutorial(int iCommand) {
 }
 
 void JuiceGameJuiceMachineBottomManager::SetItem() {
-  _bAutoStop = juice::Upgrade(juice::kItemAutoStop).has_value();
-  const auto outputs = juice::Upgrade(juice::kItemOutputs);
+  _bAutoStop = juice::Upgrade(StandItem::AutoNozzle).has_value();
+  const auto outputs = juice::Upgrade(StandItem::JuiceNozzle);
   SetOutput(outputs ? static_cast<int>(outputs->_fFunc) : 1);
-  const auto fill = juice::Upgrade(juice::kItemFillTime);
+  const auto fill = juice::Upgrade(StandItem::JuicePump);
   _fFillSpeed = fill ? fill->_fFunc : kFillTimeWithout;
   const bool blender =
       JuiceGameJuiceMachineTopManager::_this && JuiceGameJuiceMachineTopManager::_this->_bBlender;

@@ -60,7 +60,7 @@ void JuiceGameJuiceMachineTopManager::Open() {
 }
 
 void JuiceGameJuiceMachineTopManager::SetItem() {
-  const auto upgrade = juice::Upgrade(juice::kItemContainer);
+  const auto upgrade = juice::Upgrade(StandItem::JuiceContainer);
   SetContainer(upgrade ? upgrade->_iTier - 1 : 0);
   SetContainerFillMax(upgrade ? upgrade->_fFunc * juice::kCupUnits : kCapacityWithout);
 }

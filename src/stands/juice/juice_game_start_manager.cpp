@@ -53,7 +53,7 @@ void JuiceGameStartManager::StartGame() {
 void JuiceGameStartManager::SetItem() {
   MainGameDataManager::MainGameData* record =
       MainGameDataManager::_this ? &MainGameDataManager::_this->GetMainGameData() : nullptr;
-  const bool blender = record && record->_bBlender && juice::Upgrade(juice::kItemBlender).has_value();
+  const bool blender = record && record->_bBlender && juice::Upgrade(StandItem::Blender).has_value();
   bool lesson = false;
   if (blender && !record->_bBlenderTuto && JuiceGameTutorialManager::_this) {
     JuiceGameTutorialManager::_this->StartTutorial(true);
@@ -123,7 +123,7 @@ void JuiceGameStartManager::StartTutorial() {
 }
 
 void JuiceGameStartManager::InitIceMake() {
-  if (juice::Upgrade(juice::kItemIceMaker) && JuiceGameIngredientManager::_this) {
+  if (juice::Upgrade(StandItem::IceMaker) && JuiceGameIngredientManager::_this) {
     JuiceGameIngredientManager::_this->StartIceMake();
   }
 }

@@ -50,7 +50,7 @@ void OverlayOff() {
   if (TutorialEffect::_this) TutorialEffect::_this->Disable();
 }
 void GoalCounter(bool bShow) {
-  if (MainGameUIManager::_this) MainGameUIManager::_this->QuestCount(bShow);
+  if (MainGameUIManager::_this) Show(MainGameUIManager::_this->_goQuestCount, bShow);
 }
 
 }  // namespace
@@ -415,7 +415,9 @@ void JuiceGameTutorialManager::TradeQuest() {
 void JuiceGameTutorialManager::Restart() {
   if (!_bRestart) return;
   _bRestart = false;
-  // TODO: a real juice game at the stand's sell point, once the stand loader starts stand games.
+  if (GameLoader::_this && MainGameDataManager::_this) {
+    GameLoader::_this->Enable(GameLoader::kJuice, MainGameDataManager::_this->GetSellPointIndex());
+  }
 }
 
 }  // namespace squeeze

@@ -37,14 +37,10 @@ inline int KindOf(bool bRed, bool bYellow, bool bBlue) {
 // The stand's picture of that name.
 inline std::string Picture(const std::string& name) { return "juice/" + name; }
 
-// The owned upgrade of an item type, or none.
-inline std::optional<MainGameItemManager::ItemData> Upgrade(int iItemType) {
+// The owned upgrade of a kind, or none.
+inline std::optional<MainGameItemManager::Item> Upgrade(StandItem eItem) {
   if (!MainGameItemManager::_this) return std::nullopt;
-  return MainGameItemManager::_this->GetItem(iItemType);
+  return MainGameItemManager::_this->GetItem(eItem);
 }
-
-// The named item types the juice stand reads.
-inline constexpr int kItemFruitTier = 2, kItemOutputs = 3, kItemFillTime = 4, kItemIceMaker = 8,
-                     kItemRefrigerator = 13, kItemBlender = 16, kItemAutoStop = 26, kItemContainer = 32;
 
 }  // namespace squeeze::juice

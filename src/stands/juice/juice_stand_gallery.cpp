@@ -56,7 +56,7 @@ void BuildJuiceStandGallery(Object& root) {
   sky.SetSliced(false);
   sky.SetTint(Color::Hex(0x8FDDF0));
   Object& stand = screen.AddChild("juice_stand");
-  BuildJuiceStand(stand);
+  BuildMainGameJuice(stand);
   stand.Add<GalleryOpening>(stand.Get<MainGameJuice>());
 }
 

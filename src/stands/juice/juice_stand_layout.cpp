@@ -7,6 +7,9 @@
 #include "engine/ui/press_scale.h"
 #include "engine/ui/sprite.h"
 #include "shell/theme/theme.h"
+#include "stands/frame/main_game_game_start.h"
+#include "stands/frame/main_game_trash_can.h"
+#include "stands/frame/stand_layout.h"
 #include "stands/juice/juice_game_container.h"
 #include "stands/juice/juice_game_cup.h"
 #include "stands/juice/juice_game_cup_button.h"
@@ -36,6 +39,9 @@ constexpr float kContainerY = -190, kContainerWidth = 116;
 constexpr float kCupY = -520, kCupReturnY = -545, kCupDeleteY = -600;
 constexpr float kNozzleY = -446;
 constexpr int kContainerSets = 4;
+constexpr Vec3 kBin{174, -598, 0};
+// The ready panel lies over the stand's HUD and under its menu.
+constexpr int kReadyLayer = 13;
 
 using juice::Picture;
 
@@ -48,7 +54,7 @@ ui::Sprite& AddSprite(Object& parent, const std::string& name, const std::string
 }
 
 // ---- The fruit board
-void BuildBoard(Object& stand) {
+void BuildBoard(Object& stand, std::vector<Ref<ui::Widget>>& touches) {
   Object& boardObject = stand.AddChild("fruit_board");
   auto& board = boardObject.Add<JuiceGameFruitSlotManager>(Template(BuildFruit));
   AddSprite(boardObject, "tray", Picture("box_fruit_board"), {360, 590}, {-180, -352, 0}, 1);
@@ -73,12 +79,14 @@ void BuildBoard(Object& stand) {
     touch.OnDrag(&board, [&board, s](Vec2) { board.DragFrom(s); });
     touch.OnDragEnd(board, &JuiceGameFruitSlotManager::DragEnd);
     board._uiSprSlot.push_back(touch);
+    touches.push_back(touch);
     board._scrJuiceGameFruitsSlot[s] = slot;
   }
 }
 
 // ---- The machine's top: four sets of containers, one shown, and the window
-void BuildContainer(Object& set, JuiceGameJuiceMachineTopManager& top, int tier, int colour) {
+void BuildContainer(Object& set, JuiceGameJuiceMachineTopManager& top, int tier, int colour,
+                    std::vector<Ref<ui::Widget>>& touches) {
   Object& object = set.AddChild(fmt::format("container{}", colour), {kMachineX[colour], kContainerY, 0});
   auto& container = object.Add<JuiceGameContainer>();
   container._iContainerType = colour;
@@ -101,6 +109,7 @@ void BuildContainer(Object& set, JuiceGameJuiceMachineTopManager& top, int tier,
                                 {kContainerWidth - 4, 156}, {}, 11);
   glass.OnClick(&top, [&top, colour] { top.ClickContainer(colour); });
   container._boxCol = glass;
+  touches.push_back(glass);
   AddSprite(body, "label", Picture(fmt::format("icon_container_{}", juice::kKindWords[colour])), {40, 40},
             {0, 46, 0}, 12);
   ui::Sprite& warning = AddSprite(body, "warning", Picture("icon_warning"), {56, 56}, {0, 8, 0}, 14);
@@ -124,12 +133,12 @@ void BuildContainer(Object& set, JuiceGameJuiceMachineTopManager& top, int tier,
   container._particleFull.push_back(body.AddChild("full", {0, 70, 0}).Add<Particles>(sparkle));
 }
 
-void BuildMachineTop(Object& stand) {
+void BuildMachineTop(Object& stand, std::vector<Ref<ui::Widget>>& touches) {
   Object& topObject = stand.AddChild("machine_top");
   auto& top = topObject.Add<JuiceGameJuiceMachineTopManager>();
   for (int tier = 0; tier < kContainerSets; ++tier) {
     Object& set = topObject.AddChild(fmt::format("set{}", tier));
-    for (int colour = 0; colour < juice::kColours; ++colour) BuildContainer(set, top, tier, colour);
+    for (int colour = 0; colour < juice::kColours; ++colour) BuildContainer(set, top, tier, colour, touches);
     set.SetActive(false);
     top._goContainer.push_back(set);
   }
@@ -156,7 +165,8 @@ ParticleStyle Bubbles(bool rainbow, bool small) {
   return style;
 }
 
-void BuildCup(Object& output, JuiceGameJuiceMachineBottomManager& bottom, JuiceGameCupButton& button, int i) {
+void BuildCup(Object& output, JuiceGameJuiceMachineBottomManager& bottom, JuiceGameCupButton& button, int i,
+              std::vector<Ref<ui::Widget>>& touches) {
   const float x = kMachineX[i];
   Object& cupObject = output.AddChild("cup", {x, kCupY, 0});
   auto& cup = cupObject.Add<JuiceGameCup>();
@@ -172,6 +182,7 @@ void BuildCup(Object& output, JuiceGameJuiceMachineBottomManager& bottom, JuiceG
 
   ui::Sprite& glass = AddSprite(tilt, "glass", Picture("box_juice_cup"), {96, 124}, {}, 20);
   cup._boxColCup = glass;
+  touches.push_back(glass);
   ui::Sprite& juice = AddSprite(tilt, "juice", Picture("box_juice_in_color_red"), {80, 100}, {0, -8, 0}, 21);
   juice.SetFill(ui::Sprite::Fill::Vertical);
   juice.SetFillAmount(0);
@@ -254,7 +265,7 @@ void BuildCup(Object& output, JuiceGameJuiceMachineBottomManager& bottom, JuiceG
   cup._scrJuiceLine = line;
 }
 
-void BuildMachineBottom(Object& stand) {
+void BuildMachineBottom(Object& stand, MainGameTrashCan& trash, std::vector<Ref<ui::Widget>>& touches) {
   Object& bottomObject = stand.AddChild("machine_bottom");
   auto& bottom = bottomObject.Add<JuiceGameJuiceMachineBottomManager>();
   bottom._uiSprJuiceMachine =
@@ -268,10 +279,11 @@ void BuildMachineBottom(Object& stand) {
     ui::Sprite& press = AddSprite(output, "button", Picture("btn_cup"), {104, 118}, {x, kCupY, 0}, 18);
     auto& button = press.Self().Add<JuiceGameCupButton>();
     button._boxCol = press;
+    touches.push_back(press);
     press.OnClick(button, &JuiceGameCupButton::Click);
     press.Self().Add<ui::PressScale>();
     bottom._scrJuiceGameCupButton[i] = button;
-    BuildCup(output, bottom, button, i);
+    BuildCup(output, bottom, button, i, touches);
   }
   ui::Sprite& left = AddSprite(bottomObject, "cover_left", Picture("box_machine_normal_cover_01"), {110, 232},
                                {58, -494, 0}, 8);
@@ -281,6 +293,13 @@ void BuildMachineBottom(Object& stand) {
   bottom._goCoverR = right.Self();
   bottom._sprCoverL = left;
   bottom._sprCoverR = right;
+  // The bin comes out under the cups, which are thrown away by dragging them down.
+  bottom._scrTranshcan = trash;
+  trash.Self().SetLocalPosition(kBin);
+  if (trash._tpTrashcan) {
+    trash._tpTrashcan->from = kBin - Vec3(0, 160, 0);
+    trash._tpTrashcan->to = kBin;
+  }
 }
 
 // ---- The squeeze effects, over the board
@@ -296,10 +315,9 @@ void BuildEffects(Object& stand) {
 }
 
 // ---- The ready panel over the island, with its start button
-JuiceGameStartManager& BuildStart(Object& stand) {
-  Object& ready = stand.AddChild("ready", {0, 120, -5});
-  ready.Add<ui::Panel>().SetSize({720, 1280});
-  ui::Sprite& card = theme::Panel(ready, "card", {460, 250});
+JuiceGameStartManager& BuildStart(Object& stand, const StandFrame& frame) {
+  Object& ready = theme::Layer(stand, "ready", kReadyLayer).Self();
+  ui::Sprite& card = theme::Panel(ready, "card", {460, 250}, {0, 120});
   theme::Heading(card, "title", {0, 58}, ExcelDataManager::GameText("juice_ready_title"), {420, 60});
   ui::Sprite& start = theme::Button(card, "start", {0, -40}, ExcelDataManager::GameText("juice_ready_start"),
                                     theme::Tone::Green, {260, 104});
@@ -309,7 +327,10 @@ JuiceGameStartManager& BuildStart(Object& stand) {
   auto& manager = stand.AddChild("start").Add<JuiceGameStartManager>();
   manager._goStart = ready;
   manager._animCount = pulse;
-  start.OnClick(manager, &JuiceGameStartManager::Click);
+  if (frame.ui) manager._goExitButton = frame.ui->Self().FindChild("end");
+  auto& button = start.Self().Add<MainGameGameStart>();
+  button._scrJuiceGameStartManager = manager;
+  start.OnClick(button, &MainGameGameStart::ButtonStart);
   return manager;
 }
 
@@ -323,17 +344,20 @@ void BuildReactKey(Object& marker) {
 
 }  // namespace
 
-void BuildJuiceStand(Object& stand) {
-  stand.Add<ui::Panel>().SetSize({720, 1280});
-  AddSprite(stand, "counter", Picture("board_counter"), {720, 620}, {0, -330, 0}, 0);
-  stand.AddChild("ingredients").Add<JuiceGameIngredientManager>();
-  BuildBoard(stand);
-  BuildMachineTop(stand);
-  BuildMachineBottom(stand);
-  BuildEffects(stand);
-  JuiceGameStartManager& start = BuildStart(stand);
+void BuildMainGameJuice(Object& stand) {
+  MainGameJuice& root = stand.Add<MainGameJuice>();
+  const StandFrame frame = BuildStandFrame(stand, MainGameUIManager::GAMETYPE::JUICE);
+  Object& board = *frame.board;
+  board.AddChild("ingredients").Add<JuiceGameIngredientManager>();
+  std::vector<Ref<ui::Widget>>& touches = frame.ui->_listBoxCol;
+  BuildBoard(board, touches);
+  BuildMachineTop(board, touches);
+  BuildMachineBottom(board, *frame.trash, touches);
+  BuildEffects(board);
+  root._scrJuiceGameStartManager = BuildStart(stand, frame);
   stand.AddChild("tutorial").Add<JuiceGameTutorialManager>(Template(BuildReactKey));
-  stand.Add<MainGameJuice>()._scrJuiceGameStartManager = start;
+  frame.ui->_actionPause = {&root, &MainGameJuice::Pause};
+  frame.ui->_actionPlay = {&root, &MainGameJuice::Play};
 }
 
 }  // namespace squeeze

@@ -33,7 +33,7 @@ void MainGameJuice::Tutorial(bool bTutorial) {
   if (JuiceGameParticleManager::_this) JuiceGameParticleManager::_this->StartGame();
   if (!bTutorial) {
     if (MainGameInfoManager::_this)
-      MainGameInfoManager::_this->StartGame(MainGameInfoManager::GAME_TYPE::JUICE);
+      MainGameInfoManager::_this->StartGame(MainGameInfoManager::GAMETYPE::JUICE);
     _scrJuiceGameStartManager->StartGame();
     if (MainGameQuestItemManager::_this) {
       MainGameQuestItemManager::_this->LoadJsonNormalItemDrop();

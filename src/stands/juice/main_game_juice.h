@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "stands/frame/main_game.h"
 
 namespace squeeze {
@@ -23,6 +24,6 @@ class MainGameJuice : public MainGame {
 
 // The juice stand, as the stand loader makes it: the fruit board on the left, the machine with its
 // containers and cups on the right, the ready panel over them.
-void BuildJuiceStand(Object& stand);
+void BuildMainGameJuice(Object& stand);
 
 }  // namespace squeeze

@@ -12,6 +12,10 @@ class SellCustomerManager : public Component {
   static inline Ref<SellCustomerManager> _this;
 
   int GetCustomerIndex() { return 0; }
+  // The queue and the seller stand still while the stand is paused, and walk on after.
+  void SetStopMaingamePause() {}
+  void SetMoveMaingamePlay() {}
+  // The front customer's highlight.
   void Focus(bool /*bFocus*/) {}
 
  private:

@@ -19,4 +19,18 @@ class SellPlayer : public Component {
   bool _bRight = false;
 };
 
+// Makes and places the seller of a stand game.
+// TODO: the seller made at the stand, facing its queue; until then only the side it stands on.
+class SellPlayerManager : public Component {
+ public:
+  static inline Ref<SellPlayerManager> _this;
+
+  static bool IsRight() { return _this && _this->_bRight; }
+
+  bool _bRight = false;
+
+ private:
+  void OnCreated() override { _this = this; }
+};
+
 }  // namespace squeeze

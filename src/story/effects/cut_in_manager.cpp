@@ -26,8 +26,9 @@
 namespace squeeze {
 namespace {
 
-// Under the service screens, so that the CP shop opens over the time-over picture.
-constexpr int kCutInCanvas = -5;
+// Over the HUD, which it takes from the player, and under the CP shop, which the time-over picture's
+// choice opens over it.
+constexpr int kCutInCanvas = 1;
 constexpr Vec2 kPictureSize{600, 460};
 // The service that sells CP, and its CP page.
 constexpr int kCashShopService = 15;

@@ -7,14 +7,14 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
+#include "shell/scene/game_loader.h"
 
 namespace squeeze {
 namespace {
 
 constexpr float kPixelsPerUnit = 100;
 
-// TODO: true while a stand game is loaded, once the stand games exist.
-bool IsSellGame() { return false; }
+bool IsSellGame() { return GameLoader::Loaded(); }
 
 // A world canvas that faces the camera, with a picture on it.
 Object& BuildPicture(Object& parent, const std::string& name, const std::string& picture, Vec2 size) {

@@ -18,6 +18,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_loader.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
@@ -95,8 +96,8 @@ bool GameEventManager::Delay(const ScriptLine& line) {
 }
 
 bool GameEventManager::Talk(const ScriptLine& line) {
-  // TODO: not while a stand game is loaded, once the stand games exist.
-  if (Cast()) {
+  // Over a stand game the islanders stay where they are.
+  if (Cast() && !GameLoader::Loaded()) {
     Character* speaker = Cast()->GetCharacter(line.Text(4));
     if (speaker) {
       if (speaker->IsEnable()) speaker->StateEmoticonOut({});
@@ -431,7 +432,8 @@ bool GameEventManager::Quest(const ScriptLine& line) {
 bool GameEventManager::Tutorial(const ScriptLine& line) {
   switch (line.Int(1, -1)) {
     case 0:
-      // TODO: hand the key to the stand's tutorial, once the stand games exist.
+      if (GameLoader::_this)
+        GameLoader::_this->TutorialReactKey(line.Int(2), GameScriptDefine::Bool(line.Int(3)), {});
       return true;
     case 1: {
       const int setting = line.Int(2);
@@ -446,15 +448,24 @@ bool GameEventManager::Tutorial(const ScriptLine& line) {
       return false;
     }
     case 2:
-      // TODO: the stand's tutorial check continues the script, once the stand games exist.
-      return true;
+      // The stand's lesson goes on with the script once the player has done what it waits for; without a
+      // lesson to ask, there is nothing to wait for.
+      if (!GameLoader::_this || !GameLoader::_this->_TutorialCheck) return true;
+      GameLoader::_this->TutorialCheck(line.Int(2), Resume());
+      return false;
     case 3: {
       const int effect = line.Int(2);
       if (line.Count() < 4) return true;
       const bool own =
           effect == 0 || effect == 7 || effect == 12 || effect == 13 || effect == 14 || effect == 16;
-      if (!own || !TutorialManager::_this) return true;  // TODO: the stand's effects, once the stands exist.
-      TutorialManager::_this->TutorialScreenEffect(effect, GameScriptDefine::Bool(line.Int(3)), Resume());
+      const bool bOn = GameScriptDefine::Bool(line.Int(3));
+      if (!own) {
+        if (!GameLoader::_this) return true;
+        GameLoader::_this->TutorialScreenEffect(effect, bOn, Resume());
+        return false;
+      }
+      if (!TutorialManager::_this) return true;
+      TutorialManager::_this->TutorialScreenEffect(effect, bOn, Resume());
       return false;
     }
     default:

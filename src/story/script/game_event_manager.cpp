@@ -26,7 +26,13 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/scene/game_manager.h"
+#include "stands/juice/juice_game_start_manager.h"
+#include "stands/juice/juice_game_tutorial_manager.h"
+#include "stands/sell/sell_game_manager.h"
+#include "stands/waffle/waffle_game_start_manager.h"
+#include "stands/waffle/waffle_game_tutorial_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
@@ -123,7 +129,7 @@ void GameEventManager::PrepareField() {
   if (Audio()) Audio()->VolumeDown(false);
   // TODO: at sea the sea pauses instead, once the ocean scene exists.
   if (GameMenuManager::_this) GameMenuManager::_this->DisableGameUI();
-  // TODO: sell mode goes off, once the stand games exist.
+  if (SellGameManager::_this) SellGameManager::_this->Disable();
   if (QuestNotificationManager::_this) QuestNotificationManager::_this->Disable();
   // TODO: not while an ending picture is shown, once the endings exist.
   if (BackManager::_this) BackManager::_this->ResetAction();
@@ -207,8 +213,7 @@ void GameEventManager::Event() {
     if (_listsEvent.size() > 1 && GameFieldManager::_this) GameFieldManager::_this->DisableJoystick();
     const ScriptLine line(_listsEvent.front());
     _listsEvent.pop_front();
-    // TODO: not while a stand game is loaded, once the stand games exist.
-    if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomIn();
+    if (CameraFollowManager::_this && !GameLoader::Loaded()) CameraFollowManager::_this->EventZoomIn();
     if (EventCharacterManager::_this) EventCharacterManager::_this->CharacterEmoticonTalkClear();
     const int command = line.Command();
     if (command < 0 || command >= kScriptCommandCount || line.Count() < kScriptCommands[command].fields) {
@@ -327,14 +332,17 @@ void GameEventManager::EventEnd(int iSceneIndex) {
   _iScriptIndex = -1;
   BuildingFunctionManager* services = BuildingFunctionManager::_this.Get();
   const bool buildingUI = services && services->IsEnable();
-  // TODO: only while no stand game is loaded, once the stand games exist; and not while a mini-game's first
-  // play runs, once the mini-games exist.
-  if (buildingUI)
+  // Over a stand game the field's HUD stays away.
+  // TODO: and not while a mini-game's first play runs, once the mini-games exist.
+  const bool stand = GameLoader::Loaded();
+  if (stand) {
+  } else if (buildingUI) {
     services->ReserveGameUI();
-  else if (PopupManager::_this && PopupManager::_this->IsEnable())
+  } else if (PopupManager::_this && PopupManager::_this->IsEnable()) {
     PopupManager::_this->ReserveGameUI();
-  else if (!_bEventLoad && GameMenuManager::_this)
+  } else if (!_bEventLoad && GameMenuManager::_this) {
     GameMenuManager::_this->EnableGameUI();
+  }
   _listsEvent.clear();
   _listsEventTalkLog.clear();
   // TODO: at sea the sea resumes and the boss may come, once the ocean scene exists.
@@ -343,8 +351,9 @@ void GameEventManager::EventEnd(int iSceneIndex) {
   if (QuestManager::_this) QuestManager::_this->ProgressCheck2();
   if (QuestNotificationManager::_this) QuestNotificationManager::_this->Enable(-1, false);
   if (RTHManager::_this) RTHManager::_this->ResetRTH();
+  if (stand) RestartStandAfterEvent();
   if (BackManager::_this) BackManager::_this->ResetAction();
-  if (CameraFollowManager* camera = CameraFollowManager::_this.Get()) {
+  if (CameraFollowManager* camera = CameraFollowManager::_this.Get(); camera && !stand) {
     if (camera->GetCameraZoomOutForBuildingUI()) {
       camera->CameraZoomOutForBuildingUIOpen();
       camera->SetCameraZoomOutForBuildingUI(false);
@@ -359,8 +368,8 @@ void GameEventManager::EventEnd(int iSceneIndex) {
     UserInfoManager::_this->UseLevelUp();
     if (avatar) avatar->StateAnimation(5, {});
   }
-  if (avatar && !buildingUI) avatar->TriggerEnter();
-  if (!buildingUI) {
+  if (avatar && !buildingUI && !stand) avatar->TriggerEnter();
+  if (!buildingUI && !stand) {
     if (InOldShip())
       PlayMusic(GameMusic::BGM_OldShip);
     else if (!_bPlayerMoveEventTrigger)
@@ -382,6 +391,18 @@ void GameEventManager::EventEnd(int iSceneIndex) {
     if (Data()) Data()->SaveDataToServer();
   }
   _bMinigame = false;
+}
+
+void GameEventManager::RestartStandAfterEvent() {
+  // A lesson that asked for it starts its stand again; the ready panel counts on.
+  if (GameLoader::_this->GetGameIndex() == GameLoader::kJuice && JuiceGameTutorialManager::_this)
+    JuiceGameTutorialManager::_this->Restart();
+  if (GameLoader::_this->GetGameIndex() == GameLoader::kWaffle && WaffleGameTutorialManager::_this)
+    WaffleGameTutorialManager::_this->Restart();
+  if (JuiceGameStartManager::_this)
+    JuiceGameStartManager::_this->StartCountAnim();
+  else if (WaffleGameStartManager::_this)
+    WaffleGameStartManager::_this->StartCountAnim();
 }
 
 void GameEventManager::EventClear() {

@@ -84,6 +84,8 @@ class GameEventManager : public Component {
   static inline std::function<void(const std::string&)> onTalkLine;
 
  private:
+  // After an event over a stand game: the lesson may start the stand again, and the ready panel counts on.
+  void RestartStandAfterEvent();
   // A handler runs one line. True: the run goes on with the next line; false: the line waits, redirected
   // the run or ended the event, and the loop returns.
   using Handler = bool (GameEventManager::*)(const ScriptLine&);

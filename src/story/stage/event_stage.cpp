@@ -131,7 +131,7 @@ void BuildLogRow(Object& row) {
   event_talk_log_scroll& scroll = row.Add<event_talk_log_scroll>();
   for (bool left : {true, false}) {
     Object& block = row.AddChild(left ? "left" : "right");
-    ui::Sprite& back = theme::Row(block, "back", 600, 150);
+    ui::Sprite& back = theme::Row(block, "back", 600, event_talk_log_scroll::kMinHeight);
     back.SetTouchable(false);
     ui::Label& name = theme::Heading(block, "name", {left ? -150.0f : 150.0f, 46}, "", {260, 44});
     name.Style().size = 30;
@@ -140,18 +140,20 @@ void BuildLogRow(Object& row) {
     name.Style().outline = Color::Hex(0xC0601A);
     name.Style().outlineWidth = 3;
     name.SetDepth(2);
+    // Wrapped to the width, as tall as it needs: the row grows around it.
     ui::Label& text = Words(block, "text", {0, -18}, {540, 88}, 26);
-    text.Style().shrinks = true;
     text.Style().align = left ? ui::Align::Left : ui::Align::Right;
     text.SetDepth(2);
     if (left) {
       scroll._goLeft = block;
       scroll._labelNameLeft = name;
       scroll._labelTextLeft = text;
+      scroll._sprBackLeft = back;
     } else {
       scroll._goRight = block;
       scroll._labelNameRight = name;
       scroll._labelTextRight = text;
+      scroll._sprBackRight = back;
     }
   }
 }
@@ -168,11 +170,11 @@ void AddTalkLog(Object& interface) {
   theme::Heading(card, "title", {0, 460}, Text("talk_log_title"));
   theme::IconButton(card, "close", {290, 480}, "ui/icon_close", 80)
       .OnClick(log, &event_talk_log::ButtonClose);
-  ui::ScrollView& list = theme::List(card, "list", {0, -40}, {620, 900}, event_talk_log::kRowHeight);
+  ui::ScrollView& list = theme::List(card, "list", {0, -40}, {620, 900}, event_talk_log_scroll::kMinHeight);
   log._panelScrollView = list;
   // The rows hang from the top of the list: the first one at the grid's top.
-  log._goGrid =
-      list.Content().AddChild("grid", {310, -(event_talk_log::kRowTop + event_talk_log::kRowHeight / 2), 0});
+  log._goGrid = list.Content().AddChild(
+      "grid", {310, -(event_talk_log::kRowTop + event_talk_log_scroll::kMinHeight / 2), 0});
   log._template = BuildLogRow;
   screen.SetActive(false);
 }

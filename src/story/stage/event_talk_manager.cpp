@@ -255,6 +255,23 @@ void event_talk_log_scroll::SetEventTalkLog(const EventTalkLog& log) {
   if (text) TextText(*text, log._strCharacterText);
 }
 
+float event_talk_log_scroll::Fit() {
+  const bool left = _goLeft && _goLeft->IsActive();
+  ui::Label* name = left ? _labelNameLeft.Get() : _labelNameRight.Get();
+  ui::Label* text = left ? _labelTextLeft.Get() : _labelTextRight.Get();
+  ui::Sprite* back = left ? _sprBackLeft.Get() : _sprBackRight.Get();
+  if (!name || !text || !back) return kMinHeight;
+  constexpr float kNameHeight = 44, kPadding = 16, kNameGap = 6;
+  text->FitToText();
+  const float height = std::max(kMinHeight, kPadding * 2 + kNameHeight + kNameGap + text->Size().y);
+  back->SetSize({back->Size().x, height - 8});
+  const float top = height / 2 - kPadding;
+  name->Self().SetLocalPosition({name->Self().LocalPosition().x, top - kNameHeight / 2, 0});
+  text->Self().SetLocalPosition(
+      {text->Self().LocalPosition().x, top - kNameHeight - kNameGap - text->Size().y / 2, 0});
+  return height;
+}
+
 void event_talk_log_scroll::TextName(ui::Label& label, const std::string& strName) {
   label.SetText(Utility::ConvertTextMarkWantColor(ConvertCharacterIndex(ConvertAt(strName)), true, 0));
 }
@@ -317,17 +334,20 @@ Routine event_talk_log::BuildRows() {
   if (_goPopup) _goPopup->SetLocalScale(Vec3(1));
   if (_panelScrollView) _panelScrollView->Reset();
   if (!_goGrid || !_template) co_return;
+  // Each row is as tall as its line, wrapped; the first row's top stays where the list begins.
   float height = 0;
   for (size_t i = 0; i < _listEventTalkLog.size(); ++i) {
-    const float y = kRowTop - kRowHeight * static_cast<float>(i);
-    Object& row = _goGrid->AddChild(fmt::format("row{}", i), {0, y, 0});
+    Object& row = _goGrid->AddChild(fmt::format("row{}", i));
     _template(row);
     row.SetActive(true);
+    float rowHeight = event_talk_log_scroll::kMinHeight;
     if (Ref<event_talk_log_scroll> scroll = row.Find<event_talk_log_scroll>()) {
       scroll->SetEventTalkLog(_listEventTalkLog[i]);
+      rowHeight = scroll->Fit();
       _listInstantiate.push_back(scroll);
     }
-    height += kRowHeight;
+    row.SetLocalPosition({0, kRowTop + event_talk_log_scroll::kMinHeight / 2 - height - rowHeight / 2, 0});
+    height += rowHeight + kRowGap;
   }
   if (_panelScrollView) _panelScrollView->SetContentSize({_panelScrollView->Size().x, height});
   co_await Seconds(0.01f);

@@ -122,7 +122,11 @@ class EventTalkManager : public Component {
 // One row of the talk log: the line on the left or the right, after its face side.
 class event_talk_log_scroll : public Component {
  public:
+  static constexpr float kMinHeight = 150;
+
   void SetEventTalkLog(const EventTalkLog& log);
+  // Lays the shown side out around its whole text, wrapped, and answers the row's height.
+  float Fit();
   static void TextName(ui::Label& label, const std::string& strName);
   static void TextText(ui::Label& label, const std::string& strText);
   static std::string ConvertAt(std::string_view text);
@@ -135,6 +139,8 @@ class event_talk_log_scroll : public Component {
   Ref<Object> _goRight;
   Ref<ui::Label> _labelNameRight;
   Ref<ui::Label> _labelTextRight;
+  Ref<ui::Sprite> _sprBackLeft;
+  Ref<ui::Sprite> _sprBackRight;
 };
 
 // The talk log: every line said so far in the event, oldest first, in a list that scrolls.
@@ -142,7 +148,7 @@ class event_talk_log : public Component {
  public:
   static inline Ref<event_talk_log> _this;
   static constexpr float kRowTop = 360;
-  static constexpr float kRowHeight = 160;
+  static constexpr float kRowGap = 10;
 
   void Enable(const std::vector<EventTalkLog>& list);
   void EnableEnd();

@@ -15,7 +15,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "shell/popups/back_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/scene/game_manager.h"
+#include "stands/frame/main_game_ui_manager.h"
+#include "stands/juice/juice_game_start_manager.h"
+#include "stands/sell/sell_game_manager.h"
+#include "stands/waffle/waffle_game_start_manager.h"
 #include "story/script/game_event_manager.h"
 
 namespace squeeze {
@@ -225,7 +230,8 @@ void RTHManager::SetRTH(int iScriptIndex, int iSceneIndex, Ref<Object> transArro
 
 void RTHManager::PlayRTH() {
   if (!_listRTH || _listRTH->empty()) return;
-  // TODO: mark the stand's sell mode as a tutorial, once the stand games exist.
+  // A stand's hint holds its HP drain until the stand goes on.
+  if (SellGameManager::_this) SellGameManager::_this->_bTutorial = true;
   const RTHINDEX first = _listRTH->front();
   // A scene of -1 starts the hint script at its top.
   if (GameEventManager::_this)
@@ -284,8 +290,24 @@ void RTHManager::ResetRTH() {
   DestroyRTHBox();
   if (!_listRTH || !_listRTH->empty()) return;
   _listRTH.reset();
-  // TODO: start or resume the stand game that the hint paused, once the stand games exist.
+  ResumeStand();
   PlayRTH();
+}
+
+void RTHManager::ResumeStand() {
+  if (!GameLoader::Loaded()) return;
+  // The hints before a stand's start end in its ready panel; those during play give the stand back.
+  if (JuiceGameStartManager* juice = JuiceGameStartManager::_this.Get()) {
+    if (!juice->_bStart)
+      juice->PlayGame();
+    else if (MainGameUIManager::_this)
+      MainGameUIManager::_this->GamePlay();
+  } else if (WaffleGameStartManager* waffle = WaffleGameStartManager::_this.Get()) {
+    if (!waffle->_bStart)
+      waffle->PlayGame();
+    else if (MainGameUIManager::_this)
+      MainGameUIManager::_this->GamePlay();
+  }
 }
 
 RTHManager& AddRTHManager(Object& parent) {

@@ -104,6 +104,8 @@ class RTHManager : public Component {
  private:
   void OnCreated() override;
   void OnDestroyed() override;
+  // The stand game that the hints held: its ready panel, or its play again.
+  void ResumeStand();
 };
 
 // The manager with its box, on a canvas of its own over the stands; it lives across scenes.

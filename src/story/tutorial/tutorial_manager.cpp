@@ -9,8 +9,10 @@
 #include "field/area/area_manager.h"
 #include "field/objects/area_object_base.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/tutorial/tutorial_effect.h"
 #include "stands/main_game_data_manager.h"
+#include "stands/sell/sell_game_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 
@@ -180,6 +182,8 @@ constexpr auto kWorldSettings = [] {
 
 // The settings that the stand's tutorial handler answers, and the ending's cut-in.
 constexpr int kWaffleOnCourse = 31, kMixedJuiceTutorial = 47, kEndingCut = 54, kGateOpen = 8;
+// The lessons' quests, and the lesson setting whose end lets its script go on over the stand.
+constexpr int kQuestSorting = 15, kQuestPouring = 25, kBlueJuiceCustomer = 41;
 
 void StartScript(int iScript) {
   if (GameEventManager::_this) GameEventManager::_this->LoadScriptIndex(iScript, -1);
@@ -190,8 +194,11 @@ void StartScript(int iScript) {
 void TutorialManager::TutorialSetting(bool bWorldSetting, int iSettingIndex, Action<> actionDone) {
   _iSettingIndex = iSettingIndex;
   if (!bWorldSetting) {
-    // TODO: put the island into sell mode as a tutorial and hand the setting, actionDone and
-    // TutorialCallback to a new juice stand in tutorial mode, once the stand games exist.
+    // A lesson at the juice stand, at no stand of the island.
+    if (SellGameManager::_this) SellGameManager::_this->Enable(true, -1, GameLoader::kJuice);
+    if (GameLoader::_this)
+      GameLoader::_this->TutorialSetting(iSettingIndex, actionDone,
+                                         {this, &TutorialManager::TutorialCallback});
     return;
   }
   if (iSettingIndex < 0 || iSettingIndex > kSettingMax) return;
@@ -200,8 +207,9 @@ void TutorialManager::TutorialSetting(bool bWorldSetting, int iSettingIndex, Act
 
 void TutorialManager::WorldSetting(int iSettingIndex, const Action<>& actionDone) {
   if (iSettingIndex == kWaffleOnCourse || iSettingIndex == kMixedJuiceTutorial) {
-    // TODO: hand the setting and actionDone to the loaded stand's tutorial handler, once the stand games
-    // exist; without a stand the script goes on.
+    // The loaded stand's lesson goes on from here; without one the script goes on.
+    if (GameLoader::_this && GameLoader::_this->_TutorialSetting)
+      return GameLoader::_this->TutorialSettingWaffle(iSettingIndex, actionDone);
     if (actionDone) actionDone();
     return;
   }
@@ -218,24 +226,39 @@ void TutorialManager::WorldSetting(int iSettingIndex, const Action<>& actionDone
 }
 
 void TutorialManager::TutorialCallback(bool bSuccess) {
-  // TODO: accomplish the tutorial's quest (15 after sorting, 25 after pouring, 108 after the basics when it
-  // went well), close the tutorial stand without saving it, and empty sell point 0 after the basics, once
-  // the stand games exist.
-  (void)bSuccess;
+  QuestManager* quests = QuestManager::_this.Get();
   switch (_iSettingIndex) {
     case 2:
+      if (quests) quests->Insert(kQuestSorting, E_QUEST_STATE::_1_ACCOMPLISH);
       TutorialCallback2();
+      CloseLessonStand();
       break;
     case 9:
+      if (quests) quests->Insert(kQuestPouring, E_QUEST_STATE::_1_ACCOMPLISH);
       TutorialCallback9();
+      CloseLessonStand();
       break;
     case 35:
+      if (quests) quests->ProgressRsult(0, bSuccess);
       TutorialCallback35();
+      // The village stand's customers were the lesson's.
+      if (bSuccess && Areas()) Areas()->SetSellPointCustomerCount(0, 0);
+      CloseLessonStand();
       _bTutorial = false;
+      break;
+    case kBlueJuiceCustomer:
+      // The stand stays, and the script that waited on it goes on.
+      if (GameEventManager::_this) GameEventManager::_this->Event();
       break;
     default:
       break;
   }
+}
+
+void TutorialManager::CloseLessonStand() {
+  if (!GameLoader::_this) return;
+  GameLoader::_this->_bTutorial = true;
+  GameLoader::_this->Disable();
 }
 
 void TutorialManager::TutorialCallback2() { StartScript(kScriptAfterSorting); }

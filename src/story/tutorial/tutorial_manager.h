@@ -31,6 +31,8 @@ class TutorialManager : public Component {
  private:
   void OnCreated() override { _this = this; }
   void WorldSetting(int iSettingIndex, const Action<>& actionDone);
+  // The lesson's stand goes, without the save that ends a stand game.
+  void CloseLessonStand();
 };
 
 }  // namespace squeeze

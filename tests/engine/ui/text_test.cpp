@@ -64,8 +64,10 @@ const WrapCase kWrapCases[] = {
     {"en", "Fresh juice made to order", 200, {"Freshjuice", "madetoorder"}},
     // Korean keeps its words whole.
     {"ko", "신선한 주스를 바로 만들어요", 180, {"신선한", "주스를바로", "만들어요"}},
-    // Japanese and Chinese break between characters, but not before closing punctuation.
-    {"ja", "しぼりたてのジュース。", 128, {"しぼりた", "てのジュ", "ース。"}},
+    // Japanese and Chinese break between characters, but not before closing punctuation; nor does a
+    // Japanese line begin with a long-vowel mark or a small kana.
+    {"ja", "しぼりたてのジュース。", 128, {"しぼりた", "ての", "ジュー", "ス。"}},
+    {"ja", "いちごのジュースを", 160, {"いちごの", "ジュースを"}},
     {"zh-hans", "新鲜果汁现点现做！", 96, {"新鲜果", "汁现点", "现做！"}},
     {"en", "line one\nline two", 0, {"lineone", "linetwo"}},
 };

@@ -27,7 +27,7 @@ class JuiceStandTest : public SaveTest {
     bag = &Root().AddChild("bag").Add<InventoryManager>();
     Object& screen = Root().AddChild("screen");
     screen.Add<ui::Canvas>();
-    stand = &screen.Spawn("stand", BuildJuiceStand).Get<MainGameJuice>();
+    stand = &screen.Spawn("stand", BuildMainGameJuice).Get<MainGameJuice>();
     Step();
   }
   void TearDown() override {

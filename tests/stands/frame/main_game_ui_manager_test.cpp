@@ -1,0 +1,113 @@
+#include "stands/frame/main_game_ui_manager.h"
+
+#include "core/save/save_test.h"
+#include "stands/frame/main_game_exit_manager.h"
+#include "stands/frame/main_game_menu.h"
+#include "stands/frame/stand_layout.h"
+#include "stands/result/main_game_result.h"
+#include "stands/sell/sell_game_manager.h"
+
+namespace squeeze {
+namespace {
+
+class StandHudTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    data->InitGameData();
+    sell = &Root().AddChild("sell").Add<SellGameManager>();
+    Object& stand = Root().Spawn("stand", [this](Object& root) { frame = BuildStandFrame(root, kJuice); });
+    ui = frame.ui;
+    ui->_actionPause = {this, [this] { ++pauses; }};
+    ui->_actionPlay = {this, [this] { ++plays; }};
+    board = &frame.board->AddChild("slot").Add<ui::Widget>();
+    board->SetTouchable(true);
+    ui->_listBoxCol.push_back(board);
+    standObject = &stand;
+    Step();
+  }
+
+  bool Touchable(const std::vector<Ref<ui::Widget>>& areas) {
+    for (const Ref<ui::Widget>& area : areas)
+      if (!area->IsTouchable()) return false;
+    return true;
+  }
+
+  static constexpr MainGameUIManager::GAMETYPE kJuice = MainGameUIManager::GAMETYPE::JUICE;
+  StandFrame frame;
+  MainGameUIManager* ui = nullptr;
+  SellGameManager* sell = nullptr;
+  ui::Widget* board = nullptr;
+  Object* standObject = nullptr;
+  int pauses = 0, plays = 0;
+};
+
+TEST_F(StandHudTest, PauseFreezesTheBoardAndTheHpDrainAndPlayUndoesIt) {
+  sell->Enable(false, 0, 0);
+  ui->GamePause();
+  EXPECT_TRUE(MainGameUIManager::_bPause);
+  EXPECT_EQ(pauses, 1);
+  EXPECT_FALSE(board->IsTouchable());
+  EXPECT_FALSE(ui->_listBoxColMenu[0]->IsTouchable());
+  EXPECT_FALSE(sell->_bEnable);
+  ui->GamePlay();
+  EXPECT_FALSE(MainGameUIManager::_bPause);
+  EXPECT_EQ(plays, 1);
+  EXPECT_TRUE(Touchable(ui->_listBoxCol) && Touchable(ui->_listBoxColMenu) &&
+              Touchable(ui->_listBoxColSkill));
+  EXPECT_TRUE(sell->_bEnable);
+  // A stand that goes while paused leaves nothing paused behind.
+  ui->GamePause();
+  standObject->Destroy();
+  Step();
+  EXPECT_FALSE(MainGameUIManager::_bPause);
+}
+
+TEST_F(StandHudTest, TheMenuPausesTheStandAndItsButtonsWaitForTheSlide) {
+  ui->ClickMenu();
+  EXPECT_TRUE(MainGameUIManager::_bPause);
+  EXPECT_TRUE(ui->_goMainMenu->IsActive());
+  EXPECT_TRUE(ui->_scrMainMenu->_bButtonEnable);
+  ui->_scrMainMenu->ButtonDisable();  // still sliding
+  EXPECT_TRUE(ui->_goMainMenu->IsActive());
+  Wait(0.5f);
+  EXPECT_TRUE(ui->_bMainButton);
+  ui->_scrMainMenu->ButtonDisable();
+  EXPECT_FALSE(ui->_goMainMenu->IsActive());
+  EXPECT_FALSE(MainGameUIManager::_bPause);
+  // It slides in again the next time.
+  ui->ClickMenu();
+  Wait(0.5f);
+  EXPECT_TRUE(ui->_bMainButton);
+}
+
+TEST_F(StandHudTest, EndingWithNobodyWaitingOpensTheResultOnceAndPausesTheStand) {
+  ui->ClickExitGame();
+  EXPECT_TRUE(ui->_bReservation);
+  EXPECT_TRUE(frame.exit->_bCreateCheck);
+  EXPECT_TRUE(frame.exit->_goResult->IsActive());
+  EXPECT_TRUE(MainGameUIManager::_bPause);
+  frame.exit->_goResult->SetActive(false);
+  frame.exit->ResultView();
+  EXPECT_FALSE(frame.exit->_goResult->IsActive());
+}
+
+TEST_F(StandHudTest, TheResultRevealsItsLinesThenStampsAndOnlyThenCloses) {
+  ui->ClickExitGame();
+  MainGameResult& result = *frame.exit->_scrResult;
+  result.ClickClose();  // not before the reveal is over
+  EXPECT_TRUE(result.Self().IsActive());
+  Wait(0.6f);
+  EXPECT_LT(result._iLineNum, static_cast<int>(result._goLIne.size()));
+  Wait(3);
+  EXPECT_TRUE(result._bSkip);
+  for (const Ref<Object>& line : result._goLIne) EXPECT_TRUE(line->IsActive());
+  int exits = 0;
+  result._actionExitGame = {this, [&] { ++exits; }};
+  result.ClickClose();
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(result.Self().IsActive());
+}
+
+}  // namespace
+}  // namespace squeeze
