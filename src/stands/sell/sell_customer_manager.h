@@ -15,6 +15,8 @@ class SellCustomerManager : public Component {
   // The queue and the seller stand still while the stand is paused, and walk on after.
   void SetStopMaingamePause() {}
   void SetMoveMaingamePlay() {}
+  // A new customer joins the line; a full line of nine refuses.
+  void Create(int /*iCustomerIndex*/, int /*iOrder*/, int /*iAttribute*/, int /*iOrder2*/) {}
   // The front customer's highlight.
   void Focus(bool /*bFocus*/) {}
 
