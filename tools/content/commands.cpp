@@ -8,6 +8,7 @@
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
 #include "content/sprites.h"
+#include "content/stand_tables.h"
 #include "content/tables.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
@@ -16,8 +17,8 @@
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels, AddClips,  AddIslands,
-                                                  AddSoundJobs,  AddTables, AddScripts};
+const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels, AddClips,       AddIslands,
+                                                  AddSoundJobs,  AddTables, AddStandTables, AddScripts};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

@@ -72,6 +72,11 @@ void BuildOverhead(Object& object, Character& character, CharacterNpc* npc) {
   order._animOrder = patience;
   shown.SetActive(false);
   npc->_scrCharacterOrder = order;
+
+  ui::Sprite& result = overhead.AddChild("result", {0, 70, 0}).Add<ui::Sprite>();
+  result.SetSize(Vec2(88));
+  result.Self().SetActive(false);
+  npc->_imageResult = result;
 }
 
 void BuildIslander(Object& object, const std::string& strModel) {
@@ -84,6 +89,7 @@ void BuildIslander(Object& object, const std::string& strModel) {
   object.Add<NavObstacle>(Vec3(0.8f, 2.5f, 0.8f), Vec3(0, 1.25f, 0));
   CharacterNpc& npc = object.Add<CharacterNpc>();
   npc._animator = model.Find<Animator>();
+  npc._renderer = model.Find<ModelView>();
   npc._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, npc, &npc);
   AddServiceButtons(*object.FindChild("ui"), npc, Character::CharacterIndexOfName(object.Name()));

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "stands/sell/sell_customer_manager.h"
 
 namespace squeeze {
 
@@ -61,6 +62,7 @@ class Character : public Component {
   virtual void SetCustomer(const Vec3& /*vecTarget*/, int /*iOrder*/, Action<int> /*actionWaitCallback*/,
                            int /*iAttribute*/, int /*iOrder2*/) {}
   virtual void SetRealign(const Vec3& /*vecTarget*/) {}
+  virtual void SetResult(const Vec3& /*vecTarget*/, SellCustomerManager::E_RESULT /*eResult*/) {}
   virtual void SetItem(int /*iItemID*/, const Vec3& /*vecTarget*/) {}
   virtual void SetAngry(bool /*bEnable*/, float /*fWaitTime*/) {}
   virtual void Focus(bool /*bFocus*/) {}

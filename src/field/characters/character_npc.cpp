@@ -8,11 +8,15 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/physics.h"
+#include "engine/render/model_view.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/sprite.h"
 #include "field/characters/character_order.h"
 #include "field/characters/citizen_manager.h"
 #include "islands/island_grid.h"
+#include "stands/sell/sell_player_manager.h"
+#include "story/effects/effect_manager.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
 
@@ -61,7 +65,10 @@ void CharacterNpc::OnStart() {
   CollectBuildingUI();
 }
 
-void CharacterNpc::OnDeactivated() { _action = nullptr; }
+void CharacterNpc::OnDeactivated() {
+  _action = nullptr;
+  if (_goAngry) _goAngry->Destroy();
+}
 
 void CharacterNpc::SetAgent(bool bOn) {
   if (_navigation) _navigation->SetEnabled(bOn);
@@ -128,6 +135,7 @@ void CharacterNpc::SetCustomer(const Vec3& vecTarget, int iOrder, Action<int> ac
     if (iAttribute == 1) _scrCharacterOrder->SetAnimOrderInteger(4);
   }
   if (_scrCharacterTalk) _scrCharacterTalk->Disable();
+  if (_imageResult) _imageResult->Self().SetActive(false);
 }
 
 void CharacterNpc::SetRealign(const Vec3& vecTarget) {
@@ -136,7 +144,65 @@ void CharacterNpc::SetRealign(const Vec3& vecTarget) {
   _timer = 0;
 }
 
-// TODO: turn to face the seller on arrival, once the stand game's seller exists.
+void CharacterNpc::SetResult(const Vec3& vecTarget, SellCustomerManager::E_RESULT eResult) {
+  _eResult = eResult;
+  _eState = E_CHARACTER_STATE::RESULT;
+  SetMove(vecTarget, 1);
+  _timer = 0;
+  if (_scrCharacterOrder) _scrCharacterOrder->Disable();
+  if (_scrCharacterTalk) _scrCharacterTalk->Disable();
+  if (const SellCustomerManager* queue = SellCustomerManager::_this.Get(); queue && _imageResult) {
+    _imageResult->SetPicture(queue->GetResultSprite(static_cast<int>(eResult)));
+    Object& shown = _imageResult->Self();
+    shown.SetActive(true);
+    shown.SetLocalScale(Vec3(0));
+    TweenScale(shown, 1);
+  }
+  SetAngry(false, 0);
+  if (eResult == SellCustomerManager::E_RESULT::COOL)
+    if (EffectManager* effects = EffectManager::_this.Get()) effects->EffectSuccess(Self());
+}
+
+void CharacterNpc::SetItem(int iItemID, const Vec3& vecTarget) {
+  if (EffectManager* effects = EffectManager::_this.Get())
+    effects->EffectItemGet(iItemID, Self().Position(), vecTarget);
+}
+
+void CharacterNpc::SetAngry(bool bEnable, float fWaitTime) {
+  if (bEnable) {
+    _fWaitTime = fWaitTime;
+    _coAngry.Stop();
+    _coAngry = Run(IE_Angry());
+    if (_goAngry) _goAngry->Destroy();
+    if (EffectManager* effects = EffectManager::_this.Get()) _goAngry = effects->EffectAngry(Self());
+    return;
+  }
+  if (_coAngry) {
+    if (_renderer) _renderer->SetTint(Color{1, 1, 1, 1});
+    _coAngry.Stop();
+  }
+  if (_goAngry) _goAngry->Destroy();
+}
+
+Routine CharacterNpc::IE_Angry() {
+  if (!_renderer) co_return;
+  constexpr float kSpeed = 0.07f, kLeast = 155.0f / 255, kMostRatio = 0.8f;
+  bool rising = false;
+  float time = 0, ratio = 0;
+  _renderer->SetTint(Color{1, 1, 1, 1});
+  for (;;) {
+    co_await NextStep();
+    time += Time::Delta();
+    // It reddens faster as the wait runs out, up to a point.
+    ratio = ratio < kMostRatio && _fWaitTime > 0 ? time / _fWaitTime : kMostRatio;
+    const Color tint = _renderer->Tint();
+    const float g = tint.g + (rising ? kSpeed : -kSpeed) * ratio;
+    _renderer->SetTint(Color{1, g, g, 1});
+    if (!rising && g <= kLeast) rising = true;
+    if (rising && g >= 1) rising = false;
+  }
+}
+
 void CharacterNpc::SetOrder() {
   _eState = E_CHARACTER_STATE::ORDER;
   _timer = 0;
@@ -355,12 +421,21 @@ void CharacterNpc::OnUpdate() {
         _navigation->SetStopped(true);
         SetAnimState(0);
         SetOrder();
+        if (const SellCustomerManager* queue = SellCustomerManager::_this.Get())
+          if (const SellPlayer* seller = queue->GetSellPlayer()) TalkRotation(seller->Self().Position());
         if (_bWaitCallback) {
           _bWaitCallback = false;
           _actionWaitCallback(_iAttribute);
         }
       }
       break;
+    case E_CHARACTER_STATE::RESULT:
+      if (!_navigation || !_navigation->IsEnabled() || !HasArrived(*_navigation)) break;
+      if (SellCustomerManager* queue = SellCustomerManager::_this.Get())
+        queue->DestroyCustomer(*this);
+      else
+        Self().Destroy();
+      return;
     default:
       break;
   }

@@ -8,8 +8,12 @@
 namespace squeeze {
 
 class CharacterBuildingUI;
+class ModelView;
 class CharacterOrder;
 class NavObstacle;
+namespace ui {
+class Sprite;
+}  // namespace ui
 
 // Every figure but the avatar and the parrot that walks: islanders, customers and passers-by. On the island
 // it stands at its home point, fidgets now and then, walks where the story sends it and plays the story's
@@ -61,6 +65,11 @@ class CharacterNpc : public Character {
                    int iOrder2) override;
   // Moves up the queue; arrives as a new customer does.
   void SetRealign(const Vec3& vecTarget) override;
+  // Served: shows how it went and walks off behind the stand, where the queue lets it go.
+  void SetResult(const Vec3& vecTarget, SellCustomerManager::E_RESULT eResult) override;
+  void SetItem(int iItemID, const Vec3& vecTarget) override;
+  // A waiting customer loses patience: it blinks red and a mark shows over it, until it calms down or goes.
+  void SetAngry(bool bEnable, float fWaitTime) override;
   void SetCustomerOrderAnim(float fWaitTime) override;
   int GetOrder() override;
   void Focus(bool bFocus) override;
@@ -79,6 +88,10 @@ class CharacterNpc : public Character {
 
   Ref<NavObstacle> _navObstacle;
   Ref<CharacterOrder> _scrCharacterOrder;
+  // How a served customer liked it, over its head.
+  Ref<ui::Sprite> _imageResult;
+  // The body, which the anger blink tints.
+  Ref<ModelView> _renderer;
   // Open service buttons hold the fidget.
   bool _bBuildingUI = false;
 
@@ -111,6 +124,7 @@ class CharacterNpc : public Character {
   // Walks to a world point, as passers-by and customers do.
   void SetMove(const Vec3& vecTarget, float fStoppingDistance);
   Routine IE_StateAnimation(int iAnimation, Action<> action);
+  Routine IE_Angry();
   void NavObstacleEnable();
   void FixPosition();
   void SetAgent(bool bOn);
@@ -118,10 +132,14 @@ class CharacterNpc : public Character {
 
   Vec3 _vec3FirstPos{};
   int _iAttribute = 0;
+  SellCustomerManager::E_RESULT _eResult = SellCustomerManager::E_RESULT::COOL;
   float _fOriSpeed = 1;
   Action<int> _actionWaitCallback;
   bool _bWaitCallback = false;
   RoutineHandle _coAction;
+  RoutineHandle _coAngry;
+  Ref<Object> _goAngry;
+  float _fWaitTime = 0;
 };
 
 }  // namespace squeeze

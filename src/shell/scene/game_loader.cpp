@@ -78,7 +78,9 @@ void GameLoader::IE_Enable() {
 }
 
 void GameLoader::HideField(int iEffectType, int iEffectVariant) {
-  if (CameraFollowManager::_this) CameraFollowManager::_this->SetTrade(true, SellPlayerManager::IsRight());
+  if (CameraFollowManager::_this)
+    CameraFollowManager::_this->SetTrade(true,
+                                         SellPlayerManager::_this && SellPlayerManager::_this->IsRight());
   // TODO: the stand's props around the seller (iEffectType, iEffectVariant), once the stand props exist.
   (void)iEffectType;
   (void)iEffectVariant;

@@ -28,6 +28,9 @@
 #include "shell/title/title_managers.h"
 #include "shell/tutorial/tutorial_effect.h"
 #include "stands/juice/main_game_juice.h"
+#include "stands/sell/sell_customer_manager.h"
+#include "stands/sell/sell_game_manager.h"
+#include "stands/sell/sell_player_manager.h"
 #include "stands/waffle/main_game_waffle.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/effects/effect_dday.h"
@@ -56,6 +59,9 @@ void BuildGameScene(Object& root) {
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
   areas._viewport = &root.AddChild("viewport");
   managers.AddChild("CitizenManager").Add<CitizenManager>();
+  managers.AddChild("SellGameManager").Add<SellGameManager>();
+  managers.AddChild("SellPlayerManager").Add<SellPlayerManager>();
+  managers.AddChild("SellCustomerManager").Add<SellCustomerManager>();
   managers.AddChild("GameEventManager").Add<GameEventManager>();
   managers.AddChild("QuestManager").Add<QuestManager>();
   managers.AddChild("QuestNotificationManager").Add<QuestNotificationManager>();

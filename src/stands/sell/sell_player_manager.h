@@ -2,12 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace squeeze {
 
 // The seller at a stand while its game runs.
-// TODO: made and placed by the sell mode's seller manager at the stand, facing its queue; until the stand
-// games exist this only holds which side of its queue it stands on.
 class SellPlayer : public Component {
  public:
   bool GetRight() const { return _bRight; }
@@ -19,14 +18,22 @@ class SellPlayer : public Component {
   bool _bRight = false;
 };
 
-// Makes and places the seller of a stand game.
-// TODO: the seller made at the stand, facing its queue; until then only the side it stands on.
+// Puts the seller behind the counter of the stand being played, and takes it away again.
 class SellPlayerManager : public Component {
  public:
   static inline Ref<SellPlayerManager> _this;
 
-  static bool IsRight() { return _this && _this->_bRight; }
+  // Builds the seller: the player in an apron, with a SellPlayer on its root.
+  static void BuildSeller(Object& object);
 
+  // Position -1 puts the seller at the island's cut-scene viewport; any other is the stand at that place.
+  void Enable(int iPositionIndex);
+  void Disable();
+  SellPlayer* GetPlayer() const { return _player.Get(); }
+  bool IsRight() const { return _bRight; }
+
+  Template _object = BuildSeller;
+  Ref<SellPlayer> _player;
   bool _bRight = false;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/action.h"
 #include "engine/scene/component.h"
 
 namespace squeeze {
@@ -13,6 +14,8 @@ class WaffleGameTutorialManager : public Component {
 
   // After an event script over the stand: starts the stand again when its lesson asked for it.
   void Restart() {}
+
+  Action<> _action;
 
  private:
   void OnCreated() override { _this = this; }
