@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stands/customers/juice_game_customer_manager.h"
+#include "stands/frame/main_game_exit_manager.h"
 #include "stands/juice/juice_game_container.h"
 #include "stands/juice/juice_game_cup.h"
 #include "stands/juice/juice_game_cup_button.h"
@@ -22,7 +23,12 @@ namespace {
 
 Vec2 At(const ui::Widget& widget) { return widget.ScreenRect().Centre(); }
 
-bool Alive() { return JuiceGameStartManager::_this && JuiceGameFruitSlotManager::_this; }
+// The stand is there and its result paper is not up yet.
+bool Alive() {
+  if (!JuiceGameStartManager::_this || !JuiceGameFruitSlotManager::_this) return false;
+  const MainGameExitManager* exit = MainGameExitManager::_this.Get();
+  return !exit || !exit->_goResult || !exit->_goResult->IsActiveInScene();
+}
 
 // The colours a kind is made of.
 std::array<bool, 3> ColoursOf(int kind) {

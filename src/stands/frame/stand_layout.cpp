@@ -71,7 +71,7 @@ Ref<Animator> PopUp(Object& hud, const std::string& name, const std::string& tex
   animator.Add(Clip("pop", kPopUpSeconds)
                    .Stretch(popUp, {{0, Vec3(0.3f)}, {0.18f, Vec3(1.15f), Ease::OutBack}, {0.3f, Vec3(1)}})
                    .Move(popUp, {{0, {}}, {kPopUpSeconds, {0, 60, 0}, Ease::OutCubic}})
-                   .Fade(popUp, {{0, 1}, {0.55f, 1}, {kPopUpSeconds, 0}})
+                   .Fade(word.Self(), {{0, 1}, {0.55f, 1}, {kPopUpSeconds, 0}})
                    .AtEnd({&popUp, [&popUp] { popUp.SetActive(false); }}));
   popUp.SetActive(false);
   return &animator;

@@ -7,6 +7,7 @@
 #include "engine/ui/press_scale.h"
 #include "engine/ui/sprite.h"
 #include "shell/theme/theme.h"
+#include "stands/customers/juice_game_customer_manager.h"
 #include "stands/frame/main_game_game_start.h"
 #include "stands/frame/main_game_trash_can.h"
 #include "stands/frame/stand_layout.h"
@@ -349,6 +350,7 @@ void BuildMainGameJuice(Object& stand) {
   const StandFrame frame = BuildStandFrame(stand, MainGameUIManager::GAMETYPE::JUICE);
   Object& board = *frame.board;
   board.AddChild("ingredients").Add<JuiceGameIngredientManager>();
+  stand.AddChild("customers").Add<JuiceGameCustomerManager>();
   std::vector<Ref<ui::Widget>>& touches = frame.ui->_listBoxCol;
   BuildBoard(board, touches);
   BuildMachineTop(board, touches);
