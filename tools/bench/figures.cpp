@@ -99,6 +99,7 @@ class Stage {
 // the orchard beyond, the islanders about and the HUD over it all are the busiest view the game has.
 // Enough of each ingredient for a busy stand.
 constexpr int kStandStock = 30;
+constexpr int kQueueSettles = 5;
 
 // Nine customers in the line of the loaded stand.
 void FillQueue() {
@@ -142,6 +143,8 @@ double StandFrameOverFloor() {
   if (!JuiceGameStartManager::_this) throw Fault("the juice stand did not open");
   JuiceGameStartManager::_this->Click();
   FillQueue();
+  // Long enough for the line to walk up to the stand.
+  for (int i = 0; i < kQueueSettles; ++i) stage.Settle();
   JuiceGameJuiceMachineTopManager& top = *JuiceGameJuiceMachineTopManager::_this;
   top.AddJuice(juice::kRed, juice::kCupUnits);
   top.ClickContainer(juice::kRed);

@@ -356,12 +356,15 @@ void JuiceGameCup::ResetCup() {
 
 void JuiceGameCup::StopCup() {
   if (_coFill && _ttJuiceCupTop) _ttJuiceCupTop->SetEnabled(false);
+  // The bubbles of a pouring cup hold still with it.
+  if (_coFill) Bubbles(false);
   if (_shake) _shake->SetEnabled(false);
   if (_bounce && _bounce->IsEnabled()) _bounce->SetEnabled(false);
 }
 
 void JuiceGameCup::PlayCup() {
   if (_coFill && _ttJuiceCupTop) _ttJuiceCupTop->SetEnabled(true);
+  if (_coFill) Bubbles(true);
   if (_shake && _iAnimState == kShaking) _shake->SetEnabled(true);
   if (_bounce && _iAnimState == kDone) _bounce->SetEnabled(true);
 }
