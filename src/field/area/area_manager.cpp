@@ -4,6 +4,7 @@
 
 #include "core/game_data_manager.h"
 #include "core/rules/user_info_manager.h"
+#include "core/tables/game_data_define.h"
 #include "engine/base/fault.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -318,6 +319,11 @@ void AreaManager::EnableAreaObjectShip() {
 
 void AreaManager::DisableAreaObjectShip() {
   if (_scrAreaObjectManager) _scrAreaObjectManager->DisableAreaObjectShip();
+}
+
+void AreaManager::CharacterEnableSaveToScript() {
+  if (GetAreaIndex() == GameDataDefine::kPirateIsland && GameDataManager::_this)
+    (void)GameDataManager::_this->SaveData(false);
 }
 
 }  // namespace squeeze

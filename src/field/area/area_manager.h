@@ -38,6 +38,9 @@ class AreaManager : public Component {
 
   // ---- Loading. The island already loaded only runs the action. A faded load is never a script's.
   void Load(bool bFade, int iAreaIndex, Action<> action, bool bScript);
+  // Before a script takes the player off the pirates' island: the world goes into the save records,
+  // unwritten.
+  void CharacterEnableSaveToScript();
   // The load after the fade-out.
   void Load();
   // The next load of any island goes ahead, and takes the old ship's scene away first.

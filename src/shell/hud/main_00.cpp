@@ -49,6 +49,11 @@ void Slide(const Ref<Object>& object, Vec3 to) {
   Motion::LocalMove(*object, to, main_00::kSlideSeconds);
 }
 
+// The plate that holds the island's name and stars.
+void ShowIslandPlate(const Ref<ui::Label>& name, bool bShow) {
+  if (name && name->Self().Parent()) name->Self().Parent()->SetActive(bShow);
+}
+
 }  // namespace
 
 void main_00::OnCreated() {
@@ -315,6 +320,7 @@ void main_00::Disnable() {
 
 void main_00::EnableGameUI() {
   if (_scr_main_menu_00 && _scr_main_menu_00->Self().IsActive()) _scr_main_menu_00->Enable();
+  ShowIslandPlate(_labelIslandName, true);
   Slide(_goGameUILeft, {});
   Slide(_goGameUIRight, {});
   SkillLayout();
@@ -326,6 +332,8 @@ void main_00::EnableGameUI() {
 void main_00::DisnableGameUI() {
   if (_bIngredient) IngredientDisable();
   if (_scr_main_menu_00 && _scr_main_menu_00->Self().IsActive()) _scr_main_menu_00->Disable();
+  // The island's plate goes with the field's columns: a stand or a cut-in has the screen below the top bar.
+  ShowIslandPlate(_labelIslandName, false);
   Slide(_goGameUILeft, {-kSlide, 0, 0});
   Slide(_goGameUIRight, {kSlide, 0, 0});
   SetEventButton(false);

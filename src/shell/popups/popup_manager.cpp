@@ -4,6 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "shell/menus/game_menu_manager.h"
+#include "shell/scene/game_field_manager.h"
 
 namespace squeeze {
 namespace {
@@ -22,7 +24,11 @@ PopupManager& AddPopupManager(Object& parent) {
   return manager;
 }
 
-// TODO: hide the field joystick while a popup is up, once the field manager exists.
+void PopupManager::Open(const std::string& strTitle, const std::string& strText, bool bFront) {
+  if (GameFieldManager::_this) GameFieldManager::_this->DisableJoystick();
+  ModalPopup::Open(strTitle, strText, bFront);
+}
+
 void PopupManager::PopupOk(const std::string& strTitle, const std::string& strText, Action<> action,
                            bool bFront, bool bUseButtonClose) {
   Open(strTitle, strText, bFront);
@@ -61,9 +67,12 @@ void PopupManager::PopupItemNew(const std::string& strTitle, const std::string& 
 
 void PopupManager::PopupFor3D() { _card._goPopup->SetLocalPosition(kFor3D); }
 
+// The joystick comes back whatever it was before; a reserved game UI comes back once.
 void PopupManager::PopupClose() {
+  const bool reserved = _bReserveGameUI;
   ModalPopup::PopupClose();
-  // TODO: show the field joystick again, and bring the game UI back when it was reserved, once both exist.
+  if (GameFieldManager::_this) GameFieldManager::_this->EnableJoystick();
+  if (reserved && GameMenuManager::_this) GameMenuManager::_this->EnableGameUI();
 }
 
 }  // namespace squeeze

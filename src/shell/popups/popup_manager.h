@@ -29,6 +29,8 @@ class PopupManager : public ModalPopup {
   void PopupClose() override;
 
  private:
+  // Every popup of the game scene takes the field joystick away while it is up.
+  void Open(const std::string& strTitle, const std::string& strText, bool bFront);
   void OnCreated() override { _this = this; }
 };
 

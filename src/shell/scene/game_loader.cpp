@@ -18,6 +18,7 @@
 #include "stands/frame/main_game.h"
 #include "stands/sell/sell_game_manager.h"
 #include "stands/sell/sell_player_manager.h"
+#include "story/effects/game_effect_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/tutorial/rth_manager.h"
 
@@ -81,9 +82,7 @@ void GameLoader::HideField(int iEffectType, int iEffectVariant) {
   if (CameraFollowManager::_this)
     CameraFollowManager::_this->SetTrade(true,
                                          SellPlayerManager::_this && SellPlayerManager::_this->IsRight());
-  // TODO: the stand's props around the seller (iEffectType, iEffectVariant), once the stand props exist.
-  (void)iEffectType;
-  (void)iEffectVariant;
+  if (GameEffectManager::_this) GameEffectManager::_this->Enable(iEffectType, iEffectVariant);
   if (GameMenuManager::_this) GameMenuManager::_this->DisableGameUI();
   if (GameFieldManager::_this) GameFieldManager::_this->DisableJoystick();
   if (BackManager::_this) BackManager::_this->ResetAction();
@@ -107,7 +106,7 @@ void GameLoader::Disable() {
     GameMenuManager::_this->EnableGameUI();
   }
   if (CameraFollowManager::_this) CameraFollowManager::_this->SetTrade(false, false);
-  // TODO: the stand's props go, once the stand props exist.
+  if (GameEffectManager::_this) GameEffectManager::_this->Disable();
   Ref<CharacterPlayer> player =
       GameFieldManager::_this ? GameFieldManager::_this->GetPlayerCharacter() : nullptr;
   AudioManager& audio = AudioManager::This();

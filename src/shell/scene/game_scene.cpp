@@ -35,6 +35,7 @@
 #include "story/effects/cut_in_manager.h"
 #include "story/effects/effect_dday.h"
 #include "story/effects/effect_manager.h"
+#include "story/effects/game_effect_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/quests/quest_notification.h"
 #include "story/script/game_event_manager.h"
@@ -89,6 +90,7 @@ void BuildGameScene(Object& root) {
   AddToastManager(interface);
   AddCutInManager(managers, interface);
   AddEffectManager(managers);
+  AddGameEffectManager(managers);
   AddEffectDday(interface);
   AddTutorialEffect(interface);
   managers.AddChild("TutorialManager").Add<TutorialManager>();

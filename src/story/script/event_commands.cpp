@@ -517,7 +517,7 @@ bool GameEventManager::Area(const ScriptLine& line) {
   const std::string& what = line.Text(1);
   if (what == "area" && line.Count() >= 3) {
     if (line.Int(2) == areas->GetAreaIndex()) return true;
-    // TODO: the island's characters are saved for the script first, once the island registry does so.
+    areas->CharacterEnableSaveToScript();
     areas->Load(false, line.Int(2), Resume(), true);
     if (UserInfoManager::_this) UserInfoManager::_this->InitUserInfoUI();
     return false;

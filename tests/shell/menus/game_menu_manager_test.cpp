@@ -17,7 +17,7 @@ class GameMenuTest : public ShellTest {
     ShellTest::SetUp();
     control = &Root().AddChild("control").Add<PlayerControl>(kAllLayers, nullptr, [](Object&) {});
     Root().AddChild("field").Add<GameFieldManager>(nullptr, *control);
-    AddPopupManager(Root());  // the game scene answers the back key
+    popup = &AddPopupManager(Root());  // the game scene answers the back key
     hud = &AddHud(Root());
     menus = &AddGameMenus(Root());
     Step();
@@ -26,9 +26,27 @@ class GameMenuTest : public ShellTest {
   bool Open(int index) const { return menus->_listGameMenuBase[index]->_goGameMenu->IsActive(); }
 
   PlayerControl* control = nullptr;
+  PopupManager* popup = nullptr;
   main_00* hud = nullptr;
   GameMenuManager* menus = nullptr;
 };
+
+TEST_F(GameMenuTest, APopupHoldsTheJoystickAndBringsAReservedGameUIBackOnce) {
+  menus->DisableGameUI();
+  popup->ReserveGameUI();
+  popup->PopupOk("", "First", {});
+  EXPECT_FALSE(control->JoystickActive());
+  Settle();
+  popup->ButtonPopupOk();
+  EXPECT_TRUE(control->JoystickActive());
+  EXPECT_TRUE(menus->IsGameUI());
+  // The reservation was spent: the next popup leaves the game UI as it is.
+  menus->DisableGameUI();
+  popup->PopupOk("", "Second", {});
+  Settle();
+  popup->ButtonPopupOk();
+  EXPECT_FALSE(menus->IsGameUI());
+}
 
 TEST_F(GameMenuTest, OneMenuIsOpenAtATimeAndTheJoystickWaitsForItsClose) {
   menus->EnableMenu(GameMenuManager::kInventory);
