@@ -77,6 +77,20 @@ TEST_F(JuiceLessonTest, AnUnknownCheckLeavesTheScriptWaitingAndMarkersComeOffTog
   for (const Ref<Object>& marker : markers) EXPECT_FALSE(marker->IsActive());
 }
 
+TEST_F(JuiceLessonTest, TheFirstTradeSucceedsOnlyWithEveryCustomerServedRight) {
+  for (const int right :
+       {JuiceGameTutorialManager::kServingTarget - 1, JuiceGameTutorialManager::kServingTarget}) {
+    Setting(35);
+    ended.reset();
+    // Each try has a lesson stand of its own, which starts counting afresh.
+    Lesson()._iQuestCount = 0;
+    for (int i = 0; i < right; ++i) Lesson().Quest();
+    Lesson().TradeQuest();
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(*ended, right == JuiceGameTutorialManager::kServingTarget);
+  }
+}
+
 TEST_F(JuiceLessonTest, PouringWaitsForTheContainerTheButtonAFullCupAndItsRelease) {
   Setting(10);
   EXPECT_EQ(Container(juice::kYellow).GetFillAmount(), Container(juice::kYellow)._fFillAmountMax);

@@ -1,7 +1,9 @@
 #include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
+#include "core/tables/quest_info_manager.h"
 #include "engine/ui/canvas.h"
+#include "playtest/serve_juice.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_loader.h"
 #include "shell/tutorial/tutorial_effect.h"
@@ -16,6 +18,7 @@
 #include "stands/juice/juice_kinds.h"
 #include "stands/juice/main_game_juice.h"
 #include "stands/sell/sell_game_manager.h"
+#include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_stage.h"
 #include "story/stage/event_talk_manager.h"
@@ -32,11 +35,13 @@ class JuiceLessonScriptTest : public SaveTest {
     SaveTest::SetUp();
     data->InitGameData();
     texts.emplace(Language::English);
+    quests.emplace(Language::English, *items);
     Object& managers = Root().AddChild("managers");
     managers.AddChild("InventoryManager").Add<InventoryManager>();
     managers.AddChild("SellGameManager").Add<SellGameManager>();
     events = &managers.AddChild("GameEventManager").Add<GameEventManager>();
     managers.AddChild("TutorialManager").Add<TutorialManager>();
+    managers.AddChild("QuestManager").Add<QuestManager>();
     Object& interface = Root().AddChild("UIRoot");
     interface.Add<ui::Canvas>();
     AddGameLoader(interface, {BuildMainGameJuice});
@@ -58,6 +63,7 @@ class JuiceLessonScriptTest : public SaveTest {
   }
 
   std::optional<ExcelDataManager> texts;
+  std::optional<QuestInfoManager> quests;
   GameEventManager* events = nullptr;
 };
 
@@ -117,6 +123,40 @@ TEST_F(JuiceLessonScriptTest, PouringPlaysThroughByTouch) {
   ReadTalk();
   Step(30);
   EXPECT_TRUE(Lesson::_this->IsCommand(Lesson::kSetting, 9));
+}
+
+TEST_F(JuiceLessonScriptTest, AFirstTradeThatWentWellIsPraisedAndOneThatDidNotIsOfferedAgain) {
+  std::vector<QuestData>& quests = data->GetGameData()._listQuestData;
+  quests.emplace_back(QuestManager::kTradeBasics, E_QUEST_STATE::_4_PROCEEDING, 1);
+  events->LoadScriptIndex(2140, -1);
+  Step(30);
+  ReadTalk();
+  ASSERT_TRUE(GameLoader::Loaded());
+  // A careful player serves all five, and the stand closes on praise.
+  playtest::Hand hand([this](int kind, Vec2 point) { Touch(static_cast<TouchEvent::Kind>(kind), point); },
+                      [this](float seconds) { Wait(seconds); });
+  StepUntil([&] {
+    playtest::ServeJuice(hand, 1);
+    return !JuiceGameTutorialManager::_this ||
+           !JuiceGameTutorialManager::_this->IsCommand(JuiceGameTutorialManager::kSetting, 35);
+  });
+  Step(30);
+  ReadTalk();
+  Step(30);
+  EXPECT_FALSE(GameLoader::Loaded());
+  EXPECT_FALSE(GameEventManager::Running());
+
+  // Had it gone wrong, the quest would still be under way: the next script opens the lesson's stand again.
+  for (QuestData& quest : quests) {
+    if (quest._iQuestIndex == QuestManager::kTradeBasics) quest.QuestUpdate(E_QUEST_STATE::_4_PROCEEDING);
+  }
+  events->LoadScriptIndex(2150, -1);
+  Step(30);
+  ReadTalk();
+  Step(30);
+  EXPECT_TRUE(GameLoader::Loaded());
+  ASSERT_TRUE(JuiceGameTutorialManager::_this);
+  EXPECT_TRUE(JuiceGameTutorialManager::_this->IsCommand(JuiceGameTutorialManager::kSetting, 35));
 }
 
 }  // namespace
