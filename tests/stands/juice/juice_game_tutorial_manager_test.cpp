@@ -91,6 +91,26 @@ TEST_F(JuiceLessonTest, TheFirstTradeSucceedsOnlyWithEveryCustomerServedRight) {
   }
 }
 
+TEST_F(JuiceLessonTest, TheBlenderLessonWaitsForOrangeThenBlueAndRestartsTheStandAfter) {
+  // The blender's lesson runs inside a normal game.
+  stand->Tutorial(false);
+  Top()._bBlender = true;
+  Lesson().StartTutorial(true);
+  Setting(47);
+  EXPECT_TRUE(resumed);
+  EXPECT_TRUE(Lesson()._bRestart);
+  Check(6);
+  Tap(At(Container(juice::kRed)._boxCol));
+  EXPECT_FALSE(resumed);
+  Tap(At(Container(juice::kYellow)._boxCol));
+  EXPECT_TRUE(resumed);
+  Check(7);
+  for (const int colour : {juice::kRed, juice::kBlue}) Tap(At(Container(colour)._boxCol));
+  EXPECT_FALSE(resumed);
+  Tap(At(Container(juice::kYellow)._boxCol));
+  EXPECT_TRUE(resumed);
+}
+
 TEST_F(JuiceLessonTest, PouringWaitsForTheContainerTheButtonAFullCupAndItsRelease) {
   Setting(10);
   EXPECT_EQ(Container(juice::kYellow).GetFillAmount(), Container(juice::kYellow)._fFillAmountMax);
