@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "field/area/area_object_manager.h"
 #include "field/characters/character.h"
+#include "field/control/camera_follow_manager.h"
 #include "field/objects/area_object_base.h"
 #include "field/stand/area_sell_point.h"
 #include "islands/island_grid.h"
@@ -187,7 +188,29 @@ void AreaManager::CharacterEnableCheckLoadToScript() {
 }
 
 void AreaManager::CharacterResetting() {
-  // TODO: the first snapshot of the island's characters, once the character manager holds its table.
+  if (!GameDataManager::_this) return;
+  // The first visit's snapshot of every character the island placed, the avatar always awake.
+  std::vector<MapDataCharacter>& saved = GameDataManager::_this->GetMapCharacter();
+  if (saved.empty() && EventCharacterManager::_this) {
+    // At home the avatar's placement goes back to the harbour for the next time it is placed.
+    if (MapInfoCharacter* avatar =
+            EventCharacterManager::_this->GetMapInfoCharacter(GameDataManager::kAvatar);
+        avatar && MappedIsland() == 0) {
+      avatar->_iPositionX = 15;
+      avatar->_iPositionY = 32;
+      avatar->_iDirection = 0;
+    }
+    for (const auto& [index, character] : EventCharacterManager::_this->GetCharacterList()) {
+      if (!character) continue;
+      MapDataCharacter& record = saved.emplace_back();
+      record._iIndex = index;
+      record._bActiiveSelf = index == GameDataManager::kAvatar || character->Self().IsActive();
+      if (!character->Self().IsActive()) continue;
+      record._vecPosition = character->Self().Position();
+      record._vecAngle = character->Self().Angles();
+      character->PositionY();
+    }
+  }
   AreaObjectManager* registry = _scrAreaObjectManager.Get();
   if (!registry || !GameDataManager::_this) return;
   std::vector<int>& options = GameDataManager::_this->GetMapData(MappedIsland())._listMapOption;
@@ -201,7 +224,7 @@ void AreaManager::CharacterResetting() {
 
 void AreaManager::ViewportInit() {
   if (_viewport) _viewport->SetLocalPosition(Vec3(0));
-  // TODO: re-initialise the follow camera, once it exists.
+  if (CameraFollowManager::_this) CameraFollowManager::_this->SetInit();
 }
 
 void AreaManager::ViewportMove(int iPositionX, int iPositionY, Action<> action) {
@@ -215,9 +238,9 @@ void AreaManager::ViewportZero(int iOption, Action<> action) {
 Routine AreaManager::IE_ViewportMove(int iPositionX, int iPositionY, Action<> action) {
   const Vec2 ground = Position(iPositionX, iPositionY);
   if (_viewport) _viewport->SetLocalPosition({ground.x, 0, ground.y});
-  // TODO: the follow camera takes the viewport as its target and main target, once it exists.
+  if (CameraFollowManager::_this && _viewport) CameraFollowManager::_this->SetTargetMain(_viewport, true);
   co_await Seconds(0.5f);
-  action();
+  if (action) action();
 }
 
 Routine AreaManager::IE_ViewportZero(int iOption, Action<> action) {

@@ -13,8 +13,10 @@
 #include "field/characters/character_order.h"
 #include "field/characters/character_parrot.h"
 #include "field/characters/character_player.h"
+#include "field/control/player_effect.h"
 #include "field/services/player_status_panel.h"
 #include "field/services/services_scene.h"
+#include "shell/hud/user_ui_effect_manager.h"
 #include "shell/theme/theme.h"
 #include "story/quests/quest_notification.h"
 #include "story/stage/emoticon_00.h"
@@ -106,6 +108,8 @@ void BuildAvatar(Object& object) {
   player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, player, nullptr);
   AddPlayerUI(object);
+  player._scrPlayerEffect = AddPlayerEffect(object);
+  AddUserUiEffects(object);
 }
 
 // The parrot flies and perches on its own model, and lands by a second controller.

@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "field/control/camera_follow_manager.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
 
@@ -35,7 +36,7 @@ void CharacterParrot::DisableUI() {
   if (_scrEmotiocon) _scrEmotiocon->Disable();
 }
 
-// TODO: the follow camera takes the parrot for the flight and zooms in on it.
+// The flight to the harbour post, the camera following the parrot close up.
 void CharacterParrot::Move(Action<Character&> action) {
   _vec2Target = kFlightTarget;
   const Vec3 local(kFlightTarget.x, Self().LocalPosition().y, kFlightTarget.y);
@@ -46,6 +47,10 @@ void CharacterParrot::Move(Action<Character&> action) {
   TalkRotation(_vecTarget);
   SetAnimState(21);
   if (_rigidbody) _rigidbody->SetKinematic(true);
+  if (CameraFollowManager* camera = CameraFollowManager::_this.Get()) {
+    camera->SetTarget(&Self());
+    camera->EventZoomIn();
+  }
   _action = std::move(action);
   const Object* parent = Self().Parent().Get();
   const Vec3 landing(_vecTarget.x, parent ? parent->ToWorld(Vec3(0, kLandingHeight, 0)).y : kLandingHeight,

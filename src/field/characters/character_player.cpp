@@ -13,16 +13,20 @@
 #include "engine/ui/sprite.h"
 #include "field/characters/character_npc.h"
 #include "field/control/camera_follow_manager.h"
+#include "field/control/player_effect.h"
 #include "field/objects/area_object_information_board.h"
 #include "field/stand/area_sell_point.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/hud/user_ui_effect_manager.h"
+#include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_loader.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/emoticon_00.h"
+#include "story/stage/event_screen_effect_manager.h"
 
 namespace squeeze {
 
@@ -128,13 +132,17 @@ void CharacterPlayer::StateAnimation(int iAnimation, Action<> action) {
   Component::Run(IE_StateAnimation(iAnimation, std::move(action)));
 }
 
-// TODO: the level-up and wake-up effects, and the level-up's camera, music and popups, once the effects are
-// built on the avatar; here the avatar plays each action for its time and the callback runs.
+// An action of the avatar's own, the field held while it plays: the wake-up after a night, the level-up
+// with its fireworks and banner, or a gesture of a script.
 Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
+  if (GameFieldManager::_this) GameFieldManager::_this->DisableJoystick();
+  if (GameMenuManager::_this) GameMenuManager::_this->DisableGameUI();
   _bPlayAnimation = true;
+  if (CameraFollowManager::_this) CameraFollowManager::_this->SetTargetMain(&Self(), true);
   const int iState = iAnimation == 10 ? 4 : iAnimation;
   co_await Seconds(0.1f);
   SetAnimState(iState);
+  if (_scrPlayerEffect) _scrPlayerEffect->Enable(iState);
   switch (iState) {
     case 6:
       if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomIn();
@@ -143,14 +151,19 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
       WakeUpEnd(!action);
       break;
     case 5:
+      AudioManager::This().StopMusic();
+      AudioManager::This().PlaySound(GameSound::LevelUp);
+      if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomIn();
       Direction(180);
+      if (UserUiEffectManager::_this) UserUiEffectManager::_this->Enable(UserUiEffectManager::kLevelUp);
       co_await Seconds(3.4f);
-      SetAnimState(0);
+      LevelUpEnd();
       break;
     case 4:
       action();
       action = nullptr;
       co_await Seconds(6);
+      if (_scrPlayerEffect) _scrPlayerEffect->Disable();
       SetAnimState(0);
       break;
     default:
@@ -162,6 +175,20 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
   action();
 }
 
+// After the level-up: the banner goes, the camera draws back and the island's music plays again.
+void CharacterPlayer::LevelUpEnd() {
+  if (UserUiEffectManager::_this) UserUiEffectManager::_this->Disable();
+  if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomOut();
+  if (GameDataManager::_this)
+    AudioManager::This().PlaySoundCoercion(static_cast<GameMusic>(GameDataManager::_this->GetAreaIndex()));
+  // TODO: at levels 5 and 10 ask for a review of the game, and report the level reached to the analytics,
+  // once the review reward and the analytics exist.
+  if (_scrPlayerEffect) _scrPlayerEffect->Disable();
+  SetAnimState(0);
+  if (GameFieldManager::_this) GameFieldManager::_this->EnableJoystick();
+  if (GameMenuManager::_this) GameMenuManager::_this->EnableGameUI();
+}
+
 // Awake again: the field is the player's, and a night that leads nowhere else is saved.
 void CharacterPlayer::WakeUpEnd(bool bSave) {
   if (QuestManager::_this) QuestManager::_this->PushLimitQuestDay();
@@ -171,9 +198,14 @@ void CharacterPlayer::WakeUpEnd(bool bSave) {
       AudioManager::This().PlaySoundCoercion(static_cast<GameMusic>(GameDataManager::_this->GetAreaIndex()));
     if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
   }
+  if (_scrPlayerEffect) _scrPlayerEffect->Disable();
   SetAnimState(0);
   if (GameFieldManager::_this) GameFieldManager::_this->EnableJoystick();
-  if (main_00::_this) main_00::_this->EnableGameUI();
+  if (GameMenuManager::_this) GameMenuManager::_this->EnableGameUI();
+  if (QuestManager::_this && EventScreenEffectManager::_this) {
+    const int days = QuestManager::_this->GetLimitQuestDay();
+    if (days >= 0 && days <= 99) EventScreenEffectManager::_this->DdayAnimation(days, {});
+  }
 }
 
 void CharacterPlayer::DisableCollider() {

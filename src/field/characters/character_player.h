@@ -12,6 +12,7 @@ class Body;
 class CharacterNpc;
 class Collider;
 class Particles;
+class PlayerEffect;
 
 // The player's avatar (55): it walks or runs where the player taps, walks and stands where the story puts it,
 // plays the story's actions and meets islanders by its capsule.
@@ -64,6 +65,7 @@ class CharacterPlayer : public Character {
   Ref<Body> _rigidbodyPlayer;
   Ref<Collider> _capsuleCollider;
   Ref<Particles> _particleMove;
+  Ref<PlayerEffect> _scrPlayerEffect;
   // The stand whose menu the avatar opened by walking up to it.
   Ref<AreaSellPoint> _sellPoint;
   // The notice board the avatar is reading.
@@ -82,6 +84,7 @@ class CharacterPlayer : public Character {
 
   Routine IE_StateAnimation(int iAnimation, Action<> action);
   void WakeUpEnd(bool bSave);
+  void LevelUpEnd();
   // Walking or running there, as the touch control and the story ask.
   void GoTo(const Vec3& vecPosition, E_CHARACTER_STATE eState, int iState, float fSpeed,
             float fStoppingDistance);

@@ -6,6 +6,7 @@
 #include "core/tables/ship_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/animation/motion.h"
+#include "engine/animation/particles.h"
 #include "engine/base/list.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -28,6 +29,88 @@ void SetBar(const Ref<ui::Sprite>& bar, float full, float share, float x) {
 
 void SetText(const Ref<ui::Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
+}
+
+// Bright party colours for the level-up, soft ones for waking.
+const std::vector<Color> kParty = {Color::Hex(0xFF5A4E), Color::Hex(0xFFD93B), Color::Hex(0x35C4B5),
+                                   Color::Hex(0xFF6F9C), Color::Hex(0x3D9BE0), Color::Hex(0xA66BFF)};
+const std::vector<Color> kMorning = {Color::Hex(0xFFF6B0), Color::Hex(0xFFFFFF), Color::Hex(0xFFE27A)};
+
+Object& Effect(Object& parent, const std::string& name, Vec3 at, ParticleStyle style) {
+  Object& object = parent.AddChild(name, at);
+  object.Add<Particles>(std::move(style));
+  object.SetActive(false);
+  return object;
+}
+
+// Sparks that shoot up over the head and rain down, again and again while shown.
+ParticleStyle Fireworks() {
+  ParticleStyle style;
+  style.sprite = "effects/spark";
+  style.rate = 24;
+  style.loops = true;
+  style.life = {0.9f, 1.4f};
+  style.area = {0.4f, 0.2f, 0.4f};
+  style.velocity = {0, 4.5f, 0};
+  style.scatter = {2.6f, 1.5f, 2.6f};
+  style.gravity = {0, -6, 0};
+  style.drag = 0.6f;
+  style.size = {0.3f, 0.5f};
+  style.endScale = 0.3f;
+  style.spin = {-180, 180};
+  style.colors = kParty;
+  style.glows = true;
+  return style;
+}
+
+// Paper strips thrown from a hand, fluttering down.
+ParticleStyle Paper() {
+  ParticleStyle style;
+  style.sprite = "effects/confetti";
+  style.burst = 18;
+  style.rate = 10;
+  style.loops = true;
+  style.life = {1.4f, 2.2f};
+  style.area = {0.2f, 0.2f, 0.2f};
+  style.velocity = {0, 3.2f, 0};
+  style.scatter = {1.6f, 1, 1.6f};
+  style.gravity = {0, -3, 0};
+  style.drag = 1.2f;
+  style.size = {0.16f, 0.24f};
+  style.spin = {-400, 400};
+  style.colors = kParty;
+  return style;
+}
+
+// A soft glow around the avatar on waking, and hearts that rise as the HP comes back.
+ParticleStyle Glow() {
+  ParticleStyle style;
+  style.sprite = "effects/spark";
+  style.rate = 14;
+  style.loops = true;
+  style.life = {0.8f, 1.2f};
+  style.area = {1.2f, 1.6f, 1.2f};
+  style.velocity = {0, 0.6f, 0};
+  style.scatter = {0.2f, 0.2f, 0.2f};
+  style.size = {0.25f, 0.4f};
+  style.endScale = 0.2f;
+  style.colors = kMorning;
+  style.glows = true;
+  return style;
+}
+
+ParticleStyle Hearts() {
+  ParticleStyle style;
+  style.sprite = "effects/heal";
+  style.rate = 5;
+  style.loops = true;
+  style.life = {1.2f, 1.6f};
+  style.area = {0.9f, 0.3f, 0.9f};
+  style.velocity = {0, 1.4f, 0};
+  style.scatter = {0.2f, 0.3f, 0.2f};
+  style.size = {0.45f, 0.6f};
+  style.endScale = 0.6f;
+  return style;
 }
 
 float Share(int have, int most) { return most > 0 ? static_cast<float>(have) / static_cast<float>(most) : 0; }
@@ -63,6 +146,23 @@ void PlayerEffect::Enable(int iPlayerAction) {
 void PlayerEffect::Disable() {
   ShowLevelUp(false);
   ShowWakeUp(false);
+}
+
+PlayerEffect& AddPlayerEffect(Object& avatar) {
+  Object& root = avatar.AddChild("celebration");
+  PlayerEffect& effect = root.Add<PlayerEffect>();
+  effect._goLevelupHandLeft = root.AddChild("hand_left", {-0.45f, 1.3f, 0.2f});
+  effect._goLevelupHandRight = root.AddChild("hand_right", {0.45f, 1.3f, 0.2f});
+  Object& levelUp = root.AddChild("level_up");
+  levelUp.SetActive(false);
+  effect._goLevelup = levelUp;
+  effect._goLevelupFireWork = Effect(levelUp, "fireworks", {0, 2.6f, 0}, Fireworks());
+  effect._goLevelupPaper1 = Effect(levelUp, "paper_left", {-0.45f, 1.3f, 0.2f}, Paper());
+  effect._goLevelupPaper2 = Effect(levelUp, "paper_right", {0.45f, 1.3f, 0.2f}, Paper());
+  effect._goLevelupPaper3 = Effect(levelUp, "paper_top", {0, 3.2f, 0}, Paper());
+  effect._goWakeup = Effect(root, "wake_up", {0, 1.2f, 0}, Glow());
+  effect._goWakeupHeal = Effect(root, "heal", {0, 1.8f, 0}, Hearts());
+  return effect;
 }
 
 void PlayerUI::EnablePlayerUI(int iBuildingFunctionIndex) {

@@ -39,6 +39,9 @@ class PlayerEffect : public Component {
   void ShowWakeUp(bool bShow);
 };
 
+// Builds the celebrations on the avatar, all hidden.
+PlayerEffect& AddPlayerEffect(Object& avatar);
+
 // The little panel over the avatar while the hospital or the port serves it: the player's level, name,
 // hospital upgrades and HP, or the ship's icon, level, name, hull and repair price.
 class PlayerUI : public Component {

@@ -25,6 +25,7 @@
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
+#include "story/stage/event_screen_effect_manager.h"
 
 namespace squeeze {
 namespace {
@@ -127,8 +128,20 @@ void FruitOldShipManager::FruitOldShipIn() {
   _bTimedOut = false;
   if (main_00::_this) main_00::_this->EnableSkill(0, false);
   AudioManager::This().VolumeDown(false);
-  // TODO: fade out through the story's screen effects, once they exist; the swap then starts at its end.
-  Run(IE_In());
+  if (EventScreenEffectManager* screen = EventScreenEffectManager::_this.Get()) screen->FadeInit();
+  Fade(false, false, {this, &FruitOldShipManager::LoadFruitOldShipIn});
+}
+
+void FruitOldShipManager::LoadFruitOldShipIn() { Run(IE_In()); }
+
+// A fade to or from black over the field, and then the next step; without the screen effects, at once.
+void FruitOldShipManager::Fade(bool bIn, bool bSmooth, Action<> then) {
+  EventScreenEffectManager* screen = EventScreenEffectManager::_this.Get();
+  if (!screen) return then();
+  if (bIn)
+    screen->FadeIn(kBlack, kWholeScreen, std::move(then), bSmooth);
+  else
+    screen->FadeOut(kBlack, kWholeScreen, std::move(then), bSmooth);
 }
 
 Routine FruitOldShipManager::IE_In() {
@@ -182,8 +195,7 @@ void FruitOldShipManager::TakeSnapshot() {
 }
 
 void FruitOldShipManager::LoadedFruitOldShipIn() {
-  // TODO: fade in through the story's screen effects, once they exist, and go on at its end.
-  LoadedFruitOldShipIn2();
+  Fade(true, false, {this, &FruitOldShipManager::LoadedFruitOldShipIn2});
 }
 
 void FruitOldShipManager::LoadedFruitOldShipIn2() {
@@ -247,8 +259,7 @@ void FruitOldShipManager::FruitOldShipOut() {
     SetEntranceOption(kEntranceReady, false);
   }
   if (QuestManager::_this) QuestManager::_this->ProgressCheck();
-  // TODO: a smooth fade-out through the story's screen effects, once they exist.
-  FruitOldShipOut2();
+  Fade(false, true, {this, &FruitOldShipManager::FruitOldShipOut2});
 }
 
 void FruitOldShipManager::FruitOldShipOut2() {
@@ -283,14 +294,13 @@ Routine FruitOldShipManager::IE_Out() {
 }
 
 void FruitOldShipManager::LoadedFruitOldShipOut() {
-  // TODO: fade in through the story's screen effects, once they exist, and go on at its end.
-  LoadedFruitOldShipOut2();
+  Fade(true, false, {this, &FruitOldShipManager::LoadedFruitOldShipOut2});
 }
 
 void FruitOldShipManager::LoadedFruitOldShipOut2() {
   if (Character* avatar = Avatar()) avatar->EnableCollider();
   if (main_00::_this) main_00::_this->EnableGameUI();
-  // TODO: end the field's event state through the game manager, once the script interpreter keeps one.
+  if (GameManager::_this) GameManager::_this->EventEnd(-1, false);
   _bFruitOldShipIn = false;
   if (_scrTimer) _scrTimer->Enable(false);
   AudioManager::This().PlaySoundCoercion(GameMusic::BGM_Island_0_Fruit);
@@ -333,9 +343,12 @@ Routine FruitOldShipManager::IE_TimeOut() {
   _fTime = 0;
   if (_scrTimer) _scrTimer->Enable(false);
   SetEntranceOption(kEntranceReady, true);
-  // TODO: start the story's time-out script (kTimeOutScript), once the script interpreter exists; until
-  // then this does what that script does, and takes the player home.
-  if (areas) areas->Load(true, kHomeIsland, {this, &FruitOldShipManager::BackHome}, false);
+  // The time-out's script takes the player home.
+  BackHome();
+  if (GameManager::_this && GameEventManager::_this)
+    GameManager::_this->EventStartScriptIndex(kTimeOutScript, -1);
+  else if (areas)
+    areas->Load(true, kHomeIsland, {}, false);
 }
 
 void FruitOldShipManager::EndVisit() {

@@ -70,6 +70,7 @@ class FruitOldShipManager : public Component {
   // ---- The way in
   void FruitOldShipIn();
   void LoadedFruitOldShipIn();
+  void LoadFruitOldShipIn();
   void LoadedFruitOldShipIn2();
   // ---- The way out through the gate
   void FruitOldShipOut();
@@ -98,6 +99,8 @@ class FruitOldShipManager : public Component {
   Routine IE_TimeOut();
   void TimeOut();
   void BackHome();
+  static constexpr int kBlack = 0, kWholeScreen = 1;
+  void Fade(bool bIn, bool bSmooth, Action<> then);
   void EndVisit();
   void TakeSnapshot();
   // The home island's saved option of its way in, and the look of the object if the island is loaded.

@@ -18,6 +18,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/special_popups.h"
+#include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_loader.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
@@ -235,7 +236,7 @@ void AreaSellPoint::DisableUiMenu() {
     if (button) PopInButton::Hide(*button);
   Show(_goUi, IsLabelAllowed());
   Show(_goUiMenu, false);
-  // TODO: the movement joystick back on, once the field controls exist.
+  if (GameFieldManager::_this) GameFieldManager::_this->EnableJoystick();
 }
 
 void AreaSellPoint::ButtonUiMenu(int iOption) {

@@ -105,8 +105,8 @@ void GameManager::LoadIsland(int iAreaIndex) {
 void GameManager::EventStartArea0() {
   MapData& map = Data().GetMapData(0);
   if (!map._bIsFirst) return LoadIsland(0);
-  // TODO: run the new game's opening script and switch the tutorial on, once the story's interpreter
-  // exists; the opening loads the island itself. Until then a new game begins on the island at once.
+  // TODO: run the new game's opening (file index -1, script 2110) and switch the tutorial on, once the
+  // opening is written; the opening loads the island itself. Until then a new game begins on the island.
   map._bIsFirst = false;
   LoadIsland(0);
 }
@@ -115,7 +115,7 @@ void GameManager::EventStartArea1() {
   MapData& map = Data().GetMapData(1);
   if (!map._bIsFirst) return LoadIsland(1);
   _bScript = true;
-  // TODO: run island 1's opening script, which loads the island itself, once the interpreter exists.
+  // TODO: run island 1's opening, script 2340, which loads the island itself, once it is written.
   map._bIsFirst = false;
 }
 
@@ -126,7 +126,7 @@ void GameManager::EventStartArea(int iAreaIndex) {
 }
 
 void GameManager::EventStartArea8() {
-  // TODO: the ending road while quest 123 is under way (script 1220), once the interpreter exists.
+  // TODO: the ending road while quest 123 is under way (script 1220), once the endings are written.
   EventStartArea(8);
 }
 
@@ -138,7 +138,7 @@ void GameManager::DeactivateSavedCharacter(int iIsland, int iIndex) {
 void GameManager::MappingGameData() { IE_MappingGameData({}); }
 
 void GameManager::IE_MappingGameData(Action<> actionFinish) {
-  // TODO: end the event first (camera zoom-out, joystick), once the camera and the field controls exist.
+  EventEnd(-1, false);
   AreaManager::_this->MappingGameData2();
   if (EventCharacterManager::_this)
     EventCharacterManager::_this->MappingGameData({this, &GameManager::EventStart2});
@@ -149,8 +149,9 @@ void GameManager::IE_MappingGameData(Action<> actionFinish) {
     const MapData& map = Data().GetMapData(island);
     UserInfoManager::_this->SetPopularity(island, map._iPopularityLevel, map._iPopularityXp);
   }
-  // TODO: the follow camera takes the avatar as its target at once, once both exist.
-  actionFinish();
+  if (CameraFollowManager::_this && GameFieldManager::_this && GameFieldManager::_this->GetPlayerCharacter())
+    CameraFollowManager::_this->SetTargetMain(&GameFieldManager::_this->GetPlayerCharacter()->Self(), false);
+  if (actionFinish) actionFinish();
 }
 
 // ---- Arrival
