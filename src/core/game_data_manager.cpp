@@ -23,8 +23,11 @@
 #include "engine/scene/time.h"
 #include "field/area/area_manager.h"
 #include "field/stand/area_sell_point.h"
+#include "minigames/mini_game_manager.h"
 #include "minigames/minigame_data_manager.h"
+#include "ocean/ocean_manager.h"
 #include "server/account/login_manager.h"
+#include "server/analytics/apps_flyer_manger.h"
 #include "server/app_data_manager.h"
 #include "server/network_manager.h"
 #include "server/server_game_data_manager.h"
@@ -37,6 +40,7 @@
 #include "shell/scene/game_loader.h"
 #include "shell/title/title_03.h"
 #include "stands/main_game_data_manager.h"
+#include "story/endings/ending_manager.h"
 #include "story/quests/quest_manager.h"
 
 namespace squeeze {
@@ -226,7 +230,7 @@ void GameDataManager::SetActionLoadGame(bool bFirst) {
 void GameDataManager::LoadGame() {
   if (!_actionLoadGame) return;
   (this->*_actionLoadGame)();
-  // TODO: report the login to the analytics service.
+  AppsFlyerManger::_this().af_login();
 }
 
 bool GameDataManager::LoadData(int iIndex) {
@@ -412,8 +416,8 @@ bool GameDataManager::WriteSaveSet() {
 }
 
 bool GameDataManager::IsSaveRefused() const {
-  // TODO: also while the mini-game tutorial, the ocean, the loading screen or an ending picture is up, once
-  // they exist.
+  if (MinigameTutorialManager::_this || OceanManager::_this || LoadingManager::_this) return true;
+  if (EndingManager::_this && EndingManager::_this->IsEndingTexture()) return true;
   return _bLoadFailed || _bSaveRefusedAboard || _GameData._iAreaIndex == kOldShipArea || GameLoader::Loaded();
 }
 

@@ -20,6 +20,7 @@
 #include "server/services/server_errors.h"
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
+#include "shell/hud/main_00.h"
 #include "shell/popups/toast_manager.h"
 
 namespace squeeze {
@@ -176,7 +177,7 @@ void ServerGameDataManager::StoreVersion(const std::string& version) {
 }
 
 void ServerGameDataManager::RestoreMenu() {
-  // TODO: main_00::SetMenuSetting, once the game's HUD exists.
+  if (main_00::_this) main_00::_this->SetMenuSetting();
 }
 
 bool ServerGameDataManager::Install(const Json& gameData, const std::string& strSaveVersion) {

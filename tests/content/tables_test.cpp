@@ -19,6 +19,7 @@ class TableChecks : public testing::Test, protected ContentFolder {
           "item 107005001 저속와플팬 type=5 tier=1 tab=1 gold=300\n"
           "  name \"Slow Pan\"\n"
           "  text \"Bakes <rone<> waffle in {0} seconds.\"\n");
+    Write("tables/itemdata.txt", "upgrade 107005001 func=18\n");
     Write("tables/quest.txt",
           "quest 108 장사의기본 main\n"
           "  title \"Basics\"\n"
@@ -46,6 +47,9 @@ TEST_F(TableChecks, TheFixtureCompilesIntoEveryLanguage) {
   EXPECT_THAT(products.at("Script/item.txt"), HasSubstr("*<d저속 팬*"));
   EXPECT_THAT(products.at("Script_en/item.txt"), HasSubstr("*<dSlow Pan*"));
   EXPECT_THAT(products.at("Script_ch-trad/quest.txt"), HasSubstr("=108*1*5*저속와플팬*1"));
+  // The stands' upgrades take their tier from the item.
+  EXPECT_THAT(products.at("Json/ItemData.json"),
+              HasSubstr("{\"ItemID\":107005001,\"ItemTier\":1,\"ItemFunc\":18"));
 }
 
 TEST_F(TableChecks, AQuestRowMayStandBesideItsScenes) {
@@ -87,6 +91,10 @@ TEST_F(TableChecks, EachMistakeNamesItsFileAndLine) {
        "locale/ko/item.po:6: "},
       {"a gap in the tiers", "tables/item.txt", "tier=1", "tier=2",
        "tables/item.txt:1: type 5 has a tier 2 but no tier 1"},
+      {"a stand upgrade without its line", "tables/itemdata.txt", "upgrade 107005001", "# upgrade 107005001",
+       "tables/item.txt:1: the stand upgrade 107005001 needs its line"},
+      {"an upgrade of no item", "tables/itemdata.txt", "107005001 func", "107005009 func",
+       "tables/itemdata.txt:1: there is no item 107005009"},
   };
   for (const Case& broken : cases) {
     SetUp();

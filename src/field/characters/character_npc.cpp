@@ -15,6 +15,7 @@
 #include "field/characters/character_order.h"
 #include "field/characters/citizen_manager.h"
 #include "islands/island_grid.h"
+#include "stands/frame/stand_clock.h"
 #include "stands/sell/sell_player_manager.h"
 #include "story/effects/effect_manager.h"
 #include "story/stage/emoticon_00.h"
@@ -192,7 +193,10 @@ Routine CharacterNpc::IE_Angry() {
   _renderer->SetTint(Color{1, 1, 1, 1});
   for (;;) {
     co_await NextStep();
-    time += Time::Delta();
+    // A paused stand holds the blink too.
+    const float delta = StandDelta();
+    if (delta <= 0) continue;
+    time += delta;
     // It reddens faster as the wait runs out, up to a point.
     ratio = ratio < kMostRatio && _fWaitTime > 0 ? time / _fWaitTime : kMostRatio;
     const Color tint = _renderer->Tint();

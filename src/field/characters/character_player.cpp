@@ -1,6 +1,9 @@
 #include "field/characters/character_player.h"
 
 #include "core/game_data_manager.h"
+#include "core/rules/inventory_manager.h"
+#include "core/rules/user_info_manager.h"
+#include "core/tables/excel_data_manager.h"
 #include "core/tables/game_data_define.h"
 #include "core/util/utility.h"
 #include "engine/animation/motion.h"
@@ -16,6 +19,8 @@
 #include "field/control/player_effect.h"
 #include "field/objects/area_object_information_board.h"
 #include "field/stand/area_sell_point.h"
+#include "server/analytics/apps_flyer_manger.h"
+#include "server/services/torvane_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/hud/user_ui_effect_manager.h"
@@ -181,12 +186,21 @@ void CharacterPlayer::LevelUpEnd() {
   if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomOut();
   if (GameDataManager::_this)
     AudioManager::This().PlaySoundCoercion(static_cast<GameMusic>(GameDataManager::_this->GetAreaIndex()));
-  // TODO: at levels 5 and 10 ask for a review of the game, and report the level reached to the analytics,
-  // once the review reward and the analytics exist.
+  if (TorvaneManager::_bReview && GameDataManager::_this) {
+    const int level = UserInfoManager::_this ? UserInfoManager::_this->GetLevel() : 0;
+    if ((level == 5 || level == 10) && TorvaneManager::_this && PopupManager::_this) {
+      const ExcelDataManager& texts = ExcelDataManager::Get();
+      PopupManager::_this->PopupYesNo(texts.GetGameText("review_title"), texts.GetGameText("review_text"),
+                                      {TorvaneManager::_this.Get(), &TorvaneManager::Review});
+    }
+  }
   if (_scrPlayerEffect) _scrPlayerEffect->Disable();
   SetAnimState(0);
   if (GameFieldManager::_this) GameFieldManager::_this->EnableJoystick();
   if (GameMenuManager::_this) GameMenuManager::_this->EnableGameUI();
+  AppsFlyerManger::_this().af_level_achieve(
+      std::to_string(UserInfoManager::_this ? UserInfoManager::_this->GetLevel() : 0),
+      std::to_string(InventoryManager::_this ? InventoryManager::_this->GetCp() : 0));
 }
 
 // Awake again: the field is the player's, and a night that leads nowhere else is saved.

@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "field/area/area_manager.h"
 #include "islands/island_table.h"
+#include "ocean/menu_voyage_map_00.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_tween.h"
 #include "shell/theme/theme.h"
@@ -90,7 +91,10 @@ void menu_island_map_00::ButtonAction() {
   ButtonSound();
   if (BackManager::_this) BackManager::_this->DeleteAction();
   if (_goPopup) _goPopup->SetActive(false);
-  // TODO: show the voyage map around the same island, once the sea's screens exist.
+  if (menu_voyage_map_00::_this) {
+    menu_voyage_map_00::_this->SetVoyageMap(_iAreaIndex);
+    menu_voyage_map_00::_this->Self().SetActive(true);
+  }
 }
 
 void menu_island_map_00::ButtonClose() {

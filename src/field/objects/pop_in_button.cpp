@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "field/characters/character_player.h"
+#include "minigames/mini_game_manager.h"
 #include "story/effects/cut_in_manager.h"
 
 namespace squeeze {
@@ -21,8 +22,7 @@ void PopInButton::Show(Object& button, const Vec3& size, float delay) {
 }
 
 bool PopInButton::IsPressRefused() {
-  // TODO: also while a mini-game runs, once the mini-games exist.
-  if (CutInManager::IsCutIn()) return true;
+  if (CutInManager::IsCutIn() || MiniGameManager::IsEnable()) return true;
   const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
   const Ref<CharacterPlayer> player = avatar ? avatar->Find<CharacterPlayer>() : Ref<CharacterPlayer>();
   return player && player->IsPlayAnimation();

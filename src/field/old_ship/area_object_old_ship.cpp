@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "field/objects/pop_in_button.h"
 #include "field/old_ship/fruit_old_ship_manager.h"
+#include "minigames/mini_game_manager.h"
 #include "shell/hud/main_00.h"
 #include "story/effects/cut_in_manager.h"
 
@@ -58,9 +59,9 @@ void AreaObjectOldShip::OnTriggerExit(Collider& /*other*/) {
 }
 
 void AreaObjectOldShip::ButtonOldShip() {
-  // TODO: refuse also during a mini-game, once the mini-games exist. The button itself is on the interface,
-  // so a press always lies over it: what counts is a main-screen menu being open.
-  if (CutInManager::IsCutIn()) return;
+  // The button itself is on the interface, so a press always lies over it: what counts is a main-screen
+  // menu being open.
+  if (CutInManager::IsCutIn() || MiniGameManager::IsEnable()) return;
   if (main_00::_this && main_00::_this->IsGameUI()) return;
   FruitOldShipManager* ship = FruitOldShipManager::_this.Get();
   if (ship && !ship->GetCaptainsDiary()) ship->FruitOldShipIn();

@@ -16,6 +16,7 @@
 #include "field/services/character_building_ui.h"
 #include "field/services/service_field.h"
 #include "field/services/service_tables.h"
+#include "minigames/mini_game_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/scene/game_field_manager.h"
@@ -144,8 +145,9 @@ void CharacterNpc::DisableBuildingUI() {
 
 void CharacterNpc::ButtonBillboardUI(int iOption) {
   CharacterPlayer* avatar = service_field::Avatar();
-  // TODO: refuse also while a mini-game runs, once the mini-games exist.
-  if (CutInManager::IsCutIn() || IsOverScreenInterface() || (avatar && avatar->IsPlayAnimation())) return;
+  if (MiniGameManager::IsEnable() || CutInManager::IsCutIn() || IsOverScreenInterface() ||
+      (avatar && avatar->IsPlayAnimation()))
+    return;
   AudioManager::This().PlaySound(GameSound::MenuSelect);
   if (avatar) {
     TalkRotation(avatar->Self().Position());

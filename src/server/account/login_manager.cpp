@@ -11,6 +11,7 @@
 #include "server/services/application_state_manager.h"
 #include "server/services/torvane_define.h"
 #include "server/services/torvane_manager.h"
+#include "shell/hud/main_00.h"
 
 namespace squeeze {
 void LoginManager::OnCreated() {
@@ -102,7 +103,9 @@ void LoginManager::PopupGooglePlayConnect(Action<> actionYes, Action<> actionNo)
 }
 
 void LoginManager::UncoverSettings() {
-  // TODO: main_00::Black_Setting(false) and main_00::SetMenuSetting, once the game's HUD exists.
+  if (!main_00::_this) return;
+  main_00::_this->Black_Setting(false);
+  main_00::_this->SetMenuSetting();
 }
 
 }  // namespace squeeze

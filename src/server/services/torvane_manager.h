@@ -42,6 +42,11 @@ class TorvaneManager : public Component {
   void Leave() { Send(SERVER_STATE::LEAVE); }
   void PlatformLoginResult(bool bSuccess);
   void Coupon(std::string strCouponCode);
+  // The answer to the review offer: yes ends the offer for the rest of the run.
+  // TODO: yes also opens the review page through the server's review request, once the server has it.
+  void Review(int iResult) {
+    if (iResult == 1) _bReview = false;
+  }
 
   // Everything a request may carry, as it stands now.
   static RequestValues Values();

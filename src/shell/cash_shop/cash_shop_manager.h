@@ -60,6 +60,8 @@ class CashShopManager : public Component {
   void InitCashData();
   void ClearCashData();
   void ClearCashData_ListLimitTime();
+  // Starts the limited-time offer of the product, from now for its hours.
+  void CashDataInsert(int /*iProductNum*/) {}
   CashData* GetCashData() { return _CashData ? &*_CashData : nullptr; }
 
   std::optional<CashData> _CashData;

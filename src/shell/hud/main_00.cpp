@@ -18,10 +18,13 @@
 #include "field/control/camera_follow_manager.h"
 #include "field/services/building_function_manager.h"
 #include "islands/island_table.h"
+#include "minigames/mini_game_manager.h"
+#include "ocean/map_skill_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/minimap.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/menus/main_menu_00.h"
+#include "shell/menus/menu_setting_00.h"
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_loader.h"
@@ -371,10 +374,11 @@ void main_00::SkillLayout() {
 }
 
 bool main_00::FieldServicesRefused() {
-  // TODO: also while at sea or in a mini-game, once those exist.
   if (CutInManager::IsCutIn() || GameEventManager::Running() || GameLoader::Loaded()) return true;
+  if (MiniGameManager::IsEnable()) return true;
   if (BuildingFunctionManager::_this && BuildingFunctionManager::_this->IsEnable()) return true;
-  return GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == IslandTable::kOldShip;
+  const int area = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
+  return area == IslandTable::kOldShip || area == IslandTable::kOcean;
 }
 
 void main_00::StopAvatar() {
@@ -414,7 +418,8 @@ void main_00::ButtonSkill(int iSlot) {
   // A slot counts only while every slot before it holds something.
   for (int slot = 0; slot <= iSlot; ++slot)
     if (!_listInventorySkill[CheckedIndex(slot, _listInventorySkill.size())]) return;
-  // TODO: use the slot's skill through the map skills, once the helicopter and its skills exist.
+  if (MapSkillManager::_this)
+    MapSkillManager::_this->UseSkill(*_listInventorySkill[iSlot], iSlot, {this, &main_00::SetSkill}, 0);
 }
 
 void main_00::BottomEnable() { Slide(_goGameUIBottom, {}); }
@@ -450,8 +455,8 @@ void main_00::ButtonMap() {
   PointCamera();
 }
 
+// At the helicopter while it flies, which it never does yet; at the avatar otherwise.
 void main_00::PointCamera() {
-  // TODO: the helicopter while it flies, once it exists.
   if (!CameraFollowManager::_this) return;
   Ref<Object> avatar;
   Scenes::VisitActive([&](Object& object) {
@@ -602,6 +607,14 @@ main_00& AddHud(Object& parent) {
   skills[1]->OnClick(main, &main_00::ButtonSkill2);
   skills[2]->OnClick(main, &main_00::ButtonSkill3);
   return main;
+}
+
+void main_00::SetMenuSetting() {
+  if (menu_setting_00::_this) menu_setting_00::_this->Setting();
+}
+
+void main_00::Black_Setting(bool bEnable) {
+  if (menu_setting_00::_this) Show(menu_setting_00::_this->_goBlackCover, bEnable);
 }
 
 }  // namespace squeeze

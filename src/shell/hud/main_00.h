@@ -64,6 +64,9 @@ struct main_00Parts {
 // slots. It computes nothing: the profile and the bag push every change to its setters.
 class main_00 : public Component, public main_00Parts {
  public:
+  // The settings screen takes its stored options again; its dark cover goes up or down.
+  void SetMenuSetting();
+  void Black_Setting(bool bEnable);
   static inline Ref<main_00> _this;
 
   static constexpr int kMoneyShown = 1999999999;

@@ -12,6 +12,7 @@
 #include "field/area/area_manager.h"
 #include "field/maps/menu_island_map_00.h"
 #include "field/services/building_function_manager.h"
+#include "minigames/mini_game_manager.h"
 #include "server/network_manager.h"
 #include "server/services/torvane_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -162,8 +163,7 @@ void main_menu_00::ButtonMenu() {
 }
 
 void main_menu_00::Enable() {
-  // TODO: refused while a mini-game runs, once they exist.
-  if (GameLoader::Loaded()) return;
+  if (GameLoader::Loaded() || MiniGameManager::IsEnable()) return;
   EventButtonCheck();
   if (!_go_main_menu_01) return;
   _bAnimationLock = true;

@@ -6,6 +6,8 @@
 #include "engine/platform/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "ocean/ocean_manager.h"
+#include "server/ads/ad_manager.h"
 #include "server/services/application_state_manager.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -51,6 +53,7 @@ void BackManager::ResetAction() {
 
 void BackManager::OnUpdate() {
   if (!Input::WasBackReleased() || _bTouch || _bDeleteCoolTime) return;
+  if (AdManager::_this && AdManager::_this->IsAd()) return;
   if (Title_03::_this) {
     PlayActionTitle();
     return;
@@ -63,9 +66,8 @@ void BackManager::OnUpdate() {
     if (!_listBack.empty() && !talk && !events.IsLog() && !events.IsSkip()) PlayAction();
     return;
   }
-  // TODO: the ocean, once its scene exists; until then the game scene answers as the island field and its
-  // stands.
-  if (!LoadingManager::_this && PopupManager::_this) PlayAction();
+  // The game scene, island or stand, or the sea; never under a loading screen.
+  if (!LoadingManager::_this && (PopupManager::_this || OceanManager::_this)) PlayAction();
 }
 
 void BackManager::StandAction() {

@@ -12,9 +12,11 @@
 #include "engine/ui/canvas.h"
 #include "field/area/area_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/hud/main_00.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_tween.h"
+#include "shell/popups/star_pop_00.h"
 #include "shell/theme/pop_in.h"
 #include "shell/theme/theme.h"
 
@@ -187,20 +189,30 @@ void PopupEtcManager::OnDestroyed() {
 
 void PopupEtcManager::EnableStarPopup(int iIncreasedPop, Action<> actionStop, int iSellPointIndex,
                                       int iLeftCustomerCount) {
-  // TODO: when the gain raises the island's level, fly the star to the HUD's star of that level first, once
-  // the popularity star popup exists; until then the gain is applied at once either way.
+  const int island = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
+  UserInfoManager* profile = UserInfoManager::_this.Get();
+  if (profile && _scr_star_pop_00 && profile->CheckPopuplarityLevelUp(island, iIncreasedPop)) {
+    // A new level: the star flies to the HUD's star of that level, and applies the gain as it lands.
+    Show(_goPopupStar, true);
+    _actionStarStop = std::move(actionStop);
+    const int level = profile->GetPopularityLevel(island);
+    const Ref<ui::Sprite> star = main_00::_this ? main_00::_this->GetListStar(level) : Ref<ui::Sprite>{};
+    _scr_star_pop_00->Enable(star ? star->Self().Position() : Vec3(0), level, island, iIncreasedPop,
+                             {this, &PopupEtcManager::DisableStarPopup}, iSellPointIndex, iLeftCustomerCount);
+    return;
+  }
   if (iSellPointIndex != -1 && AreaManager::_this)
     AreaManager::_this->SetSellPointCustomerCount(iSellPointIndex, iLeftCustomerCount);
   if (UserInfoManager::_this && GameDataManager::_this)
     UserInfoManager::_this->UsePopularity(GameDataManager::_this->GetAreaIndex(), iIncreasedPop);
-  _actionStarStop = std::move(actionStop);
-  DisableStarPopup();
+  if (actionStop) actionStop();
 }
 
 void PopupEtcManager::DisableStarPopup() {
   Action<> stop = std::move(_actionStarStop);
   _actionStarStop = {};
   if (stop) stop();
+  Show(_goPopupStar, false);
 }
 
 // ---- Building them
@@ -238,7 +250,13 @@ PopupManagerAccept& AddPopupManagerAccept(Object& parent) {
 }
 
 PopupEtcManager& AddPopupEtcManager(Object& parent) {
-  return parent.AddChild("PopupEtcManager").Add<PopupEtcManager>();
+  Object& holder = parent.AddChild("PopupEtcManager");
+  PopupEtcManager& manager = holder.Add<PopupEtcManager>();
+  Object& star = holder.AddChild("star");
+  star.SetActive(false);
+  manager._goPopupStar = star;
+  manager._scr_star_pop_00 = star.Add<star_pop_00>();
+  return manager;
 }
 
 PopupItemManager& AddPopupItemManager(Object& parent) {

@@ -6,6 +6,8 @@
 
 namespace squeeze {
 
+class star_pop_00;
+
 struct ItemInfo;
 class PopupTween;
 namespace ui {
@@ -98,6 +100,8 @@ class PopupEtcManager : public Component {
                        int iLeftCustomerCount = -1);
   void DisableStarPopup();
 
+  Ref<Object> _goPopupStar;
+  Ref<star_pop_00> _scr_star_pop_00;
   Action<> _actionStarStop;
 
  private:

@@ -10,10 +10,12 @@
 #include "engine/scene/object.h"
 #include "field/area/area_manager.h"
 #include "field/control/camera_follow_manager.h"
+#include "ocean/map_skill_manager.h"
 #include "server/network_manager.h"
 #include "server/services/application_state_manager.h"
 #include "server/services/torvane_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
+#include "shell/hud/main_00.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "story/effects/cut_in_manager.h"
@@ -174,7 +176,11 @@ void GameManager::EventStart2() {
   } else if (TorvaneManager::_this) {
     TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::MANAGER_GET_BRANCH);
   }
-  // TODO: back into the helicopter when the player travelled by it, once the map skills exist.
+  // Back into the helicopter when the player travelled by it.
+  if (Data().GetUserInfoData()._bHelicopter && MapSkillManager::_this && main_00::_this)
+    if (const InventoryData* helicopter =
+            InventoryManager::_this ? InventoryManager::_this->Select(MapSkillManager::kHelicopter) : nullptr)
+      MapSkillManager::_this->UseSkill(*helicopter, 0, {main_00::_this.Get(), &main_00::SetSkill}, 1);
   _bScript = false;
 }
 

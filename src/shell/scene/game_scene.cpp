@@ -6,7 +6,7 @@
 #include "core/rules/user_info_manager.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
-#include "field/area/area_manager.h"
+#include "field//area/area_manager.h"
 #include "field/characters/cast_templates.h"
 #include "field/characters/character_player.h"
 #include "field/characters/citizen_manager.h"
@@ -16,6 +16,8 @@
 #include "field/maps/menu_island_map_00.h"
 #include "field/old_ship/old_ship_scene.h"
 #include "field/services/services_scene.h"
+#include "minigames/mini_game_manager.h"
+#include "ocean/map_skill_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -91,6 +93,8 @@ void BuildGameScene(Object& root) {
   AddCutInManager(managers, interface);
   AddEffectManager(managers);
   AddGameEffectManager(managers);
+  managers.AddChild("MiniGameManager").Add<MiniGameManager>();
+  managers.AddChild("MapSkillManager").Add<MapSkillManager>();
   AddEffectDday(interface);
   AddTutorialEffect(interface);
   managers.AddChild("TutorialManager").Add<TutorialManager>();

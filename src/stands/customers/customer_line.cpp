@@ -5,13 +5,13 @@
 #include "core/game_data_manager.h"
 #include "core/tables/table_reader.h"
 #include "engine/platform/resources.h"
-#include "engine/scene/time.h"
 #include "field/characters/character.h"
 #include "stands/customers/main_game_info_manager.h"
 #include "stands/customers/main_game_quest_item_manager.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_ui_manager.h"
+#include "stands/frame/stand_clock.h"
 #include "stands/sell/sell_customer_manager.h"
 #include "stands/sell/sell_game_manager.h"
 
@@ -56,7 +56,8 @@ void CustomerLine::SetTime(int iPopularity) {
 void CustomerLine::SetItemGame() {
   const MainGameItemManager* items = MainGameItemManager::_this.Get();
   if (!items) return;
-  for (int type : kPatienceItems)
+  // The patience upgrades, in this order.
+  for (const StandItem type : {StandItem::Greenery, StandItem::Speaker, StandItem::Carpet})
     if (const auto item = items->GetItem(type)) AddWaitTime(item->_fFunc);
 }
 
@@ -79,7 +80,7 @@ Routine CustomerLine::IECreateCustomer() {
   for (;;) {
     co_await NextStep();
     if (MainGameUIManager::_bPause) continue;
-    _fTime += Time::Delta();
+    _fTime += StandDelta();
     if (CanCreate() && _fTime >= _fCreateTime) {
       _fTime = 0;
       if (!_bExitReservation) CreateNextCustomer();
@@ -99,7 +100,7 @@ Routine CustomerLine::IECustomerWaitTime(int iAttribute) {
   for (;;) {
     co_await NextStep();
     if (MainGameUIManager::_bPause) continue;
-    elapsed += Time::Delta();
+    elapsed += StandDelta();
     if (!angry && elapsed >= threshold) {
       angry = true;
       if (SellCustomerManager* queue = SellCustomerManager::_this.Get())

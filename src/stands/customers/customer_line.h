@@ -31,8 +31,6 @@ class CustomerLine : public Component {
   static constexpr float kAngryRatioImpatient = 0.4f;
   // The game ends this long after the last customer has gone.
   static constexpr float kCustomerOutDelay = 1.5f;
-  // The patience upgrades, by item type.
-  static constexpr int kPatienceItems[] = {9, 10, 11};
 
   // A table of the game's content, by resource name.
   static std::string TableText(const std::string& resource);

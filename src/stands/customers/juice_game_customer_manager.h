@@ -90,6 +90,7 @@ class JuiceGameCustomerManager : public CustomerLine {
 
  private:
   void OnCreated() override;
+  void OnDisabled() override { Init(); }
 
   void LoadTables();
   const JuiceOrder& EntryAt(int iJuiceOrderIndex) const;

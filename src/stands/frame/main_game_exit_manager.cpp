@@ -2,6 +2,7 @@
 
 #include "core/rules/inventory_manager.h"
 #include "core/tables/excel_data_manager.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_loader.h"
 #include "shell/scene/game_manager.h"
@@ -39,6 +40,8 @@ void MainGameExitManager::ResultView() {
 }
 
 void MainGameExitManager::ExitGame() {
+  if (_bLeft) return;
+  _bLeft = true;
   _actionSave();
   if (GameLoader::_this) GameLoader::_this->Disable();
   if (MainGameDataManager::_this) MainGameDataManager::_this->SetSellPointIndex(-1);
@@ -51,6 +54,7 @@ void MainGameExitManager::ShortageHP() {
   else if (WaffleGameStartManager::_this)
     WaffleGameStartManager::_this->StopCountAnim();
   if (MainGameUIManager::_this) MainGameUIManager::_this->GamePause();
+  AudioManager::This().PlaySound(GameSound::HpShortage);
   if (!PopupManager::_this) return ClickShortageHP();
   const std::string text = ExcelDataManager::GameText("hp_shortage_maingame_text_1") + "\n" +
                            ExcelDataManager::GameText("hp_shortage_maingame_text_2");

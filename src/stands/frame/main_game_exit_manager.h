@@ -32,6 +32,9 @@ class MainGameExitManager : public Component {
   bool _bCreateCheck = false;
 
  private:
+  // The stand is left once: a second close of the paper would book and save its takings again.
+  bool _bLeft = false;
+
   void OnCreated() override { _this = this; }
   void OnDeactivated() override;
 };

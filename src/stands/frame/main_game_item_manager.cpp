@@ -38,8 +38,10 @@ std::optional<MainGameItemManager::Item> MainGameItemManager::GetItem(int iItemT
 
 void MainGameItemManager::LoadTradeLevel() {
   if (!_listItemData.empty()) return;
-  if (_textItemJason.empty() && Resources::Find() && Resources::Exists(std::string(kTable)))
+  if (_textItemJason.empty() && Resources::Find()) {
+    if (!Resources::Exists(std::string(kTable))) throw Fault("there is no stand upgrade table {}", kTable);
     _textItemJason = Resources::Text(std::string(kTable));
+  }
   if (_textItemJason.empty()) return;
   const std::optional<Json> table = ReadJson(_textItemJason);
   if (!table || !table->is_object() || !table->contains("ItemData") || !(*table)["ItemData"].is_array())

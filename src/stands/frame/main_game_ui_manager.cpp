@@ -142,6 +142,7 @@ void MainGameUIManager::Combo(int iCombo) {
 
 void MainGameUIManager::ClickMenu() {
   if (_bMainButton) return;
+  AudioManager::This().PlaySound(GameSound::MenuMove);
   if (_scrMainMenu) _scrMainMenu->SetButtonEnable(true);
   if (BackManager::_this) BackManager::_this->SetTouch(true);
   Show(_goMainMenu, true);
@@ -159,6 +160,7 @@ void MainGameUIManager::EnableEnd() {
 
 void MainGameUIManager::ReturnGame() {
   if (!_bMainButton) return;
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
   if (_scrMainMenu) _scrMainMenu->TweenReset();
   _bMainButton = false;
   if (BackManager::_this) BackManager::_this->ResetAction();
@@ -169,6 +171,7 @@ void MainGameUIManager::ReturnGame() {
 // ---- Ending
 
 void MainGameUIManager::ClickExitGame() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
   MainGameExitManager* exit = MainGameExitManager::_this.Get();
   if (_bReservation) {
     WithStandCustomers([](auto& customers) { customers.ExitGame(); });
@@ -204,19 +207,22 @@ void MainGameUIManager::ClickSkip() {
 void MainGameUIManager::SetSkillIcon() {
   const MainGameItemManager* items = MainGameItemManager::_this.Get();
   const bool juice = _eGameType == GAMETYPE::JUICE;
+  std::optional<MainGameItemManager::Item> owned[std::size(kSkills)];
+  for (size_t k = 0; k < std::size(kSkills); ++k)
+    if (items && (juice || !kSkills[k].bJuiceOnly)) owned[k] = items->GetItem(kSkills[k].eItem);
+  // The auto sort has the first button when it is there; the others follow it, or take its place.
+  const int shift = owned[0] ? 1 : 0;
   int place = 0;
-  int button = 0;
-  for (const SkillRow& skill : kSkills) {
-    if (skill.bJuiceOnly && !juice) continue;
-    const std::optional<MainGameItemManager::Item> owned = items ? items->GetItem(skill.eItem) : std::nullopt;
-    const int index = button++;
-    // A button with nothing owned stays hidden, and the next shown one takes its place in the column.
-    if (!owned || index >= static_cast<int>(_scrSkillIcon.size()) || !_scrSkillIcon[index]) continue;
+  for (size_t k = 0; k < std::size(kSkills); ++k) {
+    const int index = k == 0 ? 0 : static_cast<int>(k) - 1 + shift;
+    if (!owned[k] || index >= static_cast<int>(_scrSkillIcon.size()) || !_scrSkillIcon[index]) continue;
     SkillIcon& icon = *_scrSkillIcon[index];
     icon.Self().SetActive(true);
+    // The shown buttons fill the column from the top, whatever their index.
     const Vec3 at = kSkillTop - Vec3(0, kSkillStep * static_cast<float>(place++), 0);
-    icon.SetInfo(owned->_iCount, 0, skill.eFunc, at, owned->_fFunc,
-                 skill.bJuiceOnly ? 0 : static_cast<int>(_eGameType), owned->_iItemID);
+    const SkillRow& skill = kSkills[k];
+    icon.SetInfo(owned[k]->_iCount, 0, skill.eFunc, at, owned[k]->_fFunc,
+                 skill.bJuiceOnly ? 0 : static_cast<int>(_eGameType), owned[k]->_iItemID);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/audio/audio_manager.h"
 #include "stands/frame/stand_customers.h"
 #include "stands/juice/juice_game_fruit_slot_manager.h"
+#include "story/effects/game_effect_manager.h"
 
 namespace squeeze {
 namespace {
@@ -44,6 +45,7 @@ void SkillIcon::ClickSkill() {
   switch (_iSkillFunc) {
     case CUSTOMER_RECRUIT:
       StartCoolTime();
+      AudioManager::This().PlaySound(GameSound::CustomerFill);
       WithStandCustomers([](auto& customers) { customers.CustomerRecruit(); });
       if (bag) bag->Delete(kRecruitItem, 1);
       break;
@@ -54,7 +56,11 @@ void SkillIcon::ClickSkill() {
         StartCoolTime();
         WithStandCustomers([](auto& customers) { customers.CompanySupport(); });
         if (bag) bag->Delete(kSupportItem, 1);
-        // TODO: the head office's truck beside the seller drives up again, once the stand props exist.
+        // The head office's stall beside the seller sets up again.
+        if (GameEffectManager::_this) {
+          GameEffectManager::_this->UseHQSupport(false);
+          GameEffectManager::_this->UseHQSupport(true);
+        }
       }
       AudioManager::This().PlaySound(GameSound::DeliveryTruckStart);
       break;

@@ -6,7 +6,9 @@
 #include "engine/ui/sprite.h"
 #include "shell/theme/theme.h"
 #include "stands/customers/main_game_info_manager.h"
+#include "stands/customers/main_game_quest_item_manager.h"
 #include "stands/frame/main_game_exit_manager.h"
+#include "stands/frame/main_game_game_start.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_menu.h"
 #include "stands/frame/main_game_trash_can.h"
@@ -17,7 +19,9 @@ namespace squeeze {
 namespace {
 
 // Layers of a stand, over the field's HUD and under the field's screens and popups.
-constexpr int kBoardLayer = 10, kHudLayer = 12, kMenuLayer = 14;
+constexpr int kBoardLayer = 10, kHudLayer = 12, kReadyLayer = 13, kMenuLayer = 14;
+// The ready panel stands over the island, so the board shows free beneath it.
+constexpr float kReadyY = 170;
 
 constexpr Color kCool = Color::Hex(0x43B52E), kBad = Color::Hex(0xF03E5A), kCombo = Color::Hex(0xFF8F1F);
 constexpr Color kReserved = Color::Hex(0xFF8A8A);
@@ -104,14 +108,16 @@ void BuildTopBar(Object& hud, MainGameUIManager& ui) {
   ui._goBtnSkip = &skip.Self();
   skip.Self().SetActive(false);
 
-  ui::Sprite& menu = theme::IconButton(hud, "menu", {kRowX[2], kHudRowY}, "ui/icon_menu", 88);
+  ui::Sprite& menu = theme::IconButton(hud, "menu", {kRowX[2], kHudRowY}, "stand/icon_pause", 88);
   menu.OnClick(ui, &MainGameUIManager::ClickMenu);
   ui._listBoxColMenu.push_back(&menu);
 }
 
 void BuildSkills(Object& hud, MainGameUIManager& ui) {
   Object& column = hud.AddChild("skills", {0, kSkillColumnY, 0});
-  for (int k = 0; k < kSkillButtons; ++k) {
+  // The juice stand has the auto sort besides recruiting and the head office's support.
+  const int buttons = ui._eGameType == MainGameUIManager::GAMETYPE::JUICE ? kSkillButtons : kSkillButtons - 1;
+  for (int k = 0; k < buttons; ++k) {
     ui::Sprite& button =
         theme::IconButton(column, "skill" + std::to_string(k), {299, -172.6f - 111.f * k}, "ui/white", 96);
     SkillIcon& icon = button.Self().Add<SkillIcon>();
@@ -182,6 +188,25 @@ void BuildMenu(Object& stand, MainGameUIManager& ui) {
   layer.SetActive(false);
 }
 
+void BuildReadyPanel(Object& stand, StandFrame& frame) {
+  Object& layer = theme::Layer(stand, "ready", kReadyLayer).Self();
+  ui::Sprite& card = theme::Panel(layer, "card", {540, 300}, {0, kReadyY});
+  theme::Heading(card, "title", {0, 90}, Text("maingame_ready_title"), {480, 60});
+  theme::Body(card, "text", {0, 30}, {480, 50}, Text("maingame_ready_text"));
+  ui::Sprite& button =
+      theme::Button(card, "start", {0, -70}, Text("maingame_ready_start"), theme::Tone::Green, {300, 104});
+  MainGameGameStart& start = button.Self().Add<MainGameGameStart>();
+  button.OnClick(start, &MainGameGameStart::ButtonStart);
+  // The button breathes until it is pressed.
+  Animator& count = button.Self().Add<Animator>();
+  count.Add(
+      Clip("count", 1.f).Loop().Stretch(button.Self(), {{0, Vec3(1)}, {0.5f, Vec3(1.08f)}, {1.f, Vec3(1)}}));
+  frame.ready = &layer;
+  frame.start = &start;
+  frame.count = &count;
+  layer.SetActive(false);
+}
+
 }  // namespace
 
 StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType) {
@@ -189,6 +214,7 @@ StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType)
   Object& managers = stand.AddChild("managers");
   frame.items = &managers.AddChild("MainGameItemManager").Add<MainGameItemManager>();
   managers.AddChild("MainGameInfoManager").Add<MainGameInfoManager>();
+  managers.AddChild("MainGameQuestItemManager").Add<MainGameQuestItemManager>();
   frame.exit = &managers.AddChild("MainGameExitManager").Add<MainGameExitManager>();
   frame.exit->_eGameType = static_cast<MainGameExitManager::GAMETYPE>(eGameType);
 
@@ -208,7 +234,13 @@ StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType)
   ui._animBad = PopUp(hud, "bad", Text("maingame_bad"), kBad);
   ui._goBad = &ui._animBad->Self();
   ui._animCombo = PopUp(hud, "combo", "", kCombo, &ui._labelCombo);
+  // Under the run's count, what it counts.
+  ui::Label& combo =
+      theme::Caption(ui._labelCombo->Self(), "word", {0, -70}, {360, 56}, Text("maingame_combo"), 40);
+  combo.SetTint(kCombo);
+  combo.SetDepth(8);
   ui._goCombo = &ui._animCombo->Self();
+  BuildReadyPanel(stand, frame);
   BuildMenu(stand, ui);
   MainGameResult& result = BuildMainGameResult(stand, eGameType == MainGameUIManager::GAMETYPE::JUICE);
   frame.exit->_scrResult = &result;

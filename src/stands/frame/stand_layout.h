@@ -7,6 +7,7 @@ namespace squeeze {
 class MainGameExitManager;
 class MainGameItemManager;
 class MainGameTrashCan;
+class MainGameGameStart;
 
 // What BuildStandFrame made, for the stand's own layout to hang its equipment on.
 struct StandFrame {
@@ -18,6 +19,11 @@ struct StandFrame {
   MainGameItemManager* items = nullptr;
   // Shown while a cup or a waffle is dragged.
   MainGameTrashCan* trash = nullptr;
+  // The ready panel, hidden, over the island and clear of the board: its start button (set the start
+  // manager of the stand's kind on it) and its count, a looping clip.
+  Object* ready = nullptr;
+  MainGameGameStart* start = nullptr;
+  Animator* count = nullptr;
 };
 
 // Builds on a new stand object what both stands share: the managers of the frame, the counter that the

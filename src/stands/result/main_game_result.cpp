@@ -192,6 +192,7 @@ void MainGameResult::BoxColEnable() {
 
 void MainGameResult::Control(int iClickNum) {
   if (iClickNum == _iPreClickNum || iClickNum < 0 || iClickNum >= kPages) return;
+  AudioManager::This().PlaySound(GameSound::PaperUnroll);
   if (_uiLabelPos)
     _uiLabelPos->SetText(
         fmt::format(fmt::runtime(ExcelDataManager::GameText("result_page_pos")), iClickNum + 1));
@@ -202,6 +203,7 @@ void MainGameResult::Control(int iClickNum) {
 
 void MainGameResult::ClickClose() {
   if (!_bSkip) return;
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
   if (BackManager::_this) BackManager::_this->ResetAction();
   // TODO: the video offer for bonus gold after ten good serves or more, once the ads exist.
   Self().SetActive(false);

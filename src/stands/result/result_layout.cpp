@@ -23,11 +23,14 @@ constexpr float kChipsY = -366, kChip = 80;
 std::string Text(const char* key) { return ExcelDataManager::GameText(key); }
 
 // A line of a page: what it counts on the left, the figure on the right, and an optional count between.
-Object& Row(Object& page, int index, const char* key, Ref<ui::Label>& value,
+Object& Row(Object& page, int index, const char* key, const char* picture, Ref<ui::Label>& value,
             Ref<ui::Label>* times = nullptr) {
   Object& row = page.AddChild(fmt::format("row{}", index), {0, kPageTop - kRowStep * index, 0});
   theme::Row(row, "strip", 520, 66);
-  ui::Label& what = theme::Body(row, "what", {-100, 0}, {300, 50}, Text(key));
+  auto& icon = row.AddChild("icon", {-222, 2, 0}).Add<ui::Sprite>(fmt::format("result/line_{}", picture));
+  icon.SetSize({44, 44});
+  icon.SetDepth(2);
+  ui::Label& what = theme::Body(row, "what", {-64, 0}, {260, 50}, Text(key));
   what.Style().align = ui::Align::Left;
   what.SetDepth(2);
   ui::Label& figure = theme::Heading(row, "value", {170, 0}, "0", {160, 56});
@@ -35,7 +38,7 @@ Object& Row(Object& page, int index, const char* key, Ref<ui::Label>& value,
   figure.SetDepth(2);
   value = &figure;
   if (times) {
-    ui::Label& count = theme::Note(row, "times", {60, 0}, {100, 44}, "");
+    ui::Label& count = theme::Note(row, "times", {105, 0}, {90, 44}, "");
     count.SetDepth(2);
     *times = &count;
   }
@@ -45,41 +48,44 @@ Object& Row(Object& page, int index, const char* key, Ref<ui::Label>& value,
 void BuildSummary(Object& page, MainGameResult& result) {
   struct Line {
     const char* key;
+    const char* picture;
     Ref<ui::Label> MainGameResult::*label;
   };
   const Line lines[] = {
-      {"result_cool", &MainGameResult::_uiLabelCool},
-      {"result_bad", &MainGameResult::_uiLabelBad},
-      {"result_combo", &MainGameResult::_uiLabelCombo},
-      {"result_max_combo", &MainGameResult::_uiLabelMaxCombo},
-      {"result_gold", &MainGameResult::_uiLabelGold},
-      {"result_cp", &MainGameResult::_uiLabelCp},
-      {"result_exp", &MainGameResult::_uiLabelExp},
-      {"result_pop", &MainGameResult::_uiLabelPop},
+      {"result_cool", "happy", &MainGameResult::_uiLabelCool},
+      {"result_bad", "unhappy", &MainGameResult::_uiLabelBad},
+      {"result_combo", "combo", &MainGameResult::_uiLabelCombo},
+      {"result_max_combo", "longest", &MainGameResult::_uiLabelMaxCombo},
+      {"result_gold", "gold", &MainGameResult::_uiLabelGold},
+      {"result_cp", "cp", &MainGameResult::_uiLabelCp},
+      {"result_exp", "exp", &MainGameResult::_uiLabelExp},
+      {"result_pop", "popularity", &MainGameResult::_uiLabelPop},
   };
   int index = 0;
   for (const Line& line : lines) {
-    Object& row = Row(page, index++, line.key, result.*line.label);
+    Object& row = Row(page, index++, line.key, line.picture, result.*line.label);
     row.SetActive(false);
     result._goLIne.push_back(&row);
   }
 }
 
 void BuildGold(Object& page, MainGameResult& result) {
-  Row(page, 0, "result_sales", result._uiLabelSalesP2);
-  Row(page, 1, "result_cool", result._uiLabelCoolP2, &result._uiLabelCoolP2_1);
-  Row(page, 2, "result_special", result._uiLabelSpecialCustomerGoldP2,
+  Row(page, 0, "result_sales", "sales", result._uiLabelSalesP2);
+  Row(page, 1, "result_cool", "happy", result._uiLabelCoolP2, &result._uiLabelCoolP2_1);
+  Row(page, 2, "result_special", "special", result._uiLabelSpecialCustomerGoldP2,
       &result._uiLabelSpecialCustomerGoldP2_1);
-  Row(page, 3, "result_perfect", result._uiLabelPerfectBonusP2);
-  Row(page, 4, "result_royalty", result._uiLabelBranchRoyaltiP2);
-  Row(page, 5, "result_branch", result._uiLabelNormalBranchP2, &result._uiLabelNormalBranchP2_1);
-  Row(page, 6, "result_managed", result._uiLabelManagerBranchP2, &result._uiLabelManagerBranchP2_1);
+  Row(page, 3, "result_perfect", "perfect", result._uiLabelPerfectBonusP2);
+  Row(page, 4, "result_royalty", "royalty", result._uiLabelBranchRoyaltiP2);
+  Row(page, 5, "result_branch", "branch", result._uiLabelNormalBranchP2, &result._uiLabelNormalBranchP2_1);
+  Row(page, 6, "result_managed", "managed", result._uiLabelManagerBranchP2,
+      &result._uiLabelManagerBranchP2_1);
 }
 
 void BuildCp(Object& page, MainGameResult& result) {
-  Row(page, 0, "result_combo", result._uiLabelComboP3, &result._uiLabelComboP3_1);
-  Row(page, 1, "result_max_combo", result._uiLabelMaxComboP3, &result._uiLabelMaxComboP3_1);
-  Row(page, 2, "result_special", result._uiLabelSpecialCustomerCpP3, &result._uiLabelSpecialCustomerCpP3_1);
+  Row(page, 0, "result_combo", "combo", result._uiLabelComboP3, &result._uiLabelComboP3_1);
+  Row(page, 1, "result_max_combo", "longest", result._uiLabelMaxComboP3, &result._uiLabelMaxComboP3_1);
+  Row(page, 2, "result_special", "special", result._uiLabelSpecialCustomerCpP3,
+      &result._uiLabelSpecialCustomerCpP3_1);
 }
 
 Stamp& BuildStamp(Object& paper, bool bJuice) {
@@ -142,7 +148,8 @@ MainGameResult& BuildMainGameResult(Object& stand, bool bJuice) {
   rows.columns = 1;
   result._transItemTapGrid = &rows;
   theme::Note(*result._goPaper[3], "empty", {0, 100}, {480, 60}, Text("result_no_items"));
-  result._uiLabelPos = &theme::Note(sheet, "pos", {-200, -440}, {160, 40}, "");
+  result._uiLabelPos = &theme::Note(sheet, "pos", {-222, -470}, {130, 36},
+                                    fmt::format(fmt::runtime(Text("result_page_pos")), 1));
   result._scrStamp = &BuildStamp(sheet, bJuice);
 
   ui::Sprite& close =

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "field/characters/character_player.h"
 #include "field/services/building_function_manager.h"
+#include "server/ads/ad_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -176,8 +177,11 @@ void CutInTimeOver::ButtonUseCPResult(int iAnswer) {
   Extend();
 }
 
-// TODO: offer the rewarded video of the time-over kind, answered by AdEnd, once the video ads exist.
-void CutInTimeOver::ButtonWatchAd() {}
+void CutInTimeOver::ButtonWatchAd() {
+  if (AdManager::_this)
+    AdManager::_this->AdPopup(VideoAdType::GameOver, {this, &CutInTimeOver::AdEnd},
+                              {this, &CutInTimeOver::AdFail});
+}
 
 void CutInTimeOver::AdEnd() {
   GameDataManager* data = GameDataManager::_this.Get();

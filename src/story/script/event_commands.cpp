@@ -13,12 +13,16 @@
 #include "field/area/area_manager.h"
 #include "field/characters/character_player.h"
 #include "field/services/service_field.h"
+#include "minigames/mini_game_manager.h"
+#include "server/analytics/apps_flyer_manger.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_loader.h"
+#include "story/endings/ending_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
@@ -32,6 +36,10 @@ namespace squeeze {
 namespace {
 
 constexpr int kPlayer = 55;
+// The popup whose OK is the ending of the story.
+constexpr int kEndingPopup = 26;
+// The cash shop's two limited-time offers that a script may start.
+constexpr int kOfferProduct = 109010, kOfferProductOther = 109009;
 
 GameDataManager* Data() { return GameDataManager::_this.Get(); }
 InventoryManager* Inventory() { return InventoryManager::_this.Get(); }
@@ -140,7 +148,7 @@ bool GameEventManager::TalkKeep(const ScriptLine& line) {
 bool GameEventManager::Minigame(const ScriptLine& line) {
   if (line.Int(1) != 1 && Data()) Data()->SaveDataToServer();
   _bMinigame = true;
-  // TODO: enter the mini-game of the index, once the mini-games exist.
+  if (MiniGameManager::_this) MiniGameManager::_this->Enable(line.Int(1));
   return true;
 }
 
@@ -216,12 +224,16 @@ bool GameEventManager::TestAnswer() {
         EventBranchEnd();
         return false;
       }
-      // TODO: popup 22 also has the mini-game use its extra item, once the mini-games exist.
+      if (_iEventPopupIndex == 22 && cp100 && MiniGameManager::_this)
+        MiniGameManager::_this->SetUseItemType(2);
       _bBranch = cp100;
       EventBranchMulti();
       return false;
     case 24:
-      if (yes) return true;  // TODO: the mini-game uses its item, once the mini-games exist.
+      if (yes) {
+        if (MiniGameManager::_this) MiniGameManager::_this->SetUseItemType(1);
+        return true;
+      }
       EventBranch();
       return false;
     case 3:
@@ -238,9 +250,13 @@ bool GameEventManager::TestAnswer() {
     default:
       if (yes) return true;
       EventJump(2);
-      if (_iEventPopupIndex == 4 || _iEventPopupIndex == 7) {
+      if (const int popup = _iEventPopupIndex; popup == 4 || popup == 7) {
+        // The lesson was passed: the run goes on first, and the analytics hear of it after.
         Event();
-        // TODO: send the finished-tutorial analytics event, once the analytics exist.
+        if (popup == 4)
+          AppsFlyerManger::_this().af_tutorial_completion("true", "1", "과일분류");
+        else
+          AppsFlyerManger::_this().af_tutorial_completion("true", "2", "따르기서빙");
         return false;
       }
       return true;
@@ -502,7 +518,12 @@ bool GameEventManager::Popup(const ScriptLine& line) {
       popups->PopupYesNo(title, text, number, {this, &GameEventManager::EventResult});
       return false;
     case 1:
-      // TODO: popup 26 shows the ending that the counters earn, once the endings exist.
+      // Popup 26 is the ending: the one that the counters earn shows, and the run waits for free play.
+      if (number == kEndingPopup && QuestManager::_this && EndingManager::_this) {
+        _bEnding = true;
+        EndingManager::_this->SetEndingCutin(QuestManager::_this->RecordEndings(), true, Resume());
+        return false;
+      }
       popups->PopupOk(title, text, Resume());
       return false;
     default:
@@ -596,8 +617,10 @@ bool GameEventManager::Effect(const ScriptLine& line) {
   return false;
 }
 
-bool GameEventManager::Offer(const ScriptLine&) {
-  // TODO: start the cash shop's limited-time offer, once the cash shop keeps them.
+bool GameEventManager::Offer(const ScriptLine& line) {
+  const int offer = line.Int(1, -1);
+  if ((offer == 0 || offer == 1) && CashShopManager::_this)
+    CashShopManager::_this->CashDataInsert(offer == 1 ? kOfferProduct : kOfferProductOther);
   return true;
 }
 

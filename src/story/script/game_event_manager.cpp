@@ -20,6 +20,9 @@
 #include "field/old_ship/fruit_old_ship_manager.h"
 #include "field/services/building_function_manager.h"
 #include "field/services/service_field.h"
+#include "minigames/mini_game_manager.h"
+#include "ocean/ocean_manager.h"
+#include "server/ads/ad_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/back_manager.h"
@@ -33,6 +36,7 @@
 #include "stands/sell/sell_game_manager.h"
 #include "stands/waffle/waffle_game_start_manager.h"
 #include "stands/waffle/waffle_game_tutorial_manager.h"
+#include "story/endings/ending_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
@@ -126,14 +130,17 @@ void GameEventManager::LoadScriptIndex(int iScriptIndex, int iSceneIndex) {
 }
 
 void GameEventManager::PrepareField() {
-  if (Audio()) Audio()->VolumeDown(false);
-  // TODO: at sea the sea pauses instead, once the ocean scene exists.
+  if (OceanManager::_this)
+    OceanManager::_this->PauseAll();
+  else if (Audio())
+    Audio()->VolumeDown(false);
   if (GameMenuManager::_this) GameMenuManager::_this->DisableGameUI();
   if (SellGameManager::_this) SellGameManager::_this->Disable();
   if (QuestNotificationManager::_this) QuestNotificationManager::_this->Disable();
-  // TODO: not while an ending picture is shown, once the endings exist.
-  if (BackManager::_this) BackManager::_this->ResetAction();
-  // TODO: the field gift box's button goes off, once the rewarded offers exist.
+  if (BackManager::_this && !(EndingManager::_this && EndingManager::_this->IsEndingTexture()))
+    BackManager::_this->ResetAction();
+  if (AdManager::_this && AdManager::_this->IsBox() && AdObjectBox::_this)
+    AdObjectBox::_this->DisableBoxButton();
   _bEventLoad = true;
   const bool helicopter = Data() && Data()->GetUserInfoData()._bHelicopter;
   if (CharacterPlayer* avatar = Avatar(); avatar && !helicopter) {
@@ -332,27 +339,40 @@ void GameEventManager::EventEnd(int iSceneIndex) {
   _iScriptIndex = -1;
   BuildingFunctionManager* services = BuildingFunctionManager::_this.Get();
   const bool buildingUI = services && services->IsEnable();
-  // Over a stand game the field's HUD stays away.
-  // TODO: and not while a mini-game's first play runs, once the mini-games exist.
+  // Over a stand game, or a mini-game's first play, the field's HUD stays away.
   const bool stand = GameLoader::Loaded();
+  const bool firstPlay = static_cast<bool>(MinigameTutorialManager::_this);
   if (stand) {
   } else if (buildingUI) {
     services->ReserveGameUI();
   } else if (PopupManager::_this && PopupManager::_this->IsEnable()) {
     PopupManager::_this->ReserveGameUI();
-  } else if (!_bEventLoad && GameMenuManager::_this) {
+  } else if (!firstPlay && !_bEventLoad && GameMenuManager::_this) {
     GameMenuManager::_this->EnableGameUI();
   }
   _listsEvent.clear();
   _listsEventTalkLog.clear();
-  // TODO: at sea the sea resumes and the boss may come, once the ocean scene exists.
+  if (OceanManager::_this && !(EndingManager::_this && EndingManager::_this->IsGalleryOn())) {
+    OceanManager::_this->PlayAll();
+    if (OceanPlayer::_this) OceanPlayer::_this->MoveEnd();
+    const GameData* game = Data() ? &Data()->GetGameData() : nullptr;
+    if (game && game->_bPirateIsland && !game->_bPirateFirst && OceanPirateShipManager::_this)
+      OceanPirateShipManager::_this->CreatePirateshipBoss();
+  }
   if (GameFieldManager::_this) GameFieldManager::_this->InitCharacterDirection();
   if (GameManager::_this) GameManager::_this->EventEnd(iSceneIndex, _bMinigame || _bBuildingUI || buildingUI);
-  if (QuestManager::_this) QuestManager::_this->ProgressCheck2();
-  if (QuestNotificationManager::_this) QuestNotificationManager::_this->Enable(-1, false);
+  if (firstPlay) {
+    MinigameTutorialManager::_this->ScriptEnd(iSceneIndex);
+  } else {
+    if (QuestManager::_this) QuestManager::_this->ProgressCheck2();
+    if (QuestNotificationManager::_this) QuestNotificationManager::_this->Enable(-1, false);
+  }
   if (RTHManager::_this) RTHManager::_this->ResetRTH();
   if (stand) RestartStandAfterEvent();
-  if (BackManager::_this) BackManager::_this->ResetAction();
+  if (EndingManager::_this && EndingManager::_this->IsEndingTexture())
+    EndingManager::_this->EndScript_Invoke();
+  else if (BackManager::_this)
+    BackManager::_this->ResetAction();
   if (CameraFollowManager* camera = CameraFollowManager::_this.Get(); camera && !stand) {
     if (camera->GetCameraZoomOutForBuildingUI()) {
       camera->CameraZoomOutForBuildingUIOpen();

@@ -10,6 +10,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "server/analytics/apps_flyer_manger.h"
+#include "server/app_data_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_tween.h"
@@ -140,6 +142,8 @@ void EventInputManager::ButtonOk() {
     case PlayerName:
       text = FirstCharacters(text, kNameLimit);
       if (profile) profile->SetUserName(text);
+      AppsFlyerManger::_this().af_complete_registration(
+          AppDataManager::_this ? AppDataManager::_this->GetSavedAppData()._strConnectedPlatformType : "");
       break;
     case FranchiseName:
       text = FirstCharacters(text, kNameLimit);

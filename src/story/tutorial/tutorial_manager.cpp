@@ -13,6 +13,7 @@
 #include "shell/tutorial/tutorial_effect.h"
 #include "stands/main_game_data_manager.h"
 #include "stands/sell/sell_game_manager.h"
+#include "story/endings/ending_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 
@@ -214,8 +215,12 @@ void TutorialManager::WorldSetting(int iSettingIndex, const Action<>& actionDone
     return;
   }
   if (iSettingIndex == kEndingCut) {
-    // TODO: add the endings earned to the gallery's list and show the first one's cut-in, which lets the
-    // script go on at its end, once the endings exist.
+    // The endings earned join the gallery's list; the first earned shows, and the script goes on at its end.
+    if (QuestManager::_this && EndingManager::_this) {
+      QuestManager::_this->RecordEndings();
+      const std::vector<E_ENDING> earned = QuestManager::_this->GetEndingClearCheck();
+      if (!earned.empty()) return EndingManager::_this->SetEndingCutin(earned.front(), true, actionDone);
+    }
     if (actionDone) actionDone();
     return;
   }

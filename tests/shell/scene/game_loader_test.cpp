@@ -2,6 +2,7 @@
 
 #include "field/area/island_test.h"
 #include "stands/frame/main_game.h"
+#include "story/tutorial/rth_manager.h"
 
 namespace squeeze {
 namespace {
@@ -37,6 +38,8 @@ class GameLoaderTest : public IslandTest {
     RecordingStand::calls = nullptr;
     IslandTest::TearDown();
   }
+
+  bool Saved() { return Files().contains("save0.sav"); }
 
   std::vector<std::string> calls;
   GameLoader* loader = nullptr;
@@ -108,6 +111,38 @@ TEST_F(GameLoaderTest, AJuiceLessonGetsItsSettingOnlyOnceItsStandHasRegistered) 
   EXPECT_THAT(settings, testing::IsEmpty());
   Wait(0.1f);
   EXPECT_THAT(settings, testing::ElementsAre(2));
+}
+
+TEST_F(GameLoaderTest, TheFirstStandGameThatEndsAtLowHpQueuesItsHintOnceASave) {
+  RTHManager& hints = AddRTHManager(Root());
+  Step();
+  struct Case {
+    int hp;
+    bool hinted;
+  } cases[] = {{GameLoader::kLowHp + 1, false}, {GameLoader::kLowHp, true}, {10, false}};
+  for (const Case& c : cases) {
+    hints.ResetRTH();
+    hints.RemoveRTHList();
+    loader->Enable(GameLoader::kJuice, 0);
+    data->SetHp(c.hp);
+    loader->Disable();
+    EXPECT_EQ(hints.GetRTHList().has_value(), c.hinted) << c.hp;
+  }
+  EXPECT_TRUE(data->GetGameData()._bHpFirst);
+}
+
+TEST_F(GameLoaderTest, ALessonsStandEndsWithoutTheSave) {
+  loader->Enable(GameLoader::kJuice, 0);
+  loader->Disable();
+  ASSERT_TRUE(Saved());
+  std::filesystem::remove(dataFolder.Get() / "save0.sav");
+  loader->TutorialSetting(2, nullptr, nullptr);
+  Wait(0.1f);
+  loader->SetTutorial(true);
+  loader->Disable();
+  EXPECT_FALSE(loader->IsLoad());
+  EXPECT_FALSE(Saved());
+  EXPECT_FALSE(loader->_bTutorial);
 }
 
 }  // namespace

@@ -123,6 +123,17 @@ TEST_F(JuiceCustomersTest, CustomersComeAtTheIntervalAndLeaveCrossWhenNobodyServ
   EXPECT_EQ(score->GetResultInfo()._iCool, 2);
 }
 
+TEST_F(JuiceCustomersTest, AGameEndedBeforeAnyoneCameLeavesEveryoneAtTheStand) {
+  customers = &Root().AddChild("customers").Add<JuiceGameCustomerManager>();
+  Step();
+  customers->SetCustomerCount(4, 5);
+  EXPECT_EQ(score->GetResultInfo()._iLeftCustomerCount, 4);
+  customers->_textTradeLevel = Difficulty();
+  customers->_textJuiceOrder = Orders(211, 0);
+  customers->StartGame();
+  EXPECT_EQ(score->GetResultInfo()._iLeftCustomerCount, 3) << "the first one came";
+}
+
 TEST_F(JuiceCustomersTest, TheSkillsServeTheWholeQueueAndTheSkipTheRestOfTheGameAsWell) {
   Start(211, 2, 7);
   Wait(2 * customers->_fCreateTime + 0.05f);

@@ -78,5 +78,13 @@ TEST_F(ItemLookupTest, AnOwnedUpgradeWithoutARowIsNotOwnedAndIsReported) {
   EXPECT_THAT(TakeFaults(), testing::SizeIs(1));
 }
 
+TEST_F(ItemLookupTest, AStandReadsTheShippedTableByItself) {
+  const MainGameItemManager& manager = Manager("");
+  Own({{107004001, 1}});
+  const std::optional<MainGameItemManager::Item> pump = manager.GetItem(StandItem::JuicePump);
+  ASSERT_TRUE(pump);
+  EXPECT_GT(pump->_fFunc, 0);
+}
+
 }  // namespace
 }  // namespace squeeze

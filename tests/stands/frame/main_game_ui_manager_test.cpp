@@ -1,8 +1,11 @@
 #include "stands/frame/main_game_ui_manager.h"
 
+#include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
 #include "stands/frame/main_game_exit_manager.h"
+#include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_menu.h"
+#include "stands/frame/skill_icon.h"
 #include "stands/frame/stand_layout.h"
 #include "stands/result/main_game_result.h"
 #include "stands/sell/sell_game_manager.h"
@@ -107,6 +110,49 @@ TEST_F(StandHudTest, TheResultRevealsItsLinesThenStampsAndOnlyThenCloses) {
   result.ClickClose();
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(result.Self().IsActive());
+  // However often the way out is taken, the stand's save runs once.
+  int saves = 0;
+  frame.exit->SetAction({this, [&] { ++saves; }});
+  frame.exit->ExitGame();
+  frame.exit->ExitGame();
+  EXPECT_EQ(saves, 1);
+}
+
+TEST_F(StandHudTest, AComboHidesTheCoolThatMadeIt) {
+  ui->Cool();
+  EXPECT_TRUE(ui->_goCool->IsActive());
+  ui->Combo(3);
+  EXPECT_FALSE(ui->_goCool->IsActive());
+  EXPECT_TRUE(ui->_goCombo->IsActive());
+  EXPECT_EQ(ui->_labelCombo->Text(), "3x");
+  Wait(1);
+  EXPECT_FALSE(ui->_goCombo->IsActive());  // it ends hidden
+}
+
+TEST_F(StandHudTest, OwnedSkillsFillTheColumnFromTheTopAndCoolDownOnlyInPlay) {
+  // Company support alone: its own button, at the column's first place.
+  items.reset();
+  items.emplace(List<ItemInfo>{Item(107001029, 31, 1, 0, 1, 1)});
+  Root().AddChild("bag").Add<InventoryManager>();
+  data->GetInventoryData().emplace_back(107001029, 2, 0, 0);
+  frame.items->_listItemData = {{107001029, 1, 1.5f}};
+  Step();
+  ASSERT_TRUE(frame.items->GetItem(StandItem::CompanySupport));
+  ui->SetSkillIcon();
+  SkillIcon& support = *ui->_scrSkillIcon[1];
+  EXPECT_FALSE(ui->_scrSkillIcon[0]->Self().IsActive());
+  EXPECT_FALSE(ui->_scrSkillIcon[2]->Self().IsActive());
+  ASSERT_TRUE(support.Self().IsActive());
+  EXPECT_EQ(support.Self().LocalPosition(), ui->_scrSkillIcon[0]->Self().LocalPosition());
+  EXPECT_EQ(support.GetSkillIconFunc(), SkillIcon::COMPANY_SUPPORT);
+
+  // Before play a click does nothing; with nobody waiting it uses nothing either.
+  support.ClickSkill();
+  ui->SkillIconStart();
+  ui->GamePlay();
+  support.ClickSkill();
+  EXPECT_EQ(support._iSKillCount, 2);
+  EXPECT_FALSE(support.IsCooling());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "core/save/save_test.h"
 #include "core/tables/ship_data_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/tutorial/tutorial_effect.h"
+#include "stands/frame/main_game.h"
 
 namespace squeeze {
 namespace {
@@ -123,6 +125,50 @@ TEST_F(TutorialSettingTest, ScreenEffectsFrameTheHudCountersAndAlwaysGoOn) {
     tutorial->TutorialScreenEffect(c.effect, false, nullptr);
     EXPECT_TRUE(overlay._listBox.empty()) << c.effect;
   }
+}
+
+// A lesson's stand: it registers as it starts, as a lesson must, for the loader forgets any registration made
+// before the stand is set up. It keeps what the lesson's setting hands it.
+class LessonStand : public MainGame {
+ public:
+  static inline Action<bool> end;
+  static inline Action<> started;
+  static inline int setting = -1;
+
+  void Tutorial(bool bTutorial) override { _bLesson = bTutorial; }
+
+ private:
+  void OnStart() override {
+    if (!_bLesson || !GameLoader::_this) return;
+    GameLoader::_this->Callback({},
+                                {this,
+                                 [](int iSetting, Action<> start, Action<bool> finish) {
+                                   setting = iSetting;
+                                   started = std::move(start);
+                                   end = std::move(finish);
+                                 }},
+                                {}, {});
+  }
+
+  bool _bLesson = false;
+};
+
+TEST_F(TutorialSettingTest, AStandLessonGetsAStandOfItsOwnWhichItsEndCloses) {
+  GameLoader& loader = Root().AddChild("loader").Add<GameLoader>();
+  const auto stand = [](Object& root) { root.Add<LessonStand>(); };
+  loader._listGame = {stand, stand};
+  Step();
+  bool resumed = false;
+  tutorial->TutorialSetting(false, 9, {tutorial, [&resumed] { resumed = true; }});
+  Wait(0.1f);
+  ASSERT_TRUE(loader.IsLoad());
+  EXPECT_EQ(LessonStand::setting, 9);
+  LessonStand::started();
+  EXPECT_TRUE(resumed);
+  LessonStand::end(true);
+  EXPECT_FALSE(loader.IsLoad());
+  // A lesson's stand ends without the save.
+  EXPECT_FALSE(Files().contains("save0.sav"));
 }
 
 }  // namespace
