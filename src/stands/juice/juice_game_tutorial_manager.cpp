@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/tables/excel_data_manager.h"
+#include "server/analytics/apps_flyer_manger.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_loader.h"
@@ -45,6 +46,10 @@ void BackgroundOff() {
 }
 void Overlay(BOX eBox, HAND eHand) {
   if (TutorialEffect::_this) TutorialEffect::_this->SetTutoEffect(eBox, eHand);
+}
+// The lesson's end, for the game's analytics: whether it went well, its step and its name.
+void Completion(bool bSuccess, const char* step, const char* content) {
+  AppsFlyerManger::_this().af_tutorial_completion(bSuccess ? "true" : "false", step, content);
 }
 void OverlayOff() {
   if (TutorialEffect::_this) TutorialEffect::_this->Disable();
@@ -386,6 +391,7 @@ void JuiceGameTutorialManager::FruitSortQuest(int iBoomCount) {
 }
 
 void JuiceGameTutorialManager::FruitSortQuest(bool bSuccess) {
+  Completion(bSuccess, "1", "과일분류");
   if (bSuccess) {
     SetTutorialActive(-1);
     _actionEnd(true);
@@ -402,6 +408,7 @@ void JuiceGameTutorialManager::Quest() {
 }
 
 void JuiceGameTutorialManager::ServingQuest(bool bSuccess) {
+  Completion(bSuccess, "2", "따르기서빙");
   if (!bSuccess) return;
   if (Customers()) Customers()->ExitReservation();
   _actionEnd(true);
@@ -409,7 +416,9 @@ void JuiceGameTutorialManager::ServingQuest(bool bSuccess) {
 
 void JuiceGameTutorialManager::TradeQuest() {
   if (_eTutorialType != TUTORIAL_TYPE::TRADE_NORMAL) return;
-  _actionEnd(_iQuestCount == _iQuestCountMax);
+  const bool success = _iQuestCount == _iQuestCountMax;
+  Completion(success, "3", "장사의기본");
+  _actionEnd(success);
 }
 
 void JuiceGameTutorialManager::Restart() {

@@ -1,6 +1,7 @@
 #include "stands/juice/juice_game_tutorial_manager.h"
 
 #include "juice_stand_test.h"
+#include "server/analytics/apps_flyer_manger.h"
 
 namespace squeeze {
 namespace {
@@ -85,9 +86,18 @@ TEST_F(JuiceLessonTest, TheFirstTradeSucceedsOnlyWithEveryCustomerServedRight) {
     // Each try has a lesson stand of its own, which starts counting afresh.
     Lesson()._iQuestCount = 0;
     for (int i = 0; i < right; ++i) Lesson().Quest();
+    std::string told;
+    AppsFlyerManger::onEvent = [&told](const std::string& name, const AppsFlyerManger::Values& values) {
+      for (const auto& [key, value] : values) {
+        if (name == "af_tutorial_completion" && key == "af_success") told = value;
+      }
+    };
     Lesson().TradeQuest();
+    AppsFlyerManger::onEvent = nullptr;
     ASSERT_TRUE(ended.has_value());
     EXPECT_EQ(*ended, right == JuiceGameTutorialManager::kServingTarget);
+    // The game's analytics hear how the lesson ended.
+    EXPECT_EQ(told, *ended ? "true" : "false");
   }
 }
 
