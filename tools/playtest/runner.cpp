@@ -24,6 +24,7 @@
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
 #include "playtest/serve_juice.h"
+#include "playtest/serve_waffle.h"
 #include "playtest/view.h"
 #include "server/account/login_manager.h"
 #include "server/services/server_address.h"
@@ -47,6 +48,8 @@ constexpr float kWalkReach = 2.5f;
 constexpr float kWalkPatience = 60;
 // How long an event's talk may take to read to its end.
 constexpr float kTalkPatience = 60;
+// How long a stand game may take to play to its end.
+constexpr float kServePatience = 900;
 // Each tap of a walk goes at most this far from the avatar on the screen, and keeps clear of the screen's
 // edges and of the top bar, in pixels.
 constexpr float kWalkStride = 360;
@@ -413,9 +416,12 @@ void Runner::Talk(const Command& command) {
 void Runner::Serve(const Command& command) {
   Hand hand([this](int kind, Vec2 point) { Touch(kind, point); },
             [this](float seconds) { StepFor(seconds); });
-  const float seconds = command.Number(0, 60);
-  if (JuiceGameStartManager::_this) return static_cast<void>(ServeJuice(hand, seconds));
-  throw Failure("serve plays a stand game, and none is loaded");
+  if (JuiceGameStartManager::_this) return static_cast<void>(ServeJuice(hand, command.Number(0, 60)));
+  const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
+                         [this](float seconds) { StepFor(seconds); }};
+  const int mistakes = static_cast<int>(command.Number(0, 0));
+  if (ServeWaffle(hands, mistakes, kServePatience)) return;
+  throw Failure("no stand game is open");
 }
 
 void Runner::Walk(const Command& command) {

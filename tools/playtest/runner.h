@@ -96,7 +96,7 @@ class Runner {
   void Talk(const Command& command);
   // Taps the ground, as a player would, until the avatar stands by the named object.
   void Walk(const Command& command);
-  // Plays the loaded stand game by touch, at a human pace.
+  // Plays the open stand game or lesson to its end, by touch at a human pace.
   void Serve(const Command& command);
   // As a guest, to the end of the chain of requests that follows.
   void Login(const Command& command);

@@ -1,33 +1,30 @@
 #pragma once
 
-#include "engine/scene/object.h"
 #include "stands/frame/main_game.h"
-#include "stands/frame/main_game_ui_manager.h"
-#include "stands/frame/stand_layout.h"
-#include "stands/main_game_data_manager.h"
 
 namespace squeeze {
 
-// The root of the waffle stand.
-// TODO: the waffle stand's equipment, its start manager and its lesson; until then the stand is an empty
-// counter where nobody comes, which the end-game button closes again.
+class WaffleGameStartManager;
+
+// The root of the waffle stand, which the stand loader drives.
 class MainGameWaffle : public MainGame {
  public:
-  void AreaSellPointIndex(int iSellPointIndex) override {
-    if (MainGameDataManager::_this) MainGameDataManager::_this->SetSellPointIndex(iSellPointIndex);
-  }
-  void CustomerCount(int iPossibleCustomerCount, int /*iMaxCustomerCount*/) override {
-    if (MainGameUIManager::_this) MainGameUIManager::_this->SetGuestLabel(iPossibleCustomerCount);
-  }
-  void Tutorial(bool /*bTutorial*/) override {
-    if (!MainGameUIManager::_this) return;
-    if (Ref<Object> end = MainGameUIManager::_this->Self().FindChild("end")) end->SetActive(true);
-  }
+  Ref<WaffleGameStartManager> _scrStartManager;
+
+  void Tutorial(bool bTutorial) override;
+  void CustomerCount(int iPossibleCustomerCount, int iMaxCustomerCount) override;
+  void AreaSellPointIndex(int iSellPointIndex) override;
+
+  // The stand's own halves of the HUD's pause and play: the pans' bakes and the toppings' tools.
+  void Pause();
+  void Play();
+
+ private:
+  // The waffle stand cleans up as it goes, not in DestroyPrefab.
+  void OnDestroyed() override;
 };
 
-inline void BuildMainGameWaffle(Object& stand) {
-  stand.Add<MainGameWaffle>();
-  BuildStandFrame(stand, MainGameUIManager::GAMETYPE::WAFFLE);
-}
+// The waffle stand, whole: the shared frame with the waffle stand's equipment on its board.
+void BuildMainGameWaffle(Object& stand);
 
 }  // namespace squeeze

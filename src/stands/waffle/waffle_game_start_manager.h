@@ -1,34 +1,53 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace squeeze {
 
-// Leads the waffle stand from its set-up through the ready panel into play.
-// TODO: the set-up of the equipment, the ready panel with its count and the start of play; until then it
-// only keeps its flags.
+class Animator;
+class WaffleGamePump;
+
+// Leads the waffle stand from set-up through the ready panel into play.
 class WaffleGameStartManager : public Component {
  public:
   static inline Ref<WaffleGameStartManager> _this;
 
-  // The ready panel.
-  void PlayGame() { _bStart = true; }
-  // Play begins.
-  void Click() { _bPlay = true; }
-  void StartCountAnim() {}
-  void StopCountAnim() {}
-  void EnableObjStart() {}
-  void DisableObjStart() {}
+  // ---- Set in the layout
+  Ref<Object> _goStart;
+  Ref<Object> _goExitButton;
+  Ref<Animator> _animCount;
+  Ref<WaffleGamePump> _scrWaffleGamePump;
+
+  // The loader passes the sell point's waiting customers; the second number is not used.
+  void SetCustomerCount(int iPossibleCustomerCount, int iMaxCustomerCount);
+  // A normal game: equipment, then the upgrades.
+  void InitGame();
+  // The ready panel, after any queued hints.
+  void StartGame();
+  // The lesson's set-up, or (false) its way back to a normal stand.
+  void Tutorial(bool bTutorial);
+  void SetItem();
+  void PlayGame();
+  // The start button, or the back key on the ready panel.
+  void Click();
+
+  void StartCountAnim();
+  void StopCountAnim();
+  void EnableObjStart() { Show(_goStart, true); }
+  void DisableObjStart() { Show(_goStart, false); }
   bool IsPlay() const { return _bPlay; }
-  void SetSellPointIndex(int i) { _iSellPointIndex = i; }
+  bool IsStart() const { return _bStart; }
+  void SetSellPointIndex(int iSellPointIndex) { _iSellPointIndex = iSellPointIndex; }
   int GetSellPointIndex() const { return _iSellPointIndex; }
 
   int _iSellPointIndex = 0;
+  // The ready panel has shown; play has begun.
   bool _bStart = false;
   bool _bPlay = false;
 
  private:
   void OnCreated() override { _this = this; }
+  void EquipmentStart();
 };
 
 }  // namespace squeeze
