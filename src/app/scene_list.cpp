@@ -8,6 +8,7 @@
 #include "shell/scene/game_scene.h"
 #include "shell/theme/gallery.h"
 #include "shell/title/title_03.h"
+#include "stands/juice/juice_stand_gallery.h"
 #include "story/stage/talk_gallery.h"
 
 namespace squeeze {
@@ -29,6 +30,8 @@ const std::vector<Entry>& Entries() {
       {"Scenes/Scene_Theme", BuildThemeGallery},
       // Every portrait of the talk window, a line a touch.
       {"Scenes/Scene_Talk", BuildTalkGallery},
+      // The juice stand alone, stocked and ready, for looking at and playing.
+      {"Scenes/Scene_JuiceStand", BuildJuiceStandGallery},
   };
   return entries;
 }

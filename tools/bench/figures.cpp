@@ -15,6 +15,7 @@
 #include "backend/store.h"
 #include "content/navigation_bake.h"
 #include "core/game_data_manager.h"
+#include "core/rules/inventory_manager.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/fault.h"
 #include "engine/base/pack.h"
@@ -33,6 +34,14 @@
 #include "field/characters/character_player.h"
 #include "protocol/encoding.h"
 #include "protocol/reply.h"
+#include "shell/scene/game_loader.h"
+#include "stands/juice/juice_game_cup_button.h"
+#include "stands/juice/juice_game_ingredient_manager.h"
+#include "stands/juice/juice_game_juice_machine_bottom_manager.h"
+#include "stands/juice/juice_game_juice_machine_top_manager.h"
+#include "stands/juice/juice_game_start_manager.h"
+#include "stands/juice/juice_kinds.h"
+#include "stands/sell/sell_customer_manager.h"
 
 namespace squeeze::bench {
 namespace {
@@ -88,6 +97,17 @@ class Stage {
 
 // A new game on the home island, with the avatar on the village square: its stand, houses, lamps and bunting,
 // the orchard beyond, the islanders about and the HUD over it all are the busiest view the game has.
+// Enough of each ingredient for a busy stand.
+constexpr int kStandStock = 30;
+constexpr int kQueueSettles = 5;
+
+// Nine customers in the line of the loaded stand.
+void FillQueue() {
+  constexpr int kFullLine = 9;
+  if (!SellCustomerManager::_this) return;
+  for (int i = 0; i < kFullLine; ++i) SellCustomerManager::_this->Create(0, 12, 0, -1);
+}
+
 void OpenHomeIsland(Stage& stage) {
   stage.Open(kGameScene);
   const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
@@ -103,6 +123,35 @@ double FrameOverFloor(int level) {
   OpenHomeIsland(stage);
   const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
   Graphics::SetLevel(level);
+  const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
+  return frame / floor;
+}
+
+// The village juice stand of the home island open at the lowest graphics level, its board dealt and a cup
+// pouring, with the queue in the island above it, as a multiple of the floor measured in the same run.
+double StandFrameOverFloor() {
+  Stage stage;
+  OpenHomeIsland(stage);
+  if (!GameLoader::_this) throw Fault("the game scene has no stand loader");
+  InventoryManager* bag = InventoryManager::_this.Get();
+  for (const int ingredient : {JuiceGameIngredientManager::kFruit, JuiceGameIngredientManager::kIce,
+                               JuiceGameIngredientManager::kSugar, JuiceGameIngredientManager::kCup}) {
+    if (bag) bag->Insert(ingredient, kStandStock);
+  }
+  GameLoader::_this->Enable(GameLoader::kJuice, 0);
+  stage.Settle();
+  if (!JuiceGameStartManager::_this) throw Fault("the juice stand did not open");
+  JuiceGameStartManager::_this->Click();
+  FillQueue();
+  // Long enough for the line to walk up to the stand.
+  for (int i = 0; i < kQueueSettles; ++i) stage.Settle();
+  JuiceGameJuiceMachineTopManager& top = *JuiceGameJuiceMachineTopManager::_this;
+  top.AddJuice(juice::kRed, juice::kCupUnits);
+  top.ClickContainer(juice::kRed);
+  JuiceGameJuiceMachineBottomManager::_this->GetCupButton(1).Click();
+  stage.Settle();
+  const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
+  Graphics::SetLevel(Graphics::kLowest);
   const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
   return frame / floor;
 }
@@ -335,6 +384,7 @@ const std::map<std::string, std::function<double()>>& Figures() {
   static const std::map<std::string, std::function<double()>> figures = {
       {"frame_low_x_floor", [] { return FrameOverFloor(Graphics::kLowest); }},
       {"frame_high_x_floor", [] { return FrameOverFloor(Graphics::kHighest); }},
+      {"frame_stand_x_floor", StandFrameOverFloor},
       {"navigation_bake_ms", NavigationBake},
       {"walkers_step_ms", WalkersStep},
       {"sound_mix_ms_per_second", SoundMix},

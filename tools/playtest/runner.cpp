@@ -23,6 +23,7 @@
 #include "engine/ui/touch_router.h"
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
+#include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
 #include "server/account/login_manager.h"
@@ -31,6 +32,7 @@
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
 #include "shell/title/title_managers.h"
+#include "stands/juice/juice_game_start_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
 
@@ -412,6 +414,9 @@ void Runner::Talk(const Command& command) {
 }
 
 void Runner::Serve(const Command& command) {
+  Hand hand([this](int kind, Vec2 point) { Touch(kind, point); },
+            [this](float seconds) { StepFor(seconds); });
+  if (JuiceGameStartManager::_this) return static_cast<void>(ServeJuice(hand, command.Number(0, 60)));
   const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
                          [this](float seconds) { StepFor(seconds); }};
   const int mistakes = static_cast<int>(command.Number(0, 0));

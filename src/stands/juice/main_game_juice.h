@@ -2,32 +2,28 @@
 
 #include "engine/scene/object.h"
 #include "stands/frame/main_game.h"
-#include "stands/frame/main_game_ui_manager.h"
-#include "stands/frame/stand_layout.h"
-#include "stands/main_game_data_manager.h"
 
 namespace squeeze {
 
+class JuiceGameStartManager;
+
 // The root of the juice stand.
-// TODO: the juice stand's equipment, its start manager and its lesson; until then the stand is an empty
-// counter where nobody comes, which the end-game button closes again.
 class MainGameJuice : public MainGame {
  public:
-  void AreaSellPointIndex(int iSellPointIndex) override {
-    if (MainGameDataManager::_this) MainGameDataManager::_this->SetSellPointIndex(iSellPointIndex);
-  }
-  void CustomerCount(int iPossibleCustomerCount, int /*iMaxCustomerCount*/) override {
-    if (MainGameUIManager::_this) MainGameUIManager::_this->SetGuestLabel(iPossibleCustomerCount);
-  }
-  void Tutorial(bool /*bTutorial*/) override {
-    if (!MainGameUIManager::_this) return;
-    if (Ref<Object> end = MainGameUIManager::_this->Self().FindChild("end")) end->SetActive(true);
-  }
+  void Tutorial(bool bTutorial) override;
+  void CustomerCount(int iPossibleCustomerCount, int iMaxCustomerCount) override;
+  void AreaSellPointIndex(int iSellPointIndex) override;
+  void DestroyPrefab() override;
+  // The juice stand's halves of the stand's pause and play: the containers stop taking touches, the cups
+  // stop filling and the ice maker waits.
+  void Pause();
+  void Play();
+
+  Ref<JuiceGameStartManager> _scrJuiceGameStartManager;
 };
 
-inline void BuildMainGameJuice(Object& stand) {
-  stand.Add<MainGameJuice>();
-  BuildStandFrame(stand, MainGameUIManager::GAMETYPE::JUICE);
-}
+// The juice stand, as the stand loader makes it: the fruit board on the left, the machine with its
+// containers and cups on the right, the ready panel over them.
+void BuildMainGameJuice(Object& stand);
 
 }  // namespace squeeze

@@ -1,0 +1,259 @@
+#include "playtest/serve_juice.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "stands/customers/juice_game_customer_manager.h"
+#include "stands/frame/main_game_exit_manager.h"
+#include "stands/juice/juice_game_container.h"
+#include "stands/juice/juice_game_cup.h"
+#include "stands/juice/juice_game_cup_button.h"
+#include "stands/juice/juice_game_fruit.h"
+#include "stands/juice/juice_game_fruit_slot_manager.h"
+#include "stands/juice/juice_game_fruits_slot.h"
+#include "stands/juice/juice_game_juice_machine_bottom_manager.h"
+#include "stands/juice/juice_game_juice_machine_top_manager.h"
+#include "stands/juice/juice_game_start_manager.h"
+#include "stands/juice/juice_kinds.h"
+
+namespace squeeze::playtest {
+namespace {
+
+Vec2 At(const ui::Widget& widget) { return widget.ScreenRect().Centre(); }
+
+// The stand is there and its result paper is not up yet.
+bool Alive() {
+  if (!JuiceGameStartManager::_this || !JuiceGameFruitSlotManager::_this) return false;
+  const MainGameExitManager* exit = MainGameExitManager::_this.Get();
+  return !exit || !exit->_goResult || !exit->_goResult->IsActiveInScene();
+}
+
+// The colours a kind is made of.
+std::array<bool, 3> ColoursOf(int kind) {
+  constexpr std::array<std::array<bool, 3>, 7> mixes = {{{true, false, false},
+                                                         {false, true, false},
+                                                         {false, false, true},
+                                                         {true, true, false},
+                                                         {true, false, true},
+                                                         {false, true, true},
+                                                         {true, true, true}}};
+  return kind >= 0 && kind < 7 ? mixes[kind] : std::array<bool, 3>{};
+}
+
+// What the line asks for, front first; a cup already poured for a customer is not asked again.
+std::vector<int> Wanted(const std::vector<int>& poured) {
+  std::vector<int> wanted;
+  if (JuiceGameCustomerManager* customers = JuiceGameCustomerManager::_this.Get()) {
+    for (const auto& order : customers->_listCustomerOrder) wanted.push_back(order._iJuiceType);
+  }
+  for (const int kind : poured) {
+    if (const auto it = std::ranges::find(wanted, kind); it != wanted.end()) wanted.erase(it);
+  }
+  return wanted;
+}
+
+// The kind the machine can pour now for the first wanted one, or, with nobody waiting, whatever it holds most
+// of.
+std::optional<int> NextKind(const std::vector<int>& wanted) {
+  JuiceGameJuiceMachineTopManager& top = *JuiceGameJuiceMachineTopManager::_this;
+  const auto pours = [&](int kind) {
+    const std::array<bool, 3> mix = ColoursOf(kind);
+    const int parts = static_cast<int>(std::ranges::count(mix, true));
+    if (parts == 0 || (parts > 1 && !top.GetBlender())) return false;
+    for (int c = 0; c < 3; ++c) {
+      if (mix[c] && top.GetContainerFillAmount(c) < static_cast<float>(juice::kCupUnits / parts))
+        return false;
+    }
+    return true;
+  };
+  if (!wanted.empty()) {
+    if (pours(wanted.front())) return wanted.front();
+    return std::nullopt;
+  }
+  int best = -1;
+  for (int c = 0; c < 3; ++c) {
+    if (pours(c) && (best < 0 || top.GetContainerFillAmount(c) > top.GetContainerFillAmount(best))) best = c;
+  }
+  if (best < 0) return std::nullopt;
+  return best;
+}
+
+// Selects exactly the containers of a kind, a touch at a time; false once nothing is left to touch.
+bool Select(Hand& hand, int kind) {
+  JuiceGameJuiceMachineTopManager& top = *JuiceGameJuiceMachineTopManager::_this;
+  if (top._iInsertedJuiceType == kind) return false;
+  const std::array<bool, 3> mix = ColoursOf(kind);
+  for (int c = 0; c < 3; ++c) {
+    const bool selected = top._bContainerInsertCheck[c];
+    if (top.GetBlender() ? selected != mix[c] : mix[c]) {
+      hand.Tap(At(*top.GetContainerScr(c)._boxCol));
+      return true;
+    }
+  }
+  return false;
+}
+
+// The board as colours, head first, and what a move does to it (refills left out: nobody knows them yet).
+using Board = std::array<std::vector<int>, 3>;
+
+Board ReadBoard() {
+  Board board;
+  for (int s = 0; s < 3; ++s) {
+    for (const Ref<JuiceGameFruit>& fruit :
+         JuiceGameFruitSlotManager::_this->_scrJuiceGameFruitsSlot[s]->FruitsList()) {
+      board[s].push_back(fruit->GetFruitType());
+    }
+  }
+  return board;
+}
+
+// Moves the tail of one slot onto another; the colour that burst, or -1.
+int Apply(Board& board, int from, int to) {
+  const int colour = board[from].back();
+  board[from].pop_back();
+  board[to].push_back(colour);
+  std::vector<int>& target = board[to];
+  const size_t n = target.size();
+  if (n >= 3 && target[n - 2] == colour && target[n - 3] == colour) {
+    target.resize(n - 3);
+    return colour;
+  }
+  return -1;
+}
+
+bool CanMove(const Board& board, int from, int to) {
+  return from != to && !board[from].empty() &&
+         static_cast<int>(board[to].size()) < JuiceGameFruitsSlot::kPlaces;
+}
+
+// Tails that already pair up, the ground for the next burst.
+int Pairs(const Board& board) {
+  int pairs = 0;
+  for (const std::vector<int>& slot : board) {
+    const size_t n = slot.size();
+    if (n >= 2 && slot[n - 1] == slot[n - 2]) ++pairs;
+  }
+  return pairs;
+}
+
+// The move a careful player sees on the board, looking one move ahead: a burst now, then one next move,
+// then pairs at the tails; the colours the line needs count double, and a move is not undone at once.
+std::optional<std::pair<int, int>> BestMove(const std::array<bool, 3>& needed,
+                                            const std::optional<std::pair<int, int>>& last) {
+  const Board board = ReadBoard();
+  std::optional<std::pair<int, int>> best;
+  int bestScore = std::numeric_limits<int>::min();
+  for (int from = 0; from < 3; ++from) {
+    for (int to = 0; to < 3; ++to) {
+      if (!CanMove(board, from, to)) continue;
+      Board after = board;
+      const int burst = Apply(after, from, to);
+      int score = 0;
+      if (burst >= 0) {
+        score = needed[burst] ? 200 : 100;
+      } else {
+        for (int a = 0; a < 3; ++a) {
+          for (int b = 0; b < 3; ++b) {
+            if (!CanMove(after, a, b)) continue;
+            Board next = after;
+            const int second = Apply(next, a, b);
+            if (second >= 0) score = std::max(score, needed[second] ? 60 : 50);
+          }
+        }
+        score += 10 * Pairs(after);
+      }
+      if (last && last->first == to && last->second == from) score -= 40;
+      score -= static_cast<int>(board[to].size());
+      if (score > bestScore) {
+        bestScore = score;
+        best = std::pair{from, to};
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+int ServeJuice(Hand& hand, float seconds) {
+  int served = 0;
+  std::vector<int> poured;
+  std::optional<std::pair<int, int>> lastMove;
+  const float end = hand.Played() + seconds;
+  while (hand.Played() < end && Alive()) {
+    hand.Wait(Hand::kReaction);
+    if (!Alive()) break;
+    JuiceGameStartManager& start = *JuiceGameStartManager::_this;
+    if (start._goStart && start._goStart->IsActiveInScene()) {
+      if (const Ref<Object> button = start._goStart->FindChild("start"))
+        hand.Tap(At(button->Get<ui::Sprite>()));
+      continue;
+    }
+    JuiceGameJuiceMachineBottomManager& bottom = *JuiceGameJuiceMachineBottomManager::_this;
+
+    // The cups first: stop a full one, hand the front customer a good one of its kind, bin a spoiled one,
+    // and when every output is busy with juice nobody in the line wants, bin that too.
+    const std::vector<int> line = Wanted({});
+    const auto freeOutput = [&] {
+      return std::ranges::any_of(bottom._scrJuiceGameCupButton, [](const Ref<JuiceGameCupButton>& button) {
+        return button->Self().IsActiveInScene();
+      });
+    };
+    bool acted = false;
+    poured.clear();
+    for (const Ref<JuiceGameCup>& cup : bottom._scrJuiceGameCup) {
+      if (!cup->Self().IsActiveInScene()) continue;
+      poured.push_back(cup->_iJuiceType);
+      if (acted) continue;
+      const Vec2 point = At(*cup->_boxColCup);
+      const bool wantedByLine = std::ranges::find(line, cup->_iJuiceType) != line.end();
+      if (!cup->_bPouring) {
+        if (cup->GetFill() >= 1) {
+          hand.Tap(point);
+          acted = true;
+        }
+      } else if (!cup->_bSuccess || (!line.empty() && !wantedByLine && !freeOutput())) {
+        hand.Drag(point, point - Vec2(0, 140));
+        acted = true;
+      } else if (!line.empty() && line.front() == cup->_iJuiceType) {
+        hand.Tap(point);
+        ++served;
+        acted = true;
+      }
+    }
+    if (acted) continue;
+
+    // Then a new cup at a free output.
+    const std::vector<int> wanted = Wanted(poured);
+    if (const std::optional<int> kind = NextKind(wanted)) {
+      if (Select(hand, *kind)) continue;
+      bool pressed = false;
+      for (const Ref<JuiceGameCupButton>& button : bottom._scrJuiceGameCupButton) {
+        if (button->Self().IsActiveInScene() && button->_boxCol->IsTouchable()) {
+          hand.Tap(At(*button->_boxCol));
+          pressed = true;
+          break;
+        }
+      }
+      if (pressed) continue;
+    }
+
+    // Otherwise sort fruit toward what the line wants.
+    std::array<bool, 3> needed{};
+    for (const int kind : wanted) {
+      const std::array<bool, 3> mix = ColoursOf(kind);
+      for (int c = 0; c < 3; ++c) needed[c] = needed[c] || mix[c];
+    }
+    if (const auto move = BestMove(needed, lastMove)) {
+      lastMove = move;
+      JuiceGameFruitSlotManager& board = *JuiceGameFruitSlotManager::_this;
+      hand.Tap(At(*board._scrJuiceGameFruitsSlot[move->first]->_boxCol));
+      hand.Tap(At(*board._scrJuiceGameFruitsSlot[move->second]->_boxCol));
+    }
+  }
+  return served;
+}
+
+}  // namespace squeeze::playtest
