@@ -6,6 +6,7 @@
 #include "field/area/area_manager.h"
 #include "field/control/camera_follow_manager.h"
 #include "field/stand/area_sell_point.h"
+#include "server/ads/ad_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
@@ -46,7 +47,7 @@ void GameLoader::Enable(int iGameIndex, int iSellPointIndex) {
     return;
   }
   AudioManager::This().StopMusic();
-  // TODO: the field's ad box goes while the stand is open, once the ads exist.
+  if (AdManager::_this) AdManager::_this->DestroyBoxStart();
   _iGameIndex = iGameIndex;
   _iSellPointIndex = iSellPointIndex;
   GameData* saved = Saved();
@@ -127,7 +128,7 @@ void GameLoader::Disable() {
     if (CameraFollowManager::_this) CameraFollowManager::_this->SetTargetMain(&player->Self(), true);
     player->SetStateIdle();
   }
-  // TODO: the field's ad box may come again, once the ads exist.
+  if (AdManager::_this) AdManager::_this->EnableCreateBox();
   if (BackManager::_this) BackManager::_this->ResetAction();
   GameData* saved = Saved();
   if (saved && !saved->_bHpFirst && UserInfoManager::_this && !UserInfoManager::_this->IsHp(kLowHp)) {

@@ -10,6 +10,8 @@
 #include "core/util/utility.h"
 #include "engine/ui/sprite.h"
 #include "field/characters/citizen_manager.h"
+#include "server/ads/ad_manager.h"
+#include "server/network_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/special_popups.h"
@@ -205,8 +207,13 @@ void MainGameResult::ClickClose() {
   if (!_bSkip) return;
   AudioManager::This().PlaySound(GameSound::MenuSelect);
   if (BackManager::_this) BackManager::_this->ResetAction();
-  // TODO: the video offer for bonus gold after ten good serves or more, once the ads exist.
   Self().SetActive(false);
+  // Ten good serves or more earn the offer of a video for bonus gold; either answer goes on.
+  if (AdManager::_this && Result()._iCool >= kAdCool && NetworkManager::InternetConnectCheck()) {
+    AdManager::_this->AdPopup(VideoAdType::MainGameExit, {this, &MainGameResult::PopularityPopupCheck},
+                              {this, &MainGameResult::PopularityPopupCheck});
+    return;
+  }
   PopularityPopupCheck();
 }
 

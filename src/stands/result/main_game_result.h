@@ -19,6 +19,8 @@ class Stamp;
 class MainGameResult : public Component {
  public:
   static constexpr int kPages = 4;
+  // The good serves that earn the offer of a video for bonus gold.
+  static constexpr int kAdCool = 10;
   static constexpr float kLineStep = 0.1f, kLastLineWait = 0.75f, kStampDelay = 0.15f;
   static constexpr float kShakeSeconds = 0.25f, kShakeStrength = 7;
 
