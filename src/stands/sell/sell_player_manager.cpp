@@ -14,6 +14,10 @@ void SellPlayerManager::BuildSeller(Object& object) {
   seller._animator = model.Find<Animator>();
 }
 
+namespace {
+constexpr float kBehindCounter = 0.8f;
+}  // namespace
+
 void SellPlayerManager::Enable(int iPositionIndex) {
   Disable();
   AreaManager* areas = AreaManager::_this.Get();
@@ -30,7 +34,12 @@ void SellPlayerManager::Enable(int iPositionIndex) {
   Object& seller = Self().Spawn("SellPlayer", _object);
   seller.SetActive(true);
   seller.SetHeading(_bRight ? 270 : 90);
-  seller.SetPosition(target->Position());
+  // Behind the counter of the island's booth, which faces down the queue: the booth's model keeps its
+  // seller's place 0.8 behind its middle, and stands turned a quarter from the stand.
+  const Vec3 behind = iPositionIndex == -1
+                          ? Vec3(0)
+                          : FromAngles({0, target->Angles().y - 90, 0}) * Vec3(0, 0, -kBehindCounter);
+  seller.SetPosition(target->Position() + behind);
   _player = seller.Find<SellPlayer>();
   if (_player) _player->SetRight(_bRight);
 }
