@@ -168,6 +168,21 @@ void CustomerLine::DropFront(bool bSkip) {
   drops->DropItem(front ? front->GetCharacterIndex() : -1, bSkip);
 }
 
+void CustomerLine::SkipServe(int iAttribute, bool bWaiting) {
+  DropFront(true);
+  if (SellCustomerManager* queue = SellCustomerManager::_this.Get(); queue && bWaiting)
+    queue->Result(SellCustomerManager::E_RESULT::COOL);
+  if (MainGameInfoManager* score = MainGameInfoManager::_this.Get()) {
+    score->Cool(true);
+    score->CoolSpecialCustomer(iAttribute);
+  }
+}
+
+void CustomerLine::SkipEnd() {
+  if (MainGameInfoManager* score = MainGameInfoManager::_this.Get()) score->_iLeftCustomerCount = 0;
+  ExitGame();
+}
+
 bool CustomerLine::QuestProceeding(int iQuestIndex) {
   GameDataManager* data = GameDataManager::_this.Get();
   const QuestData* quest = data ? data->GetQuestData(iQuestIndex) : nullptr;

@@ -104,6 +104,22 @@ class CustomerLine : public Component {
   void StopWaits();
   // The item drop of a good serve, for the customer at the front of the queue.
   static void DropFront(bool bSkip);
+  // The skip skill: the waiting customers and every one still to come are served well at once, and the game
+  // ends. `orders` is the stand's list of waiting orders, each with its customer's attribute.
+  template <class Order>
+  void ServeTheRest(std::vector<Order>& orders) {
+    _coCreateCustomer.Stop();
+    for (const Order& order : orders) SkipServe(order._iAttribute, true);
+    orders.clear();
+    const int rest = _iPossibleCustomerCount - _iCustomerCountThisGame;
+    for (int i = 0; i < rest; ++i) CreateNextCustomer();
+    for (int i = 0; i < rest && i < GetCustomerCount(); ++i) SkipServe(orders[i]._iAttribute, false);
+    orders.clear();
+    SkipEnd();
+  }
+  // One customer of the skip, served well; a waiting one hears of it in the queue.
+  static void SkipServe(int iAttribute, bool bWaiting);
+  void SkipEnd();
   // The quest of the given index is being played.
   static bool QuestProceeding(int iQuestIndex);
   void SetAngryTimes();

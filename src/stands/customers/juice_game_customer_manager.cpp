@@ -275,28 +275,7 @@ void JuiceGameCustomerManager::CustomerRecruit() {
 
 void JuiceGameCustomerManager::CustomerSkip() {
   if (_iCustomerCountThisGame > _iPossibleCustomerCount) return;
-  _coCreateCustomer.Stop();
-  for (const Order& order : _listCustomerOrder) {
-    DropFront(true);
-    if (SellCustomerManager* queue = Queue()) queue->Result(SellCustomerManager::E_RESULT::COOL);
-    if (MainGameInfoManager* score = Score()) {
-      score->Cool(true);
-      score->CoolSpecialCustomer(order._iAttribute);
-    }
-  }
-  _listCustomerOrder.clear();
-  const int d = _iPossibleCustomerCount - _iCustomerCountThisGame;
-  for (int i = 0; i < d; ++i) CreateNextCustomer();
-  for (int i = 0; i < d && i < GetCustomerCount(); ++i) {
-    DropFront(true);
-    if (MainGameInfoManager* score = Score()) {
-      score->Cool(true);
-      score->CoolSpecialCustomer(_listCustomerOrder[i]._iAttribute);
-    }
-  }
-  _listCustomerOrder.clear();
-  if (MainGameInfoManager* score = Score()) score->_iLeftCustomerCount = 0;
-  ExitGame();
+  ServeTheRest(_listCustomerOrder);
 }
 
 void JuiceGameCustomerManager::Init() {

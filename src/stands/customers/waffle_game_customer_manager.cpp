@@ -239,30 +239,10 @@ void WaffleGameCustomerManager::CustomerRecruit() {
   if (SellCustomerManager* queue = Queue()) queue->Citizen([this] { return SetCitizen(); });
 }
 
+// Once every customer of the game has come, the skip serves nobody, unlike the juice stand's.
 void WaffleGameCustomerManager::CustomerSkip() {
   if (_iCustomerCountThisGame >= _iPossibleCustomerCount) return;
-  _coCreateCustomer.Stop();
-  for (const tagWaffle& order : _listCustomerWaffle) {
-    DropFront(true);
-    SendFront(SellCustomerManager::E_RESULT::COOL);
-    if (MainGameInfoManager* score = Score()) {
-      score->Cool(true);
-      score->CoolSpecialCustomer(order._iAttribute);
-    }
-  }
-  _listCustomerWaffle.clear();
-  const int d = _iPossibleCustomerCount - _iCustomerCountThisGame;
-  for (int i = 0; i < d; ++i) CreateNextCustomer();
-  for (int i = 0; i < d && i < GetCustomerCount(); ++i) {
-    DropFront(true);
-    if (MainGameInfoManager* score = Score()) {
-      score->Cool(true);
-      score->CoolSpecialCustomer(_listCustomerWaffle[i]._iAttribute);
-    }
-  }
-  _listCustomerWaffle.clear();
-  if (MainGameInfoManager* score = Score()) score->_iLeftCustomerCount = 0;
-  ExitGame();
+  ServeTheRest(_listCustomerWaffle);
 }
 
 void WaffleGameCustomerManager::CreateCustomerTutorial() {
