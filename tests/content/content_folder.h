@@ -48,6 +48,23 @@ struct ContentFolder {
     return "";
   }
 
+  // One way to break the content: in `file`, `from` becomes `to`, and the build must say `expected`.
+  struct Break {
+    std::string what, file, from, to, expected;
+  };
+  // Each break on a fresh fixture (`reset` rebuilds it): the mistake names the file in the folder, its
+  // line and what is wrong.
+  void ExpectMistakes(const std::vector<Break>& breaks, const std::function<void()>& reset,
+                      const std::function<void(const Path&)>& compile) {
+    for (const Break& broken : breaks) {
+      reset();
+      Replace(broken.file, broken.from, broken.to);
+      const std::string mistake = Mistake(compile);
+      EXPECT_THAT(mistake, testing::HasSubstr(broken.expected)) << broken.what;
+      EXPECT_THAT(mistake, testing::HasSubstr(folder.Get().string())) << broken.what;
+    }
+  }
+
   TemporaryFolder folder;
 };
 

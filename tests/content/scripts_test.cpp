@@ -56,10 +56,7 @@ class ScriptChecks : public testing::Test, protected ScriptFolder {
 };
 
 TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
-  struct Case {
-    std::string what, file, from, to, expected;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<Break> cases = {
       {"an unknown character", "scripts/home.txt", "kai \"", "kay \"", "home.txt:2: \"kay\" is no line"},
       {"a character not on the island", "scripts/home.txt", "sol \"", "dora \"",
        "home.txt:5: dora (3) is not placed on island 0"},
@@ -102,13 +99,8 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
       {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
        "home.txt:1: script 4012 is an island's"},
   };
-  for (const Case& broken : cases) {
-    SetUp();
-    Replace(broken.file, broken.from, broken.to);
-    const std::string mistake = Mistake();
-    EXPECT_THAT(mistake, HasSubstr(broken.expected)) << broken.what;
-    EXPECT_THAT(mistake, HasSubstr(folder.Get().string())) << broken.what;
-  }
+  ExpectMistakes(
+      cases, [this] { SetUp(); }, CompileScripts);
 }
 
 TEST_F(ScriptChecks, TalkCarriesItsSpeakerAndEverySkipLandsAfterARunOfTalk) {

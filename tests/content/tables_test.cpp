@@ -61,10 +61,7 @@ TEST_F(TableChecks, AQuestRowMayStandBesideItsScenes) {
 }
 
 TEST_F(TableChecks, EachMistakeNamesItsFileAndLine) {
-  struct Case {
-    std::string what, file, from, to, expected;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<Break> cases = {
       {"a missing translation", "locale/ko/item.po", "msgctxt \"item 107005001 name\"",
        "msgctxt \"elsewhere\"", "tables/item.txt:2: \"item 107005001 name\" has no ko translation"},
       {"a translation of older English", "locale/ko/item.po", "msgid \"Slow Pan\"", "msgid \"Old Pan\"",
@@ -96,13 +93,8 @@ TEST_F(TableChecks, EachMistakeNamesItsFileAndLine) {
       {"an upgrade of no item", "tables/itemdata.txt", "107005001 func", "107005009 func",
        "tables/itemdata.txt:1: there is no item 107005009"},
   };
-  for (const Case& broken : cases) {
-    SetUp();
-    Replace(broken.file, broken.from, broken.to);
-    const std::string mistake = Mistake();
-    EXPECT_THAT(mistake, HasSubstr(broken.expected)) << broken.what;
-    EXPECT_THAT(mistake, HasSubstr(folder.Get().string())) << broken.what;
-  }
+  ExpectMistakes(
+      cases, [this] { SetUp(); }, CompileTables);
 }
 
 }  // namespace

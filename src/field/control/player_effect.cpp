@@ -44,74 +44,55 @@ Object& Effect(Object& parent, const std::string& name, Vec3 at, ParticleStyle s
 }
 
 // Sparks that shoot up over the head and rain down, again and again while shown.
-ParticleStyle Fireworks() {
-  ParticleStyle style;
-  style.sprite = "effects/spark";
-  style.rate = 24;
-  style.loops = true;
-  style.life = {0.9f, 1.4f};
-  style.area = {0.4f, 0.2f, 0.4f};
-  style.velocity = {0, 4.5f, 0};
-  style.scatter = {2.6f, 1.5f, 2.6f};
-  style.gravity = {0, -6, 0};
-  style.drag = 0.6f;
-  style.size = {0.3f, 0.5f};
-  style.endScale = 0.3f;
-  style.spin = {-180, 180};
-  style.colors = kParty;
-  style.glows = true;
-  return style;
-}
-
+const ParticleStyle kFireworks{.sprite = "effects/spark",
+                               .rate = 24,
+                               .loops = true,
+                               .life = {0.9f, 1.4f},
+                               .area = {0.4f, 0.2f, 0.4f},
+                               .velocity = {0, 4.5f, 0},
+                               .scatter = {2.6f, 1.5f, 2.6f},
+                               .gravity = {0, -6, 0},
+                               .drag = 0.6f,
+                               .size = {0.3f, 0.5f},
+                               .endScale = 0.3f,
+                               .spin = {-180, 180},
+                               .colors = kParty,
+                               .glows = true};
 // Paper strips thrown from a hand, fluttering down.
-ParticleStyle Paper() {
-  ParticleStyle style;
-  style.sprite = "effects/confetti";
-  style.burst = 18;
-  style.rate = 10;
-  style.loops = true;
-  style.life = {1.4f, 2.2f};
-  style.area = {0.2f, 0.2f, 0.2f};
-  style.velocity = {0, 3.2f, 0};
-  style.scatter = {1.6f, 1, 1.6f};
-  style.gravity = {0, -3, 0};
-  style.drag = 1.2f;
-  style.size = {0.16f, 0.24f};
-  style.spin = {-400, 400};
-  style.colors = kParty;
-  return style;
-}
-
+const ParticleStyle kPaper{.sprite = "effects/confetti",
+                           .burst = 18,
+                           .rate = 10,
+                           .loops = true,
+                           .life = {1.4f, 2.2f},
+                           .area = {0.2f, 0.2f, 0.2f},
+                           .velocity = {0, 3.2f, 0},
+                           .scatter = {1.6f, 1, 1.6f},
+                           .gravity = {0, -3, 0},
+                           .drag = 1.2f,
+                           .size = {0.16f, 0.24f},
+                           .spin = {-400, 400},
+                           .colors = kParty};
 // A soft glow around the avatar on waking, and hearts that rise as the HP comes back.
-ParticleStyle Glow() {
-  ParticleStyle style;
-  style.sprite = "effects/spark";
-  style.rate = 14;
-  style.loops = true;
-  style.life = {0.8f, 1.2f};
-  style.area = {1.2f, 1.6f, 1.2f};
-  style.velocity = {0, 0.6f, 0};
-  style.scatter = {0.2f, 0.2f, 0.2f};
-  style.size = {0.25f, 0.4f};
-  style.endScale = 0.2f;
-  style.colors = kMorning;
-  style.glows = true;
-  return style;
-}
-
-ParticleStyle Hearts() {
-  ParticleStyle style;
-  style.sprite = "effects/heal";
-  style.rate = 5;
-  style.loops = true;
-  style.life = {1.2f, 1.6f};
-  style.area = {0.9f, 0.3f, 0.9f};
-  style.velocity = {0, 1.4f, 0};
-  style.scatter = {0.2f, 0.3f, 0.2f};
-  style.size = {0.45f, 0.6f};
-  style.endScale = 0.6f;
-  return style;
-}
+const ParticleStyle kGlow{.sprite = "effects/spark",
+                          .rate = 14,
+                          .loops = true,
+                          .life = {0.8f, 1.2f},
+                          .area = {1.2f, 1.6f, 1.2f},
+                          .velocity = {0, 0.6f, 0},
+                          .scatter = {0.2f, 0.2f, 0.2f},
+                          .size = {0.25f, 0.4f},
+                          .endScale = 0.2f,
+                          .colors = kMorning,
+                          .glows = true};
+const ParticleStyle kHearts{.sprite = "effects/heal",
+                            .rate = 5,
+                            .loops = true,
+                            .life = {1.2f, 1.6f},
+                            .area = {0.9f, 0.3f, 0.9f},
+                            .velocity = {0, 1.4f, 0},
+                            .scatter = {0.2f, 0.3f, 0.2f},
+                            .size = {0.45f, 0.6f},
+                            .endScale = 0.6f};
 
 float Share(int have, int most) { return most > 0 ? static_cast<float>(have) / static_cast<float>(most) : 0; }
 
@@ -156,12 +137,12 @@ PlayerEffect& AddPlayerEffect(Object& avatar) {
   Object& levelUp = root.AddChild("level_up");
   levelUp.SetActive(false);
   effect._goLevelup = levelUp;
-  effect._goLevelupFireWork = Effect(levelUp, "fireworks", {0, 2.6f, 0}, Fireworks());
-  effect._goLevelupPaper1 = Effect(levelUp, "paper_left", {-0.45f, 1.3f, 0.2f}, Paper());
-  effect._goLevelupPaper2 = Effect(levelUp, "paper_right", {0.45f, 1.3f, 0.2f}, Paper());
-  effect._goLevelupPaper3 = Effect(levelUp, "paper_top", {0, 3.2f, 0}, Paper());
-  effect._goWakeup = Effect(root, "wake_up", {0, 1.2f, 0}, Glow());
-  effect._goWakeupHeal = Effect(root, "heal", {0, 1.8f, 0}, Hearts());
+  effect._goLevelupFireWork = Effect(levelUp, "fireworks", {0, 2.6f, 0}, kFireworks);
+  effect._goLevelupPaper1 = Effect(levelUp, "paper_left", {-0.45f, 1.3f, 0.2f}, kPaper);
+  effect._goLevelupPaper2 = Effect(levelUp, "paper_right", {0.45f, 1.3f, 0.2f}, kPaper);
+  effect._goLevelupPaper3 = Effect(levelUp, "paper_top", {0, 3.2f, 0}, kPaper);
+  effect._goWakeup = Effect(root, "wake_up", {0, 1.2f, 0}, kGlow);
+  effect._goWakeupHeal = Effect(root, "heal", {0, 1.8f, 0}, kHearts);
   return effect;
 }
 
