@@ -127,7 +127,7 @@ Reply ManagerAccept(const Call& call) {
   const Account account = call.Guard();
   if (!IsCode(code, 6, 6)) return Failure(protocol::error::kUnknownCode);
   const std::string name = NameOf(call, account.id);
-  const MailEntry reward{.type = kRewardMail, .fromName = name, .gift = {kCpGift, 0, kStandReward}};
+  const MailEntry reward{.type = kRewardMail, .gift = {kCpGift, 0, kStandReward}};
   const CodeUse use = call.Db().UseManagerCode(
       account.id, code, kRewardedStands,
       [&](const CodeUse& found) {

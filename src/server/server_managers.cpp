@@ -8,6 +8,7 @@
 #include "server/server_game_data_manager.h"
 #include "server/services/application_state_manager.h"
 #include "server/services/torvane_manager.h"
+#include "server/share/web_view.h"
 #include "server/transport/base64_manager.h"
 #include "server/transport/www_manager.h"
 
@@ -31,6 +32,7 @@ void AddServerManagers() {
   Ensure<LoginManager>(kept, "LoginManager");
   Ensure<TorvaneManager>(kept, "TorvaneManager");
   Ensure<ServerGameDataManager>(kept, "ServerGameDataManager");
+  if (!WebView::_this) AddWebServices(kept);
 }
 
 }  // namespace squeeze

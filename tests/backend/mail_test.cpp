@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <sys/wait.h>
+
 #include "backend/store.h"
 #include "backend_fixture.h"
 
@@ -240,6 +243,67 @@ TEST_F(MailPagesTest, TheOperatorsChangesTakeHoldWhileTheServerRuns) {
   const auto visit = browser.Get("/9_set_review.php?user_id=1&device_id=x&store_no=1");
   EXPECT_EQ(visit->status, 302);
   EXPECT_EQ(visit->get_header_value("Location"), "https://example.org/review");
+}
+
+}  // namespace
+}  // namespace squeeze::backend
+
+namespace squeeze::backend {
+namespace {
+
+// The operator's command line, run beside the server on its folder; its exit status and what it printed.
+std::pair<int, std::string> Operator(const Path& folder, const std::string& arguments) {
+  const std::string command =
+      fmt::format("{} {} --data-dir '{}' 2>&1", SQUEEZE_SERVER_PROGRAM, arguments, folder.string());
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[512];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WEXITSTATUS(status), out};
+}
+
+class OperatorTest : public BackendTest {};
+
+TEST_F(OperatorTest, CommandsReachTheRunningServer) {
+  const std::string mina = SignUpGuest("device-m");
+  const Json me = {{"user_id", mina}, {"device_id", "device-m"}, {"msg_no", ""}};
+  const Json title = {{"store_no", "1"}, {"app_version", "1.0.0"}, {"lang_code", "en"}};
+  struct Case {
+    std::string arguments;
+    int status;
+  } cases[] = {
+      {"gift --all --kind gold --quantity 500 --message 'Happy holidays'", 0},
+      {"gift --user " + mina + " --kind item --object 107028001 --quantity 2", 0},
+      {"gift --user 999 --kind cp --quantity 5", 1},
+      {"gift --all --kind item --quantity 2", 105},  // an item needs its id
+      {"gift --all --kind gems --quantity 2", 105},
+      {"coupon add spring24 --kind cp --quantity 30", 0},
+      {"coupon add 'no way' --kind cp --quantity 30", 105},
+      {"notice add https://example.org/news", 0},
+      {"notice add file:///etc/passwd", 105},
+      {"min-version 2.0 --update-url https://example.org/get", 0},
+  };
+  for (const Case& c : cases) {
+    const auto [status, out] = Operator(folder.Get(), c.arguments);
+    EXPECT_EQ(status, c.status) << c.arguments << "\n" << out;
+  }
+  const Json list = Send("10_list_mail.php", me);
+  ASSERT_EQ(list["total_cnt"], "2") << "each gift arrives once";
+  EXPECT_EQ(list["mail"][1]["msg_data"], "Happy holidays");
+  EXPECT_EQ(list["mail"][0]["gift_obj"], "107028001");
+  EXPECT_EQ(Send("9_set_coupon.php",
+                 {{"user_id", mina}, {"device_id", "device-m"}, {"coupon_no", "SPRING24"}})["err_no"],
+            "40");
+  EXPECT_EQ(Send("4_notify.php", title)["notify"].size(), 1u);
+  EXPECT_EQ(Send("1_update.php", title)["result"], "102");
+  EXPECT_EQ(Operator(folder.Get(), "min-version --clear").first, 0);
+  EXPECT_EQ(Send("1_update.php", title)["result"], "1");
+
+  const auto [status, help] = Operator(folder.Get(), "--help");
+  EXPECT_EQ(status, 0);
+  for (const char* command : {"gift", "coupon", "notice", "min-version", "purchases", "review"})
+    EXPECT_NE(help.find(command), std::string::npos) << command;
 }
 
 }  // namespace

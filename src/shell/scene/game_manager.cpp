@@ -16,6 +16,7 @@
 #include "server/services/torvane_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/mail/notify_manager.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "story/effects/cut_in_manager.h"
@@ -164,6 +165,9 @@ void GameManager::EventStart2() {
   if (Data().FindItemInventory(kHelicopterItem)) AddProduct(kHelicopterProduct);
   if (Data().FindItemInventory(kHelicopterMapItem)) AddProduct(kHelicopterMapProduct);
   if (TorvaneManager::_this) TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::MAIL_CHECK);
+  const QuestData* notices = Data().GetQuestData(NotifyManager::kNoticeQuest);
+  if (NotifyManager::_this && notices && notices->_eQuestState == E_QUEST_STATE::_3_COMPLETE)
+    NotifyManager::_this->SendNotify();
   if (Data().GetGameData()._bDestroyShip) return ShipwreckConsequences();
 
   if (!_bScript) {

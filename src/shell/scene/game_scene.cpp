@@ -20,6 +20,7 @@
 #include "ocean/map_skill_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/mail/menu_mailbox_00.h"
+#include "shell/mail/notify_manager.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
@@ -85,6 +86,7 @@ void BuildGameScene(Object& root) {
   AddFruitOldShipManager(managers, interface);
   AddPopupQuestManager(interface);
   AddMailbox(interface, AddPopupGiftAccept(interface), AddPopupManagerAccept(interface));
+  AddNotifyManager(interface);
   AddPopupItemManager(interface);
   AddPopupEtcManager(interface);
   AddEventStage(interface);

@@ -1,0 +1,111 @@
+#include "engine/platform/application.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
+#include "server/server_test.h"
+#include "server/share/web_view.h"
+#include "shell/mail/notify_manager.h"
+#include "shell/popups/back_manager.h"
+
+namespace squeeze {
+namespace {
+
+TEST(WebViewFrame, FillsTheUpperNineTenthsAtThePagesShape) {
+  struct Case {
+    int width, height;
+    WebView::Margins margins;
+  } cases[] = {
+      {1080, 1920, {54, 86, 54, 278}},
+      {1080, 2340, {54, 275, 54, 509}},
+      {1536, 2048, {256, 102, 256, 307}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WebView::ComputeFrame(c.width, c.height), c.margins) << c.width << "x" << c.height;
+}
+
+TEST(WebViewFrame, OnlyPlainFileNamesArePagesOfTheGame) {
+  for (const char* name : {"news.html", "Spring sale.html"})
+    EXPECT_TRUE(WebView::IsShippedPage(name)) << name;
+  for (const char* name : {"../save0.html", "a/b.html", "..html", "C:\\x.html", "news.txt", "http://x/a.html",
+                           ".hidden.html", ""})
+    EXPECT_FALSE(WebView::IsShippedPage(name)) << name;
+}
+
+TEST(WebViewFrame, APageShowsItsWordsAlone) {
+  EXPECT_EQ(
+      WebView::PageText("<html><head><title>T</title><style>p{}</style></head><body><h1>Sale &amp; fun</h1>"
+                        "<script>alert(1)</script><p>Come  to\n the <b>harbour</b>&#33;</p>"
+                        "<p>&lt;3 &#x1F34A;</p></body></html>"),
+      "Sale & fun\nCome to the harbour!\n<3 🍊");
+}
+
+class NoticesTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    back = &Scenes::Kept().AddChild("BackManager").Add<BackManager>();
+    Object& screen = Root().AddChild("screen");
+    screen.Add<ui::Canvas>();
+    notices = AddNotifyManager(screen);
+    Step();
+  }
+  // The text of the open page, or "" without one.
+  std::string Page() const {
+    for (const ui::ShownWidget& shown : ui::ShownWidgets())
+      if (shown.path.ends_with("WebView/page/view/content/text")) return shown.text;
+    return "";
+  }
+  BackManager* back = nullptr;
+  Ref<NotifyManager> notices;
+};
+
+TEST_F(NoticesTest, OnlyNoticesNotHiddenTodayShowOneAfterAnother) {
+  TemporaryFolder shipped;
+  ASSERT_TRUE(WriteFileSafely(shipped.Get() / "news.html", "<p>[ff0000]Red sale</p>"));
+  ASSERT_TRUE(WriteFileSafely(shipped.Get() / "news.js", "x()"));
+  WebView::_pathShipped = shipped.Get();
+  const std::string today = NotifyManager::Today();
+  app->_savedAppData._listAppDataNotify = {{"1", "news.html", today}, {"3", "news.html", "20000101"}};
+  server.On("4_notify.php",
+            Json{{"result", "1"},
+                 {"err_no", "0"},
+                 {"notify", Json::array({{{"notify_no", "1"}, {"notify_url", "news.html"}},
+                                         {{"notify_no", "2"}, {"notify_url", "news.html"}},
+                                         {{"notify_no", "3"}, {"notify_url", "../save0.html"}}})}});
+  back->AddAction({&*notices, [] {}});  // the close of a screen below
+  notices->SendNotify();
+  Settle();
+  Step();
+  ASSERT_EQ(notices->_listNotify.size(), 2u) << "1 is hidden today; 3 was hidden on another day";
+  EXPECT_EQ(app->_savedAppData._listAppDataNotify.size(), 1u);
+  EXPECT_EQ(Page(), "[ff0000]Red sale") << "shown as written";
+  EXPECT_TRUE(std::filesystem::exists(Application::DataFolder() / "news.js"));
+  EXPECT_FALSE(std::filesystem::exists(Application::DataFolder() / "news.jpg"))
+      << "a missing picture is skipped";
+  EXPECT_EQ(back->Count(), 2);
+
+  notices->_listNotify.front()->ButtonDisableOneDay();
+  Step();
+  ASSERT_EQ(notices->_listNotify.size(), 1u);
+  EXPECT_EQ(app->_savedAppData._listAppDataNotify.back()._strNotifyNo, "2");
+  EXPECT_EQ(Page(), texts->GetGameText("webview_failed"))
+      << "a name that reaches another folder reads nothing";
+  EXPECT_EQ(back->Count(), 2) << "one window's action for the other";
+  notices->_listNotify.front()->ButtonOk();
+  Step();
+  EXPECT_TRUE(notices->_listNotify.empty());
+  EXPECT_FALSE(WebView::_this->IsOpen());
+  EXPECT_EQ(back->Count(), 1) << "the screen below keeps its action";
+  EXPECT_FALSE(notices->_goNotifyUI->IsActiveInScene());
+
+  // Once a run.
+  server.Forget();
+  notices->SendNotify();
+  Settle();
+  EXPECT_TRUE(server.Pages().empty());
+  TorvaneManager::_bNotify = false;
+  WebView::_pathShipped.clear();
+}
+
+}  // namespace
+}  // namespace squeeze
