@@ -12,6 +12,7 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/browser.h"
 #include "engine/scene/scenes.h"
@@ -148,6 +149,14 @@ void TorvaneManager::RecieveTicket(int iTicket, SERVER_STATE eServerState, std::
 void TorvaneManager::FailedTicket(int iTicket, SERVER_STATE eServerState) {
   Ticket ticket = TakeTicket(iTicket);
   RequestFailed(eServerState);
+  // What the player asked for on the island hears that the server did not answer; nothing was done.
+  static constexpr SERVER_STATE kAsked[] = {SERVER_STATE::DEL_MAIL,       SERVER_STATE::LIST_MAIL,
+                                            SERVER_STATE::MANAGER_ACCEPT, SERVER_STATE::MANAGER_REQUEST,
+                                            SERVER_STATE::SET_COUPON,     SERVER_STATE::PURCHASE};
+  if (std::ranges::find(kAsked, eServerState) != std::end(kAsked) && !Title_03::_this &&
+      PopupManager::_this && ExcelDataManager::Find())
+    PopupManager::_this->PopupOk(ExcelDataManager::Get().GetGameText("server_connect_fail_title"),
+                                 ExcelDataManager::Get().GetGameText("server_connect_fail_text"), {});
   if (eServerState == SERVER_STATE::PURCHASE) _bPurchasing = false;
   if (ticket.actionResult) ticket.actionResult(false);
   if (ticket.actionFailed) ticket.actionFailed();
@@ -535,7 +544,10 @@ void TorvaneManager::SendManagerGetBranch(Action<> action) {
 void TorvaneManager::OnManagerGetBranch(const Json& reply) {
   const Json& list = ReplyArray(reply, "branch");
   std::vector<std::pair<int, std::string>> branches;
-  for (const Json& entry : list) branches.emplace_back(ReplyInt(entry, "no"), ReplyText(entry, "nick"));
+  // Another player's name, kept as it will show wherever the stand is drawn.
+  for (const Json& entry : list)
+    branches.emplace_back(ReplyInt(entry, "no"),
+                          ui::Text::Literal(FirstCharacters(ReplyText(entry, "nick"), 16)));
   if (!GameDataManager::_this) return;
   GameDataManager::_this->FriendsSellPointReset();
   for (const auto& [number, nick] : branches) GameDataManager::_this->SetFriendsSellPoint(number, nick);

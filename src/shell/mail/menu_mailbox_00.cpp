@@ -230,7 +230,7 @@ void menu_mailbox_00::DeleteScrollResult(Mail mail) {
 void menu_mailbox_00::GrantMail(const Mail& mail) {
   if (mail._iMsgType == kManagerMail) {
     if (GameDataManager::_this)
-      GameDataManager::_this->SetFriendsSellPoint(mail._iBranchNo, ui::Text::Literal(mail._strFromName));
+      GameDataManager::_this->SetFriendsSellPoint(mail._iBranchNo, Outside(mail._strFromName, kLongestName));
     if (QuestManager::_this) QuestManager::_this->ProgressCheck();
     return;
   }

@@ -24,7 +24,7 @@ class Notify : public Component {
   std::string _strNotifyUrl;
 };
 
-// The server's notices, asked for once a run when the player has finished the harbour's first errand, shown
+// The server's notices, asked for once a run when the player is far enough into the story, shown
 // one after another; one hidden for today stays away until tomorrow.
 class NotifyManager : public Component {
  public:

@@ -24,7 +24,8 @@ code=$(sed -n 's|.*manager_take_on/card/friend/code/value .*"\([A-Z0-9]\{6\}\)"$
 [[ -n $code ]] || { echo "the owner's screen showed no code" >&2; exit 1; }
 # Typed in small letters: a code is the same in any case.
 sed "s/CODE/${code,,}/" "$plays/friend.play" >"$work/friend.play"
+# The friend plays in Japanese.
 "$playtest" --island 0 --edit /save0/_UserInfoData/_strUserName=Joon --server "$address" \
-  --data-dir "$work/friend" "$work/friend.play"
+  --lang ja --data-dir "$work/friend" "$work/friend.play"
 "$server" gift --data-dir "$work/server" --all --kind gold --quantity 500 --message "For the season"
 "$playtest" --scene Scenes/Scene_Splash --server "$address" --data-dir "$work/owner" "$plays/owner_again.play"
