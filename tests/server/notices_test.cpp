@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
@@ -105,6 +107,37 @@ TEST_F(NoticesTest, OnlyNoticesNotHiddenTodayShowOneAfterAnother) {
   EXPECT_TRUE(server.Pages().empty());
   TorvaneManager::_bNotify = false;
   WebView::_pathShipped.clear();
+}
+
+TEST_F(NoticesTest, ARemotePageIsFetchedAndShownAsText) {
+  httplib::Server pages;
+  std::mutex mutex;
+  std::string asked;
+  pages.Get(R"(/(.*))", [&](const httplib::Request& request, httplib::Response& reply) {
+    const std::lock_guard lock(mutex);
+    asked = request.target;
+    reply.set_content("<h1>Spring</h1><p>Sale &amp; <i>more</i></p>", "text/html");
+  });
+  pages.set_keep_alive_max_count(1);  // so that stopping waits for no open connection
+  const int port = pages.bind_to_any_port("127.0.0.1");
+  std::thread serving([&pages] { pages.listen_after_bind(); });
+  while (!pages.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  WebView::_this->StartWebView(fmt::format("http://127.0.0.1:{}/spring sale.html", port));
+  EXPECT_EQ(Page(), texts->GetGameText("webview_loading"));
+  for (int i = 0; i < 2000 && (i % 50 != 0 || Page() == texts->GetGameText("webview_loading")); ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(Page(), "Spring\nSale & more");
+  {
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(asked, "/spring%20sale.html");
+  }
+  WebView::_this->DestroyWebview();
+  Step();
+  EXPECT_EQ(Page(), "");
+  pages.stop();
+  serving.join();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "server/network_manager.h"
 #include "server/services/torvane_manager.h"
+#include "server/share/web_view.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/title/title_03.h"
 
@@ -62,6 +63,7 @@ void ApplicationStateManager::OnApplicationPause(bool pause) {
 }
 
 void ApplicationStateManager::OnApplicationQuit() {
+  if (WebView::_this) WebView::_this->DestroyWebview();
   if (NetworkManager::_this) NetworkManager::_this->DestroyProgressBar();
 }
 

@@ -165,7 +165,6 @@ void WebView::StartWebView(std::string url, std::vector<float>) {
   scroll.SetSize(size - Vec2(kPadding * 2));
   scroll.SetTouchable(true);
   ui::Label& label = theme::Body(scroll.Content(), "text", {}, {size.x - kPadding * 2, 64});
-  label.SetPivot({0, 1});
   label.Style().align = ui::Align::Left;
   label.Style().wraps = true;
   _goView = view;
@@ -228,7 +227,10 @@ void WebView::ShowText(const std::string& strText) {
   }
   const float width = _labelText->Size().x;
   const ui::TextLayout layout = ui::Text::LayOut(shown, _labelText->Style(), {width, 0});
-  _labelText->SetSize({width, std::max(64.f, layout.size.y + 8)});
+  const Vec2 size{width, std::max(64.f, layout.size.y + 8)};
+  _labelText->SetSize(size);
+  // Its top left at the top left of what scrolls.
+  _labelText->Self().SetLocalPosition({size.x / 2, -size.y / 2, 0});
   _labelText->SetText(shown);
   _scrollView->SetContentSize(_labelText->Size());
   _scrollView->Reset();

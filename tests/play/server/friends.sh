@@ -5,18 +5,8 @@
 set -euo pipefail
 server=$1 playtest=$2
 plays=$(dirname "$(readlink -f "$0")")/friends
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-: >"$work/out"
-"$server" --port 0 --data-dir "$work/server" >"$work/out" 2>"$work/log" &
-pid=$!
-for _ in $(seq 100); do
-  address=$(sed -n 's/^Listening on //p' "$work/out")
-  [[ -n $address ]] && break
-  sleep 0.05
-done
-[[ -n $address ]] || { echo "the server did not start" >&2; cat "$work/log" >&2; exit 1; }
-cd "$work"
+. "$(dirname "$(readlink -f "$0")")/serve.sh"
+start_server "$server"
 stand=/save0/_listMapData/0/_listSellPoint/0
 "$playtest" --island 0 --cp 1000 --edit "$stand/_bEnableSell=true" --edit /save0/_UserInfoData/_strUserName=Mina \
   --server "$address" --data-dir "$work/owner" "$plays/owner.play" | tee "$work/owner.out"
