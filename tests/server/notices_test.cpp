@@ -109,35 +109,75 @@ TEST_F(NoticesTest, OnlyNoticesNotHiddenTodayShowOneAfterAnother) {
   WebView::_pathShipped.clear();
 }
 
+// A web server of pages on this machine, which remembers the address it was last asked for as it came.
+class PageServer {
+ public:
+  explicit PageServer(std::string page) {
+    _server.Get(R"(/(.*))", [this, page](const httplib::Request& request, httplib::Response& reply) {
+      const std::lock_guard lock(_mutex);
+      _asked = request.target;
+      reply.set_content(page, "text/html");
+    });
+    _server.set_keep_alive_max_count(1);  // so that stopping waits for no open connection
+    _port = _server.bind_to_any_port("127.0.0.1");
+    _thread = std::thread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~PageServer() {
+    _server.stop();
+    _thread.join();
+  }
+  std::string Url(const std::string& path) const {
+    return fmt::format("http://127.0.0.1:{}/{}", _port, path);
+  }
+  std::string Asked() {
+    const std::lock_guard lock(_mutex);
+    return _asked;
+  }
+
+ private:
+  httplib::Server _server;
+  std::mutex _mutex;
+  std::string _asked;
+  int _port = 0;
+  std::thread _thread;
+};
+
 TEST_F(NoticesTest, ARemotePageIsFetchedAndShownAsText) {
-  httplib::Server pages;
-  std::mutex mutex;
-  std::string asked;
-  pages.Get(R"(/(.*))", [&](const httplib::Request& request, httplib::Response& reply) {
-    const std::lock_guard lock(mutex);
-    asked = request.target;
-    reply.set_content("<h1>Spring</h1><p>Sale &amp; <i>more</i></p>", "text/html");
-  });
-  pages.set_keep_alive_max_count(1);  // so that stopping waits for no open connection
-  const int port = pages.bind_to_any_port("127.0.0.1");
-  std::thread serving([&pages] { pages.listen_after_bind(); });
-  while (!pages.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  WebView::_this->StartWebView(fmt::format("http://127.0.0.1:{}/spring sale.html", port));
+  PageServer pages("<h1>Spring</h1><p>Sale &amp; <i>more</i></p>");
+  WebView::_this->StartWebView(pages.Url("spring sale.html"));
   EXPECT_EQ(Page(), texts->GetGameText("webview_loading"));
   for (int i = 0; i < 2000 && (i % 50 != 0 || Page() == texts->GetGameText("webview_loading")); ++i) {
     Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(Page(), "Spring\nSale & more");
-  {
-    const std::lock_guard lock(mutex);
-    EXPECT_EQ(asked, "/spring%20sale.html");
-  }
+  EXPECT_EQ(pages.Asked(), "/spring%20sale.html");
   WebView::_this->DestroyWebview();
   Step();
   EXPECT_EQ(Page(), "");
-  pages.stop();
-  serving.join();
+}
+
+struct Progress : Component {
+  std::vector<float> heard;
+  int finished = 0;
+  void Heard(float f) { heard.push_back(f); }
+  void Finished() { ++finished; }
+};
+
+TEST_F(NoticesTest, ADownloadTellsItsProgressAndItsEnd) {
+  PageServer pages("the file");
+  Progress& progress = Root().AddChild("progress").Add<Progress>();
+  WebDownloadManager::_this->SetAction({&progress, &Progress::Heard}, {&progress, &Progress::Finished});
+  const Path file = Application::DataFolder() / "downloaded.txt";
+  WebDownloadManager::_this->Download(pages.Url("file.txt"), file);
+  for (int i = 0; i < 2000 && progress.finished == 0; ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(progress.finished, 1);
+  EXPECT_THAT(progress.heard, testing::ElementsAre(0.f, 1.f));
+  EXPECT_EQ(ReadFile(file), "the file");
 }
 
 }  // namespace

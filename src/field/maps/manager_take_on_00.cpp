@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "field/area/area_manager.h"
 #include "server/analytics/apps_flyer_manger.h"
 #include "server/services/torvane_manager.h"
@@ -88,7 +89,8 @@ void manager_take_on_00::EnableEnd() {
 void manager_take_on_00::SetManagerCodeAndUrl(const std::string& strManagerCode, const std::string& strUrl) {
   _strManagerCode = strManagerCode;
   _strUrl = strUrl;
-  if (_labelManagerCode) _labelManagerCode->SetText(strManagerCode);
+  // The server's text, shown as it stands.
+  if (_labelManagerCode) _labelManagerCode->SetText(ui::Text::Literal(strManagerCode));
 }
 
 void manager_take_on_00::ButtonManagerRequest() {
