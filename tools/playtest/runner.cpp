@@ -13,6 +13,7 @@
 #include "core/save/combined_save.h"
 #include "engine/base/fault.h"
 #include "engine/base/text.h"
+#include "engine/engine.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/platform/resources.h"
@@ -87,7 +88,10 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
   if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kFirstScene;
   if (_options.server.empty()) {
     _server = std::make_unique<squeeze::backend::Server>(squeeze::backend::ServerOptions{
-        .dataFolder = _options.dataFolder / "server", .threads = 2, .log = [](std::string_view) {}});
+        .dataFolder = _options.dataFolder / "server",
+        .threads = 2,
+        .settings = squeeze::backend::OwnServerSettings(EngineOptions().resourceFolder.string()),
+        .log = [](std::string_view) {}});
     TorvaneDefine::SetServer(_server->Address());
   } else {
     const std::optional<ServerAddress> server = NamedServer(_options.server, _options.dataFolder);

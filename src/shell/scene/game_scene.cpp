@@ -19,6 +19,7 @@
 #include "minigames/mini_game_manager.h"
 #include "ocean/map_skill_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/mail/menu_mailbox_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
@@ -83,8 +84,7 @@ void BuildGameScene(Object& root) {
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
   AddPopupQuestManager(interface);
-  AddPopupGiftAccept(interface);
-  AddPopupManagerAccept(interface);
+  AddMailbox(interface, AddPopupGiftAccept(interface), AddPopupManagerAccept(interface));
   AddPopupItemManager(interface);
   AddPopupEtcManager(interface);
   AddEventStage(interface);
