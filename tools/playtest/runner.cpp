@@ -32,6 +32,7 @@
 #include "server/services/torvane_define.h"
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/title/title_managers.h"
 #include "stands/juice/juice_game_start_manager.h"
 #include "story/script/game_event_manager.h"
@@ -202,6 +203,7 @@ void Runner::EditNewGame(GameDataManager& data) {
   if (const std::optional<std::string> fault = CombinedSave::GameDataSave(saved))
     throw Failure(fmt::format("the edited game is no save: {}", *fault));
   if (!data.LoadData()) throw Failure("the edited game could not be read back");
+  if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
 }
 
 bool Runner::Play(const std::vector<Command>& script) {
