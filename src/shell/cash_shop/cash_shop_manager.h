@@ -62,6 +62,8 @@ class CashShopManager : public Component {
   void ClearCashData_ListLimitTime();
   // Starts the limited-time offer of the product, from now for its hours.
   void CashDataInsert(int /*iProductNum*/) {}
+  // TODO: closes the limited-time offer of the item that was just bought in the item shop, if one is open.
+  void Delete_CashShopList(int /*iItemID*/) {}
   CashData* GetCashData() { return _CashData ? &*_CashData : nullptr; }
 
   std::optional<CashData> _CashData;
