@@ -58,6 +58,7 @@ void BuildGameScene(Object& root) {
   Object& managers = root.AddChild("managers");
   managers.AddChild("UserInfoManager").Add<UserInfoManager>();
   managers.AddChild("InventoryManager").Add<InventoryManager>();
+  managers.AddChild("ItemShopInventoryManager").Add<ItemShopInventoryManager>();
   managers.AddChild("GameMapDataManager").Add<GameMapDataManager>();
   EventCharacterManager& cast = AddEventCharacterManager(managers, root);
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
