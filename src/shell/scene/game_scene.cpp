@@ -21,6 +21,8 @@
 #include "shell/hud/main_00.h"
 #include "shell/mail/menu_mailbox_00.h"
 #include "shell/menus/game_menu_manager.h"
+#include "shell/menus/menu_myinfo_00.h"
+#include "shell/menus/menu_setting_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/popups/special_popups.h"
@@ -82,6 +84,8 @@ void BuildGameScene(Object& root) {
   AddGameMenus(interface);
   AddGameLoader(interface, {BuildMainGameJuice, BuildMainGameWaffle});
   AddIslandMap(interface);
+  AddPlayerInfo(interface);
+  AddSettings(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
   AddPopupQuestManager(interface);
