@@ -73,12 +73,6 @@ class TorvaneManager : public Component {
   void Purchase(int iProductNo, Action<bool> actionDone);
   bool IsPurchasing() const { return _bPurchasing; }
 
-  // Buys a product sold for money: the server mails its reward, and `actionResult` hears whether the
-  // purchase went through.
-  // TODO: the purchase request and its reply; until the server sells anything every purchase is refused.
-  void Purchase(int /*iProductNo*/, Action<bool> actionResult) {
-    if (actionResult) actionResult(false);
-  }
 
   // Everything a request may carry, as it stands now.
   static RequestValues Values();
