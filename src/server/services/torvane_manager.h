@@ -73,7 +73,6 @@ class TorvaneManager : public Component {
   void Purchase(int iProductNo, Action<bool> actionDone);
   bool IsPurchasing() const { return _bPurchasing; }
 
-
   // Everything a request may carry, as it stands now.
   static RequestValues Values();
 
