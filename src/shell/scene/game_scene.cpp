@@ -22,6 +22,8 @@
 #include "shell/mail/menu_mailbox_00.h"
 #include "shell/mail/notify_manager.h"
 #include "shell/menus/game_menu_manager.h"
+#include "shell/menus/menu_myinfo_00.h"
+#include "shell/menus/menu_setting_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/popups/special_popups.h"
@@ -59,6 +61,7 @@ void BuildGameScene(Object& root) {
   Object& managers = root.AddChild("managers");
   managers.AddChild("UserInfoManager").Add<UserInfoManager>();
   managers.AddChild("InventoryManager").Add<InventoryManager>();
+  managers.AddChild("ItemShopInventoryManager").Add<ItemShopInventoryManager>();
   managers.AddChild("GameMapDataManager").Add<GameMapDataManager>();
   EventCharacterManager& cast = AddEventCharacterManager(managers, root);
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
@@ -82,6 +85,8 @@ void BuildGameScene(Object& root) {
   AddGameMenus(interface);
   AddGameLoader(interface, {BuildMainGameJuice, BuildMainGameWaffle});
   AddIslandMap(interface);
+  AddPlayerInfo(interface);
+  AddSettings(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
   AddPopupQuestManager(interface);
