@@ -154,7 +154,7 @@ bool menu_setting_00::CheckCouponTime() const {
   for (const AppDataConfig& config : AppDataManager::_this->GetAppData()._listAppDataConfig) {
     if (config._strType != kCouponConfig) continue;
     std::string end = config._strEnd;
-    std::replace(end.begin(), end.end(), '-', '/');
+    std::replace(end.begin(), end.end(), '/', '-');  // the record keeps its dates with "/"
     const std::optional<DateTime> ends = DateTime::Parse(end);
     if (ends && now < *ends) return true;
   }

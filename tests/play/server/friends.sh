@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two players on one stand-alone server: friends.sh SERVER PLAYTEST
 # The owner hands out a stand's code, the friend types it, and both find their mail; an operator's gift,
-# posted while the server runs, arrives once.
+# posted while the server runs, arrives once, and so does the gift of a coupon.
 set -euo pipefail
 server=$1 playtest=$2
 plays=$(dirname "$(readlink -f "$0")")/friends
@@ -18,4 +18,5 @@ sed "s/CODE/${code,,}/" "$plays/friend.play" >"$work/friend.play"
 "$playtest" --island 0 --edit /save0/_UserInfoData/_strUserName=Joon --server "$address" \
   --lang ja --data-dir "$work/friend" "$work/friend.play"
 "$server" gift --data-dir "$work/server" --all --kind gold --quantity 500 --message "For the season"
+"$server" coupon add --data-dir "$work/server" SPRING24 --kind cp --quantity 30 >/dev/null
 "$playtest" --scene Scenes/Scene_Splash --server "$address" --data-dir "$work/owner" "$plays/owner_again.play"
