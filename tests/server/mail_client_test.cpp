@@ -136,6 +136,19 @@ TEST_F(MailClientTest, APurchaseHearsTheOneAnswerOfItsRequest) {
     EXPECT_EQ(popups.size(), c.popups) << c.reply;
     EXPECT_FALSE(client.IsPurchasing());
   }
+  // Two products at once are two purchases, each with its own answer.
+  listener->heard.clear();
+  server.Forget();
+  server.On("11_purchase.php", [](const Json& request) {
+    const bool known = request["product_no"] == "109001";
+    return protocol::FrameReply(
+        WriteJson(Json{{"result", known ? "1" : "0"}, {"err_no", known ? "0" : "2"}, {"ads_remove", "0"}}));
+  });
+  client.Purchase(109001, bought);
+  client.Purchase(109005, bought);
+  Settle();
+  EXPECT_THAT(listener->heard, testing::UnorderedElementsAre("bought", "refused"));
+  EXPECT_EQ(server.Pages().size(), 2u);
   TorvaneManager::_bAdsRemove = false;
 }
 

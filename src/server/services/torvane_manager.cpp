@@ -124,7 +124,7 @@ void TorvaneManager::SendTicket(Ticket ticket) {
                             {this, &TorvaneManager::FailedTicket, id});
   } else {
     // Nothing went out, so nothing will answer.
-    _bPurchasing = _bPurchasing && eServerState != SERVER_STATE::PURCHASE;
+    if (eServerState == SERVER_STATE::PURCHASE) _setPurchasing.erase(ticket.iProductNo);
     if (ticket.actionResult) ticket.actionResult(false);
     if (ticket.actionFailed) ticket.actionFailed();
   }
@@ -157,7 +157,7 @@ void TorvaneManager::FailedTicket(int iTicket, SERVER_STATE eServerState) {
       PopupManager::_this && ExcelDataManager::Find())
     PopupManager::_this->PopupOk(ExcelDataManager::Get().GetGameText("server_connect_fail_title"),
                                  ExcelDataManager::Get().GetGameText("server_connect_fail_text"), {});
-  if (eServerState == SERVER_STATE::PURCHASE) _bPurchasing = false;
+  if (eServerState == SERVER_STATE::PURCHASE) _setPurchasing.erase(ticket.iProductNo);
   if (ticket.actionResult) ticket.actionResult(false);
   if (ticket.actionFailed) ticket.actionFailed();
   // The arrival's save waits for the branch list, and shows for itself that the server is gone.
@@ -191,7 +191,7 @@ void TorvaneManager::Recieve(SERVER_STATE eServerState, std::string strDecoding,
 
 void TorvaneManager::Dispatch(SERVER_STATE eServerState, const std::string& strDecoding, Ticket& ticket) {
   _bSend = false;
-  if (eServerState == SERVER_STATE::PURCHASE) _bPurchasing = false;
+  if (eServerState == SERVER_STATE::PURCHASE) _setPurchasing.erase(ticket.iProductNo);
   const std::optional<Json> reply = ReadJson(strDecoding);
   // Whatever happens below, an action that waits for the answer hears no once, unless it heard yes.
   bool done = false;
@@ -565,8 +565,7 @@ void TorvaneManager::Notify(Action<Json> action) {
 // ---- Purchases
 
 void TorvaneManager::Purchase(int iProductNo, Action<bool> actionDone) {
-  if (_bPurchasing) return;
-  _bPurchasing = true;
+  if (!_setPurchasing.insert(iProductNo).second) return;
   SendTicket(
       {.kind = SERVER_STATE::PURCHASE, .iProductNo = iProductNo, .actionResult = std::move(actionDone)});
 }

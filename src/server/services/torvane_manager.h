@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/base/json.h"
@@ -68,10 +69,10 @@ class TorvaneManager : public Component {
 
   // ---- Purchases
   // Buys a product sold for money, which the server delivers by mail: no money is taken. `actionDone`
-  // hears true once the server has mailed the reward, false on a refusal or no answer. A second purchase
-  // while one is under way is ignored: the first one's answer is the only one.
+  // hears true once the server has mailed the reward, false on a refusal or no answer. A second purchase of
+  // a product while one of it is under way is ignored: the first one's answer is the only one.
   void Purchase(int iProductNo, Action<bool> actionDone);
-  bool IsPurchasing() const { return _bPurchasing; }
+  bool IsPurchasing() const { return !_setPurchasing.empty(); }
 
   // Everything a request may carry, as it stands now.
   static RequestValues Values();
@@ -119,7 +120,7 @@ class TorvaneManager : public Component {
   void OnManagerGetBranch(const Json& reply);
 
   bool _bSend = false;
-  bool _bPurchasing = false;
+  std::set<int> _setPurchasing;
   Action<> _actionListMail;
   std::map<int, Ticket> _tickets;
   int _iNextTicket = 0;
