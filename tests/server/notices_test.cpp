@@ -41,14 +41,11 @@ TEST(WebViewFrame, APageShowsItsWordsAlone) {
       "Sale & fun\nCome to the harbour!\n<3 🍊");
 }
 
-class NoticesTest : public ServerTest {
+class NoticesTest : public ServerScreenTest {
  protected:
   void SetUp() override {
-    ServerTest::SetUp();
-    back = &Scenes::Kept().AddChild("BackManager").Add<BackManager>();
-    Object& screen = Root().AddChild("screen");
-    screen.Add<ui::Canvas>();
-    notices = AddNotifyManager(screen);
+    ServerScreenTest::SetUp();
+    notices = AddNotifyManager(*screen);
     Step();
   }
   // The text of the open page, or "" without one.
@@ -57,7 +54,6 @@ class NoticesTest : public ServerTest {
       if (shown.path.ends_with("WebView/page/view/content/text")) return shown.text;
     return "";
   }
-  BackManager* back = nullptr;
   Ref<NotifyManager> notices;
 };
 

@@ -6,6 +6,7 @@
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/my_localization_manager.h"
+#include "engine/ui/canvas.h"
 #include "server/account/login_manager.h"
 #include "server/fake_server.h"
 #include "server/network_manager.h"
@@ -15,6 +16,7 @@
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
 #include "shell/loading/loading_manager.h"
+#include "shell/popups/back_manager.h"
 #include "shell/title/title_03.h"
 
 namespace squeeze {
@@ -77,6 +79,21 @@ class ServerTest : public SaveTest {
   std::optional<MyLocalizationManager> tables;
   FakeServer server;
   std::vector<Popup> popups;
+};
+
+// With the back key's manager and a screen to build the game's panels on, for the screens of mail and
+// notices.
+class ServerScreenTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    back = &Scenes::Kept().AddChild("BackManager").Add<BackManager>();
+    screen = &Root().AddChild("screen");
+    screen->Add<ui::Canvas>();
+  }
+
+  BackManager* back = nullptr;
+  Object* screen = nullptr;
 };
 
 }  // namespace squeeze

@@ -32,16 +32,13 @@ Json MailJson(int number, int type, int giftType, int quantity, bool fresh = fal
           {"date_time", "2026-01-02 03:04"}};
 }
 
-class MailboxTest : public ServerTest {
+class MailboxTest : public ServerScreenTest {
  protected:
   void SetUp() override {
-    ServerTest::SetUp();
-    back = &Scenes::Kept().AddChild("BackManager").Add<BackManager>();
-    Object& screen = Root().AddChild("screen");
-    screen.Add<ui::Canvas>();
-    bag = screen.AddChild("bag").Add<InventoryManager>();
-    box = AddMailbox(screen, AddPopupGiftAccept(screen), AddPopupManagerAccept(screen));
-    AddPopupManager(screen);  // the game scene answers the back key
+    ServerScreenTest::SetUp();
+    bag = screen->AddChild("bag").Add<InventoryManager>();
+    box = AddMailbox(*screen, AddPopupGiftAccept(*screen), AddPopupManagerAccept(*screen));
+    AddPopupManager(*screen);  // the game scene answers the back key
     // The server deletes each mail once.
     server.On("10_del_mail.php", [this](const Json& request) {
       const std::lock_guard lock(mutex);
@@ -69,7 +66,6 @@ class MailboxTest : public ServerTest {
     return count;
   }
 
-  BackManager* back = nullptr;
   Ref<InventoryManager> bag;
   Ref<menu_mailbox_00> box;
   std::mutex mutex;
