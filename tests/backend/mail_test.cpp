@@ -205,6 +205,37 @@ TEST_F(MailPagesTest, APurchaseMailsTheCataloguesRewardOnlyWhenTheOperatorAllows
   EXPECT_EQ(buy("109001")["err_no"], "61");
 }
 
+TEST_F(MailPagesTest, BadFieldsAreRefusedAndChangeNothing) {
+  const std::string mina = Player("device-m", "Mina");
+  Db().PostMail(std::stoll(mina), {.type = 1, .gift = {102, 0, 5}});
+  const std::string sql = "A'; DROP TABLE mail; --";
+  struct Case {
+    std::string page;
+    Json fields;
+    std::string err;
+  } cases[] = {
+      {"10_del_mail.php", {{"msg_no", "abc"}}, "2"},
+      {"10_del_mail.php", {{"msg_no", "-1"}}, "2"},
+      {"10_del_mail.php", {{"msg_no", 1}}, "2"},
+      {"10_del_mail.php", Json::object(), "2"},
+      {"10_list_mail.php", {{"msg_no", "1 OR 1=1"}}, "2"},
+      {"9_set_coupon.php", {{"coupon_no", 12345}}, "2"},
+      {"9_set_coupon.php", {{"coupon_no", sql}}, "41"},
+      {"6_set_request.php", {{"branch_no", "203001001"}}, "2"},
+      {"6_set_request.php", {{"branch_no", 12}}, "2"},
+      {"6_set_request.php", {{"branch_no", 1.5}}, "2"},
+      {"6_set_accept.php", Json::object(), "2"},
+      {"6_set_accept.php", {{"manager_code", sql}}, "31"},
+      {"11_purchase.php", {{"product_no", "109001 "}}, "2"},
+  };
+  for (const Case& c : cases) {
+    const Json reply = Send(c.page, As(mina, "device-m", c.fields));
+    EXPECT_EQ(reply["result"], "0") << c.page << " " << c.fields.dump();
+    EXPECT_EQ(reply["err_no"], c.err) << c.page << " " << c.fields.dump();
+  }
+  EXPECT_EQ(Send("10_list_mail.php", As(mina, "device-m", {{"msg_no", ""}}))["total_cnt"], "1");
+}
+
 TEST_F(MailPagesTest, TheOperatorsChangesTakeHoldWhileTheServerRuns) {
   const Json title = {{"store_no", "1"}, {"app_version", "1.4.0"}, {"lang_code", "en"}};
   EXPECT_EQ(Send("4_notify.php", title)["notify"], Json::array());
