@@ -8,7 +8,9 @@
 #include "core/rules/inventory_manager.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/item_info_manager.h"
+#include "core/util/function_manager.h"
 #include "engine/base/text.h"
+#include "engine/render/sprite_catalog.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -37,6 +39,11 @@ constexpr int kLongestName = 16;
 constexpr int kLongestMessage = 90;
 
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
+
+// A picture for what the server sends, when the game has one.
+std::string KnownPicture(const std::string& picture) {
+  return !picture.empty() && SpriteCatalog::Get()->Find(picture) ? picture : "";
+}
 
 // Text from the server, cut short and shown as it stands.
 std::string Outside(const std::string& text, int most) {
@@ -74,6 +81,15 @@ void mail_scroll::SetMailData(const Mail& mail, int iIndex, Action<int> actionDe
   if (_labelName) _labelName->SetText(fmt::format("{0} : {1}", Text("nickname"), from));
   if (_labelMsgText) _labelMsgText->SetText(menu_mailbox_00::MailText(mail));
   if (_labelDate) _labelDate->SetText(Outside(mail._strDataTime, kLongestName));
+  const std::string picture =
+      mail._iMsgType == menu_mailbox_00::kManagerMail
+          ? ""
+          : KnownPicture(PopupGiftAccept::GiftPicture(mail._iGiftType, mail._iGiftObj));
+  Show(_sprGift ? Ref<Object>(&_sprGift->Self()) : Ref<Object>(), !picture.empty() && mail._iGiftQty > 0);
+  if (picture.empty() || !_labelGift) return;
+  if (const Ref<Object> icon = _sprGift->Self().FindChild("icon"))
+    icon->Get<ui::Sprite>().SetPicture(picture);
+  _labelGift->SetText(FunctionManager::FormatN0(mail._iGiftQty));
 }
 
 void mail_scroll::ButtonScroll() {
@@ -161,7 +177,12 @@ void menu_mailbox_00::BuildRows() {
     row._uiSprIcon = object.AddChild("icon", {-kRowWidth / 2 + 70, 10, 0}).Add<ui::Sprite>("ui/icon_mail");
     row._uiSprIcon->SetSize(Vec2(88));
     row._uiSprIcon->SetDepth(2);
-    row._labelTitle = Line(object, "title", {50, 52}, {440, 44}, 32, false);
+    row._labelTitle = Line(object, "title", {-15, 52}, {310, 44}, 32, false);
+    ui::Sprite& gift = theme::Pill(object, "gift", {kRowWidth / 2 - 100, 50}, 160, "ui/icon_gift", "");
+    gift.SetDepth(2);
+    theme::ValueOf(gift).SetDepth(3);
+    row._sprGift = gift;
+    row._labelGift = theme::ValueOf(gift);
     row._labelName = Line(object, "name", {50, 14}, {440, 34}, 24, false);
     row._labelMsgText = Line(object, "message", {50, -34}, {440, 60}, 24, true);
     row._labelDate = Line(object, "date", {-kRowWidth / 2 + 70, -58}, {120, 28}, 20, false);
@@ -199,7 +220,9 @@ void menu_mailbox_00::AcceptPopup(std::string strTitle, std::string strText, int
 }
 
 void menu_mailbox_00::AcceptPopupItem(int iObject, int iKind) {
-  if (_scrPopupGiftAccept) _scrPopupGiftAccept->SetItemNum(iObject, iKind);
+  // A gift the game has no picture of keeps the popup's own: the game has no such thing to give either.
+  const bool known = !KnownPicture(PopupGiftAccept::GiftPicture(iKind, iObject)).empty();
+  if (_scrPopupGiftAccept) _scrPopupGiftAccept->SetItemNum(iObject, known ? iKind : 0);
 }
 
 void menu_mailbox_00::AcceptMail(Mail mail) {

@@ -28,6 +28,8 @@ class mail_scroll : public Component {
   Ref<ui::Label> _labelMsgText;
   Ref<ui::Label> _labelDate;
   Ref<Object> _goNewIcon;
+  Ref<ui::Sprite> _sprGift;  // what the mail brings, and how much
+  Ref<ui::Label> _labelGift;
 
   // The popup action hears the title, the body, the mail type and what accepting runs.
   using PopupAction = Action<std::string, std::string, int, Action<>>;

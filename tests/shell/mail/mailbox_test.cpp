@@ -151,6 +151,9 @@ TEST_F(MailboxTest, RowsFitInEveryLanguage) {
     for (const ui::ShownWidget& widget : ui::ShownWidgets())
       if (widget.path.find("mail0/message") != std::string::npos) shown = widget.text;
     EXPECT_TRUE(shown.starts_with("[ff0000]")) << "the server's text is shown as written";
+    // Even a gift of an item the game does not know opens its popup.
+    box->_listInstantiate[2]->Find<mail_scroll>()->ButtonScroll();
+    Settle();
     box->ButtonClose();
     Settle();
   }
