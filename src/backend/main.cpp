@@ -59,10 +59,10 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
 }
 
-int Serve(ServerOptions options, const std::string& catalogue) {
-  options.settings.products = LoadCatalogue(catalogue);
+int Serve(ServerOptions options, const std::string& resources) {
+  UseResources(options.settings, resources);
   if (options.settings.products.empty())
-    fmt::print(stderr, "No catalogue at {}: every purchase is refused.\n", catalogue);
+    fmt::print(stderr, "No catalogue in {}: every purchase is refused.\n", resources);
   // The signals are waited for here, not handled: the server's threads never see them.
   sigset_t stops;
   sigemptyset(&stops);
@@ -84,7 +84,7 @@ int Serve(ServerOptions options, const std::string& catalogue) {
 int main(int argc, char** argv) {
   ServerOptions options;
   std::string button = "game";
-  std::string catalogue = (ProgramFolder() / "resources/Json/CashShopData.json").string();
+  std::string resources = (ProgramFolder() / "resources").string();
   CLI::App app(
       "The Squeeze & Sail game server. Logs a line a request to standard error.\n"
       "The commands below change a server's database, also while it runs; each has its own --help.");
@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
   app.add_flag("--purchases", options.settings.purchases,
                "Accept purchases: each mails its reward, and none takes money");
   app.add_option("--review-url", options.settings.reviewUrl, "Where a player who agrees to review is sent");
-  app.add_option("--catalogue", catalogue, "The game's compiled shop catalogue")->capture_default_str();
+  app.add_option("--resources", resources,
+                 "The game's compiled resources: its shop catalogue and the texts of the server's pages")
+      ->capture_default_str();
 
   // ---- The operator's commands
   GiftOptions gift;
@@ -178,7 +180,7 @@ int main(int argc, char** argv) {
   try {
     if (app.get_subcommands().empty()) {
       if (app.count("--port") == 0) throw CLI::RequiredError("--port");
-      return Serve(options, catalogue);
+      return Serve(options, resources);
     }
     Store store(options.dataFolder / Server::kDatabase);
     if (giftCommand) {

@@ -131,6 +131,20 @@ Server::Server(ServerOptions options)
                _options.log(RequestLine(protocol::GetPage("9_2"), target.empty() ? "no-page" : "1", 0, 0));
              });
 
+  // The server's own pages for the player's browser, such as the shop's purchases and refunds.
+  _http->Get(R"(/([A-Za-z0-9_-]{1,48}\.html))",
+             [this](const httplib::Request& request, httplib::Response& response) {
+               const std::string page = request.matches[1];
+               const std::optional<std::string> html = OwnPage(_options.settings, page);
+               if (html) {
+                 response.set_content(*html, "text/html; charset=utf-8");
+               } else {
+                 response.status = 404;
+                 response.set_content("No such page.", "text/plain");
+               }
+               _options.log(RequestLine(page, html ? "1" : "no-page", 0, 0));
+             });
+
   // One handler for every page; anything else that reaches the server is answered as refused.
   _http->Post(
       R"(/([A-Za-z0-9_.]{1,64}))", [this](const httplib::Request& request, httplib::Response& response,

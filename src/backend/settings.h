@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,15 +36,23 @@ struct ServerSettings {
   std::string reviewUrl;
   // What a purchase delivers.
   std::vector<Product> products;
+  // The game's compiled resources, whose texts the server's own pages show; "" for none.
+  std::string resourceFolder;
 };
 
 // The products of the game's compiled catalogue ("CashShopData"); none when the file is missing or does
 // not read, which refuses every purchase.
 std::vector<Product> LoadCatalogue(const std::string& file);
 
+// The catalogue and the pages' texts of the game's compiled resources.
+void UseResources(ServerSettings& settings, const std::string& resourceFolder);
 // The settings of the server that the game runs inside itself for its one player: purchases on, with the
-// catalogue of the resources beside it.
+// resources beside it.
 ServerSettings OwnServerSettings(const std::string& resourceFolder);
+
+// A page of the server's own, such as "refund_policy_en.html", in the language of its suffix: its HTML, or
+// nothing for a page it does not have.
+std::optional<std::string> OwnPage(const ServerSettings& settings, std::string_view page);
 
 // Operator's keys in the database, which override the settings of the command line while the server runs.
 namespace operator_key {

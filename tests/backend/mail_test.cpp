@@ -236,6 +236,37 @@ TEST_F(MailPagesTest, BadFieldsAreRefusedAndChangeNothing) {
   EXPECT_EQ(Send("10_list_mail.php", As(mina, "device-m", {{"msg_no", ""}}))["total_cnt"], "1");
 }
 
+TEST_F(MailPagesTest, TheShopsRefundPageSpeaksEachLanguage) {
+  TemporaryFolder resources;
+  struct Language {
+    std::string suffix, folder, title;
+  } languages[] = {{"", "Script", "구매"},
+                   {"_en", "Script_en", "Refunds & more"},
+                   {"_jp", "Script_jp", "返金"},
+                   {"_ch-simp", "Script_ch-simp", "退款"},
+                   {"_ch-trad", "Script_ch-trad", "退款說明"}};
+  for (const Language& language : languages) {
+    std::filesystem::create_directories(resources.Get() / language.folder);
+    ASSERT_TRUE(WriteFileSafely(
+        resources.Get() / language.folder / "gametext.txt",
+        "other*x\nrefund_policy_title*" + language.title + "\nrefund_policy_text*Free <b>\\n</b>\n"));
+  }
+  ServerSettings settings;
+  UseResources(settings, resources.Get().string());
+  Start(settings);
+  httplib::Client browser("127.0.0.1", server->Port());
+  for (const Language& language : languages) {
+    const auto page = browser.Get("/refund_policy" + language.suffix + ".html");
+    ASSERT_EQ(page->status, 200) << language.suffix;
+    EXPECT_NE(page->body.find("<h1>" + (language.suffix == "_en" ? "Refunds &amp; more" : language.title)),
+              std::string::npos)
+        << page->body;
+    EXPECT_NE(page->body.find("Free &lt;b&gt;<br>&lt;/b&gt;"), std::string::npos) << "the text is only text";
+  }
+  for (const char* missing : {"/refund_policy_fr.html", "/save0.html", "/../squeeze-server.db"})
+    EXPECT_EQ(browser.Get(missing)->status, 404) << missing;
+}
+
 TEST_F(MailPagesTest, TheOperatorsChangesTakeHoldWhileTheServerRuns) {
   const Json title = {{"store_no", "1"}, {"app_version", "1.4.0"}, {"lang_code", "en"}};
   EXPECT_EQ(Send("4_notify.php", title)["notify"], Json::array());
