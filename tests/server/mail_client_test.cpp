@@ -1,4 +1,6 @@
+#include "engine/platform/clipboard.h"
 #include "server/server_test.h"
+#include "server/share/general_share_manager.h"
 
 namespace squeeze {
 namespace {
@@ -171,6 +173,11 @@ TEST_F(MailClientTest, TheReviewAddressCarriesItsValuesEncoded) {
   app->_appData._strUUID = "a b&c=d";
   EXPECT_EQ(TorvaneManager::ReviewUrl(),
             server.Url() + "9_set_review.php?user_id=12&device_id=a%20b%26c%3Dd&store_no=1");
+}
+
+TEST_F(MailClientTest, AnInvitationIsCopiedWithItsSubjectAbove) {
+  GeneralShareManager::ShareText("Squeeze & Sail", "Code ABC123\nhttps://example.org/get");
+  EXPECT_EQ(Clipboard::Text(), "Squeeze & Sail\nCode ABC123\nhttps://example.org/get");
 }
 
 }  // namespace
