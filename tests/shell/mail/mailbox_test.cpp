@@ -140,8 +140,10 @@ TEST_F(MailboxTest, RowsFitInEveryLanguage) {
   std::string han;
   for (int i = 0; i < 120; ++i) han += "新";
   Serve(Json::array({MailJson(1, 1, 102, 10, true, longest, std::string(40, 'M')),
-                     MailJson(2, 2, 0, 0, true, "", han), MailJson(3, 3, 107, 1), MailJson(4, 4, 104, 10),
-                     MailJson(5, 9, 0, 0, false, han)}));
+                     MailJson(2, 2, 0, 0, true, "", han), MailJson(3, 3, 107, 1),
+                     MailJson(4, 4, 104, 10, false, han), MailJson(5, 9, 0, 0, false, han)}));
+  // The rows stay while their popups are looked at.
+  server.On("10_del_mail.php", Json{{"result", "0"}, {"err_no", "51"}});
   for (const Language language : kLanguages) {
     texts.emplace(language);
     ui::Text::SetLanguage(CodeOf(language));
@@ -151,9 +153,18 @@ TEST_F(MailboxTest, RowsFitInEveryLanguage) {
     for (const ui::ShownWidget& widget : ui::ShownWidgets())
       if (widget.path.find("mail0/message") != std::string::npos) shown = widget.text;
     EXPECT_TRUE(shown.starts_with("[ff0000]")) << "the server's text is shown as written";
-    // Even a gift of an item the game does not know opens its popup.
-    box->_listInstantiate[2]->Find<mail_scroll>()->ButtonScroll();
-    Settle();
+    // Each accept popup fits what it is given, even a gift of an item the game does not know.
+    for (int row = 0; row < 4; ++row) {
+      ASSERT_EQ(Rows(), 5) << "the box is still open";
+      box->_listInstantiate[row]->Find<mail_scroll>()->ButtonScroll();
+      Wait(0.6f);
+      Input::Push(Key::Back);  // the popups' back accepts, as their OK does
+      Settle();
+      Wait(0.3f);
+      Input::Push(Key::Back);  // and the refusal's popup goes
+      Step();
+      Wait(0.3f);
+    }
     box->ButtonClose();
     Settle();
   }
