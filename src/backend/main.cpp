@@ -174,6 +174,8 @@ int main(int argc, char** argv) {
   CLI::Option* reviewOption = reviewCommand.add_option("url", url, "An http or https address");
   reviewCommand.add_flag("--clear", clear, "Offer no review")->excludes(reviewOption);
 
+  for (CLI::App* command : app.get_subcommands({}))
+    command->footer("With --data-dir DIR, the server's folder; the running server sees the change at once.");
   CLI11_PARSE(app, argc, argv);
   options.settings.noticeQuits = button == "quit";
 
