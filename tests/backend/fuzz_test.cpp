@@ -40,6 +40,14 @@ TEST_F(FuzzTest, MutatedRequestsFindNothing) {
       {"8_language.php", {{"user_id", id}, {"device_id", "device-a"}, {"lang_code", "zh-hant"}}},
       {"8_reset.php", owner},
       {"4_notify.php", {{"store_no", "1"}, {"app_version", "1.0.0"}, {"lang_code", "ko"}}},
+      {"6_set_request.php", {{"user_id", id}, {"device_id", "device-a"}, {"branch_no", 203001001}}},
+      {"6_set_accept.php", {{"user_id", id}, {"device_id", "device-a"}, {"manager_code", "ABC123"}}},
+      {"6_get_branch.php", owner},
+      {"9_set_coupon.php", {{"user_id", id}, {"device_id", "device-a"}, {"coupon_no", "SPRING"}}},
+      {"10_list_mail.php", {{"user_id", id}, {"device_id", "device-a"}, {"msg_no", ""}}},
+      {"10_del_mail.php", {{"user_id", id}, {"device_id", "device-a"}, {"msg_no", "1"}}},
+      {"10_new_mail.php", owner},
+      {"11_purchase.php", {{"user_id", id}, {"device_id", "device-a"}, {"product_no", "109001"}}},
   };
   std::mt19937 dice(20261229);
   auto roll = [&](size_t below) { return std::uniform_int_distribution<size_t>(0, below - 1)(dice); };
