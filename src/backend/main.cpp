@@ -133,8 +133,16 @@ int main(int argc, char** argv) {
         return plain ? std::string() : std::string("up to 12 letters or digits");
       });
   AddGiftOptions(couponAdd, couponGift);
-  couponAdd.add_option("--ends", ends,
-                       "When it stops working, \"YYYY-MM-DD HH:MM:SS\" in UTC; never unless given");
+  couponAdd
+      .add_option("--ends", ends, "When it stops working, \"YYYY-MM-DD HH:MM:SS\" in UTC; never unless given")
+      ->check([](const std::string& text) {
+        constexpr std::string_view kShape = "0000-00-00 00:00:00";
+        bool fits = text.size() == kShape.size();
+        for (size_t i = 0; fits && i < text.size(); ++i)
+          fits = kShape[i] == '0' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0
+                                  : text[i] == kShape[i];
+        return fits ? std::string() : std::string("a time written YYYY-MM-DD HH:MM:SS");
+      });
   CLI::App& couponRemove = *couponCommand.add_subcommand("remove", "Remove a coupon");
   couponRemove.add_option("code", code, "The coupon")->required();
   CLI::App& couponList = *couponCommand.add_subcommand("list", "List the coupons");

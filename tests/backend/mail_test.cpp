@@ -342,6 +342,7 @@ TEST_F(OperatorTest, CommandsReachTheRunningServer) {
       {"gift --all --kind gems --quantity 2", 105},
       {"coupon add spring24 --kind cp --quantity 30", 0},
       {"coupon add 'no way' --kind cp --quantity 30", 105},
+      {"coupon add late --kind cp --quantity 30 --ends 2027-04-01", 105},
       {"notice add https://example.org/news", 0},
       {"notice add file:///etc/passwd", 105},
       {"min-version 2.0 --update-url https://example.org/get", 0},
