@@ -18,6 +18,7 @@
 #include "field/services/services_scene.h"
 #include "minigames/mini_game_manager.h"
 #include "ocean/map_skill_manager.h"
+#include "server/ads/ad_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -57,6 +58,7 @@ void BuildGameScene(Object& root) {
   Object& managers = root.AddChild("managers");
   managers.AddChild("UserInfoManager").Add<UserInfoManager>();
   managers.AddChild("InventoryManager").Add<InventoryManager>();
+  managers.AddChild("ItemShopInventoryManager").Add<ItemShopInventoryManager>();
   managers.AddChild("GameMapDataManager").Add<GameMapDataManager>();
   EventCharacterManager& cast = AddEventCharacterManager(managers, root);
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
@@ -99,6 +101,7 @@ void BuildGameScene(Object& root) {
   AddTutorialEffect(interface);
   managers.AddChild("TutorialManager").Add<TutorialManager>();
   AddBuildingFunctionManager(managers, interface);
+  AddAdManager(interface);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();
