@@ -33,7 +33,7 @@ namespace {
 constexpr int kShopLayer = 30;
 constexpr Vec2 kCardSize{680, 1140};
 constexpr Vec2 kListSize{620, 800};
-constexpr float kSlotHeight = 232;
+constexpr float kSlotHeight = 252;
 // A product whose button sells nothing.
 constexpr int kNothingToBuy = 108;
 // The banner's third line shows for this product alone.
@@ -409,25 +409,26 @@ CashShopSlot& BuildSlot(Object& list, int iProductNo) {
       theme::Panel(list, fmt::format("product{}", iProductNo), {width - 12, kSlotHeight - 10});
   Object& object = panel.Self();
   CashShopSlot& slot = object.Add<CashShopSlot>();
-  ui::Sprite& picture = object.AddChild("picture", {-200, 24, 0}).Add<ui::Sprite>("shop/gift");
+  ui::Sprite& picture = object.AddChild("picture", {-200, 30, 0}).Add<ui::Sprite>("shop/gift");
   picture.SetSize(Vec2(128));
   picture.SetDepth(2);
   slot._sprSlot = picture;
+  // The banner on the right, above the buy button.
   const float textX = 70;
-  const Vec2 textSize{380, 38};
-  slot._labelTitle = theme::Heading(object, "title", {textX, 74}, "", {380, 50});
+  const Vec2 textSize{380, 34};
+  slot._labelTitle = theme::Heading(object, "title", {textX, 90}, "", {380, 50});
   slot._labelTitle->SetDepth(2);
-  slot._labelText1 = theme::Note(object, "text1", {textX, 30}, textSize);
-  slot._labelText2 = theme::Note(object, "text2", {textX, -6}, textSize);
-  slot._labelText3 = theme::Note(object, "text3", {textX, -42}, textSize);
+  slot._labelText1 = theme::Note(object, "text1", {textX, 50}, textSize);
+  slot._labelText2 = theme::Note(object, "text2", {textX, 16}, textSize);
+  slot._labelText3 = theme::Note(object, "text3", {textX, -18}, textSize);
   for (const Ref<ui::Label>& label : {slot._labelText1, slot._labelText2, slot._labelText3})
     label->SetDepth(2);
-  ui::Sprite& time = theme::Pill(object, "time", {-200, -72}, 170, "", "");
+  ui::Sprite& time = theme::Pill(object, "time", {-200, -80}, 170, "", "");
   time.SetDepth(2);
   theme::ValueOf(time).SetDepth(3);
   slot._goTime = time.Self();
   slot._labelTime = theme::ValueOf(time);
-  ui::Sprite& buy = theme::Button(object, "buy", {150, -70}, "", theme::Tone::Green, {240, 84});
+  ui::Sprite& buy = theme::Button(object, "buy", {150, -80}, "", theme::Tone::Green, {240, 76});
   buy.SetDepth(2);
   theme::CaptionOf(buy).SetDepth(3);
   slot._goButton = buy.Self();
