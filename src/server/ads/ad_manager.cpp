@@ -45,10 +45,14 @@ namespace {
 constexpr int kAdCanvas = 29;
 constexpr const char* kAvatar = "55.PlayerCharacter";
 constexpr float kBurstSeconds = 1.1f;
+// How near the avatar comes before the box offers its video.
+constexpr float kBoxTouchReach = 3;
+// The box stands out on the lawn, larger than its model.
+constexpr float kBoxScale = 1.5f;
 constexpr float kFailDelay = 0.01f;
 constexpr Vec3 kButtonSize{1};
-constexpr float kButtonHeight = 1.6f;
-constexpr float kButtonPixelsPerMetre = 100;
+constexpr float kButtonHeight = 2.2f;
+constexpr float kButtonPixelsPerMetre = 50;
 
 std::string Text(const std::string& key) { return ExcelDataManager::GameText(key); }
 
@@ -441,7 +445,8 @@ AdObjectBox& BuildBox(Object& parent) {
   Object& object = parent.AddChild("AdObjectBox");
   Object& model = object.AddChild("model");
   ModelView::AddTo(model, "gift_box");
-  object.Add<SphereCollider>(2.f, Vec3(0, 1, 0)).SetTrigger(true);
+  model.SetLocalScale(Vec3(kBoxScale));
+  object.Add<SphereCollider>(kBoxTouchReach, Vec3(0, 1, 0)).SetTrigger(true);
   Object& overhead = object.AddChild("ui", {0, kButtonHeight, 0});
   overhead.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = kButtonPixelsPerMetre;
   Object& button =
@@ -455,10 +460,11 @@ AdObjectBox& BuildBox(Object& parent) {
 
 }  // namespace
 
-AdManager& AddAdManager(Object& parent) {
-  Object& holder = parent.AddChild("ads");
+AdManager& AddAdManager(Object& managers, Object& interface) {
+  // The boxes land in the world, under the manager's object; the questions lie over the interface.
+  AdManager& manager = managers.AddChild("AdManager").Add<AdManager>();
+  Object& holder = interface.AddChild("ads");
   holder.Add<ui::Canvas>().order = kAdCanvas;
-  AdManager& manager = holder.Add<AdManager>();
   Object& black = theme::Veil(holder, "black").Self();
   black.SetActive(false);
   manager._goBlack = black;

@@ -154,7 +154,8 @@ class AdManager : public Component {
   int _iType = 0;
 };
 
-// Builds the scene's offers, their two questions and the dark cover, hidden, under `parent`.
-AdManager& AddAdManager(Object& parent);
+// Builds the scene's offers under `managers`, and their two questions and the dark cover, hidden, under
+// `interface`.
+AdManager& AddAdManager(Object& managers, Object& interface);
 
 }  // namespace squeeze

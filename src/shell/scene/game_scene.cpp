@@ -101,7 +101,7 @@ void BuildGameScene(Object& root) {
   AddTutorialEffect(interface);
   managers.AddChild("TutorialManager").Add<TutorialManager>();
   AddBuildingFunctionManager(managers, interface);
-  AddAdManager(interface);
+  AddAdManager(managers, interface);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();
