@@ -210,7 +210,9 @@ bool AdManager::AdPopup(VideoAdType adType, Action<> actionAdEnd, Action<> actio
   };
   switch (adType) {
     case VideoAdType::MainGameExit:
-      ask(_scrPopup, "ad_bonus_gold_title", "ad_bonus_gold_text", 0, StandGold());
+      ask(_scrPopup, "ad_bonus_gold_title", "ad_bonus_gold_text", 0,
+          StandBonusGold(MainGameInfoManager::_this ? MainGameInfoManager::_this->GetResultInfo()._iSales
+                                                    : 0));
       break;
     case VideoAdType::GameFieldObject:
       ask(_scrPopup, "ad_bonus_cp_title", "ad_bonus_cp_text", 1, Random::Range(10, 21));
@@ -231,9 +233,8 @@ bool AdManager::AdPopup(VideoAdType adType, Action<> actionAdEnd, Action<> actio
   return true;
 }
 
-int AdManager::StandGold() const {
-  const int sales = MainGameInfoManager::_this ? MainGameInfoManager::_this->GetResultInfo()._iSales : 0;
-  return std::min(static_cast<int>(static_cast<float>(sales) * kStandGoldRate), kStandGoldCap);
+int AdManager::StandBonusGold(int iSales) {
+  return std::min(static_cast<int>(static_cast<float>(iSales) * kStandGoldRate), kStandGoldCap);
 }
 
 void AdManager::ShowAd() {
@@ -367,6 +368,11 @@ void AdManager::PopupClose() {
 }
 
 bool AdManager::IsAd() const {
+  // While a question is up the back key answers it with a no.
+  const auto asking = [](const Ref<ad_bonus_popup_00>& popup) {
+    return popup && popup->_goPopup && popup->_goPopup->IsShown();
+  };
+  if (asking(_scrPopup) || asking(_scrFreeCP_info_pop_00)) return false;
   return (_goBlack && _goBlack->IsActiveInScene()) ||
          (AdXManager::Exists() && AdXManager::_this().IsShowing());
 }

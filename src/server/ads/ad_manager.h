@@ -117,7 +117,8 @@ class AdManager : public Component {
   void PopupActionYes();
   void PopupActionNo();
   void PopupClose();
-  // An offer waits for the player: the back key does nothing meanwhile.
+  // An offer is under way with no question up (the clip plays, or the reward is on its way): the back key
+  // does nothing meanwhile.
   bool IsAd() const;
 
   // ---- The gift box
@@ -130,6 +131,8 @@ class AdManager : public Component {
   bool IsBox() const;
   AdObjectBox* GetBox() const { return _scrBox.Get(); }
 
+  // The bonus gold that a stand game's takings earn.
+  static int StandBonusGold(int iSales);
   VideoAdType GetAdType() const { return _adType; }
   int GetAmount() const { return _iAmount; }
 
@@ -145,7 +148,6 @@ class AdManager : public Component {
   void Credit(int iType, int iAmount);
   void Save();
   void FailPopup();
-  int StandGold() const;
 
   Action<> _actionNo;
   Action<> _actionAdEnd;
