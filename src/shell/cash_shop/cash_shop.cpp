@@ -382,7 +382,9 @@ void CashShop::DeleteSlot_Purchase_CashItem(int iProductNum) {
 }
 
 void CashShop::ButtonClose() {
-  if (_goPopup && _goPopup->IsShown()) _goPopup->Close();
+  // Once: a second press as it goes changes nothing.
+  if (!_goPopup || !_goPopup->IsShown()) return;
+  _goPopup->Close();
   DeleteAllSlots();
   if (BuildingFunctionManager::_this) BuildingFunctionManager::_this->Disable();
   CashShopManager* manager = Manager();
