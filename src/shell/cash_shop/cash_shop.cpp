@@ -194,8 +194,10 @@ void CashShopSlot::PurchaseMoneyItem(int iResult) {
   if (iResult != 1) return _actionDelete();
   CashShopManager* manager = Manager();
   if (!manager) return;
+  // An answer that comes at once clears the mark again.
   _bPurchasing = true;
-  manager->Purchase(_storeProduct._iProductNo, {this, &CashShopSlot::PurchaseResult});
+  if (!manager->Purchase(_storeProduct._iProductNo, {this, &CashShopSlot::PurchaseResult}))
+    _bPurchasing = false;
 }
 
 void CashShopSlot::PurchaseResult(bool bSuccess) {

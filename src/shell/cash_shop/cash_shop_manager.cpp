@@ -125,21 +125,22 @@ void CashShopManager::PurchaseCashItem(int iProductNum) {
   if (_actionPurchaseCashItem) _actionPurchaseCashItem(iProductNum);
 }
 
-void CashShopManager::Purchase(int iProductNo, Action<bool> actionResult) {
-  if (IsPurchasePending(iProductNo)) return;
-  if (!GetCashShopProduct(iProductNo) || !TorvaneManager::_this) return actionResult(false);
-  _listPending.push_back(iProductNo);
+bool CashShopManager::Purchase(int iProductNo, Action<bool> actionResult) {
+  // One purchase at a time goes to the server.
+  if (_iPendingProduct != -1) return false;
+  if (!GetCashShopProduct(iProductNo) || !TorvaneManager::_this) {
+    actionResult(false);
+    return true;
+  }
+  _iPendingProduct = iProductNo;
   TorvaneManager::_this->Purchase(iProductNo, {this, [this, iProductNo, actionResult](bool bSuccess) {
                                                  PurchaseAnswer(iProductNo, actionResult, bSuccess);
                                                }});
-}
-
-bool CashShopManager::IsPurchasePending(int iProductNo) const {
-  return std::ranges::find(_listPending, iProductNo) != _listPending.end();
+  return true;
 }
 
 void CashShopManager::PurchaseAnswer(int iProductNo, Action<bool> actionResult, bool bSuccess) {
-  std::erase(_listPending, iProductNo);
+  _iPendingProduct = -1;
   if (bSuccess) {
     _bBuy = true;
     if (iProductNo == kAdsRemoveProduct) TorvaneManager::_bAdsRemove = true;

@@ -114,7 +114,7 @@ TEST_F(CashShopTest, APurchaseThatTheServerDoesNotConfirmMarksNothing) {
   EXPECT_FALSE(success);
   EXPECT_TRUE(Owned().empty());
   EXPECT_FALSE(cash->Buy());
-  EXPECT_FALSE(cash->IsPurchasePending(kHelicopter));
+  EXPECT_FALSE(cash->IsPurchasePending());
 }
 
 TEST_F(CashShopTest, WhatIsOnSaleFollowsTheOwnedListAndTheOpenOffers) {
