@@ -153,5 +153,21 @@ TEST_F(CashShopTest, WhatIsOnSaleFollowsTheOwnedListAndTheOpenOffers) {
   EXPECT_TRUE(Offers().back()._bPurchase);
 }
 
+TEST_F(CashShopTest, ANewGameAfterAnEndingKeepsWhatIsOwnedForGoodAndWhatItGave) {
+  constexpr int kHelicopterItem = 107018001;
+  List<ItemInfo> rows = items->ItemList();
+  rows.push_back(Item(kHelicopterItem, 18, 1, 1, 1, 40));
+  items.reset();
+  items.emplace(std::move(rows));
+  Owned() = {kHelicopter};
+  data->InventoryInsert(kHelicopterItem, 1, 0);
+  cash->CashDataInsert(kJuiceStar);
+  data->ResetSaveFileInfo();
+  EXPECT_EQ(Owned(), (std::vector<int>{kHelicopter}));
+  ASSERT_NE(data->GetInventoryData(kHelicopterItem), nullptr);
+  EXPECT_EQ(data->GetInventoryData(kHelicopterItem)->_iCount, 1);
+  EXPECT_TRUE(Offers().empty());
+}
+
 }  // namespace
 }  // namespace squeeze
