@@ -170,7 +170,7 @@ void CashShopSlot::BuyForCp() {
   GameDataManager& data = *GameDataManager::_this;
   const int item = _storeProduct._iRewardNum;
   if (data.GetInventoryCount() >= data.InventoryMaxCount())
-    return Message("item_max_already_title", "item_max_already");
+    return Message("inventory_full_title", "inventory_full");
   const InventoryData* held = data.GetInventoryData(item);
   if (held && held->_iLimitUseDay <= 0) return Message("already_own_title", "already_own_text");
   const int price = _storeProduct._iPriceCount;

@@ -82,7 +82,7 @@ TEST_F(CashShopWindowTest, AnOfferForCpIsBoughtOnlyWithRoomAndCpAndReplacesACopy
          for (int i = 0; data->GetInventoryCount() < data->InventoryMaxCount(); ++i)
            data->GetInventoryData().push_back({107001001 + i, 1, 0, 0});
        },
-       "item_max_already_title"},
+       "inventory_full_title"},
       {"one held for good", [&] { data->SetCp(price), data->InventoryInsert(kFiller, 1, 0); },
        "already_own_title"},
       {"one CP short", [&] { data->SetCp(price - 1); }, "cp_shortage_title"},
