@@ -99,9 +99,9 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
   auto& library = AddKind<BuildingFunctionLibrary>(manager, screens, service::kSlot1, "library");
   library._goBuildingFunctionPopup = AddLibraryList(*library._goBuildingFunction).Self();
   auto& fruits = AddKind<BuildingFunctionFruitShop>(manager, screens, service::kSlot2, "ingredient_shop");
-  fruits._scringrediantshop_00 = AddScreen<ingrediantshop_00>(fruits, "shop");
+  fruits._scringrediantshop_00 = AddIngredientShop(fruits.Self());
   auto& items = AddKind<BuildingFunctionItemShop>(manager, screens, service::kItemShop, "item_shop");
-  items._scritemshop_00 = AddScreen<itemshop_00>(items, "shop");
+  items._scritemshop_00 = AddItemShop(items.Self());
   auto& ads = AddKind<BuildingFunctionAdCompany>(manager, screens, service::kAdCompany, "ad_company");
   ads._scr_menu_advertisement_map_00 = AddAdvertisementMap(ads.Self());
   AddKind<BuildingFunctionInn>(manager, screens, service::kInn, "inn");
