@@ -141,17 +141,18 @@ bool CashShopManager::Purchase(int iProductNo, Action<bool> actionResult) {
 
 void CashShopManager::PurchaseAnswer(int iProductNo, Action<bool> actionResult, bool bSuccess) {
   _iPendingProduct = -1;
-  if (bSuccess) {
-    _bBuy = true;
-    if (iProductNo == kAdsRemoveProduct) TorvaneManager::_bAdsRemove = true;
-    PurchaseCashItem(iProductNo);
-    // With the window gone, nothing else would save what was bought.
-    if (!actionResult && GameDataManager::_this) {
-      _bBuy = false;
-      GameDataManager::_this->SaveDataToServer();
-    }
+  if (!bSuccess) return actionResult(false);
+  _bBuy = true;
+  if (iProductNo == kAdsRemoveProduct) TorvaneManager::_bAdsRemove = true;
+  // The slot thanks the player first; then the window may replace it or take it away.
+  const bool heard = static_cast<bool>(actionResult);
+  actionResult(true);
+  PurchaseCashItem(iProductNo);
+  // With the window gone, nothing else would save what was bought.
+  if (!heard && GameDataManager::_this) {
+    _bBuy = false;
+    GameDataManager::_this->SaveDataToServer();
   }
-  actionResult(bSuccess);
 }
 
 bool CashShopManager::IsAdsRemoved() const {
