@@ -272,18 +272,17 @@ void AdManager::SetRewardInvoke() {
 void AdManager::SetReward(int iType, int iAmount) {
   _iType = iType;
   _iAmount = iAmount;
-  ToastManager* toast = ToastManager::_this.Get();
   switch (_adType) {
     case VideoAdType::MainGameExit:
       // The stand game's end saves.
       Credit(iType, iAmount);
-      if (toast) toast->ToastGoldAndCp(iType, iAmount, {this, &AdManager::AcquireReward});
+      Announce(iType, iAmount, {this, &AdManager::AcquireReward});
       break;
     case VideoAdType::EventShop:
       // The menu starts its cool-down first, and the panel's close must not run it again.
       _actionAdEnd();
       Credit(iType, iAmount);
-      if (toast) toast->ToastGoldAndCp(iType, iAmount, {this, &AdManager::AcquireReward2});
+      Announce(iType, iAmount, {this, &AdManager::AcquireReward2});
       Save();
       break;
     case VideoAdType::PortEnter:
@@ -297,10 +296,16 @@ void AdManager::SetReward(int iType, int iAmount) {
       break;
     default:
       Credit(iType, iAmount);
-      if (toast) toast->ToastGoldAndCp(iType, iAmount, {this, &AdManager::AcquireReward});
+      Announce(iType, iAmount, {this, &AdManager::AcquireReward});
       Save();
       break;
   }
+}
+
+void AdManager::Announce(int iType, int iAmount, Action<> actionClose) {
+  // Without the panel the reward is over at once.
+  if (!ToastManager::_this) return actionClose();
+  ToastManager::_this->ToastGoldAndCp(iType, iAmount, std::move(actionClose));
 }
 
 void AdManager::Credit(int iType, int iAmount) {

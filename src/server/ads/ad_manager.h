@@ -146,6 +146,8 @@ class AdManager : public Component {
   void AcquireReward();
   void AcquireReward2();
   void Credit(int iType, int iAmount);
+  // The reward's full-screen panel; `actionClose` runs once it has gone.
+  void Announce(int iType, int iAmount, Action<> actionClose);
   void Save();
   void FailPopup();
 
