@@ -435,12 +435,13 @@ void itemshop_00::PopupItemActivation() {
 
 void itemshop_00::ButtonClose() {
   _iUpperItemId = -1;
+  // The panel's action goes first, so that the shop's own is the one its closing pops.
+  if (_scritemshop_pop_00) _scritemshop_pop_00->Hide();
   if (_tween && _tween->IsShown()) {
     _tween->Close();
   } else {
     shop::MenuSelect();
   }
-  if (_scritemshop_pop_00) _scritemshop_pop_00->Hide();
   _step.Stop();
   DestroyRows();
   if (QuestNotificationManager::_this) QuestNotificationManager::_this->Enable(-1, false);
