@@ -11,8 +11,11 @@
 #include "backend/server.h"
 #include "core/game_data_manager.h"
 #include "core/save/combined_save.h"
+#include "core/save/save_files.h"
 #include "engine/base/fault.h"
 #include "engine/base/text.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/platform/resources.h"
@@ -31,6 +34,7 @@
 #include "server/services/torvane_define.h"
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/title/title_managers.h"
 #include "stands/juice/juice_game_start_manager.h"
 #include "story/script/game_event_manager.h"
@@ -87,7 +91,10 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
   if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kFirstScene;
   if (_options.server.empty()) {
     _server = std::make_unique<squeeze::backend::Server>(squeeze::backend::ServerOptions{
-        .dataFolder = _options.dataFolder / "server", .threads = 2, .log = [](std::string_view) {}});
+        .dataFolder = _options.dataFolder / "server",
+        .threads = 2,
+        .settings = squeeze::backend::OwnServerSettings(EngineOptions().resourceFolder.string()),
+        .log = [](std::string_view) {}});
     TorvaneDefine::SetServer(_server->Address());
   } else {
     const std::optional<ServerAddress> server = NamedServer(_options.server, _options.dataFolder);
@@ -198,6 +205,7 @@ void Runner::EditNewGame(GameDataManager& data) {
   if (const std::optional<std::string> fault = CombinedSave::GameDataSave(saved))
     throw Failure(fmt::format("the edited game is no save: {}", *fault));
   if (!data.LoadData()) throw Failure("the edited game could not be read back");
+  if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
 }
 
 bool Runner::Play(const std::vector<Command>& script) {
@@ -327,7 +335,11 @@ void Runner::ExpectSave(const Command& command) {
   const std::string& pointer = command.words[0];
   const std::string& op = command.words[1];
   const Json expected = ReadJson(command.words[2]).value_or(Json(command.words[2]));
-  const Json saved = CombinedSave::Unmasked(CombinedSave::GetGameDataToJson());
+  Json saved = CombinedSave::Unmasked(CombinedSave::GetGameDataToJson());
+  // The device's own file is no part of the combined save, and is checked beside it.
+  if (const std::optional<std::string> device = ReadFile(SaveFiles::PathOf(SaveFiles::kAppFile)))
+    if (std::optional<Json> read = ReadJson(*device))
+      saved[std::string(SaveFiles::kAppFile)] = std::move(*read);
   Json::json_pointer where;
   try {
     where = Json::json_pointer(pointer);

@@ -108,7 +108,9 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
   auto& port = AddKind<BuildingFunctionPort>(manager, screens, service::kPort, "port");
   port._scr_ship_upgrade_00 = AddScreen<ship_upgrade_00>(port, "ship_upgrade");
   auto& cash = AddKind<BuildingFunctionCashShop>(manager, screens, service::kCashShop, "cash_shop");
-  cash._scrCashShop = AddScreen<CashShop>(cash, "shop");
+  Object& shop = cash._goBuildingFunction->AddChild("shop");
+  shop.SetActive(false);
+  cash._scrCashShop = &AddCashShop(shop);
   cash.Self().Add<ui::Canvas>().order = kCashShopCanvas;
 
   AddHospitalEffects(interface, manager._scrHealingEffect, manager._scrHpUpgradeEffect);

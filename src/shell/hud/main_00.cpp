@@ -88,6 +88,7 @@ void main_00::OnStart() {
   // Before the profile and the bag start, which push their state to whatever is registered.
   UserInfoManagerSetCallback();
   InventoryManagerSetCallback();
+  SetMenuSetting();
   IngredientWarningBtn(true);
 }
 

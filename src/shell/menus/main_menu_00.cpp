@@ -18,7 +18,10 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/mail/menu_mailbox_00.h"
 #include "shell/menus/game_menu_manager.h"
+#include "shell/menus/menu_myinfo_00.h"
+#include "shell/menus/menu_setting_00.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
@@ -225,7 +228,7 @@ void main_menu_00::ButtonIslandInfo() {
 
 void main_menu_00::ButtonPlayerInfo() {
   MenuSelect();
-  // TODO: open the player's information, once its screen exists.
+  if (menu_myinfo_00::_this) menu_myinfo_00::_this->Enable();
 }
 
 void main_menu_00::ButtonItemInventory() {
@@ -239,19 +242,26 @@ void main_menu_00::ButtonMail() {
   if (!ServerReachable("server_connect_fail_text_2")) return;
   EnableNewIconMenu(false);
   EnableNewIconMail(false);
-  // TODO: open the mailbox, once its screen exists.
+  if (menu_mailbox_00::_this) menu_mailbox_00::_this->Enable();
 }
 
 void main_menu_00::ButtonManagerCode() {
   MenuSelect();
   if (!ServerReachable("server_connect_fail_text_3")) return;
-  // TODO: send the code to the server, once manager codes are accepted there.
-  if (EventInputManager::_this) EventInputManager::_this->Enable(EventInputManager::ManagerCode, {});
+  if (EventInputManager::_this)
+    EventInputManager::_this->Enable(EventInputManager::ManagerCode, {},
+                                     {&*TorvaneManager::_this, &TorvaneManager::ManagerAccept});
 }
 
 void main_menu_00::ButtonSetting() {
   MenuSelect();
-  // TODO: open the settings, once their screen exists.
+  if (menu_setting_00::_this) menu_setting_00::_this->Enable();
+}
+
+void main_menu_00::OpenMenu_Setting_Language() {
+  if (!menu_setting_language_00::_this) return;
+  menu_setting_language_00::_this->Enable();
+  menu_setting_language_00::_this->SetData();
 }
 
 void main_menu_00::ButtonCashShopEvent() {

@@ -83,6 +83,8 @@ class main_menu_00 : public Component, public main_menu_00Parts {
   void ButtonMail();
   void ButtonManagerCode();
   void ButtonSetting();
+  // The settings' language button: the language screen over them.
+  void OpenMenu_Setting_Language();
   void ButtonCashShopEvent();
   void ButtonMap();
 

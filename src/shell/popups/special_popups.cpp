@@ -252,10 +252,8 @@ PopupManagerAccept& AddPopupManagerAccept(Object& parent) {
 PopupEtcManager& AddPopupEtcManager(Object& parent) {
   Object& holder = parent.AddChild("PopupEtcManager");
   PopupEtcManager& manager = holder.Add<PopupEtcManager>();
-  Object& star = holder.AddChild("star");
-  star.SetActive(false);
-  manager._goPopupStar = star;
-  manager._scr_star_pop_00 = star.Add<star_pop_00>();
+  manager._scr_star_pop_00 = AddStarPopup(holder);
+  manager._goPopupStar = manager._scr_star_pop_00->Self();
   return manager;
 }
 

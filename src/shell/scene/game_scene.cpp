@@ -19,7 +19,10 @@
 #include "minigames/mini_game_manager.h"
 #include "ocean/map_skill_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/mail/menu_mailbox_00.h"
 #include "shell/menus/game_menu_manager.h"
+#include "shell/menus/menu_myinfo_00.h"
+#include "shell/menus/menu_setting_00.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/popups/special_popups.h"
@@ -81,11 +84,12 @@ void BuildGameScene(Object& root) {
   AddGameMenus(interface);
   AddGameLoader(interface, {BuildMainGameJuice, BuildMainGameWaffle});
   AddIslandMap(interface);
+  AddPlayerInfo(interface);
+  AddSettings(interface);
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
   AddPopupQuestManager(interface);
-  AddPopupGiftAccept(interface);
-  AddPopupManagerAccept(interface);
+  AddMailbox(interface, AddPopupGiftAccept(interface), AddPopupManagerAccept(interface));
   AddPopupItemManager(interface);
   AddPopupEtcManager(interface);
   AddEventStage(interface);

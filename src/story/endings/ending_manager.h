@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_data_manager.h"
 #include "engine/scene/action.h"
 #include "engine/scene/component.h"
 
@@ -21,6 +22,15 @@ class EndingManager : public Component {
   bool IsEndingTexture() const { return false; }
   bool IsGalleryOn() const { return false; }
   void EndScript_Invoke() {}
+  // Starts over after the story's end: the save is marked for a reset, written, and the title loads it.
+  void AgainGameStart() {
+    GameDataManager* data = GameDataManager::_this.Get();
+    if (!data) return;
+    data->GetGameData()._bResetData = true;
+    if (data->SaveDataToServer()) return GameDataManager::ReturnTitleScene();
+    // Refused or not written: the game goes on as it was, unmarked.
+    data->GetGameData()._bResetData = false;
+  }
 
  private:
   void OnCreated() override { _this = this; }
