@@ -13,7 +13,10 @@ constexpr int kSorter = 107002001;  // tier 1, owned and in use at a new game
 constexpr int kBetterSorter = 107002002;
 constexpr int kBestSorter = 107002003;
 constexpr int kAutoSorter = 107025001;  // sold for CP alone
-constexpr int kFlyers = 107028001;      // many may be owned
+constexpr int kFlyers = 107028001;      // many may be owned, and the shop never runs out
+constexpr int kHelicopter = 107018001;
+constexpr int kHelicopterEngine = 107019001;
+constexpr int kMixer = 107022001;  // bought once
 
 class ItemShopTest : public ShopTest {
  protected:
@@ -65,6 +68,35 @@ TEST_F(ItemShopTest, BuyingATierMovesTheCatalogueOnAndIsPaidOnce) {
   Step();
   ExpectClosed();
   EXPECT_TRUE(SaveFiles::Exists("save0"));
+}
+
+TEST_F(ItemShopTest, EachKindOfPurchaseMovesTheCatalogueItsOwnWay) {
+  struct Case {
+    int id;
+    std::vector<int> before, gone, listed;
+    int unlocked;
+  };
+  const Case cases[] = {
+      {kBestSorter, {kSorter, kBetterSorter, kBestSorter}, {kSorter, kBetterSorter, kBestSorter}, {}, -1},
+      {kHelicopter, {kHelicopter}, {kHelicopter}, {kHelicopterEngine}, kHelicopterEngine},
+      {kMixer, {kMixer}, {kMixer}, {}, -1},
+      {kFlyers, {kFlyers}, {}, {kFlyers}, -1},
+  };
+  itemshop_00& shop = OpenItemShop(itemshop_00::kBuy);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    for (const int id : c.before) catalogue->Insert(id, 1);
+    bag->SetGold(Charge(c.id) + itemshop_00::kLowGold);
+    shop.BuyItem(InventoryData(c.id, 0, 0, 0), 1);
+    Step();
+    Answer(true);
+    EXPECT_EQ(Owned(c.id), 1);
+    EXPECT_EQ(bag->GetGold(), itemshop_00::kLowGold);
+    for (const int id : c.gone) EXPECT_FALSE(Listed(id)) << id;
+    for (const int id : c.listed) EXPECT_TRUE(Listed(id)) << id;
+    EXPECT_EQ(shop._iUpperItemId, c.unlocked);
+    shop.PopupItemActivation();
+  }
 }
 
 TEST_F(ItemShopTest, ARefusedPurchaseMarksNothingOwnedAndLeavesOnlyTheShopOnTheBackKey) {
