@@ -7,7 +7,6 @@
 #include "core/rules/user_info_manager.h"
 #include "core/util/utility.h"
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
@@ -21,7 +20,6 @@
 #include "shell/popups/toast_manager.h"
 #include "shell/shops/itemshop_pop_00.h"
 #include "shell/shops/shop_parts.h"
-#include "shell/theme/pop_in.h"
 #include "shell/theme/tabs.h"
 #include "shell/theme/theme.h"
 #include "story/quests/quest_notification.h"
@@ -30,7 +28,6 @@
 namespace squeeze {
 namespace {
 
-constexpr int kShopCanvas = 10;
 constexpr Vec2 kCardSize{660, 1120};
 constexpr Vec2 kListSize{620, 790};
 constexpr float kRowHeight = 168;
@@ -453,16 +450,11 @@ void itemshop_00::ButtonClose() {
 }
 
 itemshop_00& AddItemShop(Object& parent) {
-  Object& root = parent.AddChild("shop");
-  root.Add<ui::Canvas>().order = kShopCanvas;
-  Object& window = theme::Layer(root, "window", 0).Self();
-  theme::Veil(window, "veil");
-  ui::Sprite& body = theme::Card(window, "card", kCardSize);
-  Object& card = body.Self();
-  PopupTween& tween = window.Add<PopupTween>();
-  tween._tsPopup = card.Find<theme::PopIn>();
+  Object& root = shop::AddRoot(parent, "shop");
+  const shop::CardLayer window = shop::AddCardLayer(root, "window", 0, kCardSize);
+  Object& card = window.card;
   itemshop_00& screen = root.Add<itemshop_00>();
-  screen._tween = tween;
+  screen._tween = window.tween;
 
   screen._labelTitleText = theme::Heading(card, "title", {0, 500}, "", {440, 64});
   theme::IconButton(card, "close", {290, 510}, "ui/icon_close", 76)
@@ -484,9 +476,6 @@ itemshop_00& AddItemShop(Object& parent) {
   other.OnClick(screen, &itemshop_00::ButtonTabSell);
   screen._labelButtonText = theme::CaptionOf(other);
   screen._scritemshop_pop_00 = AddItemQuantityPanel(root, 1);
-
-  window.SetActive(false);
-  root.SetActive(false);
   return screen;
 }
 
