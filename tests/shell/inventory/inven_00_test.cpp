@@ -1,6 +1,7 @@
 #include "shell/inventory/inven_00.h"
 
 #include "engine/ui/label.h"
+#include "ocean/ocean_manager.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/shops/shop_test.h"
 
@@ -111,6 +112,19 @@ TEST_F(InventoryTest, TheBackKeyClosesTheBagAndItsFrameAtOnce) {
   // Its own cross does the same.
   Open().ButtonClose();
   Wait(0.3f);
+  EXPECT_FALSE(screen.Self().IsActiveInScene());
+  EXPECT_EQ(BackManager::_this->Count(), 0);
+}
+
+TEST_F(InventoryTest, AtSeaTheBagStandsAloneAndKeepsTheBackKeyItself) {
+  Root().AddChild("ocean").Add<OceanManager>();
+  Object& card = Root().AddChild("voyage");
+  inven_00& screen = AddInventoryScreen(card);
+  screen.Self().SetActive(true);
+  Wait(0.1f);
+  ASSERT_EQ(BackManager::_this->Count(), 1);
+  EXPECT_FALSE(BackManager::_this->_bTouch);
+  BackKey();
   EXPECT_FALSE(screen.Self().IsActiveInScene());
   EXPECT_EQ(BackManager::_this->Count(), 0);
 }
