@@ -153,8 +153,9 @@ bool menu_setting_00::CheckCouponTime() const {
   const DateTime now = FunctionManager::GetCurruntDateTime();
   for (const AppDataConfig& config : AppDataManager::_this->GetAppData()._listAppDataConfig) {
     if (config._strType != kCouponConfig) continue;
+    // The end may be written with "-" or "/" between its date's parts; the game clock writes "-".
     std::string end = config._strEnd;
-    std::replace(end.begin(), end.end(), '-', '/');
+    std::replace(end.begin(), end.end(), '/', '-');
     const std::optional<DateTime> ends = DateTime::Parse(end);
     if (ends && now < *ends) return true;
   }

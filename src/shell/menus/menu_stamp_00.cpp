@@ -71,7 +71,7 @@ int StampCount(GameDataManager& data, int iAcquireConditionType) {
     case StampCounter::Branches:
       return Chains(data);
   }
-  return 0;
+  return -1;
 }
 
 List<StampInfo> StampTable() {

@@ -62,9 +62,12 @@ void star_pop_00::EnableEnd() {
 void star_pop_00::ButtonConfirm() {
   if (_bConfirmed) return;
   _bConfirmed = true;
-  if (BackManager::_this) BackManager::_this->DeleteAction();
-  // Until the star lands the back key has nothing here to close, and must not reach what lies beneath.
-  SetBackLock(true);
+  // Until the star has landed the back key has nothing here to close, and must not reach what lies beneath:
+  // the confirmation gives way to an action that waits.
+  if (BackManager::_this) {
+    BackManager::_this->DeleteAction();
+    BackManager::_this->AddAction({this, &star_pop_00::Hold});
+  }
   Show(_goBlack, false);
   Show(_goBGPopup, false);
   Show(_goParticle_1, true);
@@ -113,7 +116,7 @@ void star_pop_00::StarStop() {
 
 void star_pop_00::Disable() {
   _bFlying = false;
-  SetBackLock(false);
+  if (_bConfirmed && BackManager::_this) BackManager::_this->DeleteAction();
   Action<> stop = std::move(_actionStop);
   _actionStop = {};
   if (_goStarParent) {
