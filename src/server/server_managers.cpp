@@ -5,6 +5,7 @@
 #include "server/account/login_manager.h"
 #include "server/app_data_manager.h"
 #include "server/network_manager.h"
+#include "server/push/push_manager.h"
 #include "server/server_game_data_manager.h"
 #include "server/services/application_state_manager.h"
 #include "server/services/torvane_manager.h"
@@ -31,6 +32,7 @@ void AddServerManagers() {
   Ensure<LoginManager>(kept, "LoginManager");
   Ensure<TorvaneManager>(kept, "TorvaneManager");
   Ensure<ServerGameDataManager>(kept, "ServerGameDataManager");
+  Ensure<PushManager>(kept, "PushManager");
 }
 
 }  // namespace squeeze

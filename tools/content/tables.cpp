@@ -497,6 +497,37 @@ void CompileStamps(Tables& tables) {
   }
 }
 
+// The reminders left on the device: one JSON table a language.
+
+void CompileReminders(Tables& tables) {
+  const std::vector<Line> lines = tables.Read("push");
+  const Translations& locale = tables.Locale("push");
+  std::set<int> keys;
+  for (const Line& line : lines) {
+    if (line.keyword != "reminder")
+      line.Fail("a reminder is `reminder KEY seconds=` with its title and text");
+    line.Expect(1, 1, {"seconds"});
+    const int key = line.Word(0).Int();
+    if (key < 1 || key > 3) line.Word(0).Fail("a reminder's key is 1, 2 or 3");
+    if (!keys.insert(key).second) line.Word(0).Fail("the reminder {} is written twice", key);
+    if (line.Get("seconds", 0) < 1) line.Fail("a reminder comes at least a second later");
+    for (const char* child : {"title", "text"}) Child(line, child);
+  }
+  for (const TableLanguage& language : kTableLanguages) {
+    Json rows = Json::array();
+    for (const Line& line : lines) {
+      const std::string key = "reminder " + line.Word(0).text;
+      Json row = Json::object();
+      row["Key"] = line.Word(0).Int();
+      row["Seconds"] = line.Get("seconds", 0);
+      row["Title"] = locale.In(language.code, tables.Text(key + " title", Child(line, "title")));
+      row["Text"] = locale.In(language.code, tables.Text(key + " text", Child(line, "text")));
+      rows.push_back(std::move(row));
+    }
+    tables.products["Json/PushData" + language.jsonSuffix + ".json"] = JsonTable("PushData", rows);
+  }
+}
+
 // Ships.
 
 // A ship option, the key of its JSON column, and whether the game reads it as a whole number.
@@ -850,6 +881,7 @@ const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item",
                                                                         {"localization", CompileLocalization},
                                                                         {"cashshop", CompileCashShop},
                                                                         {"stamp", CompileStamps},
+                                                                        {"push", CompileReminders},
                                                                         {"agree", CompileAgreements}};
 
 }  // namespace
