@@ -163,6 +163,8 @@ bool menu_setting_00::CheckCouponTime() const {
 }
 
 void menu_setting_00::Setting() {
+  // A sign-in ends, linked or not, by applying the options again: its cover goes with it.
+  Show(_goBlackCover, false);
   const SavedAppData* saved = Saved();
   if (!saved) return;
   SetEffectSound(saved->_iEffectSound);

@@ -20,8 +20,8 @@
 namespace squeeze {
 namespace {
 
-constexpr Vec2 kCardSize{640, 1000};
-constexpr Vec2 kListSize{600, 800};
+constexpr Vec2 kCardSize{640, 760};
+constexpr Vec2 kListSize{600, 540};
 constexpr float kSlotStep = 142;
 constexpr float kIconSize = 104;
 constexpr float kBubbleHeight = 200;
@@ -249,9 +249,9 @@ menu_stamp_00& AddStampBook(Object& parent) {
   PopupTween& tween = layer.Add<PopupTween>();
   tween._tsPopup = card.Self().Find<theme::PopIn>();
   Object& body = card.Self();
-  theme::Heading(body, "title", {0, 440}, Text("stamp_book_title"), {440, 64});
-  ui::Sprite& close = theme::IconButton(body, "close", {276, 456}, "ui/icon_close", 76);
-  ui::ScrollView& list = theme::List(body, "stamps", {0, -40}, kListSize, menu_stamp_00::kRowHeight);
+  theme::Heading(body, "title", {0, 322}, Text("stamp_book_title"), {440, 64});
+  ui::Sprite& close = theme::IconButton(body, "close", {276, 336}, "ui/icon_close", 76);
+  ui::ScrollView& list = theme::List(body, "stamps", {0, -36}, kListSize, menu_stamp_00::kRowHeight);
 
   menu_stamp_00& book = layer.Add<menu_stamp_00>();
   book._goPopup = layer;
