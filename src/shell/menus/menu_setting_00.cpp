@@ -129,6 +129,7 @@ void menu_setting_00::Enable() {
     Paint(coupon, false, kCouponEdge);
   } else if (MainGameInfoManager::_this) {
     ShowCoupon(false);
+    PlaceWithdrawal();
     return Setting();
   } else {
     Paint(coupon, true, kCouponEdge);
@@ -137,11 +138,15 @@ void menu_setting_00::Enable() {
     TorvaneManager::_bCoupon = CheckCouponTime();
     Show(freePlay ? _goCouponFreePlay : _goCoupon, TorvaneManager::_bCoupon);
   }
-  // Alone on its row, the withdrawal stands in the middle.
-  if (const Ref<Object> quit = _goBtnDelectid ? _goBtnDelectid->FindChild("withdraw") : Ref<Object>())
-    quit->SetLocalPosition({_goCoupon && _goCoupon->IsActive() ? kRowButtonX : 0.f, 0, 0});
+  PlaceWithdrawal();
   SetGooglePlayConnectUI();
   Setting();
+}
+
+// Alone on its row, the withdrawal stands in the middle.
+void menu_setting_00::PlaceWithdrawal() {
+  if (const Ref<Object> quit = _goBtnDelectid ? _goBtnDelectid->FindChild("withdraw") : Ref<Object>())
+    quit->SetLocalPosition({_goCoupon && _goCoupon->IsActive() ? kRowButtonX : 0.f, 0, 0});
 }
 
 void menu_setting_00::EnableEnd() {
