@@ -23,7 +23,7 @@ namespace {
 
 // Over the HUD, its main menu and the field's menus, under the popups.
 constexpr int kInfoCanvas = 11;
-constexpr Vec2 kCardSize{660, 1060};
+constexpr Vec2 kCardSize{660, 1090};
 
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
@@ -213,7 +213,7 @@ menu_myinfo_00& AddPlayerInfo(Object& parent) {
   parts._labelXp = theme::ValueOf(xp);
 
   // The trade stats.
-  ui::Sprite& stats = theme::Well(body, "stats", {600, 340}, {0, -110});
+  ui::Sprite& stats = theme::Well(body, "stats", {600, 340}, {0, -98});
   Object& statsBody = stats.Self();
   parts._labelPriceJuice = StatLine(statsBody, "juice", 125, Text("myinfo_price_juice"));
   parts._labelPriceWaffle = StatLine(statsBody, "waffle", 75, Text("myinfo_price_waffle"));
@@ -223,17 +223,17 @@ menu_myinfo_00& AddPlayerInfo(Object& parent) {
   parts._labelPopularityBonus = StatLine(statsBody, "popularity", -125, Text("myinfo_popularity_bonus"));
 
   // What the player has done so far.
-  ui::Sprite& counts = theme::Well(body, "counts", {600, 170}, {0, -375});
+  ui::Sprite& counts = theme::Well(body, "counts", {600, 170}, {0, -362});
   Object& countsBody = counts.Self();
   parts._labelClearQuest = StatLine(countsBody, "quests", 50, Text("myinfo_clear_quest"));
   parts._labelOpenBox = StatLine(countsBody, "boxes", 0, Text("myinfo_open_box"));
   parts._labelRemovedPirateShipCount = StatLine(countsBody, "pirates", -50, Text("myinfo_removed_pirate"));
 
   ui::Sprite& stamps =
-      theme::Button(body, "stamps", {0, -500}, Text("myinfo_stamp"), theme::Tone::Orange, {260, 88});
+      theme::Button(body, "stamps", {0, -494}, Text("myinfo_stamp"), theme::Tone::Orange, {260, 88});
   theme::CaptionOf(stamps).Style().shrinks = true;
   ui::Sprite& gallery =
-      theme::Button(body, "gallery", {140, -500}, Text("myinfo_gallery"), theme::Tone::Green, {260, 88});
+      theme::Button(body, "gallery", {140, -494}, Text("myinfo_gallery"), theme::Tone::Green, {260, 88});
   theme::CaptionOf(gallery).Style().shrinks = true;
   parts._goGalleryButton = gallery.Self();
 

@@ -112,8 +112,9 @@ void menu_stamp_00_scroll::SetStamp(int iSlot, const StampInfo* stamp, SlotActio
     icon->SetPicture(Picture(stamp->_iIndex));
     icon->SetAlpha(earned ? 1 : kUnearnedAlpha);
   }
+  // An earned stamp shows its mark; one still to earn, its name.
   Show(_listSlotAttainment[slot], earned);
-  Show(_listNameBox[slot], true);
+  Show(_listNameBox[slot], !earned);
   Write(_listName[slot], fmt::format("{}", stamp->_strStampName));
 }
 

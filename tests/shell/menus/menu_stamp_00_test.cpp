@@ -100,6 +100,8 @@ TEST_F(StampBookTest, TheBookFillsRowsOfFourAndMarksTheEarnedOnes) {
   EXPECT_FALSE(first._listSlotAttainment[0]->IsActive());
   EXPECT_LT(first._listSlotIcon[0]->Alpha(), first._listSlotIcon[1]->Alpha());
   EXPECT_EQ(first._listName[0]->Text(), "Stamp 1");
+  EXPECT_TRUE(first._listNameBox[0]->IsActive());
+  EXPECT_FALSE(first._listNameBox[1]->IsActive());
   EXPECT_EQ(first._listSlotIcon[0]->Picture(), "stamp/icon_stamp_01");
   EXPECT_EQ(Row(1)._listSlotIcon[2]->Picture(), "stamp/icon_stamp_07");
   EXPECT_EQ(menu_stamp_00_scroll::Picture(123), "stamp/icon_stamp_123");
