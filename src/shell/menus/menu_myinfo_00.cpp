@@ -6,6 +6,7 @@
 #include "core/rules/user_info_manager.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/util/function_manager.h"
+#include "engine/render/model_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -24,6 +25,9 @@ namespace {
 // Over the HUD, its main menu and the field's menus, under the popups.
 constexpr int kInfoCanvas = 11;
 constexpr Vec2 kCardSize{660, 1090};
+// The figure's pixels a metre, and how far below the frame's middle its feet stand.
+constexpr float kFigureScale = 100;
+constexpr float kFigureFeet = 132;
 
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
@@ -191,10 +195,14 @@ menu_myinfo_00& AddPlayerInfo(Object& parent) {
 
   // The player, with the level, the name and the bars beside them.
   ui::Sprite& frame = theme::Well(body, "portrait", {220, 300}, {-190, 270});
-  ui::Sprite& face = frame.Self().AddChild("player").Add<ui::Sprite>("story/img_storyc_00");
-  face.SetSize({190, 280});
-  face.SetDepth(2);
-  parts._goPlayer = face.Self();
+  // The avatar's own figure, turned to the player, standing in the frame.
+  Object& figure = frame.Self().AddChild("player", {0, -kFigureFeet, -kFigureScale});
+  ModelView::AddTo(figure, "cast/55");
+  figure.SetLocalScale(kFigureScale);
+  figure.SetLocalAngles({0, 180, 0});
+  // Where the figure stands, for a finger or a test to find.
+  figure.Add<ui::Widget>().SetSize(Vec2(kFigureFeet * 2) / kFigureScale);
+  parts._goPlayer = figure;
   ui::Label& name = theme::Heading(body, "name", {90, 405}, "", {340, 56});
   name.Style().shrinks = true;
   parts._labelUserName = name;
