@@ -313,7 +313,7 @@ void menu_setting_00::ButtonNewPlay() {
 
 void menu_setting_00::NewPlayResult(int iResult) {
   if (!NetworkManager::InternetConnectCheck() || iResult != 1) return;
-  if (EndingManager::_this) EndingManager::_this->AgainGameStart();
+  EndingManager::AgainGameStart();
 }
 
 void menu_setting_00::ButtonGameQuit() {
