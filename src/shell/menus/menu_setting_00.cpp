@@ -200,7 +200,7 @@ void menu_setting_00::Disable() {
   Show(_goPopup, false);
 }
 
-// ---- The switches
+// ---- The switches. Only closing and the new game sound: the rest answer with what they show.
 
 void menu_setting_00::ButtonEffectSound() {
   if (const SavedAppData* saved = Saved()) SetEffectSound(Flip(saved->_iEffectSound));
@@ -273,7 +273,6 @@ void menu_setting_00::SetGooglePlayConnectUI() {
 }
 
 void menu_setting_00::ButtonGoogleConnect() {
-  MenuSelect();
   if (!NetworkManager::InternetConnectCheck()) return;
   const SavedAppData* saved = Saved();
   if (saved && (saved->_strConnectedPlatformType == "2" || saved->_strConnectedPlatformType == "3")) return;
@@ -294,7 +293,6 @@ void menu_setting_00::SetAppInformation() {
 }
 
 void menu_setting_00::ButtonCoupon() {
-  MenuSelect();
   if (OceanManager::_this) return PopupText(Text("menu_setting_coupon_text_ocean"));
   if (GameLoader::Loaded()) return PopupText(Text("menu_setting_coupon_text_main_game"));
   if (!EventInputManager::_this) return;
@@ -317,7 +315,6 @@ void menu_setting_00::NewPlayResult(int iResult) {
 }
 
 void menu_setting_00::ButtonGameQuit() {
-  MenuSelect();
   if (PopupManager::_this)
     PopupManager::_this->PopupYesNo(Text("dropout_title_1"), Text("dropout_text_1"),
                                     {this, &menu_setting_00::Reconfirm});
@@ -337,7 +334,6 @@ void menu_setting_00::GameQuitResult(int iResult) {
 // ---- The language
 
 void menu_setting_00::ButtonLanguage() {
-  MenuSelect();
   if (main_00::_this && main_00::_this->GetMainMenu())
     main_00::_this->GetMainMenu()->OpenMenu_Setting_Language();
 }
