@@ -32,10 +32,11 @@ int main(int argc, char** argv) {
   std::optional<backend::Server> server;
   if (options.server.empty()) {
     try {
-      server.emplace(
-          backend::ServerOptions{.dataFolder = options.dataFolder / "server",
-                                 .threads = 4,  // one player: a request at a time, and a spare
-                                 .log = [](std::string_view line) { WriteLog(LogLevel::Info, line); }});
+      server.emplace(backend::ServerOptions{
+          .dataFolder = options.dataFolder / "server",
+          .threads = 4,  // one player: a request at a time, and a spare
+          .settings = backend::OwnServerSettings(EngineOptions().resourceFolder.string()),
+          .log = [](std::string_view line) { WriteLog(LogLevel::Info, line); }});
     } catch (const std::exception& failure) {
       fmt::print(stderr, "The game's own server did not start: {}\n", failure.what());
       return 1;

@@ -1,7 +1,4 @@
 // Accounts: finding one by its identity, making one, logging in, linking a profile, settings, leaving.
-#include <chrono>
-
-#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/pages.h"
@@ -22,12 +19,6 @@ Identity ReadIdentity(const Call& call) {
   Identity identity{call.Choice("platform_type", {"1", "2", "3"}), call.Text("platform_id", 256)};
   if (identity.platformId.empty()) throw Refused{protocol::error::kBadField};
   return identity;
-}
-
-// Now, in UTC, as the game's clock reads it.
-std::string Now() {
-  return fmt::format("{:%Y-%m-%d %H:%M:%S}",
-                     std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
 }
 
 }  // namespace
@@ -66,13 +57,18 @@ Reply Login(const Call& call) {
     const bool here = save->deviceHash == call.DeviceHash(deviceId);
     saves.push_back({{"device_id", here ? deviceId : ""}, {"save_version", save->version}});
   }
-  // Coupons stay on: the offer runs until far into the future.
-  const Json config = Json::array({{{"type", "21"},
-                                    {"value1", "1"},
-                                    {"value2", ""},
-                                    {"start", "2020-01-01 00:00:00"},
-                                    {"end", "2099-12-31 23:59:59"}}});
-  return Answer({{"manager_count", "0"},
+  // Coupons stay on: the offer runs until far into the future. The review is offered only when the
+  // operator has somewhere to send it.
+  auto entry = [](std::string_view type) {
+    return Json{{"type", type},
+                {"value1", "1"},
+                {"value2", ""},
+                {"start", "2020-01-01 00:00:00"},
+                {"end", "2099-12-31 23:59:59"}};
+  };
+  Json config = Json::array({entry("21")});
+  if (!call.Current().reviewUrl.empty()) config.push_back(entry("11"));
+  return Answer({{"manager_count", std::to_string(call.Db().ManagedCount(account.id))},
                  {"push_game", std::to_string(account.pushGame)},
                  {"push_marketing", std::to_string(account.pushMarketing)},
                  {"config_data", config},
@@ -114,10 +110,10 @@ Reply Language(const Call& call) {
 }
 
 Reply Reset(const Call& call) {
-  call.Guard();
-  // A reset keeps the save (the new game was uploaded just before), gifts and ad removal. What it drops,
-  // the account's manager codes and the managers of its stands with their mail, this server does not keep
-  // yet.
+  const Account account = call.Guard();
+  // A reset keeps the save (the new game was uploaded just before), gifts and ad removal. It drops the
+  // account's manager codes and the managers of its stands with their mail: the new game has none.
+  call.Db().ResetManagers(account.id);
   return Answer(Json::object());
 }
 

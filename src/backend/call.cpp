@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
+#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/digest.h"
@@ -59,6 +61,15 @@ int64_t Call::Number(std::string_view name, bool mayBeNegative) const {
   return number;
 }
 
+int64_t Call::Integer(std::string_view name) const {
+  const std::string_view raw = Raw(name);
+  int64_t number = 0;
+  const auto [stop, error] = std::from_chars(raw.data(), raw.data() + raw.size(), number);
+  if (raw.empty() || error != std::errc{} || stop != raw.data() + raw.size())
+    throw Refused{protocol::error::kBadField};
+  return number;
+}
+
 int64_t Call::UserId() const {
   const int64_t id = Number("user_id");
   if (id <= 0) throw Refused{protocol::error::kBadField};
@@ -85,6 +96,24 @@ Account Call::Guard(bool bind) const {
   }
   if (account->deviceHash != device) throw Refused{protocol::error::kUnknownUser};
   return *account;
+}
+
+ServerSettings Call::Current() const {
+  ServerSettings settings = _settings;
+  auto overlay = [this](std::string_view key, std::string& value) {
+    if (std::string set = _store.OperatorValue(key); !set.empty()) value = std::move(set);
+  };
+  overlay(operator_key::kMinimumVersion, settings.minimumVersion);
+  overlay(operator_key::kUpdateUrl, settings.updateUrl);
+  overlay(operator_key::kReviewUrl, settings.reviewUrl);
+  if (const std::string purchases = _store.OperatorValue(operator_key::kPurchases); !purchases.empty())
+    settings.purchases = purchases == "on";
+  return settings;
+}
+
+std::string Now() {
+  return fmt::format("{:%Y-%m-%d %H:%M:%S}",
+                     std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
 }
 
 int CompareVersions(std::string_view a, std::string_view b) {

@@ -32,6 +32,9 @@ struct Refused {
   int errNo;
 };
 
+// Now, in UTC, as the game's clock reads it: "YYYY-MM-DD HH:MM:SS".
+std::string Now();
+
 // One request to one page: its fields, the store and the server's settings.
 class Call {
  public:
@@ -40,6 +43,8 @@ class Call {
 
   Store& Db() const { return _store; }
   const ServerSettings& Settings() const { return _settings; }
+  // The settings as they stand now: the command line's, with what the operator has set since.
+  ServerSettings Current() const;
   // The address the request came to, such as "http://127.0.0.1:8000/".
   const std::string& Address() const { return _address; }
 
@@ -51,6 +56,8 @@ class Call {
   std::string Choice(std::string_view name, std::initializer_list<std::string_view> choices) const;
   // A text field of decimal digits, optionally signed.
   int64_t Number(std::string_view name, bool mayBeNegative = false) const;
+  // A field that is a JSON number, a whole one.
+  int64_t Integer(std::string_view name) const;
   // "user_id": a positive decimal number.
   int64_t UserId() const;
 

@@ -8,8 +8,8 @@
 namespace squeeze::backend {
 namespace {
 
-// Mail, coupons and manager codes are not served yet: their pages answer as pages that do not exist.
-constexpr std::array<std::pair<std::string_view, Handler>, 14> kHandlers{{
+// The review visit is no post: the player's browser opens it (server.cpp).
+constexpr std::array<std::pair<std::string_view, Handler>, 22> kHandlers{{
     {"1_1", Issue},
     {"1_2", Update},
     {"2_1", Search},
@@ -24,6 +24,14 @@ constexpr std::array<std::pair<std::string_view, Handler>, 14> kHandlers{{
     {"8_3", SetAlarm},
     {"8_4", Language},
     {"8_5", Reset},
+    {"6_1", ManagerRequest},
+    {"6_2", ManagerAccept},
+    {"6_3", ManagerGetBranch},
+    {"9_1", SetCoupon},
+    {"10_1", ListMail},
+    {"10_2", DeleteMail},
+    {"10_3", NewMail},
+    {"11_1", Purchase},
 }};
 
 }  // namespace

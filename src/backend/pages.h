@@ -29,4 +29,13 @@ Reply CheckGameData(const Call& call);
 Reply GetGameData(const Call& call);
 Reply SetGameData(const Call& call);
 
+Reply ListMail(const Call& call);
+Reply DeleteMail(const Call& call);
+Reply NewMail(const Call& call);
+Reply SetCoupon(const Call& call);
+Reply ManagerRequest(const Call& call);
+Reply ManagerAccept(const Call& call);
+Reply ManagerGetBranch(const Call& call);
+Reply Purchase(const Call& call);
+
 }  // namespace squeeze::backend

@@ -13,6 +13,7 @@
 #include "backend/pages.h"
 #include "backend/store.h"
 #include "protocol/errors.h"
+#include "protocol/pages.h"
 #include "protocol/reply.h"
 
 namespace squeeze::backend {
@@ -115,6 +116,20 @@ Server::Server(ServerOptions options)
   _http->set_read_timeout(kReadTimeoutSeconds, 0);
   _http->set_write_timeout(kReadTimeoutSeconds, 0);
   _http->set_keep_alive_timeout(kKeepAliveSeconds);
+
+  // The review visit comes from the player's browser, which goes on to the operator's review address.
+  _http->Get("/" + std::string(protocol::GetPage("9_2")),
+             [this](const httplib::Request&, httplib::Response& response) {
+               std::string target = _store->OperatorValue(operator_key::kReviewUrl);
+               if (target.empty()) target = _options.settings.reviewUrl;
+               if (target.empty()) {
+                 response.status = 404;
+                 response.set_content("No review page is offered.", "text/plain");
+               } else {
+                 response.set_redirect(target);
+               }
+               _options.log(RequestLine(protocol::GetPage("9_2"), target.empty() ? "no-page" : "1", 0, 0));
+             });
 
   // One handler for every page; anything else that reaches the server is answered as refused.
   _http->Post(

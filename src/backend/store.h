@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -51,6 +52,50 @@ struct SaveUpload {
   int64_t xp = 0;
 };
 
+// One mail of an account's mailbox. A gift is its kind, object and quantity, as the game grants them.
+struct Gift {
+  int kind = 0;  // 102 gold, 104 CP, 106 an ingredient, 107 an item; 0 none
+  int64_t object = 0;
+  int64_t quantity = 0;
+};
+
+struct MailEntry {
+  int64_t number = 0;
+  int type = 0;  // 1 gift, 2 manager, 3 purchase, 4 manager reward
+  std::string fromId;
+  std::string fromName;
+  int64_t branchNo = 0;
+  Gift gift;
+  std::string message;
+  std::string sent;  // "YYYY-MM-DD HH:MM:SS", UTC
+};
+
+struct Coupon {
+  std::string code;  // in capitals
+  Gift gift;
+  std::string message;
+  std::string ends;  // "YYYY-MM-DD HH:MM:SS" UTC, or "" for never
+};
+
+enum class CouponUse { Mailed, Unknown, Used };
+
+// What happened when a code was entered.
+struct CodeUse {
+  enum Outcome { Accepted, Unknown, Own, Taken } outcome = Unknown;
+  int64_t owner = 0;
+  int64_t branchNo = 0;
+};
+
+struct Branch {
+  int64_t branchNo = 0;
+  int64_t manager = 0;
+};
+
+struct Notice {
+  int64_t number = 0;
+  std::string url;
+};
+
 // The server's one database, SQLite in WAL mode with full syncs: a change is on the disk before its page
 // answers. Every value goes in as a bound parameter. Any thread may call; calls take turns.
 class Store {
@@ -81,11 +126,52 @@ class Store {
   // that arrive together share one commit, and each returns only once that commit is on the disk.
   std::string WriteSave(int64_t id, const SaveUpload& upload);
 
+  // ---- Mail. The number of a new mail is above every number the account's mailbox ever held.
+  int64_t PostMail(int64_t account, const MailEntry& mail);
+  // Mail posts to every account there is now; answers how many.
+  int64_t PostMailToAll(const MailEntry& mail);
+  // Newest first, at most `count`, only numbers below `below` unless it is 0.
+  std::vector<MailEntry> ListMail(int64_t account, int64_t below, int count);
+  bool HasMail(int64_t account);
+  // False when the account holds no such mail.
+  bool DeleteMail(int64_t account, int64_t number);
+
+  // ---- Coupons, each usable once by each account.
+  void PutCoupon(const Coupon& coupon);
+  bool RemoveCoupon(std::string_view code);
+  std::vector<Coupon> Coupons();
+  // Records the use and posts the coupon's gift as one change. `now` is compared with the end.
+  CouponUse UseCoupon(int64_t account, std::string_view code, std::string_view now);
+
+  // ---- Manager codes: one fixed code an account and stand, taken by one friend.
+  std::string ManagerCode(int64_t account, int64_t branchNo);
+  // Links the stand of the code to `manager`, and posts the owner's mail and, for the manager's first
+  // `rewarded` stands, a reward: all one change. The mails are made once the owner is known.
+  CodeUse UseManagerCode(int64_t manager, std::string_view code, int rewarded,
+                         const std::function<MailEntry(const CodeUse&)>& ownerMail, const MailEntry& reward);
+  std::vector<Branch> Branches(int64_t owner);
+  int64_t ManagedCount(int64_t manager);
+  // The codes, managers and manager mail of an account's stands go; what it manages elsewhere stays.
+  void ResetManagers(int64_t owner);
+
+  void SetAdsRemoved(int64_t account);
+
+  // ---- What the operator sets while the server runs.
+  int64_t AddNotice(std::string_view url);
+  bool RemoveNotice(int64_t number);
+  std::vector<Notice> Notices();
+  // "" when unset.
+  std::string OperatorValue(std::string_view key);
+  // "" removes it.
+  void SetOperatorValue(std::string_view key, std::string_view value);
+
   // SQLite's own check of every page and index.
   bool IsWhole();
 
- private:
+  // The store's own statements, for its files alone (store_sql.h).
   class Statement;
+
+ private:
   struct PendingSave;
   void Execute(const char* sql);
   void CommitSaves(const std::vector<PendingSave*>& batch);

@@ -33,7 +33,7 @@ Reply Issue(const Call& call) {
 
 Reply Update(const Call& call) {
   const std::string version = AppVersion(call);
-  const ServerSettings& settings = call.Settings();
+  const ServerSettings settings = call.Current();
   if (!settings.minimumVersion.empty() && CompareVersions(version, settings.minimumVersion) < 0)
     return Answer({{"app_url", settings.updateUrl}}, protocol::result::kOldVersion);
   const std::string newest =
@@ -48,9 +48,10 @@ Reply Update(const Call& call) {
 
 Reply Notify(const Call& call) {
   AppVersion(call);
+  // The operator's notices, each shown in the game once a day at most; the title's own notice is apart.
   Json notices = Json::array();
-  if (!call.Settings().noticeUrl.empty())
-    notices.push_back({{"notify_no", "1"}, {"notify_url", call.Settings().noticeUrl}});
+  for (const Notice& notice : call.Db().Notices())
+    notices.push_back({{"notify_no", std::to_string(notice.number)}, {"notify_url", notice.url}});
   return Answer({{"notify", std::move(notices)}});
 }
 

@@ -23,6 +23,7 @@ inline constexpr int kProfileLinked = 23;  // the profile already belongs to ano
 inline constexpr int kUnknownCode = 31;
 inline constexpr int kOwnCode = 32;
 inline constexpr int kStandTaken = 33;
+inline constexpr int kCouponSent = 40;  // with result "1": the coupon's gift is in the mailbox
 inline constexpr int kBadCoupon = 41;
 inline constexpr int kCouponUsed = 42;
 inline constexpr int kNoMail = 51;

@@ -66,7 +66,7 @@ TEST_F(TitlePagesTest, AnswersByTheOperatorsSettings) {
     } else {
       EXPECT_EQ(updateReply["app_url"], settings.updateUrl);
     }
-    EXPECT_EQ(Send("4_notify.php", title)["notify"].size(), settings.noticeUrl.empty() ? 0u : 1u);
+    EXPECT_EQ(Send("4_notify.php", title)["notify"], Json::array()) << "the title's notice is not the game's";
   }
 }
 

@@ -92,6 +92,10 @@ TEST_F(TableChecks, EachMistakeNamesItsFileAndLine) {
        "tables/item.txt:1: the stand upgrade 107005001 needs its line"},
       {"an upgrade of no item", "tables/itemdata.txt", "107005001 func", "107005009 func",
        "tables/itemdata.txt:1: there is no item 107005009"},
+      {"an item on sale that none may own", "tables/item.txt", "gold=300", "gold=300 limit=0",
+       "tables/item.txt:1: an item with a price needs limit= of at least 1"},
+      {"a sea chart sold back", "tables/item.txt", "type=5", "type=30 sell=10",
+       "tables/item.txt:1: quest goods and sea charts cannot be sold"},
   };
   ExpectMistakes(
       cases, [this] { SetUp(); }, CompileTables);

@@ -1,5 +1,7 @@
 #include "content/tables.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
@@ -67,6 +69,8 @@ struct Tables {
     Place place;
   };
   std::map<int, ItemKind> itemKinds;
+  // Each ingredient's gold price and where it was written, for the discounts of the player stats.
+  std::vector<std::pair<int, Place>> ingredientPrices;
   std::map<std::string, Translations> locales;
   Products products;
 };
@@ -137,12 +141,23 @@ void CompilePlayerStats(Tables& tables) {
     for (const char* option :
          {"juice", "waffle", "ingredient_discount", "item_discount", "customers", "popularity"})
       line.Option(option).Int();
+    // The ingredient shop rounds a discounted price to the nearest gold: no ingredient may become free.
+    const int discount = line.Option("ingredient_discount").Int();
+    for (const auto& [gold, place] : tables.ingredientPrices) {
+      if (std::lround(static_cast<double>(gold) * (100 - discount) / 100) < 1)
+        line.Option("ingredient_discount")
+            .Fail("this discount makes the ingredient of {}:{} free", place.file, place.line);
+    }
     ++tier;
   }
   tables.products["Script/playerstat.txt"] = table.Text();
 }
 
 // Items.
+
+constexpr int kQuestGoodsType = 1;
+constexpr int kSeaChartType = 30;
+constexpr int kFirstIngredient = 117002001;
 
 struct ItemRow {
   const Line* line;
@@ -175,6 +190,16 @@ void CompileItems(Tables& tables) {
     if (row.tab == 1 && !tiers.emplace(std::pair(row.type, row.tier), &line).second)
       line.Fail("type {} has two items of tier {}", row.type, row.tier);
     tables.NeedSprite(fmt::format("item/item_{}", id), line);
+    // The shops sell an item for gold, CP or both, as many as its limit allows; they never buy back the goods
+    // that quests ask for, nor the charts of the sea.
+    const int gold = line.Get("gold", 0), cp = line.Get("cp", 0);
+    if ((gold > 0 || cp > 0) && row.limit < 1) line.Fail("an item with a price needs limit= of at least 1");
+    if (line.Get("sell", 0) > 0 && (row.type == kQuestGoodsType || row.type == kSeaChartType))
+      line.Fail("quest goods and sea charts cannot be sold: leave out sell=");
+    if (id >= kFirstIngredient) {
+      if (gold <= 0 || cp > 0) line.Fail("an ingredient is sold for gold alone: it needs gold=");
+      tables.ingredientPrices.emplace_back(gold, line);
+    }
     CheckMarks(Child(line, "name"));
     CheckMarks(Child(line, "text"));
     rows.push_back(row);
@@ -193,9 +218,6 @@ void CompileItems(Tables& tables) {
       const std::string name = locale.In(language.code, tables.Text(key + " name", Child(line, "name")));
       const std::string text = locale.In(language.code, tables.Text(key + " text", Child(line, "text")));
       const int gold = line.Get("gold", 0), cp = line.Get("cp", 0), sell = line.Get("sell", 0);
-      const int priceType = gold > 0 ? 1 : cp > 0 ? 2 : -1;
-      const int price = gold > 0 ? gold : cp;
-      const int cpSecond = gold > 0 && cp > 0 ? cp : 0;
       const std::string ability = line.Get("ability", std::string("0"));
       table.Row({std::to_string(row.id),
                  line.Word(1).text,
@@ -209,12 +231,12 @@ void CompileItems(Tables& tables) {
                  "0",
                  std::to_string(row.tab),
                  std::to_string(line.Get("order", row.id % 1000000)),
-                 std::to_string(priceType),
+                 gold > 0 ? "1" : "-1",
                  "0",
-                 std::to_string(price),
-                 cpSecond > 0 ? "2" : "-1",
+                 std::to_string(gold),
+                 cp > 0 ? "2" : "-1",
                  "0",
-                 std::to_string(cpSecond),
+                 std::to_string(cp),
                  sell > 0 ? "1" : "0",
                  "1",
                  "0",

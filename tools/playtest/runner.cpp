@@ -14,6 +14,7 @@
 #include "core/save/save_files.h"
 #include "engine/base/fault.h"
 #include "engine/base/text.h"
+#include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
@@ -33,6 +34,7 @@
 #include "server/services/torvane_define.h"
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/title/title_managers.h"
 #include "stands/juice/juice_game_start_manager.h"
 #include "story/script/game_event_manager.h"
@@ -89,7 +91,10 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
   if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kFirstScene;
   if (_options.server.empty()) {
     _server = std::make_unique<squeeze::backend::Server>(squeeze::backend::ServerOptions{
-        .dataFolder = _options.dataFolder / "server", .threads = 2, .log = [](std::string_view) {}});
+        .dataFolder = _options.dataFolder / "server",
+        .threads = 2,
+        .settings = squeeze::backend::OwnServerSettings(EngineOptions().resourceFolder.string()),
+        .log = [](std::string_view) {}});
     TorvaneDefine::SetServer(_server->Address());
   } else {
     const std::optional<ServerAddress> server = NamedServer(_options.server, _options.dataFolder);
@@ -200,6 +205,7 @@ void Runner::EditNewGame(GameDataManager& data) {
   if (const std::optional<std::string> fault = CombinedSave::GameDataSave(saved))
     throw Failure(fmt::format("the edited game is no save: {}", *fault));
   if (!data.LoadData()) throw Failure("the edited game could not be read back");
+  if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
 }
 
 bool Runner::Play(const std::vector<Command>& script) {

@@ -207,6 +207,9 @@ void InterfacePainter::DrawSprite(const ui::Sprite& sprite, const Mat4& place) {
   const SpriteFrame& frame = *SpriteCatalog::Get()->Find(sprite.Picture());
   const Rgba color = Premultiplied(sprite.ShownColor());
   const Rect rect = sprite.LocalRect();
+  // A sprite faded out to nothing, such as the screen's fade once it has lifted, costs a blend of every
+  // pixel that it covers and changes none of them.
+  if (color == Rgba(0)) return;
   const Fill fill = sprite.FillKind();
   const float amount = fill == Fill::None ? 1 : sprite.FillAmount();
   if (amount <= 0) return;

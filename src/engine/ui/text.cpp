@@ -306,6 +306,22 @@ bool Text::HasGlyph(Font font, char32_t character) {
   return fonts.Has(font, character);
 }
 
+std::string Text::Literal(std::string_view text) {
+  std::u32string shown;
+  for (const char32_t c : DecodeUtf8(text)) {
+    if (c == '[') {
+      shown += U"[[";
+    } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) {
+      shown += ' ';
+    } else if (IsInvisible(c) || Choose(c, Language())) {
+      shown += c;
+    } else {
+      shown += '?';
+    }
+  }
+  return EncodeUtf8(shown);
+}
+
 std::string Text::StripCodes(std::string_view text) { return EncodeUtf8(ReadCodes(text).characters); }
 
 TextLayout Text::LayOut(std::string_view text, const TextStyle& style, Vec2 box) {

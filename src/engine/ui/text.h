@@ -59,6 +59,10 @@ class Text : public Service<Text> {
   static TextLayout LayOut(std::string_view text, const TextStyle& style, Vec2 box);
   // Without colour codes: "[ff0000]a[-]b" shows as "ab".
   static std::string StripCodes(std::string_view text);
+  // Text from outside the game (a server, another player) as it stands: what looks like a colour code is
+  // shown as written, a line break or other control character becomes a blank, and a character that no
+  // font has becomes "?".
+  static std::string Literal(std::string_view text);
   // The font that draws the character in the current language, or empty when none has it.
   static std::optional<Font> FontFor(char32_t character);
   // Needs no language, nor an engine.

@@ -1,11 +1,16 @@
 #include "field/maps/manager_take_on_00.h"
 
+#include <fmt/format.h>
+
 #include "core/tables/excel_data_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "field/area/area_manager.h"
+#include "server/analytics/apps_flyer_manger.h"
 #include "server/services/torvane_manager.h"
+#include "server/share/general_share_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_tween.h"
@@ -71,8 +76,9 @@ void manager_take_on_00::Enable(Action<int> action, Action<> close) {
   if (_tween) _tween->_actionEnableEnd = {this, &manager_take_on_00::EnableEnd};
   if (_tween) _tween->Show();
   if (_labelCp) _labelCp->SetText(std::to_string(kComputerManagerCp));
-  // TODO: ask the server for this stand's invitation code, answered by SetManagerCodeAndUrl, once the
-  // server client sends manager requests.
+  if (codes && TorvaneManager::_this && AreaManager::_this)
+    TorvaneManager::_this->ManagerRequest(AreaManager::_this->_iAreaSellPointIndex,
+                                          {this, &manager_take_on_00::SetManagerCodeAndUrl});
 }
 
 void manager_take_on_00::EnableEnd() {
@@ -88,8 +94,9 @@ void manager_take_on_00::SetManagerCodeAndUrl(const std::string& strManagerCode,
 void manager_take_on_00::ButtonManagerRequest() {
   MenuSelect();
   if (_strManagerCode.empty()) return;
-  // TODO: hand the invitation (the game's title, and "manager_invitation" with the code and the link) to the
-  // platform's share sheet and count the invite, once the platform services exist.
+  GeneralShareManager::ShareText(
+      Text("game_title"), fmt::format(fmt::runtime(Text("manager_invitation")), _strManagerCode, _strUrl));
+  AppsFlyerManger::_this().af_invite();
 }
 
 void manager_take_on_00::ButtonAi() {

@@ -51,8 +51,15 @@ void HospitalEffect::Enable(Action<> actionFinish) {
 }
 
 void HospitalEffect::Finish() {
-  if (_goEffect) _goEffect->SetActive(false);
-  _actionFinish();
+  // The finish pays and reports; the overlay goes right after it.
+  const Action<> finish = std::move(_actionFinish);
+  _actionFinish = {};
+  finish();
+  if (_goEffect) {
+    for (int i = 0; i < static_cast<int>(std::size(kSparks)); ++i)
+      if (const Ref<Object> spark = _goEffect->FindChild(fmt::format("spark{}", i))) Motion::StopAll(*spark);
+    _goEffect->SetActive(false);
+  }
 }
 
 void AddHospitalEffects(Object& parent, Ref<HP_healing_Hospital>& heal, Ref<Hp_Upgrade_Hospital>& upgrade) {

@@ -27,15 +27,19 @@ constexpr ServiceButton kDough[] = {{"33", 0}, {"26", 1}};
 constexpr ServiceButton kChocolate[] = {{"34", 0}, {"26", 1}};
 constexpr ServiceButton kCup[] = {{"35", 0}, {"26", 1}};
 constexpr ServiceButton kCream[] = {{"36", 0}, {"26", 1}};
-// The librarian opens her book list at a touch of her name.
+// The librarian opens her book list at a touch of her name, and the grocer her ingredient shop at a touch of
+// hers.
 constexpr ServiceButton kLibrary[] = {{"26", 0}};
+constexpr ServiceButton kIngredientShop[] = {{"26", 0}};
 
 constexpr ServiceRow kRows[] = {
-    {0, service::kHospital, kHospital},    {1, service::kPort, kPort},    {38, service::kItemShop, kItemShop},
-    {73, service::kItemShop, kItemShop},   {25, service::kFruit, kFruit}, {56, service::kFruit, kFruit},
-    {36, service::kSugar, kSugar},         {40, service::kIce, kIce},     {46, service::kDough, kDough},
-    {57, service::kChocolate, kChocolate}, {59, service::kCup, kCup},     {60, service::kCream, kCream},
-    {7, service::kSlot1, kLibrary},
+    {0, service::kHospital, kHospital},  {1, service::kPort, kPort},
+    {38, service::kItemShop, kItemShop}, {73, service::kItemShop, kItemShop},
+    {25, service::kFruit, kFruit},       {56, service::kFruit, kFruit},
+    {36, service::kSugar, kSugar},       {40, service::kIce, kIce},
+    {46, service::kDough, kDough},       {57, service::kChocolate, kChocolate},
+    {59, service::kCup, kCup},           {60, service::kCream, kCream},
+    {7, service::kSlot1, kLibrary},      {8, service::kSlot2, kIngredientShop},
 };
 
 }  // namespace

@@ -99,16 +99,18 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
   auto& library = AddKind<BuildingFunctionLibrary>(manager, screens, service::kSlot1, "library");
   library._goBuildingFunctionPopup = AddLibraryList(*library._goBuildingFunction).Self();
   auto& fruits = AddKind<BuildingFunctionFruitShop>(manager, screens, service::kSlot2, "ingredient_shop");
-  fruits._scringrediantshop_00 = AddScreen<ingrediantshop_00>(fruits, "shop");
+  fruits._scringrediantshop_00 = AddIngredientShop(fruits.Self());
   auto& items = AddKind<BuildingFunctionItemShop>(manager, screens, service::kItemShop, "item_shop");
-  items._scritemshop_00 = AddScreen<itemshop_00>(items, "shop");
+  items._scritemshop_00 = AddItemShop(items.Self());
   auto& ads = AddKind<BuildingFunctionAdCompany>(manager, screens, service::kAdCompany, "ad_company");
   ads._scr_menu_advertisement_map_00 = AddAdvertisementMap(ads.Self());
   AddKind<BuildingFunctionInn>(manager, screens, service::kInn, "inn");
   auto& port = AddKind<BuildingFunctionPort>(manager, screens, service::kPort, "port");
   port._scr_ship_upgrade_00 = AddScreen<ship_upgrade_00>(port, "ship_upgrade");
   auto& cash = AddKind<BuildingFunctionCashShop>(manager, screens, service::kCashShop, "cash_shop");
-  cash._scrCashShop = AddScreen<CashShop>(cash, "shop");
+  Object& shop = cash._goBuildingFunction->AddChild("shop");
+  shop.SetActive(false);
+  cash._scrCashShop = &AddCashShop(shop);
   cash.Self().Add<ui::Canvas>().order = kCashShopCanvas;
 
   AddHospitalEffects(interface, manager._scrHealingEffect, manager._scrHpUpgradeEffect);

@@ -30,6 +30,7 @@ enum class Field {
   CouponNo,
   MsgNo,
   DeleteMsgNo,
+  ProductNo,
   Type,
   GameData,
   UserName,
@@ -77,6 +78,7 @@ const std::vector<Row>& Rows() {
       {K::DEL_MAIL, "10_2", {UserId, DeviceId, DeleteMsgNo}},
       {K::NEW_MAIL, "10_3", user},
       {K::MAIL_CHECK, "10_1", mail},
+      {K::PURCHASE, "11_1", {UserId, DeviceId, ProductNo}},
       {K::CHECK_GAMEDATA, "5_1", {UserId, Type}},
       {K::GET_GAMEDATA, "5_2", download},
       {K::GET_GAMEDATA_INGAME, "5_2", download},
@@ -162,6 +164,9 @@ void Add(Json& body, Field field, const RequestValues& v) {
       return;
     case DeleteMsgNo:
       body["msg_no"] = v.deleteMsgNo;
+      return;
+    case ProductNo:
+      body["product_no"] = v.productNo;
       return;
     case Type:
       body["type"] = "0";

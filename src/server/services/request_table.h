@@ -28,6 +28,7 @@ struct RequestValues {
   std::string couponNo;
   std::string msgNo;
   std::string deleteMsgNo;
+  std::string productNo;
   int branchNo = -1;
   Json gameData;  // the combined save object
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/files.h"
 
@@ -16,5 +17,8 @@ struct ServerAddress {
 
 // Empty for anything but a plain http or https address.
 std::optional<ServerAddress> NamedServer(const std::string& url, const Path& dataFolder);
+
+// A value for a query string: every byte but letters, digits and "-._~" as %XX.
+std::string PercentEncode(std::string_view value);
 
 }  // namespace squeeze

@@ -68,6 +68,8 @@ class TorvaneDefine {
     DEL_MAIL = 44,
     NEW_MAIL = 45,
     MAIL_CHECK = 46,
+    // A product sold for money, which our server delivers by mail without taking any.
+    PURCHASE = 47,
   };
 
   // The members of the combined save object, in its order.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/game_data_manager.h"
@@ -12,13 +13,21 @@
 #include "core/util/function_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/browser.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "server/account/login_manager.h"
 #include "server/app_data_manager.h"
 #include "server/server_game_data_manager.h"
+#include "server/services/server_address.h"
 #include "server/services/server_errors.h"
 #include "server/transport/www_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
+#include "shell/hud/main_00.h"
+#include "shell/menus/main_menu_00.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/title/title_03.h"
+#include "story/quests/quest_manager.h"
 
 namespace squeeze {
 namespace {
@@ -87,11 +96,18 @@ RequestValues TorvaneManager::Values() {
 }
 
 void TorvaneManager::Send(SERVER_STATE eServerState, Action<> affterAction) {
+  SendTicket({.kind = eServerState, .affterAction = std::move(affterAction)});
+}
+
+void TorvaneManager::SendTicket(Ticket ticket) {
+  const SERVER_STATE eServerState = ticket.kind;
   _bSend = true;
   RequestValues values = Values();
   if (eServerState == SERVER_STATE::LOGIN_INGAME && ServerGameDataManager::_this &&
       !ServerGameDataManager::_this->_strPendingUserID.empty())
     values.userId = ServerGameDataManager::_this->_strPendingUserID;
+  if (eServerState == SERVER_STATE::DEL_MAIL) values.deleteMsgNo = std::to_string(ticket.iMsgNo);
+  if (eServerState == SERVER_STATE::PURCHASE) values.productNo = std::to_string(ticket.iProductNo);
   std::optional<Request> request =
       TorvaneDefine::IsGameDataKind(eServerState) ? std::nullopt : BuildRequest(eServerState, values);
   if (eServerState == SERVER_STATE::MANAGER_ACCEPT) _strManagerCode.clear();
@@ -99,11 +115,44 @@ void TorvaneManager::Send(SERVER_STATE eServerState, Action<> affterAction) {
     const bool app = eServerState == SERVER_STATE::ISSUE || eServerState == SERVER_STATE::UPDATE;
     const std::string host =
         app || !AppDataManager::_this ? TorvaneDefine::Server() : AppDataManager::_this->_appData._strGameSvr;
+    const int id = _iNextTicket++;
+    Action<> after = ticket.affterAction;
+    _tickets.emplace(id, std::move(ticket));
     WWWManager::_this->POST(std::string(request->page), WriteJson(request->body), host, eServerState,
-                            {this, &TorvaneManager::Recieve}, std::move(affterAction),
-                            {this, &TorvaneManager::RequestFailed});
+                            {this, &TorvaneManager::RecieveTicket, id}, std::move(after),
+                            {this, &TorvaneManager::FailedTicket, id});
+  } else {
+    // Nothing went out, so nothing will answer.
+    _bPurchasing = _bPurchasing && eServerState != SERVER_STATE::PURCHASE;
+    if (ticket.actionResult) ticket.actionResult(false);
+    if (ticket.actionFailed) ticket.actionFailed();
   }
   StateLogAlarm(eServerState);
+}
+
+TorvaneManager::Ticket TorvaneManager::TakeTicket(int iTicket) {
+  const auto found = _tickets.find(iTicket);
+  if (found == _tickets.end()) return {};
+  Ticket ticket = std::move(found->second);
+  _tickets.erase(found);
+  return ticket;
+}
+
+void TorvaneManager::RecieveTicket(int iTicket, SERVER_STATE eServerState, std::string strDecoding,
+                                   Action<>) {
+  Ticket ticket = TakeTicket(iTicket);
+  ticket.kind = eServerState;
+  Dispatch(eServerState, strDecoding, ticket);
+}
+
+void TorvaneManager::FailedTicket(int iTicket, SERVER_STATE eServerState) {
+  Ticket ticket = TakeTicket(iTicket);
+  RequestFailed(eServerState);
+  if (eServerState == SERVER_STATE::PURCHASE) _bPurchasing = false;
+  if (ticket.actionResult) ticket.actionResult(false);
+  if (ticket.actionFailed) ticket.actionFailed();
+  // The arrival's save waits for the branch list, and shows for itself that the server is gone.
+  if (eServerState == SERVER_STATE::MANAGER_GET_BRANCH && ticket.affterAction) ticket.affterAction();
 }
 
 void TorvaneManager::StateLogAlarm(SERVER_STATE eState) {
@@ -126,9 +175,17 @@ void TorvaneManager::RequestFailed(SERVER_STATE eServerState) {
   ServerErrors::ConnectFailed();
 }
 
-void TorvaneManager::Recieve(SERVER_STATE eServerState, std::string strDecoding, Action<>) {
+void TorvaneManager::Recieve(SERVER_STATE eServerState, std::string strDecoding, Action<> action) {
+  Ticket ticket{.kind = eServerState, .affterAction = std::move(action)};
+  Dispatch(eServerState, strDecoding, ticket);
+}
+
+void TorvaneManager::Dispatch(SERVER_STATE eServerState, const std::string& strDecoding, Ticket& ticket) {
   _bSend = false;
+  if (eServerState == SERVER_STATE::PURCHASE) _bPurchasing = false;
   const std::optional<Json> reply = ReadJson(strDecoding);
+  // Whatever happens below, an action that waits for the answer hears no once, unless it heard yes.
+  bool done = false;
   try {
     if (!reply || !reply->is_object()) throw MissingMember{"result"};
     const std::string result = ReplyText(*reply, "result");
@@ -165,10 +222,71 @@ void TorvaneManager::Recieve(SERVER_STATE eServerState, std::string strDecoding,
       case SERVER_STATE::LOGIN_INGAME:
         if (result == "1") OnLogin(*reply, eServerState);
         break;
+      case SERVER_STATE::NOTIFY:
+        if (result == "1") {
+          const Json& notices = ReplyArray(*reply, "notify");
+          if (ticket.actionNotify) ticket.actionNotify(notices);
+        }
+        break;
+      case SERVER_STATE::MANAGER_REQUEST:
+        if (result == "1") {
+          const std::string code = ReplyText(*reply, "manager_code");
+          const std::string url = ReplyText(*reply, "app_url");
+          if (ticket.actionCode) ticket.actionCode(code, IsWebAddress(url) ? url : "");
+        } else if (result == "0") {
+          _iAreaSellPointNumber = -1;
+        }
+        break;
+      case SERVER_STATE::MANAGER_ACCEPT:
+        if (result == "1") OnManagerAccept(*reply);
+        break;
+      case SERVER_STATE::MANAGER_GET_BRANCH:
+        if (result == "1") OnManagerGetBranch(*reply);
+        if (ticket.affterAction && (result == "1" || result == "0")) ticket.affterAction();
+        break;
+      case SERVER_STATE::LIST_MAIL:
+        if (result == "1") {
+          OnListMail(*reply);
+          done = true;
+        }
+        break;
+      case SERVER_STATE::MAIL_CHECK:
+        if (result == "1") OnMailCheck(*reply);
+        break;
+      case SERVER_STATE::DEL_MAIL:
+        if (result == "1") {
+          _iDeleteMsgNo = -1;
+          done = true;
+          if (ticket.actionDone) ticket.actionDone();
+        }
+        break;
+      case SERVER_STATE::NEW_MAIL:
+        if (result == "1") {
+          const std::string mark = ReplyText(*reply, "new_mail");
+          const Ref<main_menu_00> menu = main_00::_this ? main_00::_this->GetMainMenu() : Ref<main_menu_00>{};
+          if (menu && (mark == "0" || mark == "1")) menu->EnableNewIconMenu(mark == "1");
+        }
+        break;
+      case SERVER_STATE::PURCHASE:
+        if (result == "1") {
+          if (ReplyText(*reply, "ads_remove") == "1") _bAdsRemove = true;
+          done = true;
+          if (ticket.actionResult) ticket.actionResult(true);
+        }
+        break;
       default:
-        // TODO: the mail, notice and manager-code replies, with their screens.
         break;
     }
+  } catch (const MissingMember& missing) {
+    // A reply that cannot be read ends here, without touching anything more.
+    LogInfo("server reply {} lacks \"{}\"", static_cast<int>(eServerState), missing.key);
+    if (!done && ticket.actionResult) ticket.actionResult(false);
+    if (!done && ticket.actionFailed) ticket.actionFailed();
+    return;
+  }
+  if (!done && ticket.actionResult) ticket.actionResult(false);
+  if (!done && ticket.actionFailed) ticket.actionFailed();
+  try {
     if (_bErrorSkip) {
       _bErrorSkip = false;
     } else {
@@ -176,7 +294,6 @@ void TorvaneManager::Recieve(SERVER_STATE eServerState, std::string strDecoding,
                                {this, &TorvaneManager::ErrorAction});
     }
   } catch (const MissingMember& missing) {
-    // A reply that cannot be read ends here, without touching anything more.
     LogInfo("server reply {} lacks \"{}\"", static_cast<int>(eServerState), missing.key);
   }
 }
@@ -311,6 +428,135 @@ void TorvaneManager::PlatformLoginResult(bool bSuccess) {
 void TorvaneManager::Coupon(std::string strCouponCode) {
   _strCouponCode = std::move(strCouponCode);
   Send(SERVER_STATE::SET_COUPON);
+}
+
+std::string TorvaneManager::ReviewUrl() {
+  if (!AppDataManager::_this) return "";
+  const AppData& app = AppDataManager::_this->_appData;
+  const SavedAppData& saved = AppDataManager::_this->_savedAppData;
+  return fmt::format("{}{}?user_id={}&device_id={}&store_no={}", app._strGameSvr,
+                     TorvaneDefine::GetPage("9_2"), PercentEncode(saved._strUserID),
+                     PercentEncode(app._strUUID), TorvaneDefine::GetStoreNo());
+}
+
+void TorvaneManager::Review(int iResult) {
+  if (iResult != 1) return;
+  _bReview = false;
+  if (const std::string url = ReviewUrl(); IsWebAddress(url)) Browser::Open(url);
+}
+
+// ---- Mail
+
+void TorvaneManager::DeleteMail(int iMsgNo, Action<> actionDeleteMail, Action<> actionFailed) {
+  _iDeleteMsgNo = iMsgNo;
+  SendTicket({.kind = SERVER_STATE::DEL_MAIL,
+              .iMsgNo = iMsgNo,
+              .actionDone = std::move(actionDeleteMail),
+              .actionFailed = std::move(actionFailed)});
+}
+
+void TorvaneManager::SendListMail(Action<> actionFailed) {
+  SendTicket({.kind = SERVER_STATE::LIST_MAIL, .actionFailed = std::move(actionFailed)});
+}
+
+void TorvaneManager::OnListMail(const Json& reply) {
+  const int count = ReplyInt(reply, "total_cnt");
+  const Json& list = ReplyArray(reply, "mail");
+  if (count < 0 || count > static_cast<int>(list.size())) throw MissingMember{"mail"};
+  // Read whole before any of it is kept, so that a damaged entry keeps none.
+  std::vector<Mail> mails;
+  for (int i = 0; i < count; ++i) {
+    const Json& entry = list[i];
+    mails.push_back({._iMsgNo = ReplyInt(entry, "msg_no"),
+                     ._iMsgType = ReplyInt(entry, "msg_type"),
+                     ._bMsgNew = ReplyInt(entry, "msg_new") != 0,
+                     ._strFromID = ReplyText(entry, "from_id"),
+                     ._strFromName = ReplyText(entry, "from_name"),
+                     ._iBranchNo = ReplyInt(entry, "branch_no"),
+                     ._iGiftType = ReplyInt(entry, "gift_type"),
+                     ._iGiftObj = ReplyInt(entry, "gift_obj"),
+                     ._iGiftQty = ReplyInt(entry, "gift_qty"),
+                     ._strMsgData = ReplyText(entry, "msg_data"),
+                     ._strDataTime = ReplyText(entry, "date_time")});
+  }
+  // A mailbox closed meanwhile wants no list.
+  if (!_actionListMail || !AppDataManager::_this) return;
+  for (const Mail& mail : mails) AppDataManager::_this->AddMail(mail);
+  _actionListMail();
+}
+
+void TorvaneManager::OnMailCheck(const Json& reply) {
+  const int count = ReplyInt(reply, "total_cnt");
+  const Json& list = ReplyArray(reply, "mail");
+  if (count < 0 || count > static_cast<int>(list.size())) throw MissingMember{"mail"};
+  std::vector<int> objects;
+  for (int i = 0; i < count; ++i) objects.push_back(ReplyInt(list[i], "gift_obj"));
+  CashData* cash = CashShopManager::_this ? CashShopManager::_this->GetCashData() : nullptr;
+  if (!cash || !GameDataManager::_this) return;
+  // A product whose reward waits in the mail is owned once its item is.
+  constexpr std::pair<int, int> kOwnedByItem[] = {{107018001, 109015}, {107019001, 109016}};
+  std::vector<int>& owned = cash->_listPurchaseCashItem;
+  for (const int object : objects)
+    for (const auto& [item, product] : kOwnedByItem)
+      if (object == item && GameDataManager::_this->FindItemInventory(item) &&
+          std::ranges::find(owned, product) == owned.end())
+        owned.push_back(product);
+}
+
+// ---- Manager codes
+
+void TorvaneManager::ManagerRequest(int iIndex, Action<std::string, std::string> actionManagerRequest) {
+  _iAreaSellPointNumber = iIndex;
+  SendTicket({.kind = SERVER_STATE::MANAGER_REQUEST, .actionCode = std::move(actionManagerRequest)});
+}
+
+void TorvaneManager::ManagerAccept(std::string strManagerCode) {
+  _strManagerCode = std::move(strManagerCode);
+  Send(SERVER_STATE::MANAGER_ACCEPT);
+}
+
+void TorvaneManager::OnManagerAccept(const Json& reply) {
+  const std::string name = ReplyText(reply, "requester_name");
+  const int managers = ReplyInt(reply, "manager_count");
+  if (PopupManager::_this && ExcelDataManager::Find())
+    PopupManager::_this->PopupOk("",
+                                 fmt::format("{0} {1}", ui::Text::Literal(name),
+                                             ExcelDataManager::Get().GetGameText("manager_accept")),
+                                 {});
+  if (!GameDataManager::_this) return;
+  GameDataManager::_this->SetManagerCount(managers);
+  GameDataManager::_this->SaveDataToServer();
+}
+
+void TorvaneManager::SendManagerGetBranch(Action<> action) {
+  Send(SERVER_STATE::MANAGER_GET_BRANCH, std::move(action));
+}
+
+void TorvaneManager::OnManagerGetBranch(const Json& reply) {
+  const Json& list = ReplyArray(reply, "branch");
+  std::vector<std::pair<int, std::string>> branches;
+  for (const Json& entry : list) branches.emplace_back(ReplyInt(entry, "no"), ReplyText(entry, "nick"));
+  if (!GameDataManager::_this) return;
+  GameDataManager::_this->FriendsSellPointReset();
+  for (const auto& [number, nick] : branches) GameDataManager::_this->SetFriendsSellPoint(number, nick);
+  if (QuestManager::_this) QuestManager::_this->ProgressCheck();
+}
+
+// ---- Notices
+
+void TorvaneManager::Notify(Action<Json> action) {
+  if (_bNotify) return;
+  _bNotify = true;
+  SendTicket({.kind = SERVER_STATE::NOTIFY, .actionNotify = std::move(action)});
+}
+
+// ---- Purchases
+
+void TorvaneManager::Purchase(int iProductNo, Action<bool> actionDone) {
+  if (_bPurchasing) return;
+  _bPurchasing = true;
+  SendTicket(
+      {.kind = SERVER_STATE::PURCHASE, .iProductNo = iProductNo, .actionResult = std::move(actionDone)});
 }
 
 void TorvaneManager::LeaveAction() {

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "engine/platform/files.h"
+#include "engine/scene/action.h"
 #include "engine/scene/component.h"
 
 namespace squeeze {
+
+struct CashShopProduct;
+struct ShopProductBannerTextData;
 
 // One offer that was opened for the player. A closed one stays, so that an offer opens only once.
 struct LimitTime {
@@ -43,11 +47,14 @@ struct CashData {
   }
 };
 
-// The cash shop's state and catalogue.
-// TODO: the catalogue and banner tables, offers and purchases; this holds the player's record and its file.
+// The cash shop's state: what the player owns for good, and the limited-time offers opened for them, each
+// running on the game clock. It also decides whether the HUD shows the offers' button. The catalogue itself
+// is a table (CashShopCatalog); the lookups here read it.
 class CashShopManager : public Component {
  public:
   static constexpr std::string_view kFile = "save_cash_data";
+  // Owning it turns the videos of the rewarded offers off for good.
+  static constexpr int kAdsRemoveProduct = 109018;
   static inline Ref<CashShopManager> _this;
 
   // ---- The file
@@ -60,14 +67,56 @@ class CashShopManager : public Component {
   void InitCashData();
   void ClearCashData();
   void ClearCashData_ListLimitTime();
-  // Starts the limited-time offer of the product, from now for its hours.
-  void CashDataInsert(int /*iProductNum*/) {}
   CashData* GetCashData() { return _CashData ? &*_CashData : nullptr; }
+
+  // ---- The catalogue; null when the product is not in it.
+  static const CashShopProduct* GetCashShopProduct(int iProductNo);
+  static const ShopProductBannerTextData* GetBannerTextData(int iProductNo);
+
+  // ---- Offers
+  // Opens the product's offer from now for its hours, replacing any earlier record of it: the countdown
+  // starts again and a closed mark goes.
+  void CashDataInsert(int iProductNum);
+  // A record exists for the product, open or closed.
+  bool CashDataExistCheck(int iProductNum) const;
+  bool IsCheck(int iProductNum) const { return CashDataExistCheck(iProductNum); }
+  LimitTime* FindLimitTime(int iProductNum);
+  // "" when there is no record.
+  std::string GetEndTime(int iProductNo) const;
+  // Buying the item elsewhere closes the offer of the first product that gives it.
+  void Delete_CashShopList(int iItemId);
+  // Closes the offers whose end has passed, and shows the HUD's offers button while any record exists.
+  void EnableEventButton();
+  void DisableEventButton();
+
+  // ---- Purchases
+  bool IsPurchased(int iProductNum) const;
+  // What a completed purchase grants on the shop's side: a product owned for good joins the owned list once,
+  // and the window's handler hears of it.
+  void PurchaseCashItem(int iProductNum);
+  // The window's handler of completed purchases. The newest window's handler replaces the one before, so
+  // that a window built after a voyage still hears of its purchases.
+  void SetAction_PurchaseCashItem(Action<int> action) { _actionPurchaseCashItem = std::move(action); }
+  // Buys a product sold for money through the server, which mails its reward; only the server's yes
+  // completes it. A second request for a product still waiting answers nothing. What the shop grants is
+  // recorded here, so that it holds even when the window has gone by the time the answer comes.
+  void Purchase(int iProductNo, Action<bool> actionResult);
+  bool IsPurchasePending(int iProductNo) const;
+  void Buy(bool bBuy) { _bBuy = bBuy; }
+  bool Buy() const { return _bBuy; }
+  // Rewarded offers pay without their video: the account's flag, or the product owned.
+  bool IsAdsRemoved() const;
 
   std::optional<CashData> _CashData;
 
  private:
   void OnCreated() override { _this = this; }
+
+  void PurchaseAnswer(int iProductNo, Action<bool> actionResult, bool bSuccess);
+
+  bool _bBuy = false;
+  Action<int> _actionPurchaseCashItem;
+  std::vector<int> _listPending;
 };
 
 }  // namespace squeeze

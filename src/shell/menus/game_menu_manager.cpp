@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/inventory/inven_00.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_tween.h"
 #include "shell/scene/game_field_manager.h"
@@ -48,10 +49,13 @@ void GameMenuBase::ButtonClose() {
 
 void GameMenuInventory::Enable() {
   ShowFrame();
-  // TODO: show the inventory screen in the frame, once the bag's screen exists.
+  if (_scrinven_00) _scrinven_00->Self().SetActive(true);
 }
 
-void GameMenuInventory::Disable() { HideFrame(); }
+void GameMenuInventory::Disable() {
+  HideFrame();
+  if (_scrinven_00) _scrinven_00->Self().SetActive(false);
+}
 
 void GameMenuQuest::Enable() {
   ShowFrame();
@@ -163,6 +167,7 @@ GameMenuManager& AddGameMenus(Object& parent) {
   manager._listGameMenuBase.resize(3);
   GameMenuInventory& inventory = menus.AddChild("inventory_menu").Add<GameMenuInventory>();
   BuildFrame(menus, inventory, "inventory", texts.GetGameText("menu_inventory"));
+  inventory._scrinven_00 = AddInventoryScreen(*inventory._goGameMenuPopup);
   manager._listGameMenuBase[GameMenuManager::kInventory] = inventory;
   GameMenuQuest& quests = menus.AddChild("quest_menu").Add<GameMenuQuest>();
   BuildFrame(menus, quests, "quests", texts.GetGameText("menu_quest"));

@@ -9,6 +9,7 @@
 namespace squeeze {
 
 class PopupTween;
+class inven_00;
 class quest_00;
 namespace ui {
 class Label;
@@ -43,6 +44,8 @@ class GameMenuInventory : public GameMenuBase {
  public:
   void Enable() override;
   void Disable() override;
+
+  Ref<inven_00> _scrinven_00;
 };
 
 // The quests: its frame and the quest screen in it.

@@ -18,6 +18,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/mail/menu_mailbox_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/menus/menu_myinfo_00.h"
 #include "shell/menus/menu_setting_00.h"
@@ -241,14 +242,15 @@ void main_menu_00::ButtonMail() {
   if (!ServerReachable("server_connect_fail_text_2")) return;
   EnableNewIconMenu(false);
   EnableNewIconMail(false);
-  // TODO: open the mailbox, once its screen exists.
+  if (menu_mailbox_00::_this) menu_mailbox_00::_this->Enable();
 }
 
 void main_menu_00::ButtonManagerCode() {
   MenuSelect();
   if (!ServerReachable("server_connect_fail_text_3")) return;
-  // TODO: send the code to the server, once manager codes are accepted there.
-  if (EventInputManager::_this) EventInputManager::_this->Enable(EventInputManager::ManagerCode, {});
+  if (EventInputManager::_this)
+    EventInputManager::_this->Enable(EventInputManager::ManagerCode, {},
+                                     {&*TorvaneManager::_this, &TorvaneManager::ManagerAccept});
 }
 
 void main_menu_00::ButtonSetting() {

@@ -19,6 +19,7 @@
 #include "minigames/mini_game_manager.h"
 #include "ocean/map_skill_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/mail/menu_mailbox_00.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/menus/menu_myinfo_00.h"
 #include "shell/menus/menu_setting_00.h"
@@ -59,6 +60,7 @@ void BuildGameScene(Object& root) {
   Object& managers = root.AddChild("managers");
   managers.AddChild("UserInfoManager").Add<UserInfoManager>();
   managers.AddChild("InventoryManager").Add<InventoryManager>();
+  managers.AddChild("ItemShopInventoryManager").Add<ItemShopInventoryManager>();
   managers.AddChild("GameMapDataManager").Add<GameMapDataManager>();
   EventCharacterManager& cast = AddEventCharacterManager(managers, root);
   AreaManager& areas = managers.AddChild("AreaManager").Add<AreaManager>();
@@ -87,8 +89,7 @@ void BuildGameScene(Object& root) {
   AddManagerHiring(interface);
   AddFruitOldShipManager(managers, interface);
   AddPopupQuestManager(interface);
-  AddPopupGiftAccept(interface);
-  AddPopupManagerAccept(interface);
+  AddMailbox(interface, AddPopupGiftAccept(interface), AddPopupManagerAccept(interface));
   AddPopupItemManager(interface);
   AddPopupEtcManager(interface);
   AddEventStage(interface);

@@ -7,6 +7,7 @@
 #include "field/services/service_tables.h"
 #include "field/services/service_test.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/cash_shop/cash_shop.h"
 
 namespace squeeze {
 namespace {
@@ -308,8 +309,9 @@ TEST_F(ClosingTest, ServicesOpenedFromTheHudNeedNoKeeper) {
     services->ButtonBuildingUI(service, option, nullptr);
     Step();
     EXPECT_FALSE(services->GetCharacter());
-    // The advertising map stays until its cross closes it.
+    // The advertising map and the cash shop stay until their crosses close them.
     if (service == service::kAdCompany) menu_advertisement_map_00::_this->ButtonClose();
+    if (service == service::kCashShop) CashShop::_this->ButtonClose();
     ExpectClosed();
   }
 }

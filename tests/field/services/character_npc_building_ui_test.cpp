@@ -1,6 +1,8 @@
+#include "field/services/building_function_base.h"
 #include "field/services/character_building_ui.h"
 #include "field/services/service_tables.h"
 #include "field/services/service_test.h"
+#include "shell/shops/itemshop_00.h"
 
 namespace squeeze {
 namespace {
@@ -15,6 +17,14 @@ class NameTagTest : public ServiceTest {
     std::vector<bool> shown;
     for (const Ref<Object>& button : npc._listBuildingUI) shown.push_back(button->IsActive());
     return shown;
+  }
+  // The item shop that a buy button opened: it is up, and its cross closes it.
+  void CloseItemShop() {
+    const Ref<BuildingFunctionBase> kind = services->_listBuildingFunction[service::kItemShop];
+    const Ref<itemshop_00> shop = static_cast<BuildingFunctionItemShop&>(*kind)._scritemshop_00;
+    ASSERT_TRUE(shop && shop->Self().IsActiveInScene());
+    shop->ButtonClose();
+    Step();
   }
 };
 
@@ -113,8 +123,11 @@ TEST_F(NameTagTest, AButtonTappedBeforeTheRowHasGrownGivesTheBackKeyBack) {
   ASSERT_TRUE(BackManager::_this->_bTouch);
   shopkeeper.ButtonBillboardUI(1);
   Wait(1);
-  ExpectClosed();
+  // The shop holds the key now, and its own back action alone is on the stack.
   EXPECT_FALSE(BackManager::_this->_bTouch);
+  EXPECT_EQ(BackManager::_this->Count(), 1);
+  CloseItemShop();
+  ExpectClosed();
   EXPECT_EQ(BackManager::_this->Count(), 0);
 }
 
@@ -137,6 +150,8 @@ TEST_F(NameTagTest, TalkingToAKeeperOpensItsServiceAndToOthersNothing) {
   shopkeeper.ButtonBillboardUI(1);
   Step();
   EXPECT_EQ(Shown(shopkeeper), std::vector<bool>({false, false, false}));
+  EXPECT_TRUE(services->IsEnable());
+  CloseItemShop();
   ExpectClosed();
 }
 
