@@ -20,6 +20,12 @@ AppsFlyerManger& AppsFlyerManger::_this() {
 
 Path AppsFlyerManger::EventFile() { return Application::DataFolder() / kEventFile; }
 
+void AppsFlyerManger::Forget() {
+  std::error_code ignored;
+  std::filesystem::remove(EventFile(), ignored);
+  std::filesystem::remove(Path(EventFile()) += ".old", ignored);
+}
+
 void AppsFlyerManger::Send(const std::string& strName, const Values& values) {
   if (onEvent) return onEvent(strName, values);
   Json event = {{"time", FunctionManager::GetCurruntDateTime().Text()}, {"event", strName}};

@@ -20,6 +20,8 @@ class AppsFlyerManger : public Component {
   // Where events go instead of the file, for a test that listens.
   static inline std::function<void(const std::string&, const Values&)> onEvent;
   static Path EventFile();
+  // Withdrawal: the record of the player's milestones goes.
+  static void Forget();
 
   // The live one, made in the current scene when there is none.
   static AppsFlyerManger& _this();

@@ -51,6 +51,14 @@ void PushManager::LoadLocalPushData() {
 
 void PushManager::DeleteBadge() { LocalNotifications::RemoveDisplayed(); }
 
+void PushManager::Forget() {
+  for (PushChannel kind :
+       {PushChannel::LOCAL_PLAY_1, PushChannel::LOCAL_PLAY_7, PushChannel::LOCAL_SPECIAL}) {
+    if (const int id = Settings::GetInt(KeyOf(kind)); id != 0) LocalNotifications::Cancel(id);
+    Settings::Remove(KeyOf(kind));
+  }
+}
+
 void PushManager::CreateChannel() {
   NotificationChannel channel;
   channel._strId = _strChannel;

@@ -39,6 +39,8 @@ class PushManager : public Component {
                           const std::string& strText);
   void SetData(PushChannel eType, const LocalNotification& notification);
 
+  // Withdrawal: every reminder of the game goes, with the store's record of them.
+  static void Forget();
   // The reminder table of a language's suffix, as read.
   static std::vector<PushData> ReadPushData(const std::string& strSuffix);
   // The settings store's name for a kind.

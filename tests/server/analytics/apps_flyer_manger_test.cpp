@@ -60,6 +60,10 @@ TEST(AnalyticsFileTest, EachEventIsALineOfJsonInTheDataFolder) {
   EXPECT_EQ((*level)["values"]["af_level"], "7");
   EXPECT_EQ((*level)["values"]["af_score"], "30");
   EXPECT_TRUE((*level)["time"].is_string());
+
+  // Withdrawal takes the record with it.
+  AppsFlyerManger::Forget();
+  EXPECT_FALSE(ReadFile(AppsFlyerManger::EventFile()));
 }
 
 }  // namespace

@@ -66,7 +66,16 @@ TEST_F(PushTest, TheFreeCpReminderWaitsOnlyForACoolDownThatRunsByTheGameClock) {
   EXPECT_THAT(Titles(), testing::Not(testing::Contains("four")));
 }
 
-TEST_F(PushTest, NoRemoteServiceGivesTheServerAnEmptyToken) { EXPECT_EQ(PushManager::PushId(), ""); }
+TEST_F(PushTest, NoRemoteServiceGivesTheServerAnEmptyTokenAndWithdrawalLeavesNoReminder) {
+  EXPECT_EQ(PushManager::PushId(), "");
+  push->Push_All();
+  PushManager::Forget();
+  EXPECT_TRUE(LocalNotifications::Pending().empty());
+  EXPECT_FALSE(Settings::Has(PushManager::KeyOf(PushChannel::LOCAL_PLAY_1)));
+  // A later leave starts afresh.
+  push->Push_All();
+  EXPECT_EQ(LocalNotifications::Pending().size(), 2u);
+}
 
 // Every language has its three reminders.
 TEST_F(PushTest, EachLanguageShipsTheThreeReminders) {
