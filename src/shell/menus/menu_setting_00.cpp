@@ -483,7 +483,7 @@ menu_setting_00& AddSettings(Object& parent) {
   next.Self().SetLocalAngles({0, 0, 90});
 
   // The account: its link, its id and the versions.
-  Object& account = body.AddChild("account", {0, -160, 0});
+  Object& account = body.AddChild("account", {0, -176, 0});
   ui::Sprite& link = SmallButton(account, "link", {0, 0}, Text("setting_link"), theme::Tone::Green, 400);
   parts._goGooglePlay[0] = link.Self();
   Object& linked = account.AddChild("linked");
@@ -491,12 +491,12 @@ menu_setting_00& AddSettings(Object& parent) {
   linkedTick.SetSize({44, 44});
   theme::Body(linked, "caption", {30, 0}, {320, 50}, Text("setting_linked")).Style().shrinks = true;
   parts._goGooglePlay[1] = linked;
-  ui::Label& info = theme::Note(body, "info", {0, -262}, {580, 92});
+  ui::Label& info = theme::Note(body, "info", {0, -290}, {580, 92});
   info.Style().shrinks = true;
   parts._labelTableText = info;
 
   // The account buttons: before the story's end, and in free play with a new game between.
-  Object& row = body.AddChild("buttons", {0, -380, 0});
+  Object& row = body.AddChild("buttons", {0, -424, 0});
   ui::Sprite& coupon =
       SmallButton(row, "coupon", {-kRowButtonX, 0}, Text("setting_coupon"), theme::Tone::Orange, 270);
   ui::Sprite& quit =
@@ -505,7 +505,7 @@ menu_setting_00& AddSettings(Object& parent) {
   parts._goCoupon = coupon.Self();
   parts._sprCoupon = coupon;
   parts._labelCoupon = theme::CaptionOf(coupon);
-  Object& freeRow = body.AddChild("buttons_free_play", {0, -380, 0});
+  Object& freeRow = body.AddChild("buttons_free_play", {0, -424, 0});
   ui::Sprite& freeCoupon =
       SmallButton(freeRow, "coupon", {-205, 0}, Text("setting_coupon"), theme::Tone::Orange, 196);
   ui::Sprite& newPlay =
