@@ -9,6 +9,7 @@
 #include "core/rules/game_save_data_patch_manager.h"
 #include "core/save/combined_save.h"
 #include "core/save/save_files.h"
+#include "core/tables/cash_shop_catalog.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/game_data_define.h"
 #include "core/tables/game_script_define.h"
@@ -352,7 +353,14 @@ void GameDataManager::ResetSaveFileInfo() {
   std::vector<int> purchased;
   if (CashShopManager::_this && CashShopManager::_this->GetCashData())
     purchased = CashShopManager::_this->GetCashData()->_listPurchaseCashItem;
-  // TODO: remember the bag entries of the purchased products' reward items, once the catalogue exists.
+  // What the bought products gave stays in the bag of the new game.
+  std::vector<InventoryData> bought;
+  if (const CashShopCatalog* catalog = CashShopCatalog::Find()) {
+    for (const CashShopProduct& product : catalog->GetCashShopProductList()) {
+      if (std::ranges::find(purchased, product._iProductNo) == purchased.end()) continue;
+      if (const InventoryData* held = GetInventoryData(product._iRewardNum)) bought.push_back(*held);
+    }
+  }
 
   // The old game goes to disk first, still marked for the reset, beside fresh stand and mini-game files: if
   // the new game's save is refused or fails, the next load resets again rather than losing the money.
@@ -373,6 +381,7 @@ void GameDataManager::ResetSaveFileInfo() {
   _GameData._listLibrary = std::move(library);
   if (CashShopManager::_this && CashShopManager::_this->GetCashData())
     CashShopManager::_this->GetCashData()->_listPurchaseCashItem = std::move(purchased);
+  for (const InventoryData& held : bought) InventoryInsert(held._iItemID, held._iCount, 0);
   SaveDataToServer();
 }
 

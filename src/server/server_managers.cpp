@@ -5,6 +5,7 @@
 #include "server/account/login_manager.h"
 #include "server/app_data_manager.h"
 #include "server/network_manager.h"
+#include "server/push/push_manager.h"
 #include "server/server_game_data_manager.h"
 #include "server/services/application_state_manager.h"
 #include "server/services/torvane_manager.h"
@@ -33,6 +34,7 @@ void AddServerManagers() {
   Ensure<TorvaneManager>(kept, "TorvaneManager");
   Ensure<ServerGameDataManager>(kept, "ServerGameDataManager");
   if (!WebView::_this) AddWebServices(kept);
+  Ensure<PushManager>(kept, "PushManager");
 }
 
 }  // namespace squeeze

@@ -482,17 +482,24 @@ void CompileMapBoxes(Tables& tables) {
   tables.products["Script/mapbox.txt"] = table.Text();
 }
 
+// What a stamp counts, by the number the game's stamp book knows it by.
+const std::vector<std::pair<std::string, int>> kStampCounters = {
+    {"level", 1},       {"day", 2},          {"quests", 3},      {"boxes", 4},        {"pirates", 5},
+    {"juice_sales", 6}, {"waffle_sales", 7}, {"juice_combo", 8}, {"waffle_combo", 9}, {"branches", 10}};
+
 void CompileStamps(Tables& tables) {
   const std::vector<Line> lines = tables.Read("stamp");
   const Translations& locale = tables.Locale("stamp");
   int count = 0;
   for (const Line& line : lines) {
-    if (line.keyword != "stamp") line.Fail("a stamp is `stamp N \"Name\" condition= goal= effect= amount=`");
-    line.Expect(2, 2, {"condition", "goal", "effect", "amount"});
+    if (line.keyword != "stamp") line.Fail("a stamp is `stamp N \"Name\" counter= goal=`");
+    line.Expect(2, 2, {"counter", "goal"});
     if (line.Word(0).Int() != ++count) line.Fail("stamps count up from 1: this should be {}", count);
+    line.Option("counter").OneOf(kStampCounters);
+    if (line.Get("goal", 0) < 1) line.Fail("a stamp's goal is at least 1");
     // The book shows stamp 7 as "icon_stamp_07".
     tables.NeedSprite(fmt::format("stamp/icon_stamp_{:02}", count), line);
-    for (const char* child : {"how", "earned", "does"}) CheckMarks(Child(line, child));
+    for (const char* child : {"how", "earned"}) CheckMarks(Child(line, child));
   }
   for (const TableLanguage& language : kTableLanguages) {
     StarTable table;
@@ -501,13 +508,45 @@ void CompileStamps(Tables& tables) {
       const auto text = [&](const std::string& part, const Value& english) {
         return locale.In(language.code, tables.Text(key + part, english));
       };
-      table.Row({line.Word(0).text, text(" name", line.Word(1)), std::to_string(line.Get("condition", 0)),
-                 std::to_string(line.Get("goal", 0)), std::to_string(line.Get("effect", 0)),
-                 std::to_string(line.Get("amount", 0)), text(" how", Child(line, "how")),
-                 text(" earned", Child(line, "earned")), text(" does", Child(line, "does"))},
-                line);
+      // A stamp gives nothing: its effect and the effect's text stay empty.
+      table.Row(
+          {line.Word(0).text, text(" name", line.Word(1)),
+           std::to_string(line.Option("counter").OneOf(kStampCounters)), std::to_string(line.Get("goal", 0)),
+           "0", "0", text(" how", Child(line, "how")), text(" earned", Child(line, "earned")), ""},
+          line);
     }
     tables.products[ScriptPath(language, "stamp")] = table.Text();
+  }
+}
+
+// The reminders left on the device: one JSON table a language.
+
+void CompileReminders(Tables& tables) {
+  const std::vector<Line> lines = tables.Read("push");
+  const Translations& locale = tables.Locale("push");
+  std::set<int> keys;
+  for (const Line& line : lines) {
+    if (line.keyword != "reminder")
+      line.Fail("a reminder is `reminder KEY seconds=` with its title and text");
+    line.Expect(1, 1, {"seconds"});
+    const int key = line.Word(0).Int();
+    if (key < 1 || key > 3) line.Word(0).Fail("a reminder's key is 1, 2 or 3");
+    if (!keys.insert(key).second) line.Word(0).Fail("the reminder {} is written twice", key);
+    if (line.Get("seconds", 0) < 1) line.Fail("a reminder comes at least a second later");
+    for (const char* child : {"title", "text"}) Child(line, child);
+  }
+  for (const TableLanguage& language : kTableLanguages) {
+    Json rows = Json::array();
+    for (const Line& line : lines) {
+      const std::string key = "reminder " + line.Word(0).text;
+      Json row = Json::object();
+      row["Key"] = line.Word(0).Int();
+      row["Seconds"] = line.Get("seconds", 0);
+      row["Title"] = locale.In(language.code, tables.Text(key + " title", Child(line, "title")));
+      row["Text"] = locale.In(language.code, tables.Text(key + " text", Child(line, "text")));
+      rows.push_back(std::move(row));
+    }
+    tables.products["Json/PushData" + language.jsonSuffix + ".json"] = JsonTable("PushData", rows);
   }
 }
 
@@ -864,6 +903,7 @@ const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item",
                                                                         {"localization", CompileLocalization},
                                                                         {"cashshop", CompileCashShop},
                                                                         {"stamp", CompileStamps},
+                                                                        {"push", CompileReminders},
                                                                         {"agree", CompileAgreements}};
 
 }  // namespace

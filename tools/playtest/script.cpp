@@ -101,6 +101,13 @@ std::vector<Command> ParseScript(std::string_view text, const std::string& file)
       if (words.size() - next != 4)
         Fail(file, number, "expect save takes a /json/pointer, an operator and a value");
       command.words.assign(words.begin() + next + 1, words.end());
+      // A quoted value is text, even one that reads as a number: it goes on as a JSON string.
+      if (quoted.back()) {
+        std::string text = "\"";
+        for (const char c : command.words.back())
+          text += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
+        command.words.back() = text + "\"";
+      }
       commands.push_back(std::move(command));
       continue;
     }

@@ -16,6 +16,7 @@
 #include "islands/island_grid.h"
 #include "islands/island_table.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
 #include "story/quests/quest_notification.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
@@ -104,6 +105,7 @@ Routine AreaManager::IE_Load(Action<> action, bool bScript) {
   }
   if (bScript) CharacterEnableCheckLoadToScript();
   CharacterResetting();
+  if (CashShopManager::_this) CashShopManager::_this->EnableEventButton();
   _bLoading = false;
   if (!characters) {
     Loaded();

@@ -12,6 +12,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "field/characters/character_npc.h"
@@ -19,6 +20,7 @@
 #include "field/control/player_effect.h"
 #include "field/objects/area_object_information_board.h"
 #include "field/stand/area_sell_point.h"
+#include "server/ads/ad_manager.h"
 #include "server/analytics/apps_flyer_manger.h"
 #include "server/services/torvane_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -351,6 +353,7 @@ void CharacterPlayer::OnUpdate() {
   switch (_eState) {
     case E_CHARACTER_STATE::MOVE:
     case E_CHARACTER_STATE::RUN:
+      if (AdManager::_this) AdManager::_this->SetMoveTime(Time::Delta());
       if (_navigation && _navigation->IsEnabled() && HasArrived(*_navigation)) MoveEnd();
       break;
     case E_CHARACTER_STATE::IDLE:

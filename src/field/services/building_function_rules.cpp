@@ -15,6 +15,7 @@
 #include "field/services/hospital_effects.h"
 #include "field/services/service_field.h"
 #include "field/services/service_tables.h"
+#include "server/ads/ad_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/popups/back_manager.h"
@@ -293,8 +294,8 @@ void BuildingFunctionManager::SetGameMapDataManager() {
 }
 
 void BuildingFunctionManager::LoadOcean() {
-  // TODO: take the field's gift box away, then load the sea over the loading screen, once the ocean scene
-  // and the gift box exist.
+  if (AdManager::_this) AdManager::_this->DestroyBoxStart();
+  // TODO: load the sea over the loading screen, once the ocean scene exists.
 }
 
 void BuildingFunctionManager::PortRepair() {

@@ -1,6 +1,13 @@
 #include "server/analytics/apps_flyer_manger.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/util/function_manager.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 
@@ -11,11 +18,27 @@ AppsFlyerManger& AppsFlyerManger::_this() {
   return *__this;
 }
 
+Path AppsFlyerManger::EventFile() { return Application::DataFolder() / kEventFile; }
+
+void AppsFlyerManger::Forget() {
+  std::error_code ignored;
+  std::filesystem::remove(EventFile(), ignored);
+  std::filesystem::remove(Path(EventFile()) += ".old", ignored);
+}
+
 void AppsFlyerManger::Send(const std::string& strName, const Values& values) {
   if (onEvent) return onEvent(strName, values);
-  std::string line = strName;
-  for (const auto& [key, value] : values) line += " " + key + "=" + value;
-  LogInfo("analytics: {}", line);
+  Json event = {{"time", FunctionManager::GetCurruntDateTime().Text()}, {"event", strName}};
+  Json& shown = event["values"] = Json::object();
+  for (const auto& [key, value] : values) shown[key] = value;
+  const Path file = EventFile();
+  // The file keeps the newest events: a full one moves aside, over the one that moved before it.
+  std::error_code ignored;
+  if (std::filesystem::file_size(file, ignored) >= kEventFileBytes && !ignored)
+    std::filesystem::rename(file, Path(file) += ".old", ignored);
+  std::ofstream out(file, std::ios::app | std::ios::binary);
+  out << WriteJson(event) << '\n';
+  if (!out) LogInfo("analytics: the event {} could not be written", strName);
 }
 
 void AppsFlyerManger::af_login() { Send("af_login", {}); }

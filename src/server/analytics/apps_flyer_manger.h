@@ -4,17 +4,24 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/files.h"
 #include "engine/scene/component.h"
 
 namespace squeeze {
 
-// The player's milestones, reported to the analytics service: one operation a milestone, each sending its
-// event's name and values at once.
+// The player's milestones: one operation a milestone, each writing its event's name and values at once as a
+// line of JSON to a file of the data folder, with the game clock's time. Nothing leaves the device.
 class AppsFlyerManger : public Component {
  public:
   using Values = std::map<std::string, std::string>;
-  // Where events go. The game's own service writes each to the log; a test may listen instead.
+  static constexpr std::string_view kEventFile = "analytics.jsonl";
+  // Past this size the file moves aside, as "analytics.jsonl.old", and a new one starts.
+  static constexpr uintmax_t kEventFileBytes = 1 << 20;
+  // Where events go instead of the file, for a test that listens.
   static inline std::function<void(const std::string&, const Values&)> onEvent;
+  static Path EventFile();
+  // Withdrawal: the record of the player's milestones goes.
+  static void Forget();
 
   // The live one, made in the current scene when there is none.
   static AppsFlyerManger& _this();

@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "server/network_manager.h"
+#include "server/push/push_manager.h"
 #include "server/services/torvane_manager.h"
 #include "server/share/web_view.h"
 #include "shell/popups/popup_manager.h"
@@ -47,8 +48,9 @@ void ApplicationStateManager::ErrorMessagePopupYesNo(std::string strTitle, std::
   }
 }
 
-void ApplicationStateManager::OnApplicationFocus(bool) {
-  // Nothing shows badges on this platform, so gaining focus has nothing to clear.
+void ApplicationStateManager::OnApplicationFocus(bool bFocus) {
+  // The reminders that came while the game was away are cleared as it comes back.
+  if (bFocus && PushManager::_this) PushManager::_this->DeleteBadge();
 }
 
 void ApplicationStateManager::OnApplicationPause(bool pause) {
@@ -64,6 +66,7 @@ void ApplicationStateManager::OnApplicationPause(bool pause) {
 
 void ApplicationStateManager::OnApplicationQuit() {
   if (WebView::_this) WebView::_this->DestroyWebview();
+  if (PushManager::_this) PushManager::_this->Push_All();
   if (NetworkManager::_this) NetworkManager::_this->DestroyProgressBar();
 }
 

@@ -18,7 +18,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "server/account/login_manager.h"
+#include "server/analytics/apps_flyer_manger.h"
 #include "server/app_data_manager.h"
+#include "server/push/push_manager.h"
 #include "server/server_game_data_manager.h"
 #include "server/services/server_address.h"
 #include "server/services/server_errors.h"
@@ -579,6 +581,9 @@ void TorvaneManager::LeaveAction() {
   // The copies kept before a first start are save files too, and go with the rest.
   std::error_code ignored;
   std::filesystem::remove_all(Application::DataFolder() / ServerGameDataManager::kBackupFolder, ignored);
+  // So do the reminders left for this player and the record of their milestones.
+  PushManager::Forget();
+  AppsFlyerManger::Forget();
   ReturnToTitle();
 }
 

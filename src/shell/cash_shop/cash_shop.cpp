@@ -33,7 +33,7 @@ namespace {
 constexpr int kShopLayer = 30;
 constexpr Vec2 kCardSize{680, 1140};
 constexpr Vec2 kListSize{620, 800};
-constexpr float kSlotHeight = 232;
+constexpr float kSlotHeight = 252;
 // A product whose button sells nothing.
 constexpr int kNothingToBuy = 108;
 // The banner's third line shows for this product alone.
@@ -170,7 +170,7 @@ void CashShopSlot::BuyForCp() {
   GameDataManager& data = *GameDataManager::_this;
   const int item = _storeProduct._iRewardNum;
   if (data.GetInventoryCount() >= data.InventoryMaxCount())
-    return Message("item_max_already_title", "item_max_already");
+    return Message("inventory_full_title", "inventory_full");
   const InventoryData* held = data.GetInventoryData(item);
   if (held && held->_iLimitUseDay <= 0) return Message("already_own_title", "already_own_text");
   const int price = _storeProduct._iPriceCount;
@@ -194,8 +194,10 @@ void CashShopSlot::PurchaseMoneyItem(int iResult) {
   if (iResult != 1) return _actionDelete();
   CashShopManager* manager = Manager();
   if (!manager) return;
+  // An answer that comes at once clears the mark again.
   _bPurchasing = true;
-  manager->Purchase(_storeProduct._iProductNo, {this, &CashShopSlot::PurchaseResult});
+  if (!manager->Purchase(_storeProduct._iProductNo, {this, &CashShopSlot::PurchaseResult}))
+    _bPurchasing = false;
 }
 
 void CashShopSlot::PurchaseResult(bool bSuccess) {
@@ -382,7 +384,9 @@ void CashShop::DeleteSlot_Purchase_CashItem(int iProductNum) {
 }
 
 void CashShop::ButtonClose() {
-  if (_goPopup && _goPopup->IsShown()) _goPopup->Close();
+  // Once: a second press as it goes changes nothing.
+  if (!_goPopup || !_goPopup->IsShown()) return;
+  _goPopup->Close();
   DeleteAllSlots();
   if (BuildingFunctionManager::_this) BuildingFunctionManager::_this->Disable();
   CashShopManager* manager = Manager();
@@ -409,25 +413,26 @@ CashShopSlot& BuildSlot(Object& list, int iProductNo) {
       theme::Panel(list, fmt::format("product{}", iProductNo), {width - 12, kSlotHeight - 10});
   Object& object = panel.Self();
   CashShopSlot& slot = object.Add<CashShopSlot>();
-  ui::Sprite& picture = object.AddChild("picture", {-200, 24, 0}).Add<ui::Sprite>("shop/gift");
+  ui::Sprite& picture = object.AddChild("picture", {-200, 30, 0}).Add<ui::Sprite>("shop/gift");
   picture.SetSize(Vec2(128));
   picture.SetDepth(2);
   slot._sprSlot = picture;
+  // The banner on the right, above the buy button.
   const float textX = 70;
-  const Vec2 textSize{380, 38};
-  slot._labelTitle = theme::Heading(object, "title", {textX, 74}, "", {380, 50});
+  const Vec2 textSize{380, 34};
+  slot._labelTitle = theme::Heading(object, "title", {textX, 90}, "", {380, 50});
   slot._labelTitle->SetDepth(2);
-  slot._labelText1 = theme::Note(object, "text1", {textX, 30}, textSize);
-  slot._labelText2 = theme::Note(object, "text2", {textX, -6}, textSize);
-  slot._labelText3 = theme::Note(object, "text3", {textX, -42}, textSize);
+  slot._labelText1 = theme::Note(object, "text1", {textX, 50}, textSize);
+  slot._labelText2 = theme::Note(object, "text2", {textX, 16}, textSize);
+  slot._labelText3 = theme::Note(object, "text3", {textX, -18}, textSize);
   for (const Ref<ui::Label>& label : {slot._labelText1, slot._labelText2, slot._labelText3})
     label->SetDepth(2);
-  ui::Sprite& time = theme::Pill(object, "time", {-200, -72}, 170, "", "");
+  ui::Sprite& time = theme::Pill(object, "time", {-200, -80}, 170, "", "");
   time.SetDepth(2);
   theme::ValueOf(time).SetDepth(3);
   slot._goTime = time.Self();
   slot._labelTime = theme::ValueOf(time);
-  ui::Sprite& buy = theme::Button(object, "buy", {150, -70}, "", theme::Tone::Green, {240, 84});
+  ui::Sprite& buy = theme::Button(object, "buy", {150, -80}, "", theme::Tone::Green, {240, 76});
   buy.SetDepth(2);
   theme::CaptionOf(buy).SetDepth(3);
   slot._goButton = buy.Self();

@@ -125,32 +125,34 @@ void CashShopManager::PurchaseCashItem(int iProductNum) {
   if (_actionPurchaseCashItem) _actionPurchaseCashItem(iProductNum);
 }
 
-void CashShopManager::Purchase(int iProductNo, Action<bool> actionResult) {
-  if (IsPurchasePending(iProductNo)) return;
-  if (!GetCashShopProduct(iProductNo) || !TorvaneManager::_this) return actionResult(false);
-  _listPending.push_back(iProductNo);
+bool CashShopManager::Purchase(int iProductNo, Action<bool> actionResult) {
+  // One purchase at a time goes to the server.
+  if (_iPendingProduct != -1) return false;
+  if (!GetCashShopProduct(iProductNo) || !TorvaneManager::_this) {
+    actionResult(false);
+    return true;
+  }
+  _iPendingProduct = iProductNo;
   TorvaneManager::_this->Purchase(iProductNo, {this, [this, iProductNo, actionResult](bool bSuccess) {
                                                  PurchaseAnswer(iProductNo, actionResult, bSuccess);
                                                }});
-}
-
-bool CashShopManager::IsPurchasePending(int iProductNo) const {
-  return std::ranges::find(_listPending, iProductNo) != _listPending.end();
+  return true;
 }
 
 void CashShopManager::PurchaseAnswer(int iProductNo, Action<bool> actionResult, bool bSuccess) {
-  std::erase(_listPending, iProductNo);
-  if (bSuccess) {
-    _bBuy = true;
-    if (iProductNo == kAdsRemoveProduct) TorvaneManager::_bAdsRemove = true;
-    PurchaseCashItem(iProductNo);
-    // With the window gone, nothing else would save what was bought.
-    if (!actionResult && GameDataManager::_this) {
-      _bBuy = false;
-      GameDataManager::_this->SaveDataToServer();
-    }
+  _iPendingProduct = -1;
+  if (!bSuccess) return actionResult(false);
+  _bBuy = true;
+  if (iProductNo == kAdsRemoveProduct) TorvaneManager::_bAdsRemove = true;
+  // The slot thanks the player first; then the window may replace it or take it away.
+  const bool heard = static_cast<bool>(actionResult);
+  actionResult(true);
+  PurchaseCashItem(iProductNo);
+  // With the window gone, nothing else would save what was bought.
+  if (!heard && GameDataManager::_this) {
+    _bBuy = false;
+    GameDataManager::_this->SaveDataToServer();
   }
-  actionResult(bSuccess);
 }
 
 bool CashShopManager::IsAdsRemoved() const {

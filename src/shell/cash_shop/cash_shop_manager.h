@@ -98,10 +98,11 @@ class CashShopManager : public Component {
   // that a window built after a voyage still hears of its purchases.
   void SetAction_PurchaseCashItem(Action<int> action) { _actionPurchaseCashItem = std::move(action); }
   // Buys a product sold for money through the server, which mails its reward; only the server's yes
-  // completes it. A second request for a product still waiting answers nothing. What the shop grants is
-  // recorded here, so that it holds even when the window has gone by the time the answer comes.
-  void Purchase(int iProductNo, Action<bool> actionResult);
-  bool IsPurchasePending(int iProductNo) const;
+  // completes it, and `actionResult` hears how it went. While one purchase waits for its answer another is
+  // refused at once (false) and hears nothing. What the shop grants is recorded here, so that it holds even
+  // when the window has gone by the time the answer comes.
+  bool Purchase(int iProductNo, Action<bool> actionResult);
+  bool IsPurchasePending() const { return _iPendingProduct != -1; }
   void Buy(bool bBuy) { _bBuy = bBuy; }
   bool Buy() const { return _bBuy; }
   // Rewarded offers pay without their video: the account's flag, or the product owned.
@@ -116,7 +117,7 @@ class CashShopManager : public Component {
 
   bool _bBuy = false;
   Action<int> _actionPurchaseCashItem;
-  std::vector<int> _listPending;
+  int _iPendingProduct = -1;
 };
 
 }  // namespace squeeze

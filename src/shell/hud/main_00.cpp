@@ -410,6 +410,8 @@ void main_00::ButtonQuest() {
 
 void main_00::ButtonLevel() {
   AudioManager::This().PlaySound(GameSound::MenuSelect);
+  if (CutInManager::IsCutIn() || GameEventManager::Running() || GameLoader::Loaded()) return;
+  if (MiniGameManager::IsEnable()) return;
   if (GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == IslandTable::kOldShip) return;
   StopAvatar();
   if (_scr_main_menu_00) _scr_main_menu_00->ButtonPlayerInfo();

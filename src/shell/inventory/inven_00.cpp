@@ -91,10 +91,21 @@ void inven_00::OnEnabled() {
     if (_labelInvenCount) _labelInvenCount->SetText(std::to_string(bag->Inventory(0).size()));
     if (_labelInvenMaxCount) _labelInvenMaxCount->SetText(fmt::format("/{}", bag->GetInventoryMaxCount()));
   }
+  // At sea the bag stands alone and keeps the back key itself; in the field its frame does.
+  if (OceanManager::_this) {
+    if (BackManager::_this) BackManager::_this->_bTouch = true;
+    CallAfter(0.01f, &inven_00::EnableEnd);
+  }
   // The strip may still stand on another tab from the last time; the first choice is always the first tab.
-  _iTabIndex = -1;
   if (_tabs && _tabs->Chosen() != 0) return _tabs->Choose(0);
   TabChosen(0);
+}
+
+void inven_00::EnableEnd() {
+  if (BackManager::_this) {
+    BackManager::_this->AddAction({this, &inven_00::ButtonClose});
+    BackManager::_this->_bTouch = false;
+  }
 }
 
 void inven_00::OnDisabled() {

@@ -75,6 +75,7 @@ class inven_00 : public Component {
   void ButtonSelectItem(std::optional<InventoryData> inventory, Ref<Object> slot);
   void ButtonPopupClose();
   void ButtonClose();
+  void EnableEnd();
   // The types whose entries may be marked in use.
   static bool CanBeInUse(int iItemType) { return (iItemType >= 2 && iItemType <= 27) || iItemType == 32; }
   static int CategoryOfTab(int iTab) { return iTab == 3 ? 4 : iTab; }

@@ -13,6 +13,7 @@
 #include "field/maps/menu_island_map_00.h"
 #include "field/services/building_function_manager.h"
 #include "minigames/mini_game_manager.h"
+#include "server/ads/ad_manager.h"
 #include "server/network_manager.h"
 #include "server/services/torvane_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -306,7 +307,8 @@ void main_menu_00::OnUpdate() {
 
 void main_menu_00::ButtonAd() {
   if (_goTimeAd && _goTimeAd->IsActiveInScene()) return;
-  // TODO: offer the event shop's reward video, answered by CashDataInsertAfterAd, once the video ads exist.
+  if (AdManager::_this)
+    AdManager::_this->AdPopup(VideoAdType::EventShop, {this, &main_menu_00::CashDataInsertAfterAd}, {});
 }
 
 void main_menu_00::CashDataInsertAfterAd() {

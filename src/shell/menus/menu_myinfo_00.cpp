@@ -6,6 +6,7 @@
 #include "core/rules/user_info_manager.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/util/function_manager.h"
+#include "engine/render/model_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -23,7 +24,10 @@ namespace {
 
 // Over the HUD, its main menu and the field's menus, under the popups.
 constexpr int kInfoCanvas = 11;
-constexpr Vec2 kCardSize{660, 1060};
+constexpr Vec2 kCardSize{660, 1090};
+// The figure's pixels a metre, and how far below the frame's middle its feet stand.
+constexpr float kFigureScale = 100;
+constexpr float kFigureFeet = 132;
 
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
@@ -191,10 +195,14 @@ menu_myinfo_00& AddPlayerInfo(Object& parent) {
 
   // The player, with the level, the name and the bars beside them.
   ui::Sprite& frame = theme::Well(body, "portrait", {220, 300}, {-190, 270});
-  ui::Sprite& face = frame.Self().AddChild("player").Add<ui::Sprite>("story/img_storyc_00");
-  face.SetSize({190, 280});
-  face.SetDepth(2);
-  parts._goPlayer = face.Self();
+  // The avatar's own figure, turned to the player, standing in the frame.
+  Object& figure = frame.Self().AddChild("player", {0, -kFigureFeet, -kFigureScale});
+  ModelView::AddTo(figure, "cast/55");
+  figure.SetLocalScale(kFigureScale);
+  figure.SetLocalAngles({0, 180, 0});
+  // Where the figure stands, for a finger or a test to find.
+  figure.Add<ui::Widget>().SetSize(Vec2(kFigureFeet * 2) / kFigureScale);
+  parts._goPlayer = figure;
   ui::Label& name = theme::Heading(body, "name", {90, 405}, "", {340, 56});
   name.Style().shrinks = true;
   parts._labelUserName = name;
@@ -213,7 +221,7 @@ menu_myinfo_00& AddPlayerInfo(Object& parent) {
   parts._labelXp = theme::ValueOf(xp);
 
   // The trade stats.
-  ui::Sprite& stats = theme::Well(body, "stats", {600, 340}, {0, -110});
+  ui::Sprite& stats = theme::Well(body, "stats", {600, 340}, {0, -98});
   Object& statsBody = stats.Self();
   parts._labelPriceJuice = StatLine(statsBody, "juice", 125, Text("myinfo_price_juice"));
   parts._labelPriceWaffle = StatLine(statsBody, "waffle", 75, Text("myinfo_price_waffle"));
@@ -223,17 +231,17 @@ menu_myinfo_00& AddPlayerInfo(Object& parent) {
   parts._labelPopularityBonus = StatLine(statsBody, "popularity", -125, Text("myinfo_popularity_bonus"));
 
   // What the player has done so far.
-  ui::Sprite& counts = theme::Well(body, "counts", {600, 170}, {0, -375});
+  ui::Sprite& counts = theme::Well(body, "counts", {600, 170}, {0, -362});
   Object& countsBody = counts.Self();
   parts._labelClearQuest = StatLine(countsBody, "quests", 50, Text("myinfo_clear_quest"));
   parts._labelOpenBox = StatLine(countsBody, "boxes", 0, Text("myinfo_open_box"));
   parts._labelRemovedPirateShipCount = StatLine(countsBody, "pirates", -50, Text("myinfo_removed_pirate"));
 
   ui::Sprite& stamps =
-      theme::Button(body, "stamps", {0, -500}, Text("myinfo_stamp"), theme::Tone::Orange, {260, 88});
+      theme::Button(body, "stamps", {0, -494}, Text("myinfo_stamp"), theme::Tone::Orange, {260, 88});
   theme::CaptionOf(stamps).Style().shrinks = true;
   ui::Sprite& gallery =
-      theme::Button(body, "gallery", {140, -500}, Text("myinfo_gallery"), theme::Tone::Green, {260, 88});
+      theme::Button(body, "gallery", {140, -494}, Text("myinfo_gallery"), theme::Tone::Green, {260, 88});
   theme::CaptionOf(gallery).Style().shrinks = true;
   parts._goGalleryButton = gallery.Self();
 

@@ -129,6 +129,7 @@ void menu_setting_00::Enable() {
     Paint(coupon, false, kCouponEdge);
   } else if (MainGameInfoManager::_this) {
     ShowCoupon(false);
+    PlaceWithdrawal();
     return Setting();
   } else {
     Paint(coupon, true, kCouponEdge);
@@ -137,11 +138,15 @@ void menu_setting_00::Enable() {
     TorvaneManager::_bCoupon = CheckCouponTime();
     Show(freePlay ? _goCouponFreePlay : _goCoupon, TorvaneManager::_bCoupon);
   }
-  // Alone on its row, the withdrawal stands in the middle.
-  if (const Ref<Object> quit = _goBtnDelectid ? _goBtnDelectid->FindChild("withdraw") : Ref<Object>())
-    quit->SetLocalPosition({_goCoupon && _goCoupon->IsActive() ? kRowButtonX : 0.f, 0, 0});
+  PlaceWithdrawal();
   SetGooglePlayConnectUI();
   Setting();
+}
+
+// Alone on its row, the withdrawal stands in the middle.
+void menu_setting_00::PlaceWithdrawal() {
+  if (const Ref<Object> quit = _goBtnDelectid ? _goBtnDelectid->FindChild("withdraw") : Ref<Object>())
+    quit->SetLocalPosition({_goCoupon && _goCoupon->IsActive() ? kRowButtonX : 0.f, 0, 0});
 }
 
 void menu_setting_00::EnableEnd() {
@@ -153,8 +158,9 @@ bool menu_setting_00::CheckCouponTime() const {
   const DateTime now = FunctionManager::GetCurruntDateTime();
   for (const AppDataConfig& config : AppDataManager::_this->GetAppData()._listAppDataConfig) {
     if (config._strType != kCouponConfig) continue;
+    // The end may be written with "-" or "/" between its date's parts; the game clock writes "-".
     std::string end = config._strEnd;
-    std::replace(end.begin(), end.end(), '/', '-');  // the record keeps its dates with "/"
+    std::replace(end.begin(), end.end(), '/', '-');
     const std::optional<DateTime> ends = DateTime::Parse(end);
     if (ends && now < *ends) return true;
   }
@@ -162,6 +168,8 @@ bool menu_setting_00::CheckCouponTime() const {
 }
 
 void menu_setting_00::Setting() {
+  // A sign-in ends, linked or not, by applying the options again: its cover goes with it.
+  Show(_goBlackCover, false);
   const SavedAppData* saved = Saved();
   if (!saved) return;
   SetEffectSound(saved->_iEffectSound);
@@ -192,7 +200,7 @@ void menu_setting_00::Disable() {
   Show(_goPopup, false);
 }
 
-// ---- The switches
+// ---- The switches. Only closing and the new game sound: the rest answer with what they show.
 
 void menu_setting_00::ButtonEffectSound() {
   if (const SavedAppData* saved = Saved()) SetEffectSound(Flip(saved->_iEffectSound));
@@ -265,7 +273,6 @@ void menu_setting_00::SetGooglePlayConnectUI() {
 }
 
 void menu_setting_00::ButtonGoogleConnect() {
-  MenuSelect();
   if (!NetworkManager::InternetConnectCheck()) return;
   const SavedAppData* saved = Saved();
   if (saved && (saved->_strConnectedPlatformType == "2" || saved->_strConnectedPlatformType == "3")) return;
@@ -286,7 +293,6 @@ void menu_setting_00::SetAppInformation() {
 }
 
 void menu_setting_00::ButtonCoupon() {
-  MenuSelect();
   if (OceanManager::_this) return PopupText(Text("menu_setting_coupon_text_ocean"));
   if (GameLoader::Loaded()) return PopupText(Text("menu_setting_coupon_text_main_game"));
   if (!EventInputManager::_this) return;
@@ -305,11 +311,10 @@ void menu_setting_00::ButtonNewPlay() {
 
 void menu_setting_00::NewPlayResult(int iResult) {
   if (!NetworkManager::InternetConnectCheck() || iResult != 1) return;
-  if (EndingManager::_this) EndingManager::_this->AgainGameStart();
+  EndingManager::AgainGameStart();
 }
 
 void menu_setting_00::ButtonGameQuit() {
-  MenuSelect();
   if (PopupManager::_this)
     PopupManager::_this->PopupYesNo(Text("dropout_title_1"), Text("dropout_text_1"),
                                     {this, &menu_setting_00::Reconfirm});
@@ -329,7 +334,6 @@ void menu_setting_00::GameQuitResult(int iResult) {
 // ---- The language
 
 void menu_setting_00::ButtonLanguage() {
-  MenuSelect();
   if (main_00::_this && main_00::_this->GetMainMenu())
     main_00::_this->GetMainMenu()->OpenMenu_Setting_Language();
 }
@@ -479,7 +483,7 @@ menu_setting_00& AddSettings(Object& parent) {
   next.Self().SetLocalAngles({0, 0, 90});
 
   // The account: its link, its id and the versions.
-  Object& account = body.AddChild("account", {0, -160, 0});
+  Object& account = body.AddChild("account", {0, -176, 0});
   ui::Sprite& link = SmallButton(account, "link", {0, 0}, Text("setting_link"), theme::Tone::Green, 400);
   parts._goGooglePlay[0] = link.Self();
   Object& linked = account.AddChild("linked");
@@ -487,12 +491,12 @@ menu_setting_00& AddSettings(Object& parent) {
   linkedTick.SetSize({44, 44});
   theme::Body(linked, "caption", {30, 0}, {320, 50}, Text("setting_linked")).Style().shrinks = true;
   parts._goGooglePlay[1] = linked;
-  ui::Label& info = theme::Note(body, "info", {0, -262}, {580, 92});
+  ui::Label& info = theme::Note(body, "info", {0, -290}, {580, 92});
   info.Style().shrinks = true;
   parts._labelTableText = info;
 
   // The account buttons: before the story's end, and in free play with a new game between.
-  Object& row = body.AddChild("buttons", {0, -380, 0});
+  Object& row = body.AddChild("buttons", {0, -424, 0});
   ui::Sprite& coupon =
       SmallButton(row, "coupon", {-kRowButtonX, 0}, Text("setting_coupon"), theme::Tone::Orange, 270);
   ui::Sprite& quit =
@@ -501,7 +505,7 @@ menu_setting_00& AddSettings(Object& parent) {
   parts._goCoupon = coupon.Self();
   parts._sprCoupon = coupon;
   parts._labelCoupon = theme::CaptionOf(coupon);
-  Object& freeRow = body.AddChild("buttons_free_play", {0, -380, 0});
+  Object& freeRow = body.AddChild("buttons_free_play", {0, -424, 0});
   ui::Sprite& freeCoupon =
       SmallButton(freeRow, "coupon", {-205, 0}, Text("setting_coupon"), theme::Tone::Orange, 196);
   ui::Sprite& newPlay =

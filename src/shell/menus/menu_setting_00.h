@@ -110,6 +110,7 @@ class menu_setting_00 : public Component, public menu_setting_00Parts {
   static int Flip(int iStored) { return iStored == 1 ? 0 : 1; }
   bool FreePlay() const;
   void ShowCoupon(bool bShow);
+  void PlaceWithdrawal();
 };
 
 // The language screen: one button a language; a choice other than the current one asks, and then the game

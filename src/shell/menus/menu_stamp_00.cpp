@@ -20,8 +20,8 @@
 namespace squeeze {
 namespace {
 
-constexpr Vec2 kCardSize{640, 1000};
-constexpr Vec2 kListSize{600, 800};
+constexpr Vec2 kCardSize{640, 760};
+constexpr Vec2 kListSize{600, 540};
 constexpr float kSlotStep = 142;
 constexpr float kIconSize = 104;
 constexpr float kBubbleHeight = 200;
@@ -71,7 +71,7 @@ int StampCount(GameDataManager& data, int iAcquireConditionType) {
     case StampCounter::Branches:
       return Chains(data);
   }
-  return 0;
+  return -1;
 }
 
 List<StampInfo> StampTable() {
@@ -112,8 +112,9 @@ void menu_stamp_00_scroll::SetStamp(int iSlot, const StampInfo* stamp, SlotActio
     icon->SetPicture(Picture(stamp->_iIndex));
     icon->SetAlpha(earned ? 1 : kUnearnedAlpha);
   }
+  // An earned stamp shows its mark; one still to earn, its name.
   Show(_listSlotAttainment[slot], earned);
-  Show(_listNameBox[slot], true);
+  Show(_listNameBox[slot], !earned);
   Write(_listName[slot], fmt::format("{}", stamp->_strStampName));
 }
 
@@ -249,9 +250,9 @@ menu_stamp_00& AddStampBook(Object& parent) {
   PopupTween& tween = layer.Add<PopupTween>();
   tween._tsPopup = card.Self().Find<theme::PopIn>();
   Object& body = card.Self();
-  theme::Heading(body, "title", {0, 440}, Text("stamp_book_title"), {440, 64});
-  ui::Sprite& close = theme::IconButton(body, "close", {276, 456}, "ui/icon_close", 76);
-  ui::ScrollView& list = theme::List(body, "stamps", {0, -40}, kListSize, menu_stamp_00::kRowHeight);
+  theme::Heading(body, "title", {0, 322}, Text("stamp_book_title"), {440, 64});
+  ui::Sprite& close = theme::IconButton(body, "close", {276, 336}, "ui/icon_close", 76);
+  ui::ScrollView& list = theme::List(body, "stamps", {0, -36}, kListSize, menu_stamp_00::kRowHeight);
 
   menu_stamp_00& book = layer.Add<menu_stamp_00>();
   book._goPopup = layer;

@@ -33,7 +33,8 @@ enum class StampCounter {
   Branches,
 };
 
-// The saved count that a stamp of that condition reads; 0 for a condition the game does not know.
+// The saved count that a stamp of that condition reads; -1, which no goal is below, for a condition the game
+// does not know.
 int StampCount(GameDataManager& data, int iAcquireConditionType);
 // The stamps of the current language, in the table's order.
 List<StampInfo> StampTable();

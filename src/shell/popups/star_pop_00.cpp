@@ -62,9 +62,12 @@ void star_pop_00::EnableEnd() {
 void star_pop_00::ButtonConfirm() {
   if (_bConfirmed) return;
   _bConfirmed = true;
-  if (BackManager::_this) BackManager::_this->DeleteAction();
-  // Until the star lands the back key has nothing here to close, and must not reach what lies beneath.
-  SetBackLock(true);
+  // Until the star has landed the back key has nothing here to close, and must not reach what lies beneath:
+  // the confirmation gives way to an action that waits.
+  if (BackManager::_this) {
+    BackManager::_this->DeleteAction();
+    BackManager::_this->AddAction({this, &star_pop_00::Hold});
+  }
   Show(_goBlack, false);
   Show(_goBGPopup, false);
   Show(_goParticle_1, true);
@@ -113,7 +116,7 @@ void star_pop_00::StarStop() {
 
 void star_pop_00::Disable() {
   _bFlying = false;
-  SetBackLock(false);
+  if (_bConfirmed && BackManager::_this) BackManager::_this->DeleteAction();
   Action<> stop = std::move(_actionStop);
   _actionStop = {};
   if (_goStarParent) {
@@ -127,19 +130,20 @@ void star_pop_00::Disable() {
 star_pop_00& AddStarPopup(Object& parent) {
   Object& holder = parent.AddChild("star");
   holder.Add<ui::Canvas>().order = kStarCanvas;
+  Object& layer = theme::Layer(holder, "layer").Self();
   // Nothing beneath can be touched until the popup has gone, the flight included.
-  ui::Sprite& guard = theme::Veil(holder, "guard");
+  ui::Sprite& guard = theme::Veil(layer, "guard");
   guard.SetTint(kBlack.WithAlpha(0.01f));
-  ui::Sprite& black = theme::Veil(holder, "black");
-  black.SetDepth(1);
-  ui::Sprite& card = theme::Card(holder, "popup", {560, 560}, {0, 40});
+  ui::Sprite& black = theme::Veil(layer, "black");
+  black.Self().SetLocalPosition({0, 0, 0.5f});
+  ui::Sprite& card = theme::Card(layer, "popup", {560, 560}, {0, 40});
   theme::Heading(card, "title", {0, 200}, Text("star_pop_title"));
   ui::Label& text = theme::Body(card, "text", {0, -70}, {480, 120}, Text("star_pop_text"));
   text.Style().shrinks = true;
   ui::Sprite& ok = theme::Button(card, "ok", {0, -200}, Text("btn_ok"), theme::Tone::Green);
 
   // The star sits on the popup, and flies above everything.
-  Object& flying = holder.AddChild("flying", {0, 100, -10});
+  Object& flying = layer.AddChild("flying", {0, 100, -10});
   flying.Add<ui::Panel>().SetSize(Vec2(kStarSize));
   Object& star = flying.AddChild("star");
   star.Add<ui::Sprite>("ui/star").SetSize(Vec2(kStarSize));
@@ -147,7 +151,7 @@ star_pop_00& AddStarPopup(Object& parent) {
   ui::Sprite& glow = trail.Add<ui::Sprite>("effects/spark");
   glow.SetSize(Vec2(kStarSize * 1.4f));
   glow.SetDepth(-1);
-  Object& burst = holder.AddChild("burst", {0, 0, -11});
+  Object& burst = layer.AddChild("burst", {0, 0, -11});
   burst.Add<ui::Panel>().SetSize(Vec2(kSparkSize));
   for (int i = 0; i < kBurstSparks; ++i)
     burst.AddChild("spark").Add<ui::Sprite>("effects/spark").SetSize(Vec2(kSparkSize));

@@ -45,6 +45,8 @@ class star_pop_00 : public Component {
 
  private:
   void EnableEnd();
+  // The back key while the star flies.
+  void Hold() {}
 
   bool _bFlying = false;
   bool _bConfirmed = false;

@@ -1,6 +1,7 @@
 #include "shell/scene/game_loader.h"
 
 #include "core/game_data_manager.h"
+#include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "core/tables/excel_data_manager.h"
 #include "field/area/area_manager.h"
@@ -8,8 +9,10 @@
 #include "field/stand/area_sell_point.h"
 #include "server/ads/ad_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/menus/game_menu_manager.h"
+#include "shell/menus/main_menu_00.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
@@ -17,6 +20,7 @@
 #include "shell/scene/game_manager.h"
 #include "stands/customers/main_game_info_manager.h"
 #include "stands/frame/main_game.h"
+#include "stands/main_game_data_manager.h"
 #include "stands/sell/sell_game_manager.h"
 #include "stands/sell/sell_player_manager.h"
 #include "story/effects/game_effect_manager.h"
@@ -122,8 +126,8 @@ void GameLoader::Disable() {
       if (AreaManager::_this) audio.PlayMusic(GameMusic(AreaManager::_this->GetAreaIndex()));
     }
   }
-  // TODO: the HUD's event button and the offers that stand popularity opens, once the cash shop's offers
-  // exist.
+  if (CashShopManager::_this) CashShopManager::_this->EnableEventButton();
+  PopularityOffers();
   if (player) {
     if (CameraFollowManager::_this) CameraFollowManager::_this->SetTargetMain(&player->Self(), true);
     player->SetStateIdle();
@@ -141,6 +145,27 @@ void GameLoader::Disable() {
   _iGameIndex = -1;
   if (!_bTutorial && GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
   _bTutorial = false;
+}
+
+void GameLoader::PopularityOffers() {
+  CashShopManager* shop = CashShopManager::_this.Get();
+  if (!shop || !MainGameDataManager::_this) return;
+  const MainGameDataManager::MainGameData& stands = MainGameDataManager::_this->GetMainGameData();
+  // Each opens once, and its item joins the item shop's stock.
+  const auto open = [shop](int iProductNum, int iItemID) {
+    if (shop->CashDataExistCheck(iProductNum)) return false;
+    shop->CashDataInsert(iProductNum);
+    if (ItemShopInventoryManager::_this) ItemShopInventoryManager::_this->Insert(iItemID, 1);
+    return true;
+  };
+  if (stands._iJuicePopularity >= kJuiceStarOffer.iPopularity) {
+    open(kJuiceStarOffer.iProduct, kJuiceStarOffer.iItem);
+  } else if (stands._iJuicePopularity >= kRisingStarOffer.iPopularity &&
+             open(kRisingStarOffer.iProduct, kRisingStarOffer.iItem)) {
+    if (main_00::_this && main_00::_this->GetMainMenu()) main_00::_this->GetMainMenu()->AdButtonOpen();
+  }
+  if (stands._iWafflePopularity >= kWaffleStarOffer.iPopularity)
+    open(kWaffleStarOffer.iProduct, kWaffleStarOffer.iItem);
 }
 
 void GameLoader::RemoveStand(bool bDestroyPrefab) {

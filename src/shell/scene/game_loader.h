@@ -20,6 +20,14 @@ class GameLoader : public Component {
   static constexpr int kMaxCustomerCount = 5;
   static constexpr int kWaffleLessonScript = 2310;
   static constexpr int kLowHpHint = 1370, kLowHp = 65;
+  // The cash-shop offers that a stand's popularity opens, once each, with the item that each puts in the
+  // item shop. The rising star's offer opens only below the juice star's popularity.
+  struct PopularityOffer {
+    int iPopularity, iProduct, iItem;
+  };
+  static constexpr PopularityOffer kJuiceStarOffer{400, 109011, 107026001};
+  static constexpr PopularityOffer kRisingStarOffer{150, 109012, 107025001};
+  static constexpr PopularityOffer kWaffleStarOffer{250, 109013, 107027001};
 
   static inline Ref<GameLoader> _this;
 
@@ -70,6 +78,7 @@ class GameLoader : public Component {
   MainGame* CreateStand(int iGameIndex);
   Routine WaitForCallback();
   int SellPointCustomers() const;
+  // Opens the offers that the stands' popularity has earned.
   void PopularityOffers();
 };
 

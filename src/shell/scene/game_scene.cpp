@@ -18,6 +18,7 @@
 #include "field/services/services_scene.h"
 #include "minigames/mini_game_manager.h"
 #include "ocean/map_skill_manager.h"
+#include "server/ads/ad_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/mail/menu_mailbox_00.h"
 #include "shell/mail/notify_manager.h"
@@ -106,6 +107,7 @@ void BuildGameScene(Object& root) {
   AddTutorialEffect(interface);
   managers.AddChild("TutorialManager").Add<TutorialManager>();
   AddBuildingFunctionManager(managers, interface);
+  AddAdManager(managers, interface);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();

@@ -6,7 +6,6 @@
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
@@ -18,7 +17,6 @@
 #include "shell/popups/popup_tween.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/shops/shop_parts.h"
-#include "shell/theme/pop_in.h"
 #include "shell/theme/theme.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_notification.h"
@@ -26,8 +24,6 @@
 namespace squeeze {
 namespace {
 
-// Over the HUD and its menu, under the popups and toasts.
-constexpr int kShopCanvas = 10;
 constexpr Vec2 kCardSize{660, 1100};
 constexpr Vec2 kTileSize{140, 176};
 constexpr float kTileStep = 152;
@@ -464,16 +460,11 @@ ingrediantshop_item_00& BuildTile(Object& card, int i) {
 }  // namespace
 
 ingrediantshop_00& AddIngredientShop(Object& parent) {
-  Object& root = parent.AddChild("shop");
-  root.Add<ui::Canvas>().order = kShopCanvas;
-  Object& window = theme::Layer(root, "window", 0).Self();
-  theme::Veil(window, "veil");
-  ui::Sprite& body = theme::Card(window, "card", kCardSize);
-  Object& card = body.Self();
-  PopupTween& tween = window.Add<PopupTween>();
-  tween._tsPopup = card.Find<theme::PopIn>();
+  Object& root = shop::AddRoot(parent, "shop");
+  const shop::CardLayer window = shop::AddCardLayer(root, "window", 0, kCardSize);
+  Object& card = window.card;
   ingrediantshop_00& screen = root.Add<ingrediantshop_00>();
-  screen._tween = tween;
+  screen._tween = window.tween;
 
   theme::Heading(card, "title", {0, 490}, shop::Text("ingredient_shop_title"), {440, 64});
   theme::IconButton(card, "close", {290, 500}, "ui/icon_close", 76)
@@ -533,22 +524,14 @@ ingrediantshop_00& AddIngredientShop(Object& parent) {
       .OnClick(screen, &ingrediantshop_00::ButtonAll);
 
   // The recipes, over the shop.
-  Object& recipes = theme::Layer(root, "recipe", 1).Self();
-  theme::Veil(recipes, "veil");
-  ui::Sprite& page = theme::Card(recipes, "card", {600, 640}, {0, 40});
-  theme::Heading(page, "title", {0, 250}, shop::Text("ingredient_recipe_title"));
-  theme::Body(page, "text", {0, 20}, {520, 360}, shop::Text("ingredient_recipe_text"));
-  PopupTween& recipeTween = recipes.Add<PopupTween>();
-  recipeTween._tsPopup = page.Self().Find<theme::PopIn>();
-  ingrediantshop_pop_00& recipe = recipes.Add<ingrediantshop_pop_00>();
-  recipe._tween = recipeTween;
-  theme::Button(page, "ok", {0, -240}, shop::Text("btn_ok"), theme::Tone::Green)
+  const shop::CardLayer recipes = shop::AddCardLayer(root, "recipe", 1, {600, 640}, {0, 40});
+  theme::Heading(recipes.card, "title", {0, 250}, shop::Text("ingredient_recipe_title"));
+  theme::Body(recipes.card, "text", {0, 20}, {520, 360}, shop::Text("ingredient_recipe_text"));
+  ingrediantshop_pop_00& recipe = recipes.layer.Add<ingrediantshop_pop_00>();
+  recipe._tween = recipes.tween;
+  theme::Button(recipes.card, "ok", {0, -240}, shop::Text("btn_ok"), theme::Tone::Green)
       .OnClick(recipe, &ingrediantshop_pop_00::ButtonRecipe);
-  recipes.SetActive(false);
   screen._scrRecipe = recipe;
-
-  window.SetActive(false);
-  root.SetActive(false);
   return screen;
 }
 

@@ -7,7 +7,6 @@
 #include "core/rules/user_info_manager.h"
 #include "core/util/utility.h"
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
@@ -21,7 +20,6 @@
 #include "shell/popups/toast_manager.h"
 #include "shell/shops/itemshop_pop_00.h"
 #include "shell/shops/shop_parts.h"
-#include "shell/theme/pop_in.h"
 #include "shell/theme/tabs.h"
 #include "shell/theme/theme.h"
 #include "story/quests/quest_notification.h"
@@ -30,7 +28,6 @@
 namespace squeeze {
 namespace {
 
-constexpr int kShopCanvas = 10;
 constexpr Vec2 kCardSize{660, 1120};
 constexpr Vec2 kListSize{620, 790};
 constexpr float kRowHeight = 168;
@@ -204,26 +201,26 @@ Routine itemshop_00::IE_SortItemMenu(bool bClickTab) {
     Object& object = face.Self();
     itemshop_scroll& row = object.Add<itemshop_scroll>();
     const float left = -width / 2;
-    row._sprItemIcon = object.AddChild("icon", {left + 86, 0, 0}).Add<ui::Sprite>();
-    row._sprItemIcon->SetSize(Vec2(124));
+    row._sprItemIcon = object.AddChild("icon", {left + 76, 0, 0}).Add<ui::Sprite>();
+    row._sprItemIcon->SetSize(Vec2(112));
     row._sprItemIcon->SetDepth(2);
-    ui::Label& name = theme::Heading(object, "name", {left + 320, 42}, "", {300, 48});
+    ui::Label& name = theme::Heading(object, "name", {left + 282, 42}, "", {280, 48});
     name.Style().align = ui::Align::Left;
     name.SetDepth(2);
     row._labelItemName = name;
-    ui::Label& detail = theme::Note(object, "detail", {left + 320, -24}, {300, 84});
+    ui::Label& detail = theme::Note(object, "detail", {left + 282, -24}, {280, 84});
     detail.Style().align = ui::Align::Left;
     detail.SetDepth(2);
     row._labelItemDetail = detail;
-    ui::Sprite& one = theme::Pill(object, "price", {width / 2 - 84, 0}, 140, shop::kGoldIcon, "0");
+    ui::Sprite& one = theme::Pill(object, "price", {width / 2 - 88, 0}, 160, shop::kGoldIcon, "0");
     one.SetDepth(2);
     theme::ValueOf(one).SetDepth(3);
     row._goOne = one.Self();
     row._labelPrice = theme::ValueOf(one);
     row._sprPriceIcon = one.Self().FindChild("icon")->Get<ui::Sprite>();
-    Object& two = object.AddChild("prices", {width / 2 - 84, 0, 0});
-    ui::Sprite& gold = theme::Pill(two, "gold", {0, 30}, 140, shop::kGoldIcon, "0");
-    ui::Sprite& cp = theme::Pill(two, "cp", {0, -30}, 140, shop::kCpIcon, "0");
+    Object& two = object.AddChild("prices", {width / 2 - 88, 0, 0});
+    ui::Sprite& gold = theme::Pill(two, "gold", {0, 30}, 160, shop::kGoldIcon, "0");
+    ui::Sprite& cp = theme::Pill(two, "cp", {0, -30}, 160, shop::kCpIcon, "0");
     for (ui::Sprite* pill : {&gold, &cp}) {
       pill->SetDepth(2);
       theme::ValueOf(*pill).SetDepth(3);
@@ -435,12 +432,13 @@ void itemshop_00::PopupItemActivation() {
 
 void itemshop_00::ButtonClose() {
   _iUpperItemId = -1;
+  // The panel's action goes first, so that the shop's own is the one its closing pops.
+  if (_scritemshop_pop_00) _scritemshop_pop_00->Hide();
   if (_tween && _tween->IsShown()) {
     _tween->Close();
   } else {
     shop::MenuSelect();
   }
-  if (_scritemshop_pop_00) _scritemshop_pop_00->Hide();
   _step.Stop();
   DestroyRows();
   if (QuestNotificationManager::_this) QuestNotificationManager::_this->Enable(-1, false);
@@ -452,16 +450,11 @@ void itemshop_00::ButtonClose() {
 }
 
 itemshop_00& AddItemShop(Object& parent) {
-  Object& root = parent.AddChild("shop");
-  root.Add<ui::Canvas>().order = kShopCanvas;
-  Object& window = theme::Layer(root, "window", 0).Self();
-  theme::Veil(window, "veil");
-  ui::Sprite& body = theme::Card(window, "card", kCardSize);
-  Object& card = body.Self();
-  PopupTween& tween = window.Add<PopupTween>();
-  tween._tsPopup = card.Find<theme::PopIn>();
+  Object& root = shop::AddRoot(parent, "shop");
+  const shop::CardLayer window = shop::AddCardLayer(root, "window", 0, kCardSize);
+  Object& card = window.card;
   itemshop_00& screen = root.Add<itemshop_00>();
-  screen._tween = tween;
+  screen._tween = window.tween;
 
   screen._labelTitleText = theme::Heading(card, "title", {0, 500}, "", {440, 64});
   theme::IconButton(card, "close", {290, 510}, "ui/icon_close", 76)
@@ -483,9 +476,6 @@ itemshop_00& AddItemShop(Object& parent) {
   other.OnClick(screen, &itemshop_00::ButtonTabSell);
   screen._labelButtonText = theme::CaptionOf(other);
   screen._scritemshop_pop_00 = AddItemQuantityPanel(root, 1);
-
-  window.SetActive(false);
-  root.SetActive(false);
   return screen;
 }
 

@@ -12,7 +12,6 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_tween.h"
 #include "shell/shops/shop_parts.h"
-#include "shell/theme/pop_in.h"
 #include "shell/theme/theme.h"
 
 namespace squeeze {
@@ -204,14 +203,10 @@ void itemshop_pop_00::SetPrice() {
 }
 
 itemshop_pop_00& AddItemQuantityPanel(Object& parent, int iLayer) {
-  Object& layer = theme::Layer(parent, "quantity", iLayer).Self();
-  theme::Veil(layer, "veil");
-  ui::Sprite& body = theme::Card(layer, "card", kCardSize);
-  Object& card = body.Self();
-  PopupTween& tween = layer.Add<PopupTween>();
-  tween._tsPopup = card.Find<theme::PopIn>();
-  itemshop_pop_00& panel = layer.Add<itemshop_pop_00>();
-  panel._tween = tween;
+  const shop::CardLayer window = shop::AddCardLayer(parent, "quantity", iLayer, kCardSize);
+  Object& card = window.card;
+  itemshop_pop_00& panel = window.layer.Add<itemshop_pop_00>();
+  panel._tween = window.tween;
 
   theme::IconButton(card, "close", {270, 340}, "ui/icon_close", 76)
       .OnClick(panel, &itemshop_pop_00::ButtonClose);
@@ -257,7 +252,6 @@ itemshop_pop_00& AddItemQuantityPanel(Object& parent, int iLayer) {
   ui::Sprite& confirm = theme::Button(card, "confirm", {0, -290}, "", theme::Tone::Green, {280, 100});
   confirm.OnClick(panel, &itemshop_pop_00::ButtonBuy);
   panel._labelText = theme::CaptionOf(confirm);
-  layer.SetActive(false);
   return panel;
 }
 

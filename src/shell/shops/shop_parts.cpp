@@ -8,8 +8,12 @@
 #include "core/util/utility.h"
 #include "engine/animation/motion.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_tween.h"
+#include "shell/theme/pop_in.h"
+#include "shell/theme/theme.h"
 
 namespace squeeze {
 namespace shop {
@@ -54,6 +58,25 @@ PriceKind KindOf(const ItemInfo& item) {
 
 void PopupOk(const std::string& title, const std::string& text) {
   if (PopupManager::_this) PopupManager::_this->PopupOk(title, text, {});
+}
+
+Object& AddRoot(Object& parent, const std::string& name) {
+  // Over the HUD and its menu, under the popups and toasts.
+  constexpr int kShopCanvas = 10;
+  Object& root = parent.AddChild(name);
+  root.Add<ui::Canvas>().order = kShopCanvas;
+  root.SetActive(false);
+  return root;
+}
+
+CardLayer AddCardLayer(Object& parent, const std::string& name, int iLayer, Vec2 size, Vec2 at) {
+  Object& layer = theme::Layer(parent, name, iLayer).Self();
+  theme::Veil(layer, "veil");
+  Object& card = theme::Card(layer, "card", size, at).Self();
+  PopupTween& tween = layer.Add<PopupTween>();
+  tween._tsPopup = card.Find<theme::PopIn>();
+  layer.SetActive(false);
+  return {layer, card, tween};
 }
 
 }  // namespace shop

@@ -7,6 +7,7 @@
 
 namespace squeeze {
 
+class PopupTween;
 struct ItemInfo;
 
 // What the ingredient shop, the item shop and its quantity panel share: sounds, texts, currency pictures,
@@ -38,6 +39,16 @@ PriceKind KindOf(const ItemInfo& item);
 
 // Open popups of the game scene's modal popup, when there is one.
 void PopupOk(const std::string& title, const std::string& text);
+
+// The root of a shop's screen, hidden: its own canvas over the HUD and its menu, under the popups.
+Object& AddRoot(Object& parent, const std::string& name);
+// A layer of a shop with a veil and a card that pops in when its tween shows it; hidden.
+struct CardLayer {
+  Object& layer;
+  Object& card;
+  PopupTween& tween;
+};
+CardLayer AddCardLayer(Object& parent, const std::string& name, int iLayer, Vec2 size, Vec2 at = {});
 
 }  // namespace shop
 

@@ -23,7 +23,7 @@ class EndingManager : public Component {
   bool IsGalleryOn() const { return false; }
   void EndScript_Invoke() {}
   // Starts over after the story's end: the save is marked for a reset, written, and the title loads it.
-  void AgainGameStart() {
+  static void AgainGameStart() {
     GameDataManager* data = GameDataManager::_this.Get();
     if (!data) return;
     data->GetGameData()._bResetData = true;

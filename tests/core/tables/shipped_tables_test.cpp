@@ -56,7 +56,7 @@ TEST_P(ShippedTables, EveryTableLoadsWhole) {
   EXPECT_NE(quests.FindQuestInfo(108), nullptr);
 
   EXPECT_EQ(library.GetLibraryInfo().Count(), 34);
-  EXPECT_EQ(ReadStampTable(ScriptFolder(language) + "/stamp").Count(), 9);
+  EXPECT_EQ(ReadStampTable(ScriptFolder(language) + "/stamp").Count(), 12);
   EXPECT_NE(boards.GetInformationBoardInfo(205010001), nullptr);
   EXPECT_EQ(ships.GetPlayerShipDataList().Count(), 5);
   EXPECT_EQ(ships.GetPirateShipDataList().Count(), 6);

@@ -1,5 +1,10 @@
 #include "server/analytics/apps_flyer_manger.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+#include "engine/platform/files.h"
 #include "support/engine_test.h"
 
 namespace squeeze {
@@ -36,6 +41,29 @@ TEST_F(AnalyticsTest, EachMilestoneSendsItsNameAndValuesAsText) {
                   std::pair{std::string("bonus_type"), V{{"bouns_type", "무료CP"}}}));
   // One manager serves the scene.
   EXPECT_EQ(&AppsFlyerManger::_this(), &analytics);
+}
+
+// Without a listener, each event is a line of JSON in the data folder, after those written before it.
+TEST(AnalyticsFileTest, EachEventIsALineOfJsonInTheDataFolder) {
+  TemporaryFolder folder;
+  Engine engine{EngineOptions{.dataFolder = folder.Get()}};
+  AppsFlyerManger::_this().af_invite();
+  AppsFlyerManger::_this().af_level_achieve("7", "30");
+  const List<std::string> lines = Split(ReadFile(AppsFlyerManger::EventFile()).value_or(""), '\n');
+  ASSERT_EQ(lines.Count(), 3);
+  EXPECT_EQ(lines[2], "");
+  const std::optional<Json> invite = ReadJson(lines[0]);
+  const std::optional<Json> level = ReadJson(lines[1]);
+  ASSERT_TRUE(invite && level);
+  EXPECT_EQ((*invite)["event"], "af_invite");
+  EXPECT_EQ((*level)["event"], "af_level_achieved");
+  EXPECT_EQ((*level)["values"]["af_level"], "7");
+  EXPECT_EQ((*level)["values"]["af_score"], "30");
+  EXPECT_TRUE((*level)["time"].is_string());
+
+  // Withdrawal takes the record with it.
+  AppsFlyerManger::Forget();
+  EXPECT_FALSE(ReadFile(AppsFlyerManger::EventFile()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/scene/game_loader.h"
 
+#include "core/rules/inventory_manager.h"
+#include "core/tables/cash_shop_catalog.h"
 #include "field/area/island_test.h"
 #include "stands/frame/main_game.h"
 #include "story/tutorial/rth_manager.h"
@@ -143,6 +145,47 @@ TEST_F(GameLoaderTest, ALessonsStandEndsWithoutTheSave) {
   EXPECT_FALSE(loader->IsLoad());
   EXPECT_FALSE(Saved());
   EXPECT_FALSE(loader->_bTutorial);
+}
+
+TEST_F(GameLoaderTest, StandPopularityOpensEachOfItsOffersOnce) {
+  const CashShopCatalog shop(Language::English);  // which the offers are opened from
+  // The offers' items, beside the new game's.
+  List<ItemInfo> rows = items->ItemList();
+  for (const int item : {GameLoader::kJuiceStarOffer.iItem, GameLoader::kRisingStarOffer.iItem,
+                         GameLoader::kWaffleStarOffer.iItem})
+    rows.push_back(Item(item, item / 1000 % 100, 1, 1, 1, 30));  // an id holds its type
+  items.reset();
+  items.emplace(std::move(rows));
+  ItemShopInventoryManager& stock = Root().AddChild("stock").Add<ItemShopInventoryManager>();
+  MainGameDataManager::MainGameData& stands = games->GetMainGameData();
+  const auto offered = [&] {
+    std::vector<int> products;
+    for (const LimitTime& offer : cash->GetCashData()->_listLimitTime) products.push_back(offer._iProductNum);
+    return products;
+  };
+  const auto play = [&](int juice, int waffle) {
+    stands._iJuicePopularity = juice;
+    stands._iWafflePopularity = waffle;
+    loader->Enable(GameLoader::kJuice, 0);
+    loader->Disable();
+  };
+  const GameLoader::PopularityOffer rising = GameLoader::kRisingStarOffer,
+                                    juiceStar = GameLoader::kJuiceStarOffer,
+                                    waffleStar = GameLoader::kWaffleStarOffer;
+  play(rising.iPopularity - 1, waffleStar.iPopularity - 1);
+  EXPECT_TRUE(offered().empty());
+  // A jump past both of the juice stand's marks opens only the higher one, for good.
+  play(juiceStar.iPopularity, waffleStar.iPopularity);
+  EXPECT_EQ(offered(), (std::vector<int>{juiceStar.iProduct, waffleStar.iProduct}));
+  EXPECT_NE(stock.ItemID(juiceStar.iItem), nullptr);
+  EXPECT_NE(stock.ItemID(waffleStar.iItem), nullptr);
+  cash->GetCashData()->_listLimitTime.front()._bPurchase = true;
+  play(juiceStar.iPopularity, waffleStar.iPopularity);
+  play(rising.iPopularity, waffleStar.iPopularity);
+  EXPECT_EQ(offered().size(), 3u);
+  EXPECT_TRUE(cash->GetCashData()->_listLimitTime.front()._bPurchase)
+      << "an offer once opened stays as it is";
+  EXPECT_EQ(offered().back(), rising.iProduct);
 }
 
 }  // namespace
