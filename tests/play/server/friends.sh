@@ -19,4 +19,5 @@ sed "s/CODE/${code,,}/" "$plays/friend.play" >"$work/friend.play"
   --lang ja --data-dir "$work/friend" "$work/friend.play"
 "$server" gift --data-dir "$work/server" --all --kind gold --quantity 500 --message "For the season"
 "$server" coupon add --data-dir "$work/server" SPRING24 --kind cp --quantity 30 >/dev/null
-"$playtest" --scene Scenes/Scene_Splash --server "$address" --data-dir "$work/owner" "$plays/owner_again.play"
+sed "s/CODE/$code/" "$plays/owner_again.play" >"$work/owner_again.play"
+"$playtest" --scene Scenes/Scene_Splash --server "$address" --data-dir "$work/owner" "$work/owner_again.play"
