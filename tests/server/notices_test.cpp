@@ -105,6 +105,20 @@ TEST_F(NoticesTest, OnlyNoticesNotHiddenTodayShowOneAfterAnother) {
   WebView::_pathShipped.clear();
 }
 
+TEST_F(NoticesTest, TheWindowAndItsPanelFitEveryLanguage) {
+  for (const Language language : kLanguages) {
+    texts.emplace(language);
+    ui::Text::SetLanguage(CodeOf(language));
+    notices->Enable(Json::array({{{"notify_no", "1"}, {"notify_url", "nowhere.txt"}}}));
+    Step();
+    ASSERT_EQ(notices->_listNotify.size(), 1u) << CodeOf(language);
+    EXPECT_EQ(Page(), texts->GetGameText("webview_failed"));
+    notices->_listNotify.front()->ButtonOk();
+    Wait(0.3f);
+  }
+  ui::Text::SetLanguage("en");
+}
+
 // A web server of pages on this machine, which remembers the address it was last asked for as it came.
 class PageServer {
  public:
