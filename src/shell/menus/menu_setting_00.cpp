@@ -41,13 +41,6 @@ constexpr float kRowWidth = 600;
 constexpr float kRowHeight = 76;
 constexpr float kRowButtonX = 150;
 
-// The chosen graphics level's button, and the others.
-constexpr Color kChosenEdge{25 / 255.f, 91 / 255.f, 103 / 255.f, 1};
-constexpr Color kGreyFace{0.62f, 0.62f, 0.62f, 1};
-constexpr Color kGreyCaption{206 / 255.f, 206 / 255.f, 206 / 255.f, 1};
-constexpr Color kGreyEdge{92 / 255.f, 92 / 255.f, 92 / 255.f, 1};
-constexpr Color kCouponEdge{203 / 255.f, 105 / 255.f, 61 / 255.f, 1};
-
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
@@ -62,13 +55,9 @@ void PopupText(const std::string& text) {
   if (PopupManager::_this) PopupManager::_this->PopupOk("", text, {});
 }
 
-// A button in its own colours, or greyed.
-void Paint(const Ref<ui::Sprite>& button, bool bLit, Color edge) {
-  if (!button) return;
-  button->SetTint(bLit ? kWhite : kGreyFace);
-  ui::Label& caption = theme::CaptionOf(*button);
-  caption.SetTint(bLit ? kWhite : kGreyCaption);
-  caption.Style().outline = bLit ? edge : kGreyEdge;
+// A button in its own tone, or greyed.
+void Paint(const Ref<ui::Sprite>& button, bool bLit, theme::Tone tone) {
+  if (button) theme::SetTone(*button, bLit ? tone : theme::Tone::Grey);
 }
 
 }  // namespace
@@ -126,13 +115,13 @@ void menu_setting_00::Enable() {
   const Ref<ui::Sprite>& coupon = freePlay ? _sprCouponFreePlay : _sprCoupon;
   if (OceanManager::_this) {
     // At sea the coupon waits for an island; its button stays, grey, to say so.
-    Paint(coupon, false, kCouponEdge);
+    Paint(coupon, false, theme::Tone::Orange);
   } else if (MainGameInfoManager::_this) {
     ShowCoupon(false);
     PlaceWithdrawal();
     return Setting();
   } else {
-    Paint(coupon, true, kCouponEdge);
+    Paint(coupon, true, theme::Tone::Orange);
   }
   if (TorvaneManager::_this) {
     TorvaneManager::_bCoupon = CheckCouponTime();
@@ -255,7 +244,7 @@ void menu_setting_00::SetGraphicOption(int iOption) {
   if (iOption == Graphics::kHighest && DeviceMegabytes() <= kHighGraphicsMegabytes)
     return PopupText(Text("setting_graphics_limited"));
   for (int i = 0; i < static_cast<int>(_sprGraphicOption.size()); ++i)
-    Paint(_sprGraphicOption[i], i == iOption, kChosenEdge);
+    Paint(_sprGraphicOption[i], i == iOption, theme::Tone::Green);
   if (SavedAppData* saved = Saved()) saved->_iGraphicOption = iOption;
   if (iOption < Graphics::kLowest || iOption > Graphics::kHighest) return;
   Graphics::SetLevel(iOption);

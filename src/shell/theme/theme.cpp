@@ -16,6 +16,8 @@ constexpr Color kInk = Color::Hex(0x6B3A1E);
 constexpr Color kSoftInk = Color::Hex(0xA87A50);
 constexpr Color kOrangeEdge = Color::Hex(0xC0601A);
 constexpr Color kGreenEdge = Color::Hex(0x2E7D22);
+constexpr Color kGreyEdge = Color::Hex(0x5C5C5C);
+constexpr Color kGreyCaption = Color::Hex(0xCECECE);
 constexpr Color kVeil = Color::Hex(0x2A1A10).WithAlpha(0.45f);
 constexpr Color kTrackOn = Color::Hex(0x74D145);
 constexpr Color kTrackOff = Color::Hex(0xD8BE92);
@@ -149,19 +151,54 @@ ui::Panel& Layer(Node parent, std::string name, int order) {
 
 // ---- Buttons
 
+namespace {
+
+const char* ButtonPicture(Tone tone) {
+  switch (tone) {
+    case Tone::Green:
+      return "ui/button_green";
+    case Tone::Grey:
+      return "ui/button_grey";
+    case Tone::Orange:
+      break;
+  }
+  return "ui/button_orange";
+}
+
+Color EdgeOf(Tone tone) {
+  switch (tone) {
+    case Tone::Green:
+      return kGreenEdge;
+    case Tone::Grey:
+      return kGreyEdge;
+    case Tone::Orange:
+      break;
+  }
+  return kOrangeEdge;
+}
+
+}  // namespace
+
 ui::Sprite& Button(Node parent, std::string name, Vec2 at, std::string text, Tone tone, Vec2 size) {
   size = glm::max(size, Vec2(kSmallestTouch));
   Object& object = Place(parent, std::move(name), at);
-  auto& button =
-      Framed(object, tone == Tone::Orange ? "ui/button_orange" : "ui/button_green", size, kButtonMargins);
+  auto& button = Framed(object, ButtonPicture(tone), size, kButtonMargins);
   button.SetTouchable(true);
   object.Add<ui::PressScale>();
   // The lip takes the bottom of the face, so the caption sits a little high.
   auto& caption = MakeLabel(object.AddChild("label", {0, 4, 0}), std::move(text), size - Vec2(36, 30),
                             kButtonSize, kWhite);
   caption.SetDepth(1);
-  Outline(caption, tone == Tone::Orange ? kOrangeEdge : kGreenEdge);
+  Outline(caption, EdgeOf(tone));
+  if (tone == Tone::Grey) caption.SetTint(kGreyCaption);
   return button;
+}
+
+void SetTone(ui::Sprite& button, Tone tone) {
+  button.SetPicture(ButtonPicture(tone));
+  ui::Label& caption = CaptionOf(button);
+  caption.SetTint(tone == Tone::Grey ? kGreyCaption : kWhite);
+  caption.Style().outline = EdgeOf(tone);
 }
 
 ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string picture, float size, Tone tone) {

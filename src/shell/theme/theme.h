@@ -20,7 +20,8 @@ namespace squeeze::theme {
 
 using ui::Node;
 
-enum class Tone { Orange, Green };
+// Grey is a button that cannot be chosen now, or one that is not the chosen one of a row.
+enum class Tone { Orange, Green, Grey };
 
 // ---- Text
 // A heading in dark brown.
@@ -53,6 +54,8 @@ ui::Sprite& Button(Node parent, std::string name, Vec2 at, std::string text = ""
 ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string picture, float size = 96,
                        Tone tone = Tone::Orange);
 // The caption of a button, to change its text.
+// Repaints a button in another tone, its caption's outline with it.
+void SetTone(ui::Sprite& button, Tone tone);
 ui::Label& CaptionOf(const ui::Widget& button);
 // A red mark with an exclamation, over the corner of a button: something new waits behind it.
 ui::Sprite& Badge(Node parent, std::string name, Vec2 at);
