@@ -1,7 +1,6 @@
 #include "server/ads/ad_manager.h"
 
 #include "core/rules/inventory_manager.h"
-#include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "engine/platform/http.h"
 #include "engine/scene/scenes.h"
@@ -9,8 +8,7 @@
 #include "ocean/ocean_manager.h"
 #include "server/ads/ad_x_manager.h"
 #include "server/services/torvane_manager.h"
-#include "shell/popups/back_manager.h"
-#include "shell/popups/popup_manager.h"
+#include "shell/popups/new_game_screen_test.h"
 #include "shell/popups/popup_tween.h"
 #include "shell/popups/toast_manager.h"
 
@@ -19,20 +17,15 @@ namespace {
 
 // A new game with the offers of the island's scene: the popup, the reward panels, the bag and the server
 // client that a clip needs.
-class AdTest : public SaveTest {
+class AdTest : public NewGameScreenTest {
  protected:
   void SetUp() override {
-    SaveTest::SetUp();
-    data->InitGameData();
-    back = &Scenes::Kept().AddChild("BackManager").Add<BackManager>();
-    Object& screen = Root().AddChild("screen");
-    screen.Add<ui::Canvas>();
-    AddPopupManager(screen);
-    toasts = &AddToastManager(screen);
+    NewGameScreenTest::SetUp();
+    toasts = &AddToastManager(*screen);
     Object& managers = Root().AddChild("managers");
     managers.AddChild("InventoryManager").Add<InventoryManager>();
     managers.AddChild("TorvaneManager").Add<TorvaneManager>();
-    ads = &AddAdManager(managers, screen);
+    ads = &AddAdManager(managers, *screen);
     Step(2);
   }
 
@@ -47,7 +40,6 @@ class AdTest : public SaveTest {
   void Watch() { Wait(AdXManager::kClipSeconds + 0.2f); }
 
   ExcelDataManager texts{Language::English};
-  BackManager* back = nullptr;
   ToastManager* toasts = nullptr;
   AdManager* ads = nullptr;
   int yes = 0, no = 0;

@@ -1,30 +1,23 @@
 #include "shell/menus/menu_myinfo_00.h"
 
 #include "core/rules/user_info_manager.h"
-#include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "shell/menus/menu_stamp_00.h"
-#include "shell/popups/back_manager.h"
-#include "shell/popups/popup_manager.h"
+#include "shell/popups/new_game_screen_test.h"
 #include "story/stage/event_input_manager.h"
 
 namespace squeeze {
 namespace {
 
-class PlayerInfoTest : public SaveTest {
+class PlayerInfoTest : public NewGameScreenTest {
  protected:
   void SetUp() override {
-    SaveTest::SetUp();
-    data->InitGameData();
-    back = &Scenes::Kept().AddChild("BackManager").Add<BackManager>();
-    Object& screen = Root().AddChild("screen");
-    screen.Add<ui::Canvas>();
-    AddPopupManager(screen);
-    AddEventInputManager(screen);
+    NewGameScreenTest::SetUp();
+    AddEventInputManager(*screen);
     profile = &Root().AddChild("rules").Add<UserInfoManager>();
-    info = &AddPlayerInfo(screen);
+    info = &AddPlayerInfo(*screen);
     Step();
   }
 
@@ -35,7 +28,6 @@ class PlayerInfoTest : public SaveTest {
   }
 
   ExcelDataManager texts{Language::English};
-  BackManager* back = nullptr;
   UserInfoManager* profile = nullptr;
   menu_myinfo_00* info = nullptr;
   int closed = 0;

@@ -1,6 +1,5 @@
 #include "shell/menus/menu_setting_00.h"
 
-#include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/platform/clock.h"
@@ -8,23 +7,17 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
-#include "shell/popups/back_manager.h"
-#include "shell/popups/popup_manager.h"
+#include "shell/popups/new_game_screen_test.h"
 
 namespace squeeze {
 namespace {
 
 // A new game, its device record, the modal popup and both screens.
-class SettingTest : public SaveTest {
+class SettingTest : public NewGameScreenTest {
  protected:
   void SetUp() override {
-    SaveTest::SetUp();
-    data->InitGameData();
-    back = &Scenes::Kept().AddChild("BackManager").Add<BackManager>();
-    Object& screen = Root().AddChild("screen");
-    screen.Add<ui::Canvas>();
-    popup = &AddPopupManager(screen);
-    setting = &AddSettings(screen);
+    NewGameScreenTest::SetUp();
+    setting = &AddSettings(*screen);
     Step();
   }
 
@@ -36,8 +29,6 @@ class SettingTest : public SaveTest {
   SavedAppData& Saved() { return app->GetSavedAppData(); }
 
   ExcelDataManager texts{Language::English};
-  BackManager* back = nullptr;
-  PopupManager* popup = nullptr;
   menu_setting_00* setting = nullptr;
 };
 

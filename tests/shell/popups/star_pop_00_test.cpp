@@ -1,27 +1,20 @@
 #include "shell/popups/star_pop_00.h"
 
 #include "core/rules/user_info_manager.h"
-#include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "engine/ui/canvas.h"
-#include "shell/popups/back_manager.h"
-#include "shell/popups/popup_manager.h"
+#include "shell/popups/new_game_screen_test.h"
 
 namespace squeeze {
 namespace {
 
 // A new game with its profile, and the star popup over a screen whose own back action lies beneath it.
-class StarPopupTest : public SaveTest {
+class StarPopupTest : public NewGameScreenTest {
  protected:
   void SetUp() override {
-    SaveTest::SetUp();
-    data->InitGameData();
-    back = &Scenes::Kept().AddChild("BackManager").Add<BackManager>();
-    Object& screen = Root().AddChild("screen");
-    screen.Add<ui::Canvas>();
-    AddPopupManager(screen);
+    NewGameScreenTest::SetUp();
     profile = &Root().AddChild("rules").Add<UserInfoManager>();
-    star = &AddStarPopup(screen);
+    star = &AddStarPopup(*screen);
     Step();
     back->AddAction({this, [this] { ++beneath; }});
   }
@@ -29,7 +22,6 @@ class StarPopupTest : public SaveTest {
   int Popularity() const { return profile->GetPopularityXp(0) + 1000 * profile->GetPopularityLevel(0); }
 
   ExcelDataManager texts{Language::English};
-  BackManager* back = nullptr;
   UserInfoManager* profile = nullptr;
   star_pop_00* star = nullptr;
   int beneath = 0;
