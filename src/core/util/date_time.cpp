@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 namespace squeeze {
 
@@ -37,7 +37,15 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::string DateTime::Text() const {
-  return fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::floor<std::chrono::seconds>(moment));
+  // By the calendar's own parts: fmt's time format goes through nanoseconds, which cannot hold a day as
+  // early as an unset clock's.
+  using namespace std::chrono;
+  const sys_days day = floor<days>(moment);
+  const year_month_day date{day};
+  const hh_mm_ss time{floor<seconds>(moment - day)};
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                     time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
 }  // namespace squeeze

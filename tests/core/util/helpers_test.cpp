@@ -39,6 +39,9 @@ TEST(DateTime, HasOneTextFormBothWays) {
   const DateTime moment = DateTime::From(2026, 2, 28, 23, 5, 9);
   EXPECT_EQ(moment.Text(), "2026-02-28 23:05:09");
   EXPECT_EQ(DateTime::Parse(moment.Text()), moment);
+  // The first and the last days that the form can write, such as an unset clock's.
+  for (const char* edge : {"0001-01-01 00:00:00", "9999-12-31 23:59:59"})
+    EXPECT_EQ(DateTime::Parse(edge)->Text(), edge);
   for (const char* bad :
        {"", "2026-02-30 00:00:00", "2026-02-28T23:05:09", "2026-02-28 24:00:00", "2026-2-28"})
     EXPECT_EQ(DateTime::Parse(bad), std::nullopt) << bad;

@@ -36,23 +36,23 @@ class SettingTest : public NewGameScreenTest {
 TEST_F(SettingTest, ASwitchTurnsOnFromAnyValueButOne) {
   const struct {
     int SavedAppData::*field;
-    void (menu_setting_00::*press)();
+    void (*press)(menu_setting_00&);
     Ref<ui::Sprite> menu_setting_00Parts::*tick;
-  } cases[] = {{&SavedAppData::_iEffectSound, &menu_setting_00::ButtonEffectSound,
+  } cases[] = {{&SavedAppData::_iEffectSound, [](menu_setting_00& s) { s.ButtonEffectSound(); },
                 &menu_setting_00Parts::_sprEFSoundCheck},
-               {&SavedAppData::_iBackgroundSound, &menu_setting_00::ButtonBackgroundSound,
+               {&SavedAppData::_iBackgroundSound, [](menu_setting_00& s) { s.ButtonBackgroundSound(); },
                 &menu_setting_00Parts::_sprBGSoundCheck},
-               {&SavedAppData::_iPushGame, &menu_setting_00::ButtonGameNotice,
+               {&SavedAppData::_iPushGame, [](menu_setting_00& s) { s.ButtonGameNotice(); },
                 &menu_setting_00Parts::_sprGameNoticeCheck},
-               {&SavedAppData::_iPushMarketing, &menu_setting_00::ButtonAdvertisingNotice,
+               {&SavedAppData::_iPushMarketing, [](menu_setting_00& s) { s.ButtonAdvertisingNotice(); },
                 &menu_setting_00Parts::_sprAdNoticeCheck}};
   for (const auto& c : cases) {
     Saved().*c.field = 2;
     setting->Setting();
     EXPECT_TRUE((setting->*c.tick)->Self().IsActive());
-    (setting->*c.press)();
+    c.press(*setting);
     EXPECT_EQ(Saved().*c.field, 1);
-    (setting->*c.press)();
+    c.press(*setting);
     EXPECT_EQ(Saved().*c.field, 0);
     EXPECT_FALSE((setting->*c.tick)->Self().IsActive());
   }
