@@ -185,7 +185,7 @@ void menu_mailbox_00::BuildRows() {
     row._labelGift = theme::ValueOf(gift);
     row._labelName = Line(object, "name", {50, 14}, {440, 34}, 24, false);
     row._labelMsgText = Line(object, "message", {50, -34}, {440, 60}, 24, true);
-    row._labelDate = Line(object, "date", {-kRowWidth / 2 + 70, -58}, {120, 28}, 20, false);
+    row._labelDate = Line(object, "date", {-kRowWidth / 2 + 72, -52}, {128, 28}, 20, false);
     row._labelDate->Style().align = ui::Align::Centre;
     row._goNewIcon = theme::Badge(object, "new", {-kRowWidth / 2 + 108, 48}).Self();
     face.OnClick(row, &mail_scroll::ButtonScroll);
