@@ -80,7 +80,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"screen", &Runner::Screen},   {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
     {"export", &Runner::Export},   {"login", &Runner::Login},       {"restart", &Runner::Restart},
     {"network", &Runner::Network}, {"requests", &Runner::Requests}, {"walk", &Runner::Walk},
-    {"talk", &Runner::Talk},       {"serve", &Runner::Serve},
+    {"talk", &Runner::Talk},       {"serve", &Runner::Serve},       {"checkpoint", &Runner::Checkpoint},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -510,6 +510,24 @@ void Runner::Restart(const Command&) {
   _window.reset();
   _engine.reset();
   Launch();
+}
+
+void Runner::Checkpoint(const Command& command) {
+  if (!_options.restarts) return;
+  Restart(command);
+  // Back through the title, if the run began there, as a player who comes back would: the island opens
+  // where the game was saved.
+  const Target start{.kind = Target::Kind::Name, .text = "touch/start"};
+  const Target hud{.kind = Target::Kind::Name, .text = "hud/top"};
+  for (int i = StepsIn(kDefaultPatience); !Locate(hud); --i) {
+    if (i == 0) throw Failure("the game did not come back to the island after the restart");
+    if (Locate(start)) {
+      StepFor(0.5f);
+      Tap(Command{.verb = "tap", .targets = {start}});
+    }
+    Step();
+  }
+  StepFor(1);
 }
 
 void Runner::Network(const Command& command) {

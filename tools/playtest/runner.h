@@ -45,6 +45,8 @@ struct RunOptions {
   std::vector<std::string> quests;
   // Changes to that new game before it starts, "/json/pointer=value" into its save as stored.
   std::vector<std::string> edits;
+  // Each `checkpoint` of the script quits and starts the game again, as a player who stops there would.
+  bool restarts = false;
 };
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.
@@ -101,6 +103,8 @@ class Runner {
   // As a guest, to the end of the chain of requests that follows.
   void Login(const Command& command);
   void Restart(const Command& command);
+  // With `restarts`, quits, starts the game again and comes back through the title; otherwise nothing.
+  void Checkpoint(const Command& command);
   void Network(const Command& command);
   // The pages requested since the last check, in order.
   void Requests(const Command& command);
