@@ -329,7 +329,10 @@ Products BakeFolders(const std::vector<std::pair<std::string, std::vector<Pictur
     const Pixels pageSize = Pack(pictures, places);
     for (const int scale : {1, kSharp}) {
       Image sheet(pageSize * scale);
-      for (size_t i = 0; i < pictures.size(); ++i) sheet.Paste(pictures[i].draw(scale), places[i] * scale);
+      // Each picture's edge runs on into half the gap, so that a small picture drawn large (a plain
+      // colour stretched over the screen) keeps its edge instead of fading into the page's gap.
+      for (size_t i = 0; i < pictures.size(); ++i)
+        sheet.PasteWithBorder(pictures[i].draw(scale), places[i] * scale, kPadding / 2 * scale);
       products[SpriteCatalog::PageResource(page, scale != 1) + ".png"] = sheet.ToPng();
     }
     for (size_t i = 0; i < pictures.size(); ++i) {

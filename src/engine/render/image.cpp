@@ -1,5 +1,7 @@
 #include "engine/render/image.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 
 #include "engine/platform/resources.h"
@@ -42,6 +44,15 @@ std::string Image::ToPng() const {
 void Image::Paste(const Image& other, Pixels topLeft) {
   for (int y = 0; y < other.size.y && other.size.x > 0; ++y) {
     std::copy_n(&other.At(0, y), other.size.x, &At(topLeft.x, topLeft.y + y));
+  }
+}
+
+void Image::PasteWithBorder(const Image& other, Pixels topLeft, int border) {
+  if (other.size.x <= 0 || other.size.y <= 0) return;
+  for (int y = -border; y < other.size.y + border; ++y) {
+    const int from = std::clamp(y, 0, other.size.y - 1);
+    for (int x = -border; x < other.size.x + border; ++x)
+      At(topLeft.x + x, topLeft.y + y) = other.At(std::clamp(x, 0, other.size.x - 1), from);
   }
 }
 

@@ -22,6 +22,9 @@ struct Image {
   const Rgba& At(int x, int y) const { return pixels[size_t(y) * size.x + x]; }
   // Copies another image in, which must fit.
   void Paste(const Image& other, Pixels topLeft);
+  // The same, and repeats the other's outer pixels `border` wide around it, so that a filtered sample at
+  // its very edge does not blend with what lies next to it. The border must fit too.
+  void PasteWithBorder(const Image& other, Pixels topLeft, int border);
 
   void Fields(auto& field) { field(size, pixels); }
   bool operator==(const Image&) const = default;
