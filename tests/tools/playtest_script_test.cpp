@@ -47,6 +47,7 @@ TEST(PlaytestScript, NamesTheLineOfAMistake) {
       {"until \"open", "a.play:1: a quote is not closed"},
       {"include missing.play", "missing.play: there is no such script"},
       {"expect save /save0/_iGold 350", "a.play:1: expect save takes a /json/pointer"},
+      {"expect no save /save0/_iGold == 350", "a.play:1: expect no save takes a /json/pointer"},
   };
   for (const auto& c : cases) {
     EXPECT_THAT([&] { ParseScript(c.text, "a.play"); }, ThrowsMessage<ScriptError>(HasSubstr(c.says)))
@@ -68,6 +69,7 @@ TEST(PlaytestScript, ChecksTheSaveFilesUnmasked) {
 expect save /save0/_UserInfoData/_iDay >= 3
 expect save /save0/_listOcean/1 != 4
 expect save /save0/_strAdCompanyEndTime == ""
+expect no save /save0/_listOcean/2
 export {})",
                                                               exported.string()),
                                                   "a.play");

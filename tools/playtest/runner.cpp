@@ -134,6 +134,11 @@ void Runner::Launch() {
     // Only the first launch makes the game; a restart plays what it saved.
     StartOnIsland(_options.island);
     _options.island = -1;
+  } else if (_options.scene == kGameScene) {
+    // Straight back into the island, past the title: the game still needs to hear where its server is.
+    AddPersistentManagers();
+    Step();
+    GreetTheServer();
   }
   Scenes::Load(_options.scene);
   Step();
@@ -182,8 +187,12 @@ void Runner::StartOnIsland(int island) {
   }
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
-  // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
-  // server first names the game server, then the guest signs in there.
+  GreetTheServer();
+}
+
+// A guest of the game's server, as the title would have made it, so that the island's saves go up: the
+// server first names the game server, then the guest signs in there.
+void Runner::GreetTheServer() {
   if (!TorvaneManager::_this) throw Failure("there is no server client here");
   TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::ISSUE);
   WaitForTheServer("the server's greeting");
@@ -333,8 +342,6 @@ void Runner::Expect(const Command& command) {
 
 void Runner::ExpectSave(const Command& command) {
   const std::string& pointer = command.words[0];
-  const std::string& op = command.words[1];
-  const Json expected = ReadJson(command.words[2]).value_or(Json(command.words[2]));
   Json saved = CombinedSave::Unmasked(CombinedSave::GetGameDataToJson());
   // The device's own file is no part of the combined save, and is checked beside it.
   if (const std::optional<std::string> device = ReadFile(SaveFiles::PathOf(SaveFiles::kAppFile)))
@@ -346,7 +353,13 @@ void Runner::ExpectSave(const Command& command) {
   } catch (const Json::exception&) {
     throw Failure(fmt::format("{} is not a /json/pointer", pointer));
   }
+  if (command.negated) {
+    if (saved.contains(where)) throw Failure(fmt::format("the save still has {}", pointer));
+    return;
+  }
   if (!saved.contains(where)) throw Failure(fmt::format("the save has no {}", pointer));
+  const std::string& op = command.words[1];
+  const Json expected = ReadJson(command.words[2]).value_or(Json(command.words[2]));
   const Json& actual = saved[where];
   const std::map<std::string, bool, std::less<>> outcomes = {
       {"==", actual == expected}, {"!=", actual != expected}, {"<", actual < expected},
@@ -404,7 +417,14 @@ void Runner::Monkey(const Command& command) {
 void Runner::Talk(const Command& command) {
   // The talk window lies across the bottom of the screen; a touch anywhere on it goes on.
   const Vec2 window = FromPixels({kScreenWidth / 2.f, kScreenHeight - kScreenHeight / 8.f});
-  for (int steps = 0; GameEventManager::Running(); ++steps) {
+  // A popup in the middle of the talk is the script's to answer: a quest's offer or completion, a yes and no.
+  const auto asked = [] {
+    for (const char* answer :
+         {"quest_popup/card/yes", "quest_popup/card/ok", "popup/card/yes", "popup/card/ok"})
+      if (Locate(Target{.kind = Target::Kind::Name, .text = answer})) return true;
+    return false;
+  };
+  for (int steps = 0; GameEventManager::Running() && !asked(); ++steps) {
     if (steps > StepsIn(kTalkPatience))
       throw Failure(fmt::format("the event still runs after {} s of talk", kTalkPatience));
     if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {

@@ -65,6 +65,8 @@ class Runner {
   void Launch();
   // Makes and saves the new game that `island` asks for, with the managers that the title would make.
   void StartOnIsland(int island);
+  // Hears from the server where the game server is, and signs in there as a guest.
+  void GreetTheServer();
   // Writes `edits` into the new game's save and reads it back.
   void EditNewGame(GameDataManager& data);
   // Steps until nothing has been on the wire for a while; `what` names the talk in the failure.

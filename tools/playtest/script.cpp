@@ -94,11 +94,14 @@ std::vector<Command> ParseScript(std::string_view text, const std::string& file)
       command.negated = true;
       ++next;
     }
-    // "expect save /json/pointer OP VALUE" checks the files rather than the screen.
-    const bool checksSave = command.verb == "expect" && !command.negated && next < words.size() &&
-                            words[next] == "save" && !quoted[next];
+    // "expect save /json/pointer OP VALUE" checks the files rather than the screen; "expect no save
+    // /json/pointer", that they hold nothing there.
+    const bool checksSave =
+        command.verb == "expect" && next < words.size() && words[next] == "save" && !quoted[next];
     if (checksSave) {
-      if (words.size() - next != 4)
+      if (command.negated && words.size() - next != 2)
+        Fail(file, number, "expect no save takes a /json/pointer");
+      if (!command.negated && words.size() - next != 4)
         Fail(file, number, "expect save takes a /json/pointer, an operator and a value");
       command.words.assign(words.begin() + next + 1, words.end());
       // A quoted value is text, even one that reads as a number: it goes on as a JSON string.

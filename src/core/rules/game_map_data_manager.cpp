@@ -56,6 +56,14 @@ void Show(Character& character, bool bShow) {
   character.Enable(bShow);
 }
 
+// Someone the story brings to the home island. The next save copies the loaded island's cast back over the
+// records, so at home the live character shows too.
+void BringHome(int iIndex) {
+  SetActive(0, iIndex, true);
+  if (Data().GetAreaIndex() != 0) return;
+  if (Character* character = LiveCharacter(iIndex)) Show(*character, true);
+}
+
 // By island: (position in the island's sell-point list, index of the keeper who runs that stand until it
 // opens).
 using Keeper = std::pair<int, int>;
@@ -91,14 +99,14 @@ void GameMapDataManager::Set(int iIsland, int iEdit) {
       Quest39Or76();
       break;
     case kQuest2Reward:
-      SetActive(0, 0, true);
+      BringHome(0);
       break;
     case kQuest135Reward:
       Place(0, 10, {30, 19}, kFacing90);
       Place(0, 34, {28, 19}, kFacing180);
       break;
     case kQuest75Reward:
-      SetActive(0, 4, true);
+      BringHome(4);
       break;
     default:
       break;

@@ -129,7 +129,10 @@ void BuildParrot(Object& object) {
 }  // namespace
 
 // The script that talking to a character starts, the same on every island.
-const std::map<int, int> kTalkScripts = {{2, 3021}, {25, 3251}, {38, 3191}};
+const std::map<int, int> kTalkScripts = {
+    {0, 3581},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {10, 3961},
+    {25, 3251}, {34, 3971}, {38, 3191}, {43, 3921}, {45, 3931}, {58, 3911},
+};
 
 std::string CastObjectName(int iCharacterIndex) {
   if (iCharacterIndex == kPlayer) return "55.PlayerCharacter";

@@ -556,6 +556,7 @@ bool GameEventManager::Area(const ScriptLine& line) {
 }
 
 bool GameEventManager::CastCommand(const ScriptLine& line) {
+  // Facings are the script's direction codes: the cast turns them into headings itself.
   if (EventTalkManager::_this) EventTalkManager::_this->Disable(false);
   EventCharacterManager* cast = Cast();
   if (!cast) return true;
@@ -572,7 +573,7 @@ bool GameEventManager::CastCommand(const ScriptLine& line) {
       cast->CharacterReset(who);
       return true;
     case 3:
-      cast->CharacterDriection(who, GameScriptDefine::Direction(line.Int(3)));
+      cast->CharacterDriection(who, line.Int(3));
       return true;
     case 4:
       cast->CharacterDisable(who);
@@ -583,10 +584,10 @@ bool GameEventManager::CastCommand(const ScriptLine& line) {
       if (IndexPart(who) == "44") PlaySound(GameSound::ItemDevelop);
       return false;
     case 6:
-      cast->CharacterPosition(who, line.Int(3), line.Int(4), GameScriptDefine::Direction(line.Int(5)));
+      cast->CharacterPosition(who, line.Int(3), line.Int(4), line.Int(5));
       return true;
     case 7:
-      cast->CharacterMoveSet(who, line.Int(3), line.Int(4), GameScriptDefine::Direction(line.Int(5)));
+      cast->CharacterMoveSet(who, line.Int(3), line.Int(4), line.Int(5));
       return true;
     case 8:
       cast->CharacterMove(Resume());

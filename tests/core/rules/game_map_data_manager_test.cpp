@@ -2,6 +2,7 @@
 
 #include "core/save/record_io.h"
 #include "core/save/save_test.h"
+#include "field/characters/figure.h"
 #include "islands/island_grid.h"
 #include "story/stage/event_character_manager.h"
 
@@ -76,6 +77,30 @@ TEST_F(IslandEditTest, FixedEditsChangeTheirOwnIslandWhateverIsAsked) {
   edits->Set(0, GameMapDataManager::kBridgeRepaired);
   EXPECT_TRUE(Saved(1, 48)._bActiiveSelf);
   EXPECT_FALSE(Saved(0, 48)._bActiiveSelf);
+}
+
+TEST_F(IslandEditTest, TheNurseAndTheFarmerShowAtOnceWhenTheyComeToTheLoadedHomeIsland) {
+  characters->_listCharacter.resize(79);
+  for (int index : {0, 4})
+    characters->_listCharacter[index] = {fmt::format("{:02}.Figure", index),
+                                         [](Object& object) { object.Add<Figure>(); }};
+  characters->_player = &Root().AddChild("55.PlayerCharacter").Add<Figure>();
+  MapInfoCharacter nurse, farmer;
+  nurse._iCharacterIndex = 0;
+  farmer._iCharacterIndex = 4;
+  characters->LoadMapInfoCharacterLockType({nurse, farmer}, 0);
+  characters->SetMapInfoCharacter(false);
+  Step();
+  ASSERT_FALSE(characters->GetCharacter(0)->Self().IsActive());
+
+  edits->Set(1, GameMapDataManager::kQuest2Reward);
+  EXPECT_TRUE(Saved(0, 0)._bActiiveSelf);
+  EXPECT_TRUE(characters->GetCharacter(0)->Self().IsActive());
+  // Away from home, only the record changes.
+  data->SetAreaIndex(1);
+  edits->Set(1, GameMapDataManager::kQuest75Reward);
+  EXPECT_TRUE(Saved(0, 4)._bActiiveSelf);
+  EXPECT_FALSE(characters->GetCharacter(4)->Self().IsActive());
 }
 
 TEST_F(IslandEditTest, NumbersWithoutAnEditChangeNothing) {

@@ -4,8 +4,10 @@
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "engine/ui/canvas.h"
+#include "field/characters/figure.h"
 #include "islands/script_commands.h"
 #include "shell/popups/popup_manager.h"
+#include "story/stage/event_character_manager.h"
 
 namespace squeeze {
 namespace {
@@ -185,6 +187,38 @@ TEST_F(EventTest, ALostBranchOrAMissingScriptIsReportedAndEndsTheEvent) {
     EXPECT_FALSE(events->IsEvent());
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr(c.file))) << c.script;
   }
+}
+
+TEST_F(EventTest, CastLinesFaceTheWayTheirDirectionCodeSays) {
+  EventCharacterManager& cast = Root().AddChild("characters").Add<EventCharacterManager>();
+  cast._listCharacter.resize(79);
+  cast._listCharacter[40] = {"40.Figure", [](Object& object) { object.Add<Figure>(); }};
+  cast._player = &Root().AddChild("55.PlayerCharacter").Add<Figure>();
+  MapInfoCharacter record;
+  record._iCharacterIndex = 40;
+  record._bEnable = true;
+  cast.LoadMapInfoCharacterLockType({record}, 0);
+  cast.SetMapInfoCharacter(false);
+  Step();
+  Character* sunny = cast.GetCharacter(40);
+  ASSERT_NE(sunny, nullptr);
+
+  // Codes 0 to 3 face the viewer, +x, -x and away.
+  const struct {
+    const char* line;
+    float heading;
+  } cases[] = {{"30*6*Sunny+40*3*4*1", 90},
+               {"30*3*Sunny+40*2", 270},
+               {"30*3*Sunny+40*0", 180},
+               {"30*6*Sunny+40*5*5*3", 0}};
+  // Each waits at a popup, as a scene waits for its next line; at the end the islanders face the viewer.
+  for (const auto& c : cases) {
+    events->LoadEventString({c.line, "28*0*3", "22*-1"});
+    EXPECT_NEAR(sunny->Self().LocalAngles().y, c.heading, 0.01f) << c.line;
+    popups->ButtonPopupNo();
+    Step();
+  }
+  EXPECT_NEAR(sunny->Self().LocalAngles().y, 180, 0.01f);
 }
 
 }  // namespace
