@@ -124,12 +124,14 @@ void BuildParrot(Object& object) {
   parrot._animatorLanding = &model.Add<Animator>().AddClips("parrot_flight");
   parrot._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, parrot, nullptr);
+  AddNameTag(*object.FindChild("ui"), parrot);
 }
 
 }  // namespace
 
 // The script that talking to a character starts, the same on every island.
-const std::map<int, int> kTalkScripts = {{2, 3021}, {25, 3251}, {38, 3191}};
+const std::map<int, int> kTalkScripts = {{2, 3021},  {8, 3081},  {25, 3251}, {38, 3191},
+                                         {39, 3391}, {41, 3181}, {56, 3561}};
 
 std::string CastObjectName(int iCharacterIndex) {
   if (iCharacterIndex == kPlayer) return "55.PlayerCharacter";
@@ -141,12 +143,14 @@ std::vector<CharacterTemplate> CastTemplates() {
   std::vector<CharacterTemplate> templates(kCastSize);
   for (int index = 0; index < kCastSize; ++index) {
     Template build = [index](Object& object) {
-      BuildIslander(object, fmt::format("cast/{:02}", index));
+      if (index == kParrot)
+        BuildParrot(object);
+      else
+        BuildIslander(object, fmt::format("cast/{:02}", index));
       if (const auto script = kTalkScripts.find(index); script != kTalkScripts.end())
-        object.Get<CharacterNpc>()._iScriptIndex = script->second;
+        object.Find<Character>()->_iScriptIndex = script->second;
     };
     if (index == kPlayer) build = BuildAvatar;
-    if (index == kParrot) build = BuildParrot;
     templates[index] = {CastObjectName(index), std::move(build)};
   }
   return templates;
