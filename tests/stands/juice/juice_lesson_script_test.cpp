@@ -170,5 +170,27 @@ TEST_F(JuiceLessonScriptTest, AFirstTradeThatWentWellIsPraisedAndOneThatDidNotIs
   EXPECT_TRUE(JuiceGameTutorialManager::_this->IsCommand(JuiceGameTutorialManager::kSetting, 35));
 }
 
+TEST_F(JuiceLessonScriptTest, EveryHandPointsAtThePartItAsksFor) {
+  using HAND = TutorialEffect::HANDTYPE;
+  events->LoadScriptIndex(2130, 1);
+  Step(30);
+  ReadTalk();
+  Step(30);
+  ASSERT_TRUE(JuiceGameJuiceMachineTopManager::_this);
+  const auto hand = [](HAND h) { return Vec2(TutorialEffect::_listHandJuice[static_cast<int>(h)]); };
+  const auto& slots = JuiceGameFruitSlotManager::_this->_scrJuiceGameFruitsSlot;
+  const struct {
+    HAND hand;
+    Rect part;
+  } cases[] = {
+      {HAND::J_FRUIT_LEFT, slots[0]->_boxCol->ScreenRect()},
+      {HAND::J_FRUIT_RIGHT, slots[2]->_boxCol->ScreenRect()},
+      {HAND::J_YELLOW_CONTAINER,
+       JuiceGameJuiceMachineTopManager::_this->GetContainerScr(juice::kYellow)._boxCol->ScreenRect()},
+      {HAND::J_INJECTION, JuiceGameJuiceMachineBottomManager::_this->GetCupButton(1)._boxCol->ScreenRect()},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(c.part.Contains(hand(c.hand))) << static_cast<int>(c.hand);
+}
+
 }  // namespace
 }  // namespace squeeze
