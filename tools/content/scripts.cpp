@@ -478,6 +478,14 @@ class ScriptWriter {
       waited = true;
       return;
     }
+    if (line.keyword == "stock") {
+      // The item joins the item shop's shelves, and its panel shows.
+      line.Expect(1, 1);
+      Dialog(line);
+      Emit(ScriptCommand::Item, {"2", "0", Item(line.Word(0))});
+      waited = true;
+      return;
+    }
     if (line.keyword == "minigame") {
       line.Expect(1, 1);
       Emit(ScriptCommand::Minigame, {std::to_string(line.Word(0).Int())});

@@ -52,6 +52,8 @@ constexpr float kWalkReach = 2.5f;
 constexpr float kWalkPatience = 60;
 // How long an event's talk may take to read to its end.
 constexpr float kTalkPatience = 60;
+// How long an event goes without a talk line before read takes it to wait for something else.
+constexpr float kReadQuiet = 4;
 // How long a stand game may take to play to its end.
 constexpr float kServePatience = 900;
 // Each tap of a walk goes at most this far from the avatar on the screen, and keeps clear of the screen's
@@ -74,13 +76,17 @@ int StepsIn(float seconds) {
 }  // namespace
 
 const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
-    {"wait", &Runner::Wait},       {"tap", &Runner::Tap},           {"hold", &Runner::Hold},
-    {"drag", &Runner::Drag},       {"wheel", &Runner::Wheel},       {"back", &Runner::Back},
-    {"type", &Runner::Type},       {"until", &Runner::Until},       {"expect", &Runner::Expect},
-    {"screen", &Runner::Screen},   {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
-    {"export", &Runner::Export},   {"login", &Runner::Login},       {"restart", &Runner::Restart},
-    {"network", &Runner::Network}, {"requests", &Runner::Requests}, {"walk", &Runner::Walk},
-    {"talk", &Runner::Talk},       {"serve", &Runner::Serve},       {"checkpoint", &Runner::Checkpoint},
+    {"wait", &Runner::Wait},         {"tap", &Runner::Tap},
+    {"hold", &Runner::Hold},         {"drag", &Runner::Drag},
+    {"wheel", &Runner::Wheel},       {"back", &Runner::Back},
+    {"type", &Runner::Type},         {"until", &Runner::Until},
+    {"expect", &Runner::Expect},     {"screen", &Runner::Screen},
+    {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
+    {"export", &Runner::Export},     {"login", &Runner::Login},
+    {"restart", &Runner::Restart},   {"network", &Runner::Network},
+    {"requests", &Runner::Requests}, {"walk", &Runner::Walk},
+    {"talk", &Runner::Talk},         {"read", &Runner::Read},
+    {"serve", &Runner::Serve},       {"checkpoint", &Runner::Checkpoint},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -435,6 +441,29 @@ void Runner::Talk(const Command& command) {
       Step();
     }
   }
+  CheckTalkShown(command);
+}
+
+void Runner::Read(const Command& command) {
+  // As talk, but it stops where the event waits for something else than a line: a question, a name, a stand.
+  const Vec2 window = FromPixels({kScreenWidth / 2.f, kScreenHeight - kScreenHeight / 8.f});
+  for (int steps = 0, quiet = 0; GameEventManager::Running() && quiet < StepsIn(kReadQuiet); ++steps) {
+    if (steps > StepsIn(kTalkPatience))
+      throw Failure(fmt::format("the event still talks after {} s", kTalkPatience));
+    if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
+      quiet = 0;
+      Touch(static_cast<int>(TouchEvent::Kind::Down), window);
+      StepFor(kTapSeconds);
+      Touch(static_cast<int>(TouchEvent::Kind::Up), window);
+    } else {
+      ++quiet;
+      Step();
+    }
+  }
+  CheckTalkShown(command);
+}
+
+void Runner::CheckTalkShown(const Command& command) {
   std::vector<std::string> shown;
   std::swap(shown, _talkShown);
   if (shown.empty()) throw Failure("no talk line was shown");
@@ -474,7 +503,11 @@ void Runner::Walk(const Command& command) {
     const auto [avatar, goal] = find();
     if (glm::distance(XZ(avatar->Position()), XZ(goal->Position())) <= kWalkReach) return;
     if (steps > StepsIn(patience))
-      throw Failure(fmt::format("the avatar did not reach {} in {} s", target.Describe(), patience));
+      throw Failure(
+          fmt::format("the avatar did not reach {} in {} s: it stands at {:.1f}, {:.1f}, the object at "
+                      "{:.1f}, {:.1f}",
+                      target.Describe(), patience, avatar->Position().x, avatar->Position().z,
+                      goal->Position().x, goal->Position().z));
     const Ref<Camera> camera = Camera::Main();
     if (!camera) throw Failure("there is no camera");
     // Toward the object on the screen, a stride at a time, inside the part of the screen a thumb reaches.

@@ -98,6 +98,9 @@ class Runner {
   // Reads the event's talk to its end, touching the talk window as a player does, and checks that a line
   // holding the text was shown since the last talk.
   void Talk(const Command& command);
+  void Read(const Command& command);
+  // The talk lines shown since the last talk or read; fails without one, or without one holding TEXT.
+  void CheckTalkShown(const Command& command);
   // Taps the ground, as a player would, until the avatar stands by the named object.
   void Walk(const Command& command);
   // Plays the open stand game or lesson to its end, by touch at a human pace.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/tutorial/tutorial_effect.h"
 #include "stands/customers/juice_game_customer_manager.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/juice/juice_game_container.h"
@@ -17,11 +18,25 @@
 #include "stands/juice/juice_game_juice_machine_top_manager.h"
 #include "stands/juice/juice_game_start_manager.h"
 #include "stands/juice/juice_kinds.h"
+#include "story/stage/event_talk_manager.h"
 
 namespace squeeze::playtest {
 namespace {
 
 Vec2 At(const ui::Widget& widget) { return widget.ScreenRect().Centre(); }
+
+// Where a touch goes on with the talk window, which lies across the bottom of the screen.
+constexpr Vec2 kTalkWindow{0, -480};
+
+// In a lesson the player reads what the teacher says and touches where the hand points; the point, if so.
+std::optional<Vec2> LessonTouch() {
+  if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) return kTalkWindow;
+  const TutorialEffect* overlay = TutorialEffect::_this.Get();
+  if (!overlay || !overlay->Self().IsActiveInScene()) return std::nullopt;
+  for (const Ref<Object>& pointer : overlay->_listHand)
+    if (pointer && pointer->IsActiveInScene()) return Vec2(pointer->LocalPosition());
+  return std::nullopt;
+}
 
 // The stand is there and its result paper is not up yet.
 bool Alive() {
@@ -185,6 +200,10 @@ int ServeJuice(Hand& hand, float seconds) {
   while (hand.Played() < end && Alive()) {
     hand.Wait(Hand::kReaction);
     if (!Alive()) break;
+    if (const std::optional<Vec2> point = LessonTouch()) {
+      hand.Tap(*point);
+      continue;
+    }
     JuiceGameStartManager& start = *JuiceGameStartManager::_this;
     if (start._goStart && start._goStart->IsActiveInScene()) {
       if (const Ref<Object> button = start._goStart->FindChild("start"))
@@ -204,6 +223,8 @@ int ServeJuice(Hand& hand, float seconds) {
     bool acted = false;
     poured.clear();
     for (const Ref<JuiceGameCup>& cup : bottom._scrJuiceGameCup) {
+      // The serve that ends a lesson takes its stand away.
+      if (!cup) break;
       if (!cup->Self().IsActiveInScene()) continue;
       poured.push_back(cup->_iJuiceType);
       if (acted) continue;
@@ -225,19 +246,17 @@ int ServeJuice(Hand& hand, float seconds) {
     }
     if (acted) continue;
 
-    // Then a new cup at a free output.
+    // Then a new cup at a free output, if one takes a touch: in a lesson's sorting none does.
     const std::vector<int> wanted = Wanted(poured);
-    if (const std::optional<int> kind = NextKind(wanted)) {
+    const auto free =
+        std::ranges::find_if(bottom._scrJuiceGameCupButton, [](const Ref<JuiceGameCupButton>& button) {
+          return button->Self().IsActiveInScene() && button->_boxCol->IsTouchable();
+        });
+    if (const std::optional<int> kind = NextKind(wanted);
+        kind && free != bottom._scrJuiceGameCupButton.end()) {
       if (Select(hand, *kind)) continue;
-      bool pressed = false;
-      for (const Ref<JuiceGameCupButton>& button : bottom._scrJuiceGameCupButton) {
-        if (button->Self().IsActiveInScene() && button->_boxCol->IsTouchable()) {
-          hand.Tap(At(*button->_boxCol));
-          pressed = true;
-          break;
-        }
-      }
-      if (pressed) continue;
+      hand.Tap(At(*(*free)->_boxCol));
+      continue;
     }
 
     // Otherwise sort fruit toward what the line wants.

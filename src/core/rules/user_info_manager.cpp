@@ -12,7 +12,9 @@
 #include "core/tables/quest_info_manager.h"
 #include "core/util/function_manager.h"
 #include "field/area/area_manager.h"
+#include "field/characters/character_player.h"
 #include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_manager.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/stage/event_screen_effect_manager.h"
@@ -307,8 +309,17 @@ void UserInfoManager::NextDayEnd() {
   // A time-limited quest that has run out stops the morning at the time-over picture.
   if (QuestManager::_this && QuestManager::_this->GetLimitQuestDay() < 0 && CutInManager::_this)
     return CutInManager::_this->Enable(CutInManager::kTimeOver);
-  // TODO: on day 2, wake up into script 1280, once the story's interpreter exists.
-  if (GameFieldManager::_this) GameFieldManager::_this->PlayerAction(kWakeUpAction, nullptr);
+  Action<> morning = nullptr;
+  if (Data().GetDay() == kSecondMorningDay) morning = {this, &UserInfoManager::SecondMorning};
+  if (GameFieldManager::_this) GameFieldManager::_this->PlayerAction(kWakeUpAction, std::move(morning));
+}
+
+void UserInfoManager::SecondMorning() {
+  // The night began beside the innkeeper: her name tag and the stand's menu go before the morning's talk.
+  if (GameFieldManager::_this)
+    if (const Ref<CharacterPlayer> avatar = GameFieldManager::_this->GetPlayerCharacter())
+      avatar->TriggerOut();
+  if (GameManager::_this) GameManager::_this->EventStartScriptIndex(kSecondMorningScript, -1);
 }
 
 // ---- Stats and counts

@@ -26,6 +26,9 @@ class UserInfoManager : public Component {
   static constexpr int kSupportItem = 107001029;
   // The avatar's action when the night is over.
   static constexpr int kWakeUpAction = 6;
+  // The first morning of the story: the night after the first trade wakes into it.
+  static constexpr int kSecondMorningDay = 2;
+  static constexpr int kSecondMorningScript = 1280;
 
   static inline Ref<UserInfoManager> _this;
 
@@ -94,6 +97,8 @@ class UserInfoManager : public Component {
   void NextDayUpdate();
   // As the screen clears: quests follow the day, and a lapsed time-limited quest is shown.
   void NextDayEnd();
+  // After the wake-up on the second morning.
+  void SecondMorning();
 
   // ---- Stats and counts
   UserInfoData& GetUserInfoData();

@@ -124,14 +124,15 @@ void BuildParrot(Object& object) {
   parrot._animatorLanding = &model.Add<Animator>().AddClips("parrot_flight");
   parrot._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, parrot, nullptr);
+  AddNameTag(*object.FindChild("ui"), parrot);
 }
 
 }  // namespace
 
 // The script that talking to a character starts, the same on every island.
 const std::map<int, int> kTalkScripts = {
-    {0, 3581},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {10, 3961},
-    {25, 3251}, {34, 3971}, {38, 3191}, {43, 3921}, {45, 3931}, {58, 3911},
+    {0, 3581},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {8, 3081},  {10, 3961}, {25, 3251},
+    {34, 3971}, {38, 3191}, {39, 3391}, {41, 3181}, {43, 3921}, {45, 3931}, {56, 3561}, {58, 3911},
 };
 
 std::string CastObjectName(int iCharacterIndex) {
@@ -144,12 +145,14 @@ std::vector<CharacterTemplate> CastTemplates() {
   std::vector<CharacterTemplate> templates(kCastSize);
   for (int index = 0; index < kCastSize; ++index) {
     Template build = [index](Object& object) {
-      BuildIslander(object, fmt::format("cast/{:02}", index));
+      if (index == kParrot)
+        BuildParrot(object);
+      else
+        BuildIslander(object, fmt::format("cast/{:02}", index));
       if (const auto script = kTalkScripts.find(index); script != kTalkScripts.end())
-        object.Get<CharacterNpc>()._iScriptIndex = script->second;
+        object.Find<Character>()->_iScriptIndex = script->second;
     };
     if (index == kPlayer) build = BuildAvatar;
-    if (index == kParrot) build = BuildParrot;
     templates[index] = {CastObjectName(index), std::move(build)};
   }
   return templates;

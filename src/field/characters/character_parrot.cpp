@@ -1,10 +1,22 @@
 #include "field/characters/character_parrot.h"
 
+#include "core/tables/my_localization_manager.h"
+#include "core/util/function_manager.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "field/characters/character_player.h"
 #include "field/control/camera_follow_manager.h"
+#include "field/objects/pop_in_button.h"
+#include "field/services/character_building_ui.h"
+#include "field/services/service_field.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/scene/game_field_manager.h"
+#include "shell/scene/game_loader.h"
+#include "story/quests/quest_notification.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/emoticon_00.h"
 #include "story/stage/event_character_manager.h"
 
@@ -85,6 +97,13 @@ void CharacterParrot::Landing() {
 void CharacterParrot::Position(const Vec2& vec2Position, int /*iDirection*/) {
   const float height = Self().LocalPosition().y;
   SetPosition({vec2Position.x, height < kLowestPerch ? kPerchHeight : height, vec2Position.y});
+  // Our islands give the parrot no perch to sit on: it hops down to the ground under it, where the avatar
+  // can come near and talk to it.
+  const EventCharacterManager* cast = EventCharacterManager::_this.Get();
+  const Vec3 at = Self().Position();
+  if (const std::optional<RayHit> ground =
+          Physics::Raycast({at + Vec3(0, 10, 0), Vec3(0, -1, 0)}, cast ? cast->GetLayerMask() : 0))
+    Self().SetPosition({at.x, ground->point.y, at.z});
   Direction(180);
 }
 
@@ -107,6 +126,39 @@ Routine CharacterParrot::IE_StateAnimation(int iAnimation, Action<> action) {
   DisableUI();
   SetAnimState(0);
   action();
+}
+
+// ---- Name tag
+
+void CharacterParrot::EnableNameTag() {
+  if (GameEventManager::Running() || GameLoader::Loaded() || _bNameTag || _listBuildingUI.empty()) return;
+  const Ref<Object> tag = _listBuildingUI.back();
+  if (!tag) return;
+  if (const Ref<CharacterBuildingUI> ui = tag->Find<CharacterBuildingUI>()) {
+    const MyLocalizationManager* names = Service<MyLocalizationManager>::Find();
+    ui->SetText(names ? names->FindLocalizationData_CharacterName(FunctionManager::_gSystemLang,
+                                                                  std::to_string(GetCharacterIndex()))
+                      : std::string());
+  }
+  PopInButton::Show(*tag, Vec3(1));
+  if (_scrQuestNotification) _scrQuestNotification->Disable();
+  _bNameTag = true;
+}
+
+void CharacterParrot::DisableNameTag() {
+  if (!_bNameTag) return;
+  for (const Ref<Object>& button : _listBuildingUI)
+    if (button) PopInButton::Hide(*button);
+  service_field::RefreshQuestMarks();
+  _bNameTag = false;
+}
+
+void CharacterParrot::ButtonBillboardUI(int /*iOption*/) {
+  CharacterPlayer* avatar = service_field::Avatar();
+  if (!_bNameTag || GameEventManager::Running() || (avatar && avatar->IsPlayAnimation())) return;
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  if (avatar) avatar->TriggerOut();
+  if (GameFieldManager::_this) GameFieldManager::_this->EventCharacterNpc(this);
 }
 
 }  // namespace squeeze

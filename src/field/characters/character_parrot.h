@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "field/characters/character.h"
 
@@ -45,6 +46,15 @@ class CharacterParrot : public Character {
   void StateAnimation(int iAnimation, Action<> action) override;
   // The end of the flight clip.
   void Landing();
+
+  // ---- Its name tag, shown as the avatar comes near, as over an islander; a tap on it starts its talk.
+  void EnableNameTag();
+  void DisableNameTag() override;
+  void DisableBuildingUI() override { DisableNameTag(); }
+  bool IsNameTag() const override { return _bNameTag; }
+  void ButtonBillboardUI(int iOption);
+  // The objects over the parrot; the last is its name tag.
+  std::vector<Ref<Object>> _listBuildingUI;
 
   Ref<NavObstacle> _navObstacle;
   Ref<Body> _rigidbody;

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "field/characters/character_npc.h"
+#include "field/characters/character_parrot.h"
 #include "field/control/camera_follow_manager.h"
 #include "field/control/player_effect.h"
 #include "field/objects/area_object_information_board.h"
@@ -278,6 +279,9 @@ void CharacterPlayer::OnTriggerEnter(Collider& other) {
     npc->EnableNameTag();
     if (std::ranges::find(_listTriggerEnterNPC, npc) == _listTriggerEnterNPC.end())
       _listTriggerEnterNPC.push_back(npc);
+  } else if (const Ref<CharacterParrot> parrot = OnParentOf<CharacterParrot>(other)) {
+    parrot->EnableNameTag();
+    _parrotMet = parrot;
   } else if (const Ref<AreaSellPoint> stand = OnParentOf<AreaSellPoint>(other)) {
     if (stand->IsSellPointEnable() || stand->IsZavizodoStore()) {
       stand->EnableUiMenu();
@@ -286,9 +290,14 @@ void CharacterPlayer::OnTriggerEnter(Collider& other) {
   }
   // Behind the popup the tag stays down.
   if (npc && PopupManager::_this && PopupManager::_this->IsEnable()) npc->DisableNameTag();
+  if (_parrotMet && PopupManager::_this && PopupManager::_this->IsEnable()) _parrotMet->DisableNameTag();
 }
 
 void CharacterPlayer::OnTriggerExit(Collider& other) {
+  if (const Ref<CharacterParrot> parrot = OnParentOf<CharacterParrot>(other)) {
+    parrot->DisableNameTag();
+    if (_parrotMet == parrot) _parrotMet = nullptr;
+  }
   if (const Ref<CharacterNpc> npc = OnParentOf<CharacterNpc>(other)) {
     npc->DisableNameTag();
     std::erase(_listTriggerEnterNPC, npc);
@@ -307,6 +316,8 @@ void CharacterPlayer::TriggerOut() {
   for (const Ref<CharacterNpc>& npc : _listTriggerEnterNPC)
     if (npc) npc->DisableNameTag();
   _listTriggerEnterNPC.clear();
+  if (_parrotMet) _parrotMet->DisableNameTag();
+  _parrotMet = nullptr;
   if (_sellPoint) _sellPoint->DisableUiMenu();
   _sellPoint = nullptr;
 }

@@ -10,6 +10,7 @@ class AreaObjectInformationBoard;
 class AreaSellPoint;
 class Body;
 class CharacterNpc;
+class CharacterParrot;
 class Collider;
 class Particles;
 class PlayerEffect;
@@ -68,6 +69,8 @@ class CharacterPlayer : public Character {
   Ref<PlayerEffect> _scrPlayerEffect;
   // The stand whose menu the avatar opened by walking up to it.
   Ref<AreaSellPoint> _sellPoint;
+  // The parrot whose name tag shows.
+  Ref<CharacterParrot> _parrotMet;
   // The notice board the avatar is reading.
   Ref<AreaObjectInformationBoard> _scrBoard;
   void SetAreaObjectInformationBoard(AreaObjectInformationBoard* board);

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "field/characters/character_npc.h"
+#include "field/characters/character_parrot.h"
 #include "field/maps/menu_advertisement_map_00.h"
 #include "field/services/building_function_base.h"
 #include "field/services/building_function_manager.h"
@@ -44,7 +45,9 @@ Object& BuildPrice(Object& button, const std::string& name, Vec2 at, const std::
   return price;
 }
 
-void BuildButton(Object& row, CharacterNpc& npc, int iPlace, int iOption, bool bSecondPrice) {
+// A button over an islander or the parrot; a tap on it goes to its owner.
+template <class Owner>
+void BuildButton(Object& row, Owner& npc, int iPlace, int iOption, bool bSecondPrice) {
   const float height = kFirstButtonHeight + kButtonStep * static_cast<float>(iPlace);
   ui::Sprite& face =
       theme::Button(row, fmt::format("button{}", iPlace), {0, height}, "", theme::Tone::Orange, kButtonSize);
@@ -128,6 +131,10 @@ void AddServiceButtons(Object& overhead, CharacterNpc& npc, int iCharacterIndex)
     const bool repair = keeper->iService == service::kPort && i == 1;
     BuildButton(row, npc, count - 1 - i, keeper->buttons[i].iOption, repair);
   }
+}
+
+void AddNameTag(Object& overhead, CharacterParrot& parrot) {
+  BuildButton(overhead.AddChild("services"), parrot, 0, 0, false);
 }
 
 }  // namespace squeeze

@@ -4,6 +4,7 @@ namespace squeeze {
 
 class BuildingFunctionManager;
 class CharacterNpc;
+class CharacterParrot;
 class Object;
 
 // The game scene's dispatcher of services under `managers`, with the screen of each service kind, the
@@ -13,5 +14,7 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
 // The name tag over an islander, under its overhead canvas, and for a keeper the buttons of its service row
 // above it; all start hidden.
 void AddServiceButtons(Object& overhead, CharacterNpc& npc, int iCharacterIndex);
+// The parrot's name tag, hidden.
+void AddNameTag(Object& overhead, CharacterParrot& parrot);
 
 }  // namespace squeeze

@@ -1,5 +1,7 @@
 #include "shell/scene/game_field_manager.h"
 
+#include <algorithm>
+
 #include "core/game_data_manager.h"
 #include "engine/scene/object.h"
 #include "field/control/camera_follow_manager.h"
@@ -18,13 +20,16 @@ struct ScriptStart {
   int iSceneIndex;  // -1 from the start
 };
 
-// The script that talking to the character starts, if any: the home island's inn and item-shop keepers
-// greet only at home, and the hospital's and the port's keepers have a greeting of their own elsewhere.
+// The talk of the home island's keepers and of its first days, which elsewhere leave their services to speak.
+constexpr int kHomeIslandTalk[] = {3081, 3181, 3191, 3251, 3391, 3561};
+
+// The script that talking to the character starts, if any: the home island's people greet only at home, and
+// the hospital's and the port's keepers have a greeting of their own elsewhere.
 std::optional<ScriptStart> ScriptOf(const Character& character, int iAreaIndex) {
   const int script = character.GetScriptIndex();
   const int scene = character.GetSceneIndex() > 0 ? character.GetSceneIndex() : -1;
   if (script <= 0) return std::nullopt;
-  if (script == 3181 || script == 3191) {
+  if (std::ranges::find(kHomeIslandTalk, script) != std::end(kHomeIslandTalk)) {
     if (iAreaIndex != 0) return std::nullopt;
   } else if (script == 3581 && iAreaIndex != 1) {
     return ScriptStart{3582, 585};

@@ -23,6 +23,7 @@
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_character_manager.h"
+#include "story/tutorial/tutorial_manager.h"
 
 namespace squeeze {
 namespace {
@@ -107,11 +108,25 @@ void GameManager::LoadIsland(int iAreaIndex) {
 
 void GameManager::EventStartArea0() {
   MapData& map = Data().GetMapData(0);
-  if (!map._bIsFirst) return LoadIsland(0);
-  // TODO: run the new game's opening (file index -1, script 2110) and switch the tutorial on, once the
-  // opening is written; the opening loads the island itself. Until then a new game begins on the island.
+  if (!map._bIsFirst) {
+    // A game left during the lessons takes them up again as it began them: no save until the first trade.
+    if (LessonsUnderWay() && TutorialManager::_this) TutorialManager::_this->_bTutorial = true;
+    return LoadIsland(0);
+  }
+  // The opening asks the names and loads the island itself.
   map._bIsFirst = false;
-  LoadIsland(0);
+  if (TutorialManager::_this) TutorialManager::_this->_bTutorial = true;
+  EventStartFileIndex(kOpeningFileIndex);
+}
+
+bool GameManager::LessonsUnderWay() {
+  const auto reached = [](int iQuest, std::initializer_list<E_QUEST_STATE> states) {
+    const QuestData* quest = Data().GetQuestData(iQuest);
+    return quest && std::ranges::find(states, quest->_eQuestState) != states.end();
+  };
+  using enum E_QUEST_STATE;
+  return reached(kSortingQuest, {_4_PROCEEDING, _1_ACCOMPLISH, _3_COMPLETE}) &&
+         !reached(kBasicsOfTradeQuest, {_1_ACCOMPLISH, _3_COMPLETE});
 }
 
 void GameManager::EventStartArea1() {

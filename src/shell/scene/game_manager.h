@@ -21,6 +21,10 @@ class GameManager : public Component {
   static constexpr int kAdsRemovedProduct = 109018;
   static constexpr int kEndingRoadQuest = 123;
   static constexpr int kDeactivatedOnIsland8 = 10;
+  // The new game's opening, by its file index, and the quests of the three lessons it leads into.
+  static constexpr int kOpeningFileIndex = -1;
+  static constexpr int kSortingQuest = 15;
+  static constexpr int kBasicsOfTradeQuest = 108;
 
   static inline Ref<GameManager> _this;
 
@@ -60,6 +64,8 @@ class GameManager : public Component {
   // The island entry step, once the saved characters stand.
   void EventStart2();
   void ToastGoldAndCpFinishActionAfterEnterIsland();
+  // The lessons have begun and the first trade is not yet won.
+  static bool LessonsUnderWay();
 
  private:
   void OnCreated() override;

@@ -60,12 +60,14 @@ const std::array<TutorialEffect::Box, 9> TutorialEffect::_listBoxJuice{{
     {{-178, 525, 0}, 235, 74},
 }};
 
+// Each fingertip on its part of the juice stand: the fruit slots, the pour window, the yellow container and
+// the middle output's button, then the waffle stand's.
 const std::array<Vec3, 11> TutorialEffect::_listHandJuice{{
     {-242, -420, 0},
     {-20, -509, 0},
-    {245.6f, -387.7f, 0},
-    {227, -243, 0},
-    {227, -532, 0},
+    {173, -318, 0},
+    {173, -215, 0},
+    {174, -520, 0},
     {-222, -248, 0},
     {-46, -252, 0},
     {-133, -378, 0},

@@ -332,6 +332,8 @@ void JuiceGameCup::ReleaseTutorial() {
 }
 
 void JuiceGameCup::ResetCup() {
+  // The serve that ends a lesson closes its stand at once, the cup's parts with it: nothing is left to reset.
+  if (!_uiSprJuice) return;
   StopTween();
   SetFill(0);
   StopFill();

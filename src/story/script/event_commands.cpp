@@ -537,7 +537,8 @@ bool GameEventManager::Area(const ScriptLine& line) {
   if (!areas) return true;
   const std::string& what = line.Text(1);
   if (what == "area" && line.Count() >= 3) {
-    if (line.Int(2) == areas->GetAreaIndex()) return true;
+    // At once only when that island stands loaded; a new game's saved island is 0 before any is.
+    if (line.Int(2) == areas->_iLoadAreaIndex) return true;
     areas->CharacterEnableSaveToScript();
     areas->Load(false, line.Int(2), Resume(), true);
     if (UserInfoManager::_this) UserInfoManager::_this->InitUserInfoUI();

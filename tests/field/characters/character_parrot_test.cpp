@@ -24,12 +24,11 @@ class ParrotTest : public LawnTest {
   CharacterParrot* parrot = nullptr;
 };
 
-TEST_F(ParrotTest, PerchesHighEnoughAndAlwaysFacesTheViewer) {
-  const struct { float from, perched; } cases[] = {{1.5f, CharacterParrot::kPerchHeight}, {3, 3}};
-  for (const auto& c : cases) {
-    parrot->Self().SetLocalPosition({0, c.from, 0});
+TEST_F(ParrotTest, StandsOnTheGroundWhereverItWasAndAlwaysFacesTheViewer) {
+  for (const float from : {1.5f, 3.f, 8.f}) {
+    parrot->Self().SetLocalPosition({0, from, 0});
     cast->CharacterPosition("Coco+39", 3, 4, 1);
-    EXPECT_NEAR(parrot->Self().Position().y, c.perched, 1e-4f);
+    EXPECT_NEAR(parrot->Self().Position().y, kLawn, 1e-3f);
     EXPECT_NEAR(parrot->Self().LocalAngles().y, 180, 0.01f);
   }
 }

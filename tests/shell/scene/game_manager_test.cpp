@@ -1,6 +1,7 @@
 #include "shell/scene/game_manager.h"
 
 #include "field/area/island_test.h"
+#include "story/tutorial/tutorial_manager.h"
 
 namespace squeeze {
 namespace {
@@ -40,11 +41,11 @@ TEST_F(GameManagerTest, TheSaveChoosesTheIsland) {
     bool wreck, first;
     int loaded;
   } cases[] = {
-      {3, false, true, 3},                         // a first visit only clears the flag
-      {5, true, false, 0},                         // a wreck lands on island 0
-      {12, false, false, 0},                       // so does an index of no island
-      {8, false, false, 8},  {0, false, true, 0},  // a new game begins on the home island
-      {1, false, true, -1},                        // the opening of island 1 brings the player there itself
+      {3, false, true, 3},                          // a first visit only clears the flag
+      {5, true, false, 0},                          // a wreck lands on island 0
+      {12, false, false, 0},                        // so does an index of no island
+      {8, false, false, 8},  {0, false, true, -1},  // a new game's opening brings the player home itself
+      {1, false, true, -1},                         // and so does the opening of island 1
   };
   for (const auto& [area, wreck, first, loaded] : cases) {
     data->InitGameData();
@@ -106,6 +107,39 @@ TEST_F(GameManagerTest, ARewardFromTheSeaIsClearedBeforeTheSave) {
   EXPECT_EQ(data->GetAcquireRewardAtOcean(), 0);
   ASSERT_TRUE(Saved());
   EXPECT_THAT(Files()["save0.sav"], testing::HasSubstr("\"_iAreaIndex\":2"));
+}
+
+TEST_F(GameManagerTest, TheHomeIslandHoldsItsLessonsUntilTheFirstTradeIsWon) {
+  using enum E_QUEST_STATE;
+  const struct {
+    bool first;
+    E_QUEST_STATE sorting, basics;
+    bool lessons;
+  } cases[] = {
+      {true, _2_NOT_OBTAIN, _2_NOT_OBTAIN, true},    // the opening of a new game
+      {false, _4_PROCEEDING, _2_NOT_OBTAIN, true},   // left during the first lesson
+      {false, _3_COMPLETE, _4_PROCEEDING, true},     // left during the first trade
+      {false, _3_COMPLETE, _1_ACCOMPLISH, false},    // left as the trade was won
+      {false, _2_NOT_OBTAIN, _2_NOT_OBTAIN, false},  // never begun, as a game from elsewhere
+  };
+  TutorialManager& tutorial = Root().AddChild("tutorial").Add<TutorialManager>();
+  for (const auto& c : cases) {
+    data->InitGameData();
+    data->SetAreaIndex(0);
+    data->GetMapData(0)._bIsFirst = c.first;
+    data->GetGameData()._listQuestData = {{GameManager::kSortingQuest, c.sorting, 1},
+                                          {GameManager::kBasicsOfTradeQuest, c.basics, 1}};
+    tutorial._bTutorial = false;
+    Start();
+    EXPECT_EQ(tutorial._bTutorial, c.lessons) << c.first << static_cast<int>(c.sorting);
+    EXPECT_FALSE(data->GetMapData(0)._bIsFirst);
+    // The opening loads the island itself; a game coming back finds it loaded.
+    EXPECT_EQ(LoadedIsland(), c.first ? -1 : 0);
+    game->Self().Destroy();
+    if (!c.first) Scenes::Unload(areas->GetSceneName(0));
+    areas->_iLoadAreaIndex = -1;
+    Step();
+  }
 }
 
 }  // namespace

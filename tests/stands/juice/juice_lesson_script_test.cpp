@@ -1,4 +1,5 @@
 #include "core/rules/inventory_manager.h"
+#include "core/rules/user_info_manager.h"
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/quest_info_manager.h"
@@ -27,6 +28,9 @@
 namespace squeeze {
 namespace {
 
+// The quest that the first trade's praise offers: a night at the inn.
+constexpr int kRest = 159;
+
 // The sorting lesson as the game plays it: its script through the interpreter, the loader and a juice stand
 // of its own, read and touched as a player does.
 class JuiceLessonScriptTest : public SaveTest {
@@ -42,6 +46,7 @@ class JuiceLessonScriptTest : public SaveTest {
     events = &managers.AddChild("GameEventManager").Add<GameEventManager>();
     managers.AddChild("TutorialManager").Add<TutorialManager>();
     managers.AddChild("QuestManager").Add<QuestManager>();
+    managers.AddChild("UserInfoManager").Add<UserInfoManager>();
     Object& interface = Root().AddChild("UIRoot");
     interface.Add<ui::Canvas>();
     AddGameLoader(interface, {BuildMainGameJuice});
@@ -93,7 +98,7 @@ TEST_F(JuiceLessonScriptTest, SortingPlaysThroughByTouchAfterAWrongTouchAtEachWa
 
 TEST_F(JuiceLessonScriptTest, PouringPlaysThroughByTouch) {
   using Lesson = JuiceGameTutorialManager;
-  events->LoadScriptIndex(2130, -1);
+  events->LoadScriptIndex(2130, 1);
   Step(30);
   ReadTalk();
   ReadTalk();
@@ -128,7 +133,7 @@ TEST_F(JuiceLessonScriptTest, PouringPlaysThroughByTouch) {
 TEST_F(JuiceLessonScriptTest, AFirstTradeThatWentWellIsPraisedAndOneThatDidNotIsOfferedAgain) {
   std::vector<QuestData>& quests = data->GetGameData()._listQuestData;
   quests.emplace_back(QuestManager::kTradeBasics, E_QUEST_STATE::_4_PROCEEDING, 1);
-  events->LoadScriptIndex(2140, -1);
+  events->LoadScriptIndex(2140, 1);
   Step(30);
   ReadTalk();
   ASSERT_TRUE(GameLoader::Loaded());
@@ -140,11 +145,17 @@ TEST_F(JuiceLessonScriptTest, AFirstTradeThatWentWellIsPraisedAndOneThatDidNotIs
     return !JuiceGameTutorialManager::_this ||
            !JuiceGameTutorialManager::_this->IsCommand(JuiceGameTutorialManager::kSetting, 35);
   });
-  Step(30);
-  ReadTalk();
+  for (int line = 0; line < 3; ++line) {
+    Step(30);
+    ReadTalk();
+  }
   Step(30);
   EXPECT_FALSE(GameLoader::Loaded());
   EXPECT_FALSE(GameEventManager::Running());
+  // The praise hands the quest in, and the long day ends with the rest to be had at the inn.
+  EXPECT_EQ(data->GetQuestData(QuestManager::kTradeBasics)->_eQuestState, E_QUEST_STATE::_3_COMPLETE);
+  ASSERT_NE(data->GetQuestData(kRest), nullptr);
+  EXPECT_EQ(data->GetQuestData(kRest)->_eQuestState, E_QUEST_STATE::_1_ACCOMPLISH);
 
   // Had it gone wrong, the quest would still be under way: the next script opens the lesson's stand again.
   for (QuestData& quest : quests) {
@@ -157,6 +168,28 @@ TEST_F(JuiceLessonScriptTest, AFirstTradeThatWentWellIsPraisedAndOneThatDidNotIs
   EXPECT_TRUE(GameLoader::Loaded());
   ASSERT_TRUE(JuiceGameTutorialManager::_this);
   EXPECT_TRUE(JuiceGameTutorialManager::_this->IsCommand(JuiceGameTutorialManager::kSetting, 35));
+}
+
+TEST_F(JuiceLessonScriptTest, EveryHandPointsAtThePartItAsksFor) {
+  using HAND = TutorialEffect::HANDTYPE;
+  events->LoadScriptIndex(2130, 1);
+  Step(30);
+  ReadTalk();
+  Step(30);
+  ASSERT_TRUE(JuiceGameJuiceMachineTopManager::_this);
+  const auto hand = [](HAND h) { return Vec2(TutorialEffect::_listHandJuice[static_cast<int>(h)]); };
+  const auto& slots = JuiceGameFruitSlotManager::_this->_scrJuiceGameFruitsSlot;
+  const struct {
+    HAND hand;
+    Rect part;
+  } cases[] = {
+      {HAND::J_FRUIT_LEFT, slots[0]->_boxCol->ScreenRect()},
+      {HAND::J_FRUIT_RIGHT, slots[2]->_boxCol->ScreenRect()},
+      {HAND::J_YELLOW_CONTAINER,
+       JuiceGameJuiceMachineTopManager::_this->GetContainerScr(juice::kYellow)._boxCol->ScreenRect()},
+      {HAND::J_INJECTION, JuiceGameJuiceMachineBottomManager::_this->GetCupButton(1)._boxCol->ScreenRect()},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(c.part.Contains(hand(c.hand))) << static_cast<int>(c.hand);
 }
 
 }  // namespace
