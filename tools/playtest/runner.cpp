@@ -26,6 +26,7 @@
 #include "engine/ui/touch_router.h"
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
+#include "islands/script_commands.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -35,8 +36,11 @@
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_quest_manager.h"
 #include "shell/title/title_managers.h"
 #include "stands/juice/juice_game_start_manager.h"
+#include "story/quests/quest_screens.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
 
@@ -173,12 +177,18 @@ void Runner::StartOnIsland(int island) {
   if (_options.day > 0) data.SetDay(_options.day);
   if (_options.cp >= 0) data.SetCp(_options.cp);
   if (_options.gold >= 0) data.SetGold(_options.gold);
+  if (_options.xp >= 0) data.SetXp(_options.xp);
+  // A quest that a new game does not list yet is met as the story would meet it, on the game's day.
   for (const std::string& quest : _options.quests) {
     int number = 0, state = 0;
-    QuestData* record =
-        std::sscanf(quest.c_str(), "%d:%d", &number, &state) == 2 ? data.GetQuestData(number) : nullptr;
-    if (!record) throw Failure(fmt::format("{} names no quest of a new game as QUEST:STATE", quest));
-    record->_eQuestState = static_cast<E_QUEST_STATE>(state);
+    if (std::sscanf(quest.c_str(), "%d:%d", &number, &state) != 2 || number < 0 ||
+        number >= static_cast<int>(kScriptQuests.size()))
+      throw Failure(fmt::format("{} names no quest as QUEST:STATE", quest));
+    if (QuestData* record = data.GetQuestData(number))
+      record->_eQuestState = static_cast<E_QUEST_STATE>(state);
+    else
+      data.GetGameData()._listQuestData.emplace_back(number, static_cast<E_QUEST_STATE>(state),
+                                                     data.GetDay());
   }
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
@@ -401,12 +411,25 @@ void Runner::Monkey(const Command& command) {
   }
 }
 
+namespace {
+
+// A quest's window or the popup stands open, waiting for a touch of its own.
+bool AsksSomething() {
+  const PopupQuestManager* quests = PopupQuestManager::_this.Get();
+  if (quests && quests->_scrQuestPop00 && quests->_scrQuestPop00->Self().IsActiveInScene()) return true;
+  return PopupManager::_this && PopupManager::_this->IsEnable();
+}
+
+}  // namespace
+
 void Runner::Talk(const Command& command) {
   // The talk window lies across the bottom of the screen; a touch anywhere on it goes on.
   const Vec2 window = FromPixels({kScreenWidth / 2.f, kScreenHeight - kScreenHeight / 8.f});
   for (int steps = 0; GameEventManager::Running(); ++steps) {
     if (steps > StepsIn(kTalkPatience))
       throw Failure(fmt::format("the event still runs after {} s of talk", kTalkPatience));
+    // A question in the middle of the talk is the player's to answer: the talk stops there.
+    if (AsksSomething()) break;
     if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
       Touch(static_cast<int>(TouchEvent::Kind::Down), window);
       StepFor(kTapSeconds);

@@ -41,6 +41,8 @@ struct RunOptions {
   // The CP and gold the new game holds; -1 keeps a new game's.
   int cp = -1;
   int gold = -1;
+  // The experience the new game has earned; -1 keeps a new game's.
+  int xp = -1;
   // Quests of the new game put in a state, "QUEST:STATE" ("22:4" has quest 22 under way).
   std::vector<std::string> quests;
   // Changes to that new game before it starts, "/json/pointer=value" into its save as stored.

@@ -129,7 +129,8 @@ void BuildParrot(Object& object) {
 }  // namespace
 
 // The script that talking to a character starts, the same on every island.
-const std::map<int, int> kTalkScripts = {{2, 3021}, {25, 3251}, {38, 3191}};
+const std::map<int, int> kTalkScripts = {{1, 3011},  {2, 3021},  {25, 3251},
+                                         {38, 3191}, {63, 4022}, {64, 4032}};
 
 std::string CastObjectName(int iCharacterIndex) {
   if (iCharacterIndex == kPlayer) return "55.PlayerCharacter";

@@ -18,13 +18,20 @@ struct ScriptStart {
   int iSceneIndex;  // -1 from the start
 };
 
+constexpr int kHarbourMasterAtHome = 3011;
+
 // The script that talking to the character starts, if any: the home island's inn and item-shop keepers
-// greet only at home, and the hospital's and the port's keepers have a greeting of their own elsewhere.
+// and its harbour master greet only at home (elsewhere Sol opens the port at once), and the hospital's and
+// the port's keepers have a greeting of their own elsewhere.
 std::optional<ScriptStart> ScriptOf(const Character& character, int iAreaIndex) {
   const int script = character.GetScriptIndex();
   const int scene = character.GetSceneIndex() > 0 ? character.GetSceneIndex() : -1;
   if (script <= 0) return std::nullopt;
-  if (script == 3181 || script == 3191) {
+  // A stand keeper talks only on the islands whose story has written its lines yet.
+  if (script >= GameEventManager::kIslandScripts && GameEventManager::_this &&
+      !GameEventManager::_this->HasScript(script))
+    return std::nullopt;
+  if (script == 3181 || script == 3191 || script == kHarbourMasterAtHome) {
     if (iAreaIndex != 0) return std::nullopt;
   } else if (script == 3581 && iAreaIndex != 1) {
     return ScriptStart{3582, 585};
