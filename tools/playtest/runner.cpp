@@ -138,6 +138,14 @@ void Runner::Launch() {
     // Only the first launch makes the game; a restart plays what it saved.
     StartOnIsland(_options.island);
     _options.island = -1;
+    _islandRun = true;
+  } else if (_islandRun) {
+    // The saved game opens in the game scene again, with its guest signed in, so that its saves go up.
+    AddPersistentManagers();
+    Step();
+    if (!GameDataManager::_this->LoadData())
+      throw Failure("the saved game could not be read after the restart");
+    SignIn();
   }
   Scenes::Load(_options.scene);
   Step();
@@ -192,8 +200,12 @@ void Runner::StartOnIsland(int island) {
   }
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
-  // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
-  // server first names the game server, then the guest signs in there.
+  SignIn();
+}
+
+// A guest of the game's server, as the title would have made it, so that the island's saves go up: the
+// server first names the game server, then the guest signs in there.
+void Runner::SignIn() {
   if (!TorvaneManager::_this) throw Failure("there is no server client here");
   TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::ISSUE);
   WaitForTheServer("the server's greeting");

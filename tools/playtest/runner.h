@@ -67,6 +67,8 @@ class Runner {
   void Launch();
   // Makes and saves the new game that `island` asks for, with the managers that the title would make.
   void StartOnIsland(int island);
+  // Names the game's server and signs the guest in there, as the title would have done.
+  void SignIn();
   // Writes `edits` into the new game's save and reads it back.
   void EditNewGame(GameDataManager& data);
   // Steps until nothing has been on the wire for a while; `what` names the talk in the failure.
@@ -112,6 +114,8 @@ class Runner {
   void Requests(const Command& command);
 
   RunOptions _options;
+  // The run began with a new game on an island, in the game scene, and each launch goes back there.
+  bool _islandRun = false;
   std::unique_ptr<TemporaryFolder> _freshInstall;
   // The game's own server, as ./play runs it, unless --server names another.
   std::unique_ptr<squeeze::backend::Server> _server;
