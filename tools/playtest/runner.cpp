@@ -238,6 +238,9 @@ bool Runner::Play(const std::vector<Command>& script) {
       current = &command;
       (this->*kHandlers.at(command.verb))(command);
     }
+    // How long the run took the game, restarts and all: a player at the script's pace needs as long.
+    fmt::print("{}: {:.1f} minutes of play\n", script.empty() ? "" : script.front().file,
+               _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0);
     return true;
   } catch (const std::exception& failure) {
     const std::string where = current ? fmt::format("{}:{}: ", current->file, current->line) : "";
@@ -258,6 +261,7 @@ void Runner::Step() {
   if (WWWManager::_this && WWWManager::_this->IsRequesting())
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   _engine->Step();
+  ++_steps;
   // The server answers in real time, and the game's clock is virtual: no waiting outruns a reply.
   if (WWWManager::_this && WWWManager::_this->IsRequesting())
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

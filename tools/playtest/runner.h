@@ -116,6 +116,8 @@ class Runner {
   RunOptions _options;
   // The run began with a new game on an island, in the game scene, and each launch goes back there.
   bool _islandRun = false;
+  // Steps of the game played so far, across restarts.
+  long _steps = 0;
   std::unique_ptr<TemporaryFolder> _freshInstall;
   // The game's own server, as ./play runs it, unless --server names another.
   std::unique_ptr<squeeze::backend::Server> _server;
