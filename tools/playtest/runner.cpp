@@ -107,7 +107,10 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
     _options.dataFolder = server->dataFolder;
   }
   WWWManager::onPost = [this](const std::string& page) { _sentPages.push_back(page); };
-  GameEventManager::onTalkLine = [this](const std::string& text) { _talkShown.push_back(text); };
+  GameEventManager::onTalkLine = [this](const std::string& text) {
+    _talkShown.push_back(text);
+    ++_talkLines;
+  };
 }
 
 Runner::~Runner() {
@@ -238,9 +241,10 @@ bool Runner::Play(const std::vector<Command>& script) {
       current = &command;
       (this->*kHandlers.at(command.verb))(command);
     }
-    // How long the run took the game, restarts and all: a player at the script's pace needs as long.
-    fmt::print("{}: {:.1f} minutes of play\n", script.empty() ? "" : script.front().file,
-               _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0);
+    // How long the run took the game, restarts and all, and how much it read: a player at the script's pace
+    // needs as long, and one who reads each line needs a few seconds more a line.
+    fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", script.empty() ? "" : script.front().file,
+               _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines);
     return true;
   } catch (const std::exception& failure) {
     const std::string where = current ? fmt::format("{}:{}: ", current->file, current->line) : "";

@@ -118,6 +118,8 @@ class Runner {
   bool _islandRun = false;
   // Steps of the game played so far, across restarts.
   long _steps = 0;
+  // Talk lines shown so far.
+  int _talkLines = 0;
   std::unique_ptr<TemporaryFolder> _freshInstall;
   // The game's own server, as ./play runs it, unless --server names another.
   std::unique_ptr<squeeze::backend::Server> _server;
