@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--gold", options.gold, "With --island: the gold the new game holds")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--xp", options.xp, "With --island: the experience the new game has earned")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--quest", options.quests,
                  "With --island: put a quest of the new game in a state, QUEST:STATE");
   app.add_option("--edit", options.edits,

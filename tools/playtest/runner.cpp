@@ -26,6 +26,7 @@
 #include "engine/ui/touch_router.h"
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
+#include "islands/script_commands.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -35,8 +36,11 @@
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_quest_manager.h"
 #include "shell/title/title_managers.h"
 #include "stands/juice/juice_game_start_manager.h"
+#include "story/quests/quest_screens.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
 
@@ -109,7 +113,10 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
     _options.dataFolder = server->dataFolder;
   }
   WWWManager::onPost = [this](const std::string& page) { _sentPages.push_back(page); };
-  GameEventManager::onTalkLine = [this](const std::string& text) { _talkShown.push_back(text); };
+  GameEventManager::onTalkLine = [this](const std::string& text) {
+    _talkShown.push_back(text);
+    ++_talkLines;
+  };
 }
 
 Runner::~Runner() {
@@ -141,10 +148,12 @@ void Runner::Launch() {
     StartOnIsland(_options.island);
     _options.island = -1;
   } else if (_options.scene == kGameScene) {
-    // Straight back into the island, past the title: the game still needs to hear where its server is.
+    // Straight back into the island, past the title, with its guest signed in, so that its saves go up.
     AddPersistentManagers();
     Step();
-    GreetTheServer();
+    if (!GameDataManager::_this->LoadData())
+      throw Failure("the saved game could not be read after the restart");
+    SignIn();
   }
   Scenes::Load(_options.scene);
   Step();
@@ -184,21 +193,27 @@ void Runner::StartOnIsland(int island) {
   if (_options.day > 0) data.SetDay(_options.day);
   if (_options.cp >= 0) data.SetCp(_options.cp);
   if (_options.gold >= 0) data.SetGold(_options.gold);
+  if (_options.xp >= 0) data.SetXp(_options.xp);
+  // A quest that a new game does not list yet is met as the story would meet it, on the game's day.
   for (const std::string& quest : _options.quests) {
     int number = 0, state = 0;
-    QuestData* record =
-        std::sscanf(quest.c_str(), "%d:%d", &number, &state) == 2 ? data.GetQuestData(number) : nullptr;
-    if (!record) throw Failure(fmt::format("{} names no quest of a new game as QUEST:STATE", quest));
-    record->_eQuestState = static_cast<E_QUEST_STATE>(state);
+    if (std::sscanf(quest.c_str(), "%d:%d", &number, &state) != 2 || number < 0 ||
+        number >= static_cast<int>(kScriptQuests.size()))
+      throw Failure(fmt::format("{} names no quest as QUEST:STATE", quest));
+    if (QuestData* record = data.GetQuestData(number))
+      record->_eQuestState = static_cast<E_QUEST_STATE>(state);
+    else
+      data.GetGameData()._listQuestData.emplace_back(number, static_cast<E_QUEST_STATE>(state),
+                                                     data.GetDay());
   }
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
-  GreetTheServer();
+  SignIn();
 }
 
 // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
 // server first names the game server, then the guest signs in there.
-void Runner::GreetTheServer() {
+void Runner::SignIn() {
   if (!TorvaneManager::_this) throw Failure("there is no server client here");
   TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::ISSUE);
   WaitForTheServer("the server's greeting");
@@ -231,6 +246,10 @@ bool Runner::Play(const std::vector<Command>& script) {
       current = &command;
       (this->*kHandlers.at(command.verb))(command);
     }
+    // How long the run took the game, restarts and all, and how much it read: a player at the script's pace
+    // needs as long, and one who reads each line needs a few seconds more a line.
+    fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", script.empty() ? "" : script.front().file,
+               _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines);
     return true;
   } catch (const std::exception& failure) {
     const std::string where = current ? fmt::format("{}:{}: ", current->file, current->line) : "";
@@ -251,6 +270,7 @@ void Runner::Step() {
   if (WWWManager::_this && WWWManager::_this->IsRequesting())
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   _engine->Step();
+  ++_steps;
   // The server answers in real time, and the game's clock is virtual: no waiting outruns a reply.
   if (WWWManager::_this && WWWManager::_this->IsRequesting())
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -420,19 +440,25 @@ void Runner::Monkey(const Command& command) {
   }
 }
 
+namespace {
+
+// A quest's window or the popup stands open, waiting for a touch of its own.
+bool AsksSomething() {
+  const PopupQuestManager* quests = PopupQuestManager::_this.Get();
+  if (quests && quests->_scrQuestPop00 && quests->_scrQuestPop00->Self().IsActiveInScene()) return true;
+  return PopupManager::_this && PopupManager::_this->IsEnable();
+}
+
+}  // namespace
+
 void Runner::Talk(const Command& command) {
   // The talk window lies across the bottom of the screen; a touch anywhere on it goes on.
   const Vec2 window = FromPixels({kScreenWidth / 2.f, kScreenHeight - kScreenHeight / 8.f});
-  // A popup in the middle of the talk is the script's to answer: a quest's offer or completion, a yes and no.
-  const auto asked = [] {
-    for (const char* answer :
-         {"quest_popup/card/yes", "quest_popup/card/ok", "popup/card/yes", "popup/card/ok"})
-      if (Locate(Target{.kind = Target::Kind::Name, .text = answer})) return true;
-    return false;
-  };
-  for (int steps = 0; GameEventManager::Running() && !asked(); ++steps) {
+  for (int steps = 0; GameEventManager::Running(); ++steps) {
     if (steps > StepsIn(kTalkPatience))
       throw Failure(fmt::format("the event still runs after {} s of talk", kTalkPatience));
+    // A question in the middle of the talk is the player's to answer: the talk stops there.
+    if (AsksSomething()) break;
     if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
       Touch(static_cast<int>(TouchEvent::Kind::Down), window);
       StepFor(kTapSeconds);

@@ -41,6 +41,8 @@ struct RunOptions {
   // The CP and gold the new game holds; -1 keeps a new game's.
   int cp = -1;
   int gold = -1;
+  // The experience the new game has earned; -1 keeps a new game's.
+  int xp = -1;
   // Quests of the new game put in a state, "QUEST:STATE" ("22:4" has quest 22 under way).
   std::vector<std::string> quests;
   // Changes to that new game before it starts, "/json/pointer=value" into its save as stored.
@@ -65,8 +67,8 @@ class Runner {
   void Launch();
   // Makes and saves the new game that `island` asks for, with the managers that the title would make.
   void StartOnIsland(int island);
-  // Hears from the server where the game server is, and signs in there as a guest.
-  void GreetTheServer();
+  // Names the game's server and signs the guest in there, as the title would have done.
+  void SignIn();
   // Writes `edits` into the new game's save and reads it back.
   void EditNewGame(GameDataManager& data);
   // Steps until nothing has been on the wire for a while; `what` names the talk in the failure.
@@ -115,6 +117,10 @@ class Runner {
   void Requests(const Command& command);
 
   RunOptions _options;
+  // Steps of the game played so far, across restarts.
+  long _steps = 0;
+  // Talk lines shown so far.
+  int _talkLines = 0;
   std::unique_ptr<TemporaryFolder> _freshInstall;
   // The game's own server, as ./play runs it, unless --server names another.
   std::unique_ptr<squeeze::backend::Server> _server;

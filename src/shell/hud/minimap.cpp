@@ -5,7 +5,9 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "field/area/area_manager.h"
+#include "field/characters/character_player.h"
 #include "field/maps/sell_point_map.h"
+#include "field/stand/area_sell_point.h"
 #include "islands/island_table.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
@@ -44,9 +46,14 @@ void Minimap::ShowPins() {
 
 void Minimap::OnLateUpdate() {
   const int area = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
+  const Ref<CharacterPlayer> avatar =
+      GameFieldManager::_this ? GameFieldManager::_this->GetPlayerCharacter() : Ref<CharacterPlayer>();
+  // Aboard the old ship there is no island to show; and a stand's menu over the island may reach up into
+  // the corner, where the map would cover its title.
   const bool aboard = area == IslandTable::kOldShip;
+  const bool standMenu = avatar && avatar->_sellPoint && avatar->_sellPoint->IsUiMenu();
   for (const Ref<Object>& part : {_goRim, _goWindow})
-    if (part) part->SetActive(!aboard);
+    if (part) part->SetActive(!aboard && !standMenu);
   if (aboard) return;
   const int island = IslandTable::Island(area);
   if (island != _iIsland) ShowIsland(island);
@@ -55,8 +62,6 @@ void Minimap::OnLateUpdate() {
     _fPinsIn = kPinsEvery;
     ShowPins();
   }
-  const Ref<CharacterPlayer> avatar =
-      GameFieldManager::_this ? GameFieldManager::_this->GetPlayerCharacter() : Ref<CharacterPlayer>();
   if (!avatar || !_goContent) return;
   const Vec3 at = avatar->Self().Position();
   _goContent->SetLocalPosition(-SellPointMap::MapPosition(island, {at.x, at.z}) * kScale);

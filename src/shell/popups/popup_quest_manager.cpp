@@ -1,5 +1,7 @@
 #include "shell/popups/popup_quest_manager.h"
 
+#include <utility>
+
 #include "core/util/utility.h"
 #include "engine/ui/canvas.h"
 #include "shell/menus/game_menu_manager.h"
@@ -48,18 +50,20 @@ void PopupQuestManager::OpenQuestPopup(int iQuestIndex, E_QUEST_STATE eQuestStat
   if (eQuestState == E_QUEST_STATE::_6_OBTAIN) {
     if (info && info->_iQuestType == QuestInfo::kMainQuest) {
       _scrQuestPop00->SetQuest(quest, quest_pop_00::kPopupOk, false, {this, &PopupQuestManager::Disable}, {});
-      QuestToast(kAcceptedToast, iQuestIndex);
+      _iToast = kAcceptedToast;
     } else {
       _scrQuestPop00->SetQuest(quest, info ? info->_iQuestType : 0, false, {this, &PopupQuestManager::Obtain},
                                {this, &PopupQuestManager::Disable});
     }
   } else if (eQuestState == E_QUEST_STATE::_3_COMPLETE) {
     _scrQuestPop00->SetQuest(quest, quest_pop_00::kPopupOk, true, {this, &PopupQuestManager::Disable}, {});
-    QuestToast(kAchievedToast, iQuestIndex);
+    _iToast = kAchievedToast;
   }
 }
 
 void PopupQuestManager::Disable() {
+  // The toast waits for the window to close, or it would lie across the window's own title and text.
+  if (const int toast = std::exchange(_iToast, 0)) QuestToast(toast, _iQuestIndex);
   // Cleared before it runs: a script may open the next window from it.
   Action<> action = std::move(_action);
   _action = {};

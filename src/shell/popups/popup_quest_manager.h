@@ -24,6 +24,8 @@ class PopupQuestManager : public Component {
 
   Ref<quest_pop_00> _scrQuestPop00;
   int _iQuestIndex = -1;
+  // The toast that the window's close shows, or 0.
+  int _iToast = 0;
   Action<> _action;
   Action<int> _action2;
 

@@ -20,8 +20,9 @@ struct ScriptStart {
   int iSceneIndex;  // -1 from the start
 };
 
-// The talk of the home island's keepers and of its first days, which elsewhere leave their services to speak.
-constexpr int kHomeIslandTalk[] = {3081, 3181, 3191, 3251, 3391, 3561};
+// The talk of the home island's keepers, its harbour master and its first days, which elsewhere leave
+// their services to speak (elsewhere Sol opens the port at once).
+constexpr int kHomeIslandTalk[] = {3011, 3081, 3181, 3191, 3251, 3391, 3561};
 
 // The script that talking to the character starts, if any: the home island's people greet only at home, and
 // the hospital's and the port's keepers have a greeting of their own elsewhere.
@@ -29,6 +30,10 @@ std::optional<ScriptStart> ScriptOf(const Character& character, int iAreaIndex) 
   const int script = character.GetScriptIndex();
   const int scene = character.GetSceneIndex() > 0 ? character.GetSceneIndex() : -1;
   if (script <= 0) return std::nullopt;
+  // A stand keeper talks only on the islands whose story has written its lines yet.
+  if (script >= GameEventManager::kIslandScripts && GameEventManager::_this &&
+      !GameEventManager::_this->HasScript(script))
+    return std::nullopt;
   if (std::ranges::find(kHomeIslandTalk, script) != std::end(kHomeIslandTalk)) {
     if (iAreaIndex != 0) return std::nullopt;
   } else if (script == 3581 && iAreaIndex != 1) {

@@ -72,6 +72,12 @@ int LoadedIsland() {
   return Data() ? Data()->CurrentIsland() : 0;
 }
 
+// The file of a script number: an island's own numbers (4000 up) are written once for each island.
+int FileNumber(int iScriptIndex) {
+  return iScriptIndex >= GameEventManager::kIslandScripts ? iScriptIndex + 100 * LoadedIsland() + 100
+                                                          : iScriptIndex;
+}
+
 bool InOldShip() { return FruitOldShipManager::_this && FruitOldShipManager::_this->_bFruitOldShipIn; }
 
 }  // namespace
@@ -112,11 +118,16 @@ int GameEventManager::FileIndex(int iFileIndex) const {
   return found == _dicFileIndex.end() ? -1 : found->second;
 }
 
+bool GameEventManager::HasScript(int iScriptIndex) const {
+  return Resources::Exists(
+      fmt::format("{}/{}s", ScriptFolder(FunctionManager::_gSystemLang), FileNumber(iScriptIndex)));
+}
+
 void GameEventManager::LoadScriptIndex(int iScriptIndex, int iSceneIndex) {
   int number = iScriptIndex;
   int scene = iSceneIndex;
   if (number >= kIslandScripts) {
-    number += 100 * LoadedIsland() + 100;
+    number = FileNumber(number);
   } else if (number == kShipLossScript) {
     _bDestroyShip = true;
   } else if (number == 1030 && LoadedIsland() == 6) {

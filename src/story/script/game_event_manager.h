@@ -34,6 +34,9 @@ class GameEventManager : public Component {
   void LoadFileIndex(int iFileIndex, int iSceneIndex) { LoadScriptIndex(FileIndex(iFileIndex), iSceneIndex); }
   // -1 for an index that the table lacks.
   int FileIndex(int iFileIndex) const;
+  // Whether the script is written for the loaded island: an island's own numbers exist only where its
+  // story needs them.
+  bool HasScript(int iScriptIndex) const;
   void EventLoad(const std::string& strFileName, int iSceneIndex);
   // Lines that the caller supplies, such as an information board's.
   void LoadEventString(const std::vector<std::string>& listLines);

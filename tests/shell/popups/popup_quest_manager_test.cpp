@@ -61,8 +61,10 @@ TEST_F(QuestPopupTest, AMainQuestIsTakenAtOnceAndASideQuestMayBeDeclined) {
   Settle();
   EXPECT_TRUE(Showing(Popup()._goButtonOk));
   EXPECT_FALSE(Showing(Popup()._goButtonYes));
-  EXPECT_THAT(Toast(), testing::Not(testing::IsEmpty()));
+  // The toast comes as the window goes, so that it never covers the window's text.
+  EXPECT_THAT(Toast(), testing::IsEmpty());
   Press(*Popup()._goButtonOk);
+  EXPECT_THAT(Toast(), testing::Not(testing::IsEmpty()));
   EXPECT_EQ(closed, 1);
   EXPECT_THAT(taken, testing::IsEmpty());
   EXPECT_FALSE(Showing(Popup()._goPopup));

@@ -221,5 +221,18 @@ TEST_F(EventTest, CastLinesFaceTheWayTheirDirectionCodeSays) {
   EXPECT_NEAR(sunny->Self().LocalAngles().y, 180, 0.01f);
 }
 
+TEST_F(EventTest, AnIslandsOwnScriptIsThereOnlyOnTheIslandsItIsWrittenFor) {
+  // The home island's stand keepers talk; the same keepers elsewhere have nothing written yet.
+  const struct {
+    int island;
+    int script;
+    bool there;
+  } cases[] = {{0, 4032, true}, {0, 4022, true}, {0, 4012, false}, {2, 4032, false}, {2, 3021, true}};
+  for (const auto& c : cases) {
+    data->GetGameData()._iAreaIndex = c.island;
+    EXPECT_EQ(events->HasScript(c.script), c.there) << c.island << " " << c.script;
+  }
+}
+
 }  // namespace
 }  // namespace squeeze
