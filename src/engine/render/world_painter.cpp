@@ -33,6 +33,11 @@ std::vector<const ModelView*> WorldModels() {
 
 bool IsScenery(const ModelView& view) { return view.GetModel()->blobShadow <= 0; }
 
+// A model nearer than this, in pixels of the picture a metre, shows every side of its round pieces; one
+// further off, as a crowd is from the field camera, is drawn with fewer, which no one can tell at that size
+// and which the software renderer must otherwise set up one by one.
+constexpr float kCoarseBelowPixelsPerMetre = 70;
+
 // Scenery is merged into one mesh a chunk of ground, and drawn and culled chunk by chunk, unless clips or
 // rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own.
 constexpr float kChunkSize = 16;
@@ -353,6 +358,10 @@ void WorldPainter::Draw(const Camera& camera) {
 void WorldPainter::DrawScene(const Camera& camera) {
   Parts& the = *_parts;
   const Mat4 viewProjection = camera.Projection() * camera.View();
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  // Pixels a metre at a distance of one along the view.
+  const float pixelsPerMetreAtOne = camera.Projection()[1][1] * static_cast<float>(viewport[3]) / 2;
   const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
   // The ground and the sea first, then a flush: the software renderer shades them on its own threads while
   // this one is still busy with the models' many triangles, which it must set up alone. Ground before sea,
@@ -375,7 +384,9 @@ void WorldPainter::DrawScene(const Camera& camera) {
     // Parts that swing stay near their rest: a margin keeps them from vanishing at the edge.
     Bounds rest = the.models.MeasureAtRest(*view);
     rest = {rest.min - 0.5f, rest.max + 0.5f};
-    if (IsSeen(rest, view->Self().Matrix(), viewProjection)) the.models.Draw(*view);
+    if (!IsSeen(rest, view->Self().Matrix(), viewProjection)) continue;
+    const float distance = (viewProjection * Vec4(view->Self().Position(), 1)).w;
+    the.models.Draw(*view, distance > 0 && pixelsPerMetreAtOne / distance < kCoarseBelowPixelsPerMetre);
   }
 }
 
