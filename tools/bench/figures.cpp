@@ -50,7 +50,8 @@ namespace squeeze::bench {
 namespace {
 
 // A new game on the home island, with the avatar on the village square: its stand, houses, lamps and bunting,
-// the orchard beyond, the islanders about and the HUD over it all are the busiest view the game has.
+// the orchard beyond, the islanders about and the HUD over it all are the busiest view the game has. The game
+// saves now and then, which needs a server and a player signed in, or a popup covers the view.
 void OpenHomeIsland(Stage& stage) {
   stage.Open(kGameScene);
   const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
@@ -62,7 +63,8 @@ void OpenHomeIsland(Stage& stage) {
 
 // The busiest view at a graphics level, as a multiple of the floor measured in the same run.
 double FrameOverFloor(int level) {
-  Stage stage;
+  Stage stage(Stage::Server::Own);
+  stage.SignIn();
   OpenHomeIsland(stage);
   const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
   Graphics::SetLevel(level);
@@ -74,7 +76,6 @@ double FrameOverFloor(int level) {
 // The village juice stand of the home island open at the lowest graphics level, its board dealt and a cup
 // pouring, with the queue in the island above it, as a multiple of the floor measured in the same run.
 double StandFrameOverFloor() {
-  // Opening the stand saves the game, which needs a server and a player signed in.
   Stage stage(Stage::Server::Own);
   stage.SignIn();
   OpenHomeIsland(stage);

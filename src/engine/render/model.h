@@ -32,8 +32,8 @@ struct Model {
     float heading = 0;
   };
 
-  // All that shows at rest, as one mesh.
-  Mesh Flatten() const;
+  // All that shows at rest, as one mesh; `coarse` takes each mesh's coarse twin where it has one.
+  Mesh Flatten(bool coarse = false) const;
 
   void Fields(auto& field) { field(mesh, parts, solids, clipSets, blobShadow, coarse); }
 
