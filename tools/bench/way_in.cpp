@@ -99,6 +99,9 @@ WayIn PlayWayIn(Clock::time_point launched) {
   while (!LoginManager::_this || game.Talking()) game.Frame();
   LoginManager::_this->GuestLogin();
   while (!GameDataManager::_this || !GameDataManager::_this->IsSceneLoadAsked()) game.Frame();
+  // As for a player who has seen the story's opening: the island loads as itself, and is free for a stand
+  // game afterwards.
+  GameDataManager::_this->GetMapData(0)._bIsFirst = false;
 
   // The loading screen's bar and each scene's load last a number of steps, whatever the machine; what the
   // frames take beyond that is the loading's real work.
