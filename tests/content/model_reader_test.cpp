@@ -74,6 +74,22 @@ group at=1,0,0 turn=0,90,0
   EXPECT_TRUE(model.mesh.indices.empty()) << "all of it belongs to parts";
 }
 
+TEST(ModelReader, GivesRoundPiecesACoarseTwinForWhenTheyAreSeenSmall) {
+  const Model model = Read(R"(size 2
+box 1,0.2,1
+part head at=0,1,0
+  sphere 0.4 sides=20
+  sphere 0.05 at=0.2,0,0
+)");
+  EXPECT_TRUE(model.coarse.indices.empty()) << "a box has nothing to spare";
+  const Model::Part& head = model.parts.at(0);
+  ASSERT_FALSE(head.coarse.indices.empty());
+  EXPECT_LT(head.coarse.indices.size(), head.mesh.indices.size() * 3 / 4);
+  const Bounds full = head.mesh.Measure(), coarse = head.coarse.Measure();
+  EXPECT_THAT(coarse.min, IsWithin(0.05f, full.min)) << "the same size, the model's too";
+  EXPECT_THAT(coarse.max, IsWithin(0.05f, full.max));
+}
+
 TEST(Characters, ChooseKitPiecesForTheFiguresSlots) {
   const ModelLibrary kit = {
       {"kit/figure", ParseSource("part head at=0,1,0\n  sphere 0.4 color=$skin\n  slot hat", "figure.txt")},

@@ -13,6 +13,9 @@
 #include "app/scene_list.h"
 #include "backend/server.h"
 #include "backend/store.h"
+#include "bench/stage.h"
+#include "bench/stand_setup.h"
+#include "bench/way_in.h"
 #include "content/navigation_bake.h"
 #include "core/game_data_manager.h"
 #include "core/rules/inventory_manager.h"
@@ -46,68 +49,9 @@
 namespace squeeze::bench {
 namespace {
 
-constexpr int kWarmUpFrames = 5;
-constexpr int kTimedFrames = 31;
-// Long enough for a scene to load and settle.
-constexpr int kSettleSteps = 120;
-
-// The game with a window of the screen's size, which is drawn but never shown.
-class Stage {
- public:
-  Stage()
-      : _engine(EngineOptions{.dataFolder = _data.Get()}),
-        _window(Window::OpenOffscreen(Pixels(kScreenWidth, kScreenHeight))),
-        _renderer(*_window) {
-    RegisterScenes();
-  }
-  ~Stage() { _engine.reset(); }
-
-  void Open(const std::string& scene) {
-    Scenes::Load(scene);
-    for (int i = 0; i < kSettleSteps; ++i) _engine->Step();
-  }
-
-  void Settle() {
-    for (int i = 0; i < kSettleSteps; ++i) _engine->Step();
-  }
-
-  // The median time of a finished frame, in milliseconds.
-  double FrameMilliseconds(const std::function<void()>& draw) {
-    std::vector<double> times;
-    for (int i = 0; i < kWarmUpFrames + kTimedFrames; ++i) {
-      _engine->Step();
-      const auto start = std::chrono::steady_clock::now();
-      draw();
-      _renderer.Finish();
-      const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-      if (i >= kWarmUpFrames) times.push_back(spent.count());
-    }
-    std::ranges::nth_element(times, times.begin() + times.size() / 2);
-    return times[times.size() / 2];
-  }
-
-  Renderer& Drawing() { return _renderer; }
-
- private:
-  TemporaryFolder _data;
-  std::optional<Engine> _engine;
-  std::unique_ptr<Window> _window;
-  Renderer _renderer;
-};
-
 // A new game on the home island, with the avatar on the village square: its stand, houses, lamps and bunting,
-// the orchard beyond, the islanders about and the HUD over it all are the busiest view the game has.
-// Enough of each ingredient for a busy stand.
-constexpr int kStandStock = 30;
-constexpr int kQueueSettles = 5;
-
-// Nine customers in the line of the loaded stand.
-void FillQueue() {
-  constexpr int kFullLine = 9;
-  if (!SellCustomerManager::_this) return;
-  for (int i = 0; i < kFullLine; ++i) SellCustomerManager::_this->Create(0, 12, 0, -1);
-}
-
+// the orchard beyond, the islanders about and the HUD over it all are the busiest view the game has. The game
+// saves now and then, which needs a server and a player signed in, or a popup covers the view.
 void OpenHomeIsland(Stage& stage) {
   stage.Open(kGameScene);
   const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
@@ -119,32 +63,23 @@ void OpenHomeIsland(Stage& stage) {
 
 // The busiest view at a graphics level, as a multiple of the floor measured in the same run.
 double FrameOverFloor(int level) {
-  Stage stage;
+  Stage stage(Stage::Server::Own);
+  stage.SignIn();
   OpenHomeIsland(stage);
   const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
   Graphics::SetLevel(level);
   const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
+  stage.Keep(level == Graphics::kLowest ? "frame_low" : "frame_high");
   return frame / floor;
 }
 
 // The village juice stand of the home island open at the lowest graphics level, its board dealt and a cup
 // pouring, with the queue in the island above it, as a multiple of the floor measured in the same run.
 double StandFrameOverFloor() {
-  Stage stage;
+  Stage stage(Stage::Server::Own);
+  stage.SignIn();
   OpenHomeIsland(stage);
-  if (!GameLoader::_this) throw Fault("the game scene has no stand loader");
-  InventoryManager* bag = InventoryManager::_this.Get();
-  for (const int ingredient : {JuiceGameIngredientManager::kFruit, JuiceGameIngredientManager::kIce,
-                               JuiceGameIngredientManager::kSugar, JuiceGameIngredientManager::kCup}) {
-    if (bag) bag->Insert(ingredient, kStandStock);
-  }
-  GameLoader::_this->Enable(GameLoader::kJuice, 0);
-  stage.Settle();
-  if (!JuiceGameStartManager::_this) throw Fault("the juice stand did not open");
-  JuiceGameStartManager::_this->Click();
-  FillQueue();
-  // Long enough for the line to walk up to the stand.
-  for (int i = 0; i < kQueueSettles; ++i) stage.Settle();
+  OpenBusyJuiceStand([&] { stage.Settle(); });
   JuiceGameJuiceMachineTopManager& top = *JuiceGameJuiceMachineTopManager::_this;
   top.AddJuice(juice::kRed, juice::kCupUnits);
   top.ClickContainer(juice::kRed);
@@ -153,6 +88,7 @@ double StandFrameOverFloor() {
   const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
   Graphics::SetLevel(Graphics::kLowest);
   const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
+  stage.Keep("frame_stand");
   return frame / floor;
 }
 
@@ -214,7 +150,7 @@ double SimulationOverRealtime() {
   Engine engine(EngineOptions{.dataFolder = data.Get()});
   RegisterScenes();
   Scenes::Load(kGameScene);
-  for (int i = 0; i < kSettleSteps; ++i) engine.Step();
+  for (int i = 0; i < 2 * Time::kStepsPerSecond; ++i) engine.Step();
   const double spent = Milliseconds(1, [&] {
     for (int i = 0; i < kSteps; ++i) {
       if (i % kStepsBetweenTaps == 0) {
@@ -380,6 +316,12 @@ double UploadOverSqlite() {
   return Median(served) / Median(direct);
 }
 
+// The way in is played once a run, in a process of its own, for all three of its figures.
+const WayIn& WayInOnce() {
+  static const WayIn figures = MeasureWayIn();
+  return figures;
+}
+
 const std::map<std::string, std::function<double()>>& Figures() {
   static const std::map<std::string, std::function<double()>> figures = {
       {"frame_low_x_floor", [] { return FrameOverFloor(Graphics::kLowest); }},
@@ -390,6 +332,9 @@ const std::map<std::string, std::function<double()>>& Figures() {
       {"sound_mix_ms_per_second", SoundMix},
       {"upload_x_sqlite", UploadOverSqlite},
       {"sim_x_realtime", SimulationOverRealtime},
+      {"title_ms", [] { return WayInOnce().titleMilliseconds; }},
+      {"island_ms", [] { return WayInOnce().islandMilliseconds; }},
+      {"peak_mib", [] { return WayInOnce().peakMebibytes; }},
   };
   return figures;
 }
@@ -403,5 +348,13 @@ std::vector<std::string> FigureNames() {
 }
 
 double Measure(const std::string& name) { return Figures().at(name)(); }
+
+namespace {
+std::filesystem::path pictureFolder;
+}
+
+void KeepPicturesIn(const std::filesystem::path& folder) { pictureFolder = folder; }
+
+const std::filesystem::path& PictureFolder() { return pictureFolder; }
 
 }  // namespace squeeze::bench

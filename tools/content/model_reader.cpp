@@ -22,12 +22,18 @@ struct Context {
   int depth = 0;
 };
 
+// A model seen small, as a crowd is from the field camera, is drawn with this share of the sides of its round
+// pieces: a face still reads as round when each side spans a pixel or two.
+constexpr float kCoarseDetail = 0.7f;
+
 class Reader;
 using Primitive = Mesh (*)(const Line&, const Reader&);
 
 class Reader {
  public:
-  Reader(const Palette& palette, const ModelLibrary& library) : _palette(palette), _library(library) {}
+  // `detail` scales the sides of round pieces: below 1, for a model seen small.
+  Reader(const Palette& palette, const ModelLibrary& library, float detail = 1)
+      : _palette(palette), _library(library), _detail(detail) {}
 
   Model Read(const std::vector<Line>& lines, const ModelChoices& choices) {
     Context context;
@@ -37,6 +43,13 @@ class Reader {
     ReadLines(lines, context);
     if (_scale != 1) ScaleAll();
     return std::move(_model);
+  }
+
+  // The sides of a round piece at this reader's detail: a smaller share of them, down to a hexagon.
+  int Sides(int sides) const {
+    constexpr int kFewest = 6;
+    if (_detail >= 1 || sides <= kFewest) return sides;
+    return std::max(kFewest, static_cast<int>(std::lround(static_cast<float>(sides) * _detail)));
   }
 
   Color ColorOf(const Line& line, const char* option = "color") const {
@@ -231,6 +244,7 @@ class Reader {
   const Palette& _palette;
   const ModelLibrary& _library;
   const std::map<std::string, Color>* _colors = nullptr;
+  const float _detail;
   Model _model;
   float _scale = 1;
 };
@@ -250,45 +264,47 @@ Mesh ReadBox(const Line& line, const Reader& reader) {
 // across, and each side it does not need costs every frame.
 int SidesFor(float radius) { return radius < 0.16f ? 8 : radius < 0.3f ? 12 : 16; }
 
-LatheOptions Turning(const Line& line, int sides) {
-  return {.sides = line.Get("sides", sides), .facets = line.Get("facets", 0) != 0};
+LatheOptions Turning(const Line& line, const Reader& reader, int sides) {
+  return {.sides = reader.Sides(line.Get("sides", sides)), .facets = line.Get("facets", 0) != 0};
 }
 
 Mesh ReadCylinder(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"top", "sides", "bevel", "facets"}));
   const float radius = line.Word(0).Float();
   return Cylinder(radius, line.Get("top", radius), line.Word(1).Float(), line.Get("bevel", radius * 0.08f),
-                  reader.ColorOf(line), Turning(line, SidesFor(std::max(radius, line.Get("top", radius)))));
+                  reader.ColorOf(line),
+                  Turning(line, reader, SidesFor(std::max(radius, line.Get("top", radius)))));
 }
 
 Mesh ReadCone(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"sides", "facets"}));
   return Cylinder(line.Word(0).Float(), 0, line.Word(1).Float(), 0, reader.ColorOf(line),
-                  Turning(line, SidesFor(line.Word(0).Float())));
+                  Turning(line, reader, SidesFor(line.Word(0).Float())));
 }
 
 Mesh ReadSphere(const Line& line, const Reader& reader) {
   line.Expect(1, 1, WithCommon({"sides"}));
   const float radius = line.Word(0).Float();
   return Sphere(radius, reader.ColorOf(line),
-                line.Get("sides", SidesFor(radius * Largest(line.Get("scale", Vec3(1))))));
+                reader.Sides(line.Get("sides", SidesFor(radius * Largest(line.Get("scale", Vec3(1)))))));
 }
 
 Mesh ReadCapsule(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"sides"}));
   return Capsule(line.Word(0).Float(), line.Word(1).Float(), reader.ColorOf(line),
-                 line.Get("sides", SidesFor(line.Word(0).Float())));
+                 reader.Sides(line.Get("sides", SidesFor(line.Word(0).Float()))));
 }
 
 Mesh ReadTorus(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"sides"}));
-  return Torus(line.Word(0).Float(), line.Word(1).Float(), reader.ColorOf(line), line.Get("sides", 20));
+  return Torus(line.Word(0).Float(), line.Word(1).Float(), reader.ColorOf(line),
+               reader.Sides(line.Get("sides", 20)));
 }
 
 Mesh ReadBowl(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"thickness", "sides", "facets"}));
   return Bowl(line.Word(0).Float(), line.Word(1).Float(), line.Get("thickness", 0.05f), reader.ColorOf(line),
-              Turning(line, 16));
+              Turning(line, reader, 16));
 }
 
 std::vector<Vec2> Points(const Line& line, size_t from) {
@@ -299,7 +315,7 @@ std::vector<Vec2> Points(const Line& line, size_t from) {
 
 Mesh ReadLathe(const Line& line, const Reader& reader) {
   line.Expect(2, Line::kAny, WithCommon({"sides", "facets"}));
-  return Lathe(Points(line, 0), reader.ColorOf(line), Turning(line, 16));
+  return Lathe(Points(line, 0), reader.ColorOf(line), Turning(line, reader, 16));
 }
 
 Mesh ReadExtrude(const Line& line, const Reader& reader) {
@@ -356,7 +372,16 @@ const std::map<std::string_view, Primitive>& Reader::Primitives() {
 
 Model ReadModel(const std::vector<Line>& lines, const Palette& palette, const ModelLibrary& library,
                 const ModelChoices& choices) {
-  return Reader(palette, library).Read(lines, choices);
+  Model model = Reader(palette, library).Read(lines, choices);
+  // The same again with fewer sides to its round pieces, kept where that saves triangles.
+  const Model coarse = Reader(palette, library, kCoarseDetail).Read(lines, choices);
+  const auto keep = [](Mesh& into, const Mesh& fewer, const Mesh& full) {
+    if (fewer.indices.size() < full.indices.size()) into = fewer;
+  };
+  keep(model.coarse, coarse.mesh, model.mesh);
+  for (size_t i = 0; i < model.parts.size() && i < coarse.parts.size(); ++i)
+    keep(model.parts[i].coarse, coarse.parts[i].mesh, model.parts[i].mesh);
+  return model;
 }
 
 ModelLibrary ReadModelLibrary(const Path& folder, const std::string& prefix) {

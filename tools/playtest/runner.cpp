@@ -592,6 +592,14 @@ void Runner::Restart(const Command&) {
 }
 
 void Runner::Checkpoint(const Command& command) {
+  ++_checkpoints;
+  if (!_options.checkpointSaves.empty()) {
+    const Path file = _options.checkpointSaves / fmt::format("{:02}.json", _checkpoints);
+    std::error_code ignored;
+    std::filesystem::create_directories(_options.checkpointSaves, ignored);
+    if (!WriteFileSafely(file, WriteJson(CombinedSave::GetGameDataToJson())))
+      throw Failure(fmt::format("cannot write {}", file.string()));
+  }
   if (!_options.restarts) return;
   Restart(command);
   // Back through the title, if the run began there, as a player who comes back would: the island opens

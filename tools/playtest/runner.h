@@ -49,6 +49,8 @@ struct RunOptions {
   std::vector<std::string> edits;
   // Each `checkpoint` of the script quits and starts the game again, as a player who stops there would.
   bool restarts = false;
+  // Each `checkpoint` also leaves the save there, as `export` writes it, numbered in order: 01.json, ...
+  Path checkpointSaves;
 };
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.
@@ -129,6 +131,7 @@ class Runner {
   std::vector<std::string> _sentPages;
   // The talk lines shown since the last talk command.
   std::vector<std::string> _talkShown;
+  int _checkpoints = 0;
   // Made on the first screenshot, so that a run that takes none needs no GL.
   std::unique_ptr<Window> _window;
   std::unique_ptr<Renderer> _renderer;

@@ -87,9 +87,8 @@ GroundPainter::Uploaded& GroundPainter::Upload(const IslandView& island) {
   glBindVertexArray(uploaded.vertexArray);
   if (!isNew) return uploaded;
   const Mesh& mesh = island.Layout().ground;
-  uploaded.image = island.GroundTexture();
   gl::UploadMesh(mesh, uploaded.vertices, uploaded.indices);
-  uploaded.texture = gl::Upload(*uploaded.image);
+  uploaded.texture = gl::Upload(island.GroundTexture());
   // The far side of the field sees the ground at a slant: without mipmaps its stones would sparkle.
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

@@ -34,7 +34,6 @@ class GroundPainter {
 
   struct Uploaded {
     std::shared_ptr<const IslandLayout> layout;
-    std::shared_ptr<const Image> image;
     gl::VertexArray vertexArray;
     gl::Buffer vertices;
     gl::Buffer indices;

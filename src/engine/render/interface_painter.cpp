@@ -376,7 +376,9 @@ void InterfacePainter::AddQuad(const Mat4& place, const Rect& rect, const Rect& 
 GLuint InterfacePainter::PageTexture(const std::string& page) {
   const auto found = _pages.find(page);
   if (found != _pages.end()) return found->second;
-  return _pages.emplace(page, gl::Upload(*SpriteCatalog::Page(page, _sharp))).first->second;
+  // Read past the resources' cache: once GL holds the page, its pixels are not needed again.
+  return _pages.emplace(page, gl::Upload(Image::Load(SpriteCatalog::PageResource(page, _sharp))))
+      .first->second;
 }
 
 void InterfacePainter::Scissor(const Rect& clip) {

@@ -31,10 +31,11 @@ std::optional<float> HitTriangle(const Ray& ray, const Vec3& a, const Vec3& b, c
 
 }  // namespace
 
+Image IslandView::GroundTexture() const { return Image::Load("Islands/" + _name + "/ground"); }
+
 IslandView& IslandView::AddTo(Object& object, const std::string& name) {
   const std::string prefix = "Islands/" + name + "/";
-  IslandView& view = object.Add<IslandView>(name, Resources::Load<IslandLayout>(prefix + "layout"),
-                                            Resources::Load<Image>(prefix + "ground"));
+  IslandView& view = object.Add<IslandView>(name, Resources::Load<IslandLayout>(prefix + "layout"));
   Object& props = object.AddChild("props");
   std::map<std::string, bool> details;
   for (const IslandLayout::Prop& prop : view.Layout().props) {

@@ -23,13 +23,14 @@ class IslandView : public Rostered<IslandView> {
  public:
   static IslandView& AddTo(Object& object, const std::string& name);
 
-  IslandView(std::string name, std::shared_ptr<const IslandLayout> layout,
-             std::shared_ptr<const Image> ground)
-      : _name(std::move(name)), _layout(std::move(layout)), _ground(std::move(ground)) {}
+  IslandView(std::string name, std::shared_ptr<const IslandLayout> layout)
+      : _name(std::move(name)), _layout(std::move(layout)) {}
 
   const std::string& Name() const { return _name; }
   const IslandLayout& Layout() const { return *_layout; }
-  const std::shared_ptr<const Image>& GroundTexture() const { return _ground; }
+  // Read anew at each call: the painter hands it to GL once, and keeping its pixels as well would hold
+  // them twice, for as long as the island is shown.
+  Image GroundTexture() const;
 
   // A named place of the island's file, in the world. Asking for one that is missing is a fault.
   IslandLayout::Spot Spot(const std::string& name) const;
@@ -45,7 +46,6 @@ class IslandView : public Rostered<IslandView> {
  private:
   std::string _name;
   std::shared_ptr<const IslandLayout> _layout;
-  std::shared_ptr<const Image> _ground;
 };
 
 }  // namespace squeeze

@@ -12,7 +12,7 @@ namespace squeeze {
 struct Model {
   // A piece that clips or rules can move or hide. Without a mesh it only marks a place, such as a hand.
   struct Part {
-    void Fields(auto& field) { field(name, parent, position, angles, hidden, mesh); }
+    void Fields(auto& field) { field(name, parent, position, angles, hidden, mesh, coarse); }
 
     std::string name;
     int parent = -1;  // an earlier part, or -1 for the model itself
@@ -20,6 +20,7 @@ struct Model {
     Vec3 angles;
     bool hidden = false;
     Mesh mesh;
+    Mesh coarse;  // the mesh with fewer sides to its round pieces; empty when that saves nothing
   };
 
   // A box, turned about y, that matters to walkers and taps.
@@ -31,12 +32,13 @@ struct Model {
     float heading = 0;
   };
 
-  // All that shows at rest, as one mesh.
-  Mesh Flatten() const;
+  // All that shows at rest, as one mesh; `coarse` takes each mesh's coarse twin where it has one.
+  Mesh Flatten(bool coarse = false) const;
 
-  void Fields(auto& field) { field(mesh, parts, solids, clipSets, blobShadow); }
+  void Fields(auto& field) { field(mesh, parts, solids, clipSets, blobShadow, coarse); }
 
-  Mesh mesh;  // what belongs to no part
+  Mesh mesh;    // what belongs to no part
+  Mesh coarse;  // the same, for a model seen small, as a part's
   std::vector<Part> parts;
   std::vector<Solid> solids;
   std::vector<std::string> clipSets;  // each plays on an Animator of its own

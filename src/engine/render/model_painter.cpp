@@ -140,17 +140,19 @@ void ModelPainter::Use(gl::Program& program) {
   _using = &program;
 }
 
-void ModelPainter::Draw(const ModelView& view) {
+void ModelPainter::Draw(const ModelView& view, bool coarse) {
   Use(*_program);
   const Color tint = view.Tint();
   _program->Set("tint", tint.ToVec4());
   _program->Set("alpha", tint.a);
   _program->Set("base", view.Self().Position().y);
-  view.ForEachMesh([&](const Mesh& mesh, const Object& object) {
-    Bind(mesh, view.GetModel());
-    _program->Set("placement", object.Matrix());
-    glDrawElements(GL_TRIANGLES, mesh.indices.size(), GL_UNSIGNED_INT, nullptr);
-  });
+  view.ForEachMesh(
+      [&](const Mesh& mesh, const Object& object) {
+        Bind(mesh, view.GetModel());
+        _program->Set("placement", object.Matrix());
+        glDrawElements(GL_TRIANGLES, mesh.indices.size(), GL_UNSIGNED_INT, nullptr);
+      },
+      coarse);
 }
 
 void ModelPainter::BeginDepth(const Mat4& viewProjection) {

@@ -24,12 +24,17 @@ class ModelView : public Rostered<ModelView, Tinted> {
 
   // A small decoration, such as a tuft of grass or a few flowers, which the lowest graphics level leaves out.
   bool detail = false;
-  // Calls draw(mesh, object) for every mesh that shows.
-  void ForEachMesh(const auto& draw) const {
-    if (!_model->mesh.indices.empty()) draw(_model->mesh, Self());
+  // Calls draw(mesh, object) for every mesh that shows; `coarse` takes the ones with fewer triangles, for a
+  // model seen small, where the model has them.
+  void ForEachMesh(const auto& draw, bool coarse = false) const {
+    const auto pick = [coarse](const Mesh& mesh, const Mesh& fewer) -> const Mesh& {
+      return coarse && !fewer.indices.empty() ? fewer : mesh;
+    };
+    if (!_model->mesh.indices.empty()) draw(pick(_model->mesh, _model->coarse), Self());
     for (size_t i = 0; i < _parts.size(); ++i) {
-      const Mesh& mesh = _model->parts[i].mesh;
-      if (!mesh.indices.empty() && _parts[i] && _parts[i]->IsActiveInScene()) draw(mesh, *_parts[i]);
+      const Model::Part& part = _model->parts[i];
+      if (!part.mesh.indices.empty() && _parts[i] && _parts[i]->IsActiveInScene())
+        draw(pick(part.mesh, part.coarse), *_parts[i]);
     }
   }
 

@@ -33,6 +33,11 @@ std::vector<const ModelView*> WorldModels() {
 
 bool IsScenery(const ModelView& view) { return view.GetModel()->blobShadow <= 0; }
 
+// A model nearer than this, in pixels of the picture a metre, shows every side of its round pieces; one
+// further off, as a crowd is from the field camera, is drawn with fewer, which no one can tell at that size
+// and which the software renderer must otherwise set up one by one.
+constexpr float kCoarseBelowPixelsPerMetre = 70;
+
 // Scenery is merged into one mesh a chunk of ground, and drawn and culled chunk by chunk, unless clips or
 // rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own.
 constexpr float kChunkSize = 16;
@@ -160,7 +165,8 @@ struct WorldPainter::Parts {
   size_t shadowKey = 0;
 
   std::vector<std::unique_ptr<ModelPainter::Batch>> batches;
-  std::set<const ModelView*> batched;  // drawn with the batches
+  std::vector<std::unique_ptr<ModelPainter::Batch>> coarseBatches;  // each chunk seen small, if it saves
+  std::set<const ModelView*> batched;                               // drawn with the batches
   size_t batchKey = 0;
 
   // All that the kept shadow map depends on: which scenery there is, and where.
@@ -200,9 +206,11 @@ struct WorldPainter::Parts {
     if (key == batchKey && !batches.empty()) return;
     batchKey = key;
     batches.clear();
+    coarseBatches.clear();
     batched.clear();
     struct Group {
       Mesh mesh;
+      Mesh coarse;
       float base = 0;
     };
     std::map<std::tuple<int, int, int>, Group> groups;
@@ -215,9 +223,15 @@ struct WorldPainter::Parts {
                   static_cast<int>(std::floor(at.z / kChunkSize)), static_cast<int>(std::lround(at.y * 20))}];
       group.base = at.y;
       group.mesh.Append(view->GetModel()->Flatten(), view->Self().Matrix());
+      group.coarse.Append(view->GetModel()->Flatten(true), view->Self().Matrix());
       batched.insert(view);
     }
-    for (const auto& [cell, group] : groups) batches.push_back(ModelPainter::Merge(group.mesh, group.base));
+    for (const auto& [cell, group] : groups) {
+      batches.push_back(ModelPainter::Merge(group.mesh, group.base));
+      coarseBatches.push_back(group.coarse.indices.size() < group.mesh.indices.size()
+                                  ? ModelPainter::Merge(group.coarse, group.base)
+                                  : nullptr);
+    }
   }
 
   void RefreshShadows(size_t key) {
@@ -353,6 +367,14 @@ void WorldPainter::Draw(const Camera& camera) {
 void WorldPainter::DrawScene(const Camera& camera) {
   Parts& the = *_parts;
   const Mat4 viewProjection = camera.Projection() * camera.View();
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  // Pixels a metre at a distance of one along the view.
+  const float pixelsPerMetreAtOne = camera.Projection()[1][1] * static_cast<float>(viewport[3]) / 2;
+  const auto seenSmall = [&](const Vec3& at) {
+    const float distance = (viewProjection * Vec4(at, 1)).w;
+    return distance > 0 && pixelsPerMetreAtOne / distance < kCoarseBelowPixelsPerMetre;
+  };
   const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
   // The ground and the sea first, then a flush: the software renderer shades them on its own threads while
   // this one is still busy with the models' many triangles, which it must set up alone. Ground before sea,
@@ -364,8 +386,10 @@ void WorldPainter::DrawScene(const Camera& camera) {
   }
   glFlush();
   the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
-  for (const auto& batch : the.batches) {
-    if (camera.layers & MaskOf(0) && IsSeen(batch->bounds, Mat4(1), viewProjection)) the.models.Draw(*batch);
+  for (size_t i = 0; i < the.batches.size(); ++i) {
+    const ModelPainter::Batch& batch = *the.batches[i];
+    if (!(camera.layers & MaskOf(0)) || !IsSeen(batch.bounds, Mat4(1), viewProjection)) continue;
+    the.models.Draw(seenSmall(batch.bounds.Centre()) && the.coarseBatches[i] ? *the.coarseBatches[i] : batch);
   }
   // And again after the scenery, whose pixels are then shaded while the characters are set up.
   glFlush();
@@ -375,7 +399,8 @@ void WorldPainter::DrawScene(const Camera& camera) {
     // Parts that swing stay near their rest: a margin keeps them from vanishing at the edge.
     Bounds rest = the.models.MeasureAtRest(*view);
     rest = {rest.min - 0.5f, rest.max + 0.5f};
-    if (IsSeen(rest, view->Self().Matrix(), viewProjection)) the.models.Draw(*view);
+    if (!IsSeen(rest, view->Self().Matrix(), viewProjection)) continue;
+    the.models.Draw(*view, seenSmall(view->Self().Position()));
   }
 }
 

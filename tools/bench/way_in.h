@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+namespace squeeze::bench {
+
+// A new player's way in, as one launch of the game sees it: the splash and the title, a guest's sign-in, the
+// home island and a juice stand with its line.
+struct WayIn {
+  // From launch to the first drawn frame of the title, less the splash's own wait.
+  double titleMilliseconds = 0;
+  // From the title's asking for the game to the first drawn frame of island 0, less the waits that the
+  // loading screen and the scenes' loads take in steps.
+  double islandMilliseconds = 0;
+  // The most memory resident at once, from launch to the end of the stand game.
+  double peakMebibytes = 0;
+};
+
+// Plays the way in in this process, which must be a new one, launched at that moment.
+WayIn PlayWayIn(std::chrono::steady_clock::time_point launched);
+
+// Launches this program again to play the way in, and reads what it measured.
+WayIn MeasureWayIn();
+
+// What a process of its own reports, into a file.
+void WriteWayIn(const WayIn& figures, const std::filesystem::path& file);
+
+}  // namespace squeeze::bench
