@@ -246,9 +246,13 @@ Routine AreaManager::IE_ViewportMove(int iPositionX, int iPositionY, Action<> ac
 }
 
 Routine AreaManager::IE_ViewportZero(int iOption, Action<> action) {
+  // Back onto the player, the camera follows the avatar again: else it would stay where the viewport was
+  // left and watch the player walk out of the picture.
   if (iOption == 1 && _viewport)
-    if (const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter"))
+    if (const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter")) {
       _viewport->SetLocalPosition(avatar->LocalPosition());
+      if (CameraFollowManager::_this) CameraFollowManager::_this->SetTargetMain(avatar, true);
+    }
   co_await Seconds(0.5f);
   action();
 }

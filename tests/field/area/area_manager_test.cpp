@@ -3,7 +3,9 @@
 #include <set>
 
 #include "core/tables/game_data_define.h"
+#include "engine/render/camera.h"
 #include "field/area/island_test.h"
+#include "field/control/camera_follow_manager.h"
 #include "islands/island_table.h"
 
 namespace squeeze {
@@ -136,6 +138,9 @@ TEST_F(IslandTest, HidingTheStandsShowsThemAgainOnlyWhenAsked) {
 
 TEST_F(IslandTest, TheViewportGoesToACellAndTheScriptGoesOnHalfASecondLater) {
   areas->_viewport = &Root().AddChild("viewport");
+  Object& eye = Root().AddChild("camera");
+  eye.Add<Camera>();
+  CameraFollowManager& camera = eye.Add<CameraFollowManager>(PlaceCameraCompass(Root(), {}, 0));
   data->SetAreaIndex(2);
   int done = 0;
   areas->ViewportMove(10, 1, {this, [&] { ++done; }});
@@ -146,11 +151,14 @@ TEST_F(IslandTest, TheViewportGoesToACellAndTheScriptGoesOnHalfASecondLater) {
   Wait(0.1f);
   EXPECT_EQ(done, 1);
 
-  Root().AddChild("55.PlayerCharacter", {3, 0, 4});
+  Object& avatar = Root().AddChild("55.PlayerCharacter", {3, 0, 4});
   areas->ViewportZero(0, {this, [&] { ++done; }});
   EXPECT_THAT(areas->_viewport->LocalPosition(), IsNear(Vec3(ground.x, 0, ground.y)));
+  EXPECT_EQ(camera.GetTartget(), areas->_viewport);
+  // Back onto the player, the camera follows the avatar again.
   areas->ViewportZero(1, {this, [&] { ++done; }});
   EXPECT_THAT(areas->_viewport->LocalPosition(), IsNear(Vec3(3, 0, 4)));
+  EXPECT_EQ(camera.GetTartget(), Ref<Object>(&avatar));
   Wait(0.6f);
   EXPECT_EQ(done, 3);
 }
