@@ -38,6 +38,7 @@
 #include "shell/cash_shop/cash_shop_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/title/title_managers.h"
 #include "stands/juice/juice_game_start_manager.h"
 #include "story/quests/quest_screens.h"
@@ -80,17 +81,29 @@ int StepsIn(float seconds) {
 }  // namespace
 
 const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
-    {"wait", &Runner::Wait},         {"tap", &Runner::Tap},
-    {"hold", &Runner::Hold},         {"drag", &Runner::Drag},
-    {"wheel", &Runner::Wheel},       {"back", &Runner::Back},
-    {"type", &Runner::Type},         {"until", &Runner::Until},
-    {"expect", &Runner::Expect},     {"screen", &Runner::Screen},
-    {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
-    {"export", &Runner::Export},     {"login", &Runner::Login},
-    {"restart", &Runner::Restart},   {"network", &Runner::Network},
-    {"requests", &Runner::Requests}, {"walk", &Runner::Walk},
-    {"talk", &Runner::Talk},         {"read", &Runner::Read},
-    {"serve", &Runner::Serve},       {"checkpoint", &Runner::Checkpoint},
+    {"wait", &Runner::Wait},
+    {"tap", &Runner::Tap},
+    {"hold", &Runner::Hold},
+    {"drag", &Runner::Drag},
+    {"wheel", &Runner::Wheel},
+    {"back", &Runner::Back},
+    {"type", &Runner::Type},
+    {"until", &Runner::Until},
+    {"expect", &Runner::Expect},
+    {"screen", &Runner::Screen},
+    {"shot", &Runner::Shot},
+    {"monkey", &Runner::Monkey},
+    {"export", &Runner::Export},
+    {"login", &Runner::Login},
+    {"restart", &Runner::Restart},
+    {"network", &Runner::Network},
+    {"requests", &Runner::Requests},
+    {"walk", &Runner::Walk},
+    {"talk", &Runner::Talk},
+    {"read", &Runner::Read},
+    {"lesson", &Runner::Lesson},
+    {"serve", &Runner::Serve},
+    {"checkpoint", &Runner::Checkpoint},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -509,6 +522,36 @@ void Runner::Serve(const Command& command) {
   const int mistakes = static_cast<int>(command.Number(0, 0));
   if (ServeWaffle(hands, mistakes, kServePatience)) return;
   throw Failure("no stand game is open");
+}
+
+void Runner::Lesson(const Command& command) {
+  // A player reads the teacher and plays each stand the lesson opens, again when it asks for another try,
+  // until it waits for something else or ends.
+  Hand hand([this](int kind, Vec2 point) { Touch(kind, point); },
+            [this](float seconds) { StepFor(seconds); });
+  const Vec2 window = FromPixels({kScreenWidth / 2.f, kScreenHeight - kScreenHeight / 8.f});
+  bool served = false;
+  for (int steps = 0, quiet = 0; quiet < StepsIn(kReadQuiet); ++steps) {
+    if (steps > StepsIn(kServePatience))
+      throw Failure(fmt::format("the lesson still runs after {} s", kServePatience));
+    if (JuiceGameStartManager::_this) {
+      ServeJuice(hand, 1);
+      served = true;
+      quiet = 0;
+    } else if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
+      Touch(static_cast<int>(TouchEvent::Kind::Down), window);
+      StepFor(kTapSeconds);
+      Touch(static_cast<int>(TouchEvent::Kind::Up), window);
+      quiet = 0;
+    } else if (!GameEventManager::Running() && !GameLoader::Loaded()) {
+      break;
+    } else {
+      ++quiet;
+      Step();
+    }
+  }
+  if (!served) throw Failure("no lesson's stand was open");
+  CheckTalkShown(command);
 }
 
 void Runner::Walk(const Command& command) {

@@ -103,6 +103,7 @@ class Runner {
   // holding the text was shown since the last talk.
   void Talk(const Command& command);
   void Read(const Command& command);
+  void Lesson(const Command& command);
   // The talk lines shown since the last talk or read; fails without one, or without one holding TEXT.
   void CheckTalkShown(const Command& command);
   // Taps the ground, as a player would, until the avatar stands by the named object.

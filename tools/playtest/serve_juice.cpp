@@ -269,6 +269,8 @@ int ServeJuice(Hand& hand, float seconds) {
       lastMove = move;
       JuiceGameFruitSlotManager& board = *JuiceGameFruitSlotManager::_this;
       hand.Tap(At(*board._scrJuiceGameFruitsSlot[move->first]->_boxCol));
+      // The last customer may leave while the finger is lifted, and the stand with them.
+      if (!Alive()) break;
       hand.Tap(At(*board._scrJuiceGameFruitsSlot[move->second]->_boxCol));
     }
   }
