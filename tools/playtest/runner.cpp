@@ -187,7 +187,12 @@ void Awaken(MapData& map, int island, int index) {
       record._bActiiveSelf = true;
       record._vecPosition = {ground.x, 0, ground.y};
       record._vecAngle = {0, 180, 0};
-      map._listCharacter.push_back(record);
+      // A new game keeps a hidden record of each; the shown one takes its place, so that only one is read.
+      const auto saved = std::ranges::find(map._listCharacter, index, &MapDataCharacter::_iIndex);
+      if (saved != map._listCharacter.end())
+        *saved = record;
+      else
+        map._listCharacter.push_back(record);
       return;
     }
   throw Failure(fmt::format("character {} is not placed on island {}", index, island));
