@@ -317,19 +317,21 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
   const ExcelDataManager& texts = Texts();
   Object& layer = theme::Layer(parent, "quest_popup", kQuestLayer + 1).Self();
   theme::Veil(layer, "veil");
-  ui::Sprite& card = theme::Card(layer, "card", {640, 1000});
+  ui::Sprite& card = theme::Card(layer, "card", {640, 880});
   Object& body = card.Self();
   quest_pop_00& popup = layer.Add<quest_pop_00>();
   popup._goPopup = layer;
-  popup._sprQuestIcon = body.AddChild("icon", {-250, 430, 0}).Add<ui::Sprite>("ui/quest_offer");
+  popup._sprQuestIcon = body.AddChild("icon", {-250, 365, 0}).Add<ui::Sprite>("ui/quest_offer");
   popup._sprQuestIcon->SetSize(Vec2(64));
-  popup._labelQuestTitle = &Line(body, "title", {20, 430}, {460, 64});
-  ui::Label& ribbon = theme::Note(body, "days", {190, 370}, {220, 40});
+  ui::Label& title = theme::Heading(body, "title", {20, 365}, "", {440, 64});
+  title.Style().shrinks = true;
+  popup._labelQuestTitle = title;
+  ui::Label& ribbon = theme::Note(body, "days", {190, 308}, {220, 40});
   popup._goQuestRibbon = ribbon.Self();
   popup._labelQuestRibbon = ribbon;
-  popup._labelText = &Line(body, "text", {0, 270}, {560, 150});
+  popup._labelText = &Line(body, "text", {0, 215}, {560, 150});
   for (int i = 0; i < quest_pop_00::kTargetLines; ++i) {
-    Object& line = body.AddChild(fmt::format("target{}", i), {0, 150.0f - 62 * i, 0});
+    Object& line = body.AddChild(fmt::format("target{}", i), {0, 105.0f - 58 * i, 0});
     popup._listTarget.push_back(line);
     Object& done = line.AddChild("done", {-262, 0, 0});
     done.Add<ui::Sprite>("ui/quest_done").SetSize(Vec2(36));
@@ -340,37 +342,40 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
     popup._listTargetMax.push_back(&Line(line, "max", {245, 0}, {120, 52}));
     line.SetActive(false);
   }
-  Object& stamp = body.AddChild("stamp", {176, 59, 0});
+  Object& stamp = body.AddChild("stamp", {176, 20, 0});
   stamp.Add<ui::Sprite>("ui/quest_done").SetSize(Vec2(60));
   popup._goStamp = stamp;
-  theme::Heading(body, "rewards_title", {0, -130}, texts.GetGameText("quest_reward"), {520, 50});
-  Object& rewards = body.AddChild("rewards", {0, -150, 0});
+  theme::Heading(body, "rewards_title", {0, -95}, texts.GetGameText("quest_reward"), {520, 50});
+  Object& rewards = body.AddChild("rewards", {0, -115, 0});
   for (int type = 0; type < kRewardTypes; ++type) {
     Object& row = rewards.AddChild(fmt::format("reward{}", type));
-    ui::Sprite& icon = row.AddChild("icon", {-200, 0, 0}).Add<ui::Sprite>();
-    icon.SetSize(Vec2(44));
+    // The icon, and what it brings read from beside it.
+    ui::Sprite& icon = row.AddChild("icon", {-170, 0, 0}).Add<ui::Sprite>();
+    icon.SetSize(Vec2(48));
     popup._listRewardIcon.push_back(icon);
-    popup._listRewardText.push_back(&Line(row, "text", {40, 0}, {420, 46}));
+    ui::Label& amount = Line(row, "text", {55, 0}, {390, 46});
+    amount.Style().align = ui::Align::Left;
+    popup._listRewardText.push_back(&amount);
     popup._listReward.push_back(row);
     row.SetActive(false);
   }
-  Object& deco = body.AddChild("deco", {225, 400, 0});
+  Object& deco = body.AddChild("deco", {225, 340, 0});
   deco.Add<ui::Sprite>("ui/quest_stamp").SetSize(Vec2(140));
   // The stamp comes down hard onto the card.
   deco.Add<ScaleTween>(Vec3(2.2f), Vec3(1), 0.25f, Ease::InCubic);
   deco.SetActive(false);
   popup._goDeco = deco;
-  popup._goButtonOk = theme::Button(body, "ok", {0, -430}, texts.GetGameText("btn_ok"), theme::Tone::Green)
+  popup._goButtonOk = theme::Button(body, "ok", {0, -365}, texts.GetGameText("btn_ok"), theme::Tone::Green)
                           .OnClick(popup, &quest_pop_00::ButtonOK)
                           .Self();
   popup._goButtonYes =
-      theme::Button(body, "yes", {-140, -430}, texts.GetGameText("quest_accept"), theme::Tone::Green)
+      theme::Button(body, "yes", {-140, -365}, texts.GetGameText("quest_accept"), theme::Tone::Green)
           .OnClick(popup, &quest_pop_00::ButtonYes)
           .Self();
-  popup._goButtonNo = theme::Button(body, "no", {140, -430}, texts.GetGameText("quest_decline"))
+  popup._goButtonNo = theme::Button(body, "no", {140, -365}, texts.GetGameText("quest_decline"))
                           .OnClick(popup, &quest_pop_00::ButtonNo)
                           .Self();
-  popup._goButtonClose = theme::IconButton(body, "close", {280, 470}, "ui/icon_close", 76)
+  popup._goButtonClose = theme::IconButton(body, "close", {280, 410}, "ui/icon_close", 76)
                              .OnClick(popup, &quest_pop_00::ButtonClose)
                              .Self();
   PopupTween& tween = layer.Add<PopupTween>();

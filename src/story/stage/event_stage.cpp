@@ -25,12 +25,11 @@ constexpr float kPortraitFoot = -410;
 
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
 
-// The story's colour marks write white and bright colours, so the words take a brown edge on the cream.
+// The words of a line, in ink on the cream; the story's colour marks come shaded for it
+// (`TalkText::OnCream`).
 ui::Label& Words(Object& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize) {
   ui::Label& label = theme::Body(parent, name, at, size);
   label.Style().size = fontSize;
-  label.Style().outline = Color::Hex(0x6B3A1E);
-  label.Style().outlineWidth = 3;
   label.Style().wraps = true;
   label.Style().align = ui::Align::Left;
   return label;

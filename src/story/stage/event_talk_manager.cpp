@@ -157,7 +157,7 @@ void EventTalkManager::Enable(bool bKeep, int iWindowAlign, int iFace, int iFace
 
   _strName = Utility::ConvertTextMark(ConvertCharacterIndex(ConvertAt(strName)), true);
   if (_labelName) _labelName->SetText(_strName);
-  _strText = Utility::ConvertTextMark(ConvertAt(strText), false);
+  _strText = TalkText::OnCream(Utility::ConvertTextMark(ConvertAt(strText), false));
 
   _co.Stop();
   _co = Run(Typewriter());
@@ -277,7 +277,7 @@ void event_talk_log_scroll::TextName(ui::Label& label, const std::string& strNam
 }
 
 void event_talk_log_scroll::TextText(ui::Label& label, const std::string& strText) {
-  label.SetText(Utility::ConvertTextMarkWantColor(ConvertAt(strText), false, 0));
+  label.SetText(TalkText::OnCream(Utility::ConvertTextMarkWantColor(ConvertAt(strText), false, 0)));
 }
 
 std::string event_talk_log_scroll::ConvertAt(std::string_view text) {

@@ -1,6 +1,8 @@
 #include "story/stage/talk_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -52,6 +54,26 @@ std::string TalkText::ConvertAt2(std::string_view piece, Source source) {
   if (piece.starts_with(kStore))
     return fmt::format("{} {}", FranchiseName(source), piece.substr(kStore.size()));
   return std::string(piece);
+}
+
+std::string TalkText::OnCream(std::string_view converted) {
+  static constexpr std::pair<std::string_view, std::string_view> kShades[] = {
+      {"[ffffff]", "[6b3a1e]"}, {"[000000]", "[6b3a1e]"}, {"[ffce00]", "[e8507e]"},
+      {"[ffae00]", "[e07800]"}, {"[ff8421]", "[e0641a]"}, {"[5bff33]", "[3b9a28]"},
+  };
+  std::string shaded;
+  shaded.reserve(converted.size());
+  for (size_t i = 0; i < converted.size();) {
+    const auto shade = std::ranges::find_if(
+        kShades, [&](const auto& pair) { return converted.substr(i, pair.first.size()) == pair.first; });
+    if (shade == std::end(kShades)) {
+      shaded += converted[i++];
+      continue;
+    }
+    shaded += shade->second;
+    i += shade->first.size();
+  }
+  return shaded;
 }
 
 std::string TalkText::ConvertCharacterIndex(std::string_view name) {

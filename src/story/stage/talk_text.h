@@ -16,6 +16,9 @@ struct TalkText {
   static std::string ConvertAt(std::string_view text, Source source);
   static std::string ConvertAt2(std::string_view piece, Source source);
   static std::string ConvertCharacterIndex(std::string_view name);
+  // The story's colour codes are bright, for a dark window; on the cream of ours each takes a deeper shade
+  // of its hue, and the plain white of a line becomes the ink of every other text.
+  static std::string OnCream(std::string_view converted);
 };
 
 }  // namespace squeeze
