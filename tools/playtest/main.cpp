@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
                  "With --island: change the new game first, /json/pointer=value into its save as stored");
   app.add_flag("--restarts", options.restarts,
                "Quit and start again at each checkpoint of the script, and come back through the title");
-  app.add_option("--checkpoint-saves", options.checkpointSaves,
-                 "Leave the save of each checkpoint in this folder, numbered in order, for --save");
+  app.add_option(
+      "--checkpoint-installs", options.checkpointInstalls,
+      "Leave a copy of the install at each checkpoint in this folder, numbered in order, for --data-dir");
   app.add_option("script", script, "The script; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
   try {

@@ -641,12 +641,16 @@ void Runner::Restart(const Command&) {
 
 void Runner::Checkpoint(const Command& command) {
   ++_checkpoints;
-  if (!_options.checkpointSaves.empty()) {
-    const Path file = _options.checkpointSaves / fmt::format("{:02}.json", _checkpoints);
-    std::error_code ignored;
-    std::filesystem::create_directories(_options.checkpointSaves, ignored);
-    if (!WriteFileSafely(file, WriteJson(CombinedSave::GetGameDataToJson())))
-      throw Failure(fmt::format("cannot write {}", file.string()));
+  if (!_options.checkpointInstalls.empty()) {
+    // Once the save has gone up, the server's database holds it too.
+    WaitForTheServer("the checkpoint's save");
+    const Path copy = _options.checkpointInstalls / fmt::format("{:02}", _checkpoints);
+    std::error_code failed;
+    std::filesystem::remove_all(copy, failed);
+    std::filesystem::create_directories(copy.parent_path(), failed);
+    std::filesystem::copy(_options.dataFolder, copy, std::filesystem::copy_options::recursive, failed);
+    if (failed)
+      throw Failure(fmt::format("cannot copy the install to {}: {}", copy.string(), failed.message()));
   }
   if (!_options.restarts) return;
   Restart(command);

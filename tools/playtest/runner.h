@@ -49,8 +49,9 @@ struct RunOptions {
   std::vector<std::string> edits;
   // Each `checkpoint` of the script quits and starts the game again, as a player who stops there would.
   bool restarts = false;
-  // Each `checkpoint` also leaves the save there, as `export` writes it, numbered in order: 01.json, ...
-  Path checkpointSaves;
+  // Each `checkpoint` also leaves a copy of the whole install there, the game's files and its own server's
+  // database, numbered in order (01, 02, ...), for --data-dir: a player who comes back there.
+  Path checkpointInstalls;
 };
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.

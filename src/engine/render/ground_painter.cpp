@@ -86,6 +86,8 @@ GroundPainter::Uploaded& GroundPainter::Upload(const IslandView& island) {
   Uploaded& uploaded = entry->second;
   glBindVertexArray(uploaded.vertexArray);
   if (!isNew) return uploaded;
+  // Held, so that no other island's layout comes to lie where this one did and finds its ground.
+  uploaded.layout = island.SharedLayout();
   const Mesh& mesh = island.Layout().ground;
   gl::UploadMesh(mesh, uploaded.vertices, uploaded.indices);
   uploaded.texture = gl::Upload(island.GroundTexture());

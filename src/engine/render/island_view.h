@@ -28,6 +28,7 @@ class IslandView : public Rostered<IslandView> {
 
   const std::string& Name() const { return _name; }
   const IslandLayout& Layout() const { return *_layout; }
+  const std::shared_ptr<const IslandLayout>& SharedLayout() const { return _layout; }
   // Read anew at each call: the painter hands it to GL once, and keeping its pixels as well would hold
   // them twice, for as long as the island is shown.
   Image GroundTexture() const;

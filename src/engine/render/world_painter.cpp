@@ -39,8 +39,10 @@ bool IsScenery(const ModelView& view) { return view.GetModel()->blobShadow <= 0;
 constexpr float kCoarseBelowPixelsPerMetre = 70;
 
 // Scenery is merged into one mesh a chunk of ground, and drawn and culled chunk by chunk, unless clips or
-// rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own.
-constexpr float kChunkSize = 16;
+// rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own. The
+// software renderer sets up every triangle that is sent, seen or not, and a draw costs it little, so the
+// chunks are small: a stand's view, which sees a corner of the island, sends less that it never shows.
+constexpr float kChunkSize = 8;
 
 bool CanBatch(const ModelView& view) {
   const Model& model = *view.GetModel();
