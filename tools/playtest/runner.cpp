@@ -57,6 +57,9 @@ constexpr float kWalkReach = 2.5f;
 constexpr float kWalkPatience = 60;
 // How long an event's talk may take to read to its end.
 constexpr float kTalkPatience = 60;
+// How long answer waits for its question, and the moment it takes before touching it.
+constexpr float kAnswerPatience = 2;
+constexpr float kAnswerPause = 0.5f;
 // How long an event goes without a talk line before read takes it to wait for something else.
 constexpr float kReadQuiet = 4;
 // How long a stand game may take to play to its end.
@@ -104,6 +107,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"lesson", &Runner::Lesson},
     {"serve", &Runner::Serve},
     {"checkpoint", &Runner::Checkpoint},
+    {"answer", &Runner::Answer},
 };
 
 Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
@@ -369,6 +373,18 @@ void Runner::Back(const Command&) {
 void Runner::Type(const Command& command) {
   Input::Push(TextEvent{command.words[0]});
   Step();
+}
+
+void Runner::Answer(const Command& command) {
+  // A question that comes only some of the time, such as a popularity level reached after a stand game.
+  for (int steps = StepsIn(command.Number(0, kAnswerPatience)); steps > 0; --steps) {
+    if (Locate(command.targets[0])) {
+      StepFor(kAnswerPause);
+      Tap(command);
+      return;
+    }
+    Step();
+  }
 }
 
 void Runner::Until(const Command& command) {

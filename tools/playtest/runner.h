@@ -116,6 +116,8 @@ class Runner {
   void Restart(const Command& command);
   // With `restarts`, quits, starts the game again and comes back through the title; otherwise nothing.
   void Checkpoint(const Command& command);
+  // Taps the target if it shows within the seconds given (2 by default); nothing otherwise.
+  void Answer(const Command& command);
   void Network(const Command& command);
   // The pages requested since the last check, in order.
   void Requests(const Command& command);
