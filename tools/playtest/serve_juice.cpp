@@ -222,8 +222,10 @@ int ServeJuice(Hand& hand, float seconds) {
     };
     bool acted = false;
     poured.clear();
-    for (const Ref<JuiceGameCup>& cup : bottom._scrJuiceGameCup) {
-      // The serve that ends a lesson takes its stand away.
+    // A touch steps the game, and the serve that ends a lesson takes the stand and its lists away: the
+    // cups are walked on a copy, each checked before it is read.
+    const auto cups = bottom._scrJuiceGameCup;
+    for (const Ref<JuiceGameCup>& cup : cups) {
       if (!cup) break;
       if (!cup->Self().IsActiveInScene()) continue;
       poured.push_back(cup->_iJuiceType);

@@ -134,13 +134,7 @@ void CharacterParrot::EnableNameTag() {
   if (GameEventManager::Running() || GameLoader::Loaded() || _bNameTag || _listBuildingUI.empty()) return;
   const Ref<Object> tag = _listBuildingUI.back();
   if (!tag) return;
-  if (const Ref<CharacterBuildingUI> ui = tag->Find<CharacterBuildingUI>()) {
-    const MyLocalizationManager* names = Service<MyLocalizationManager>::Find();
-    ui->SetText(names ? names->FindLocalizationData_CharacterName(FunctionManager::_gSystemLang,
-                                                                  std::to_string(GetCharacterIndex()))
-                      : std::string());
-  }
-  PopInButton::Show(*tag, Vec3(1));
+  service_field::ShowNameTag(*tag, GetCharacterIndex());
   if (_scrQuestNotification) _scrQuestNotification->Disable();
   _bNameTag = true;
 }

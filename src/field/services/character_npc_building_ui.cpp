@@ -68,15 +68,7 @@ void CharacterNpc::EnableNameTag() {
   if (!_listBuildingUI.empty()) {
     for (size_t i = 0; i + 1 < _listBuildingUI.size(); ++i)
       if (_listBuildingUI[i]) PopInButton::Hide(*_listBuildingUI[i]);
-    if (const Ref<Object> tag = _listBuildingUI.back()) {
-      if (const Ref<CharacterBuildingUI> ui = tag->Find<CharacterBuildingUI>()) {
-        const MyLocalizationManager* names = Service<MyLocalizationManager>::Find();
-        ui->SetText(names ? names->FindLocalizationData_CharacterName(FunctionManager::_gSystemLang,
-                                                                      std::to_string(GetCharacterIndex()))
-                          : std::string());
-      }
-      PopInButton::Show(*tag, Vec3(1));
-    }
+    if (const Ref<Object> tag = _listBuildingUI.back()) service_field::ShowNameTag(*tag, GetCharacterIndex());
   }
   if (_scrQuestNotification) _scrQuestNotification->Disable();
   _bNameTag = true;

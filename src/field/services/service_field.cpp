@@ -2,10 +2,14 @@
 
 #include "core/game_data_manager.h"
 #include "core/tables/excel_data_manager.h"
+#include "core/tables/my_localization_manager.h"
+#include "core/util/function_manager.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "field/characters/character_player.h"
 #include "field/control/player_effect.h"
+#include "field/objects/pop_in_button.h"
+#include "field/services/character_building_ui.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/popups/popup_manager.h"
@@ -33,6 +37,16 @@ void PlayIslandMusic() {
   const auto island = static_cast<GameMusic>(AreaIndex());
   if (audio.lastMusicId() != island) audio.StopMusic();
   audio.PlayMusic(island, 1);
+}
+
+void ShowNameTag(Object& tag, int iCharacterIndex) {
+  if (const Ref<CharacterBuildingUI> ui = tag.Find<CharacterBuildingUI>()) {
+    const MyLocalizationManager* names = Service<MyLocalizationManager>::Find();
+    ui->SetText(names ? names->FindLocalizationData_CharacterName(FunctionManager::_gSystemLang,
+                                                                  std::to_string(iCharacterIndex))
+                      : std::string());
+  }
+  PopInButton::Show(tag, Vec3(1));
 }
 
 void RefreshQuestMarks() {

@@ -7,6 +7,7 @@
 namespace squeeze {
 
 class CharacterPlayer;
+class Object;
 
 // What the services ask of the rest of the field, in one place.
 namespace service_field {
@@ -20,6 +21,8 @@ void ShowHud(bool bShow);
 void PlayIslandMusic();
 void RefreshQuestMarks();
 void ClearQuestMarks();
+// A character's name tag, named in the current language, growing in.
+void ShowNameTag(Object& tag, int iCharacterIndex);
 // The little status panel over the avatar: HP at the hospital, the ship at the port.
 void EnablePlayerUI(int iBuildingFunctionIndex);
 void DisablePlayerUI();
