@@ -141,9 +141,7 @@ void CharacterParrot::EnableNameTag() {
 
 void CharacterParrot::DisableNameTag() {
   if (!_bNameTag) return;
-  for (const Ref<Object>& button : _listBuildingUI)
-    if (button) PopInButton::Hide(*button);
-  service_field::RefreshQuestMarks();
+  service_field::HideNameTag(_listBuildingUI);
   _bNameTag = false;
 }
 

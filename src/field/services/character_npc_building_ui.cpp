@@ -76,9 +76,7 @@ void CharacterNpc::EnableNameTag() {
 
 void CharacterNpc::DisableNameTag() {
   if (!_bNameTag) return;
-  for (const Ref<Object>& button : _listBuildingUI)
-    if (button) PopInButton::Hide(*button);
-  service_field::RefreshQuestMarks();
+  service_field::HideNameTag(_listBuildingUI);
   _bNameTag = false;
 }
 

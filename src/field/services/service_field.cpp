@@ -49,6 +49,12 @@ void ShowNameTag(Object& tag, int iCharacterIndex) {
   PopInButton::Show(tag, Vec3(1));
 }
 
+void HideNameTag(const std::vector<Ref<Object>>& listBuildingUI) {
+  for (const Ref<Object>& button : listBuildingUI)
+    if (button) PopInButton::Hide(*button);
+  RefreshQuestMarks();
+}
+
 void RefreshQuestMarks() {
   if (QuestNotificationManager::_this) QuestNotificationManager::_this->Enable(-1, false);
 }

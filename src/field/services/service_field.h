@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/action.h"
+#include "engine/scene/ref.h"
 
 namespace squeeze {
 
@@ -23,6 +25,8 @@ void RefreshQuestMarks();
 void ClearQuestMarks();
 // A character's name tag, named in the current language, growing in.
 void ShowNameTag(Object& tag, int iCharacterIndex);
+// A character's row of buttons and name tag, shrinking away, and the quest marks back in their place.
+void HideNameTag(const std::vector<Ref<Object>>& listBuildingUI);
 // The little status panel over the avatar: HP at the hospital, the ship at the port.
 void EnablePlayerUI(int iBuildingFunctionIndex);
 void DisablePlayerUI();
