@@ -27,6 +27,7 @@ void menu_island_map_00::SetIslandMap(int iAreaIndex) {
   const bool here = GameDataManager::_this && GameDataManager::_this->GetAreaIndex() == iAreaIndex &&
                     iAreaIndex == IslandTable::Island(iAreaIndex);
   ShowIsland(here);
+  Show(_goVoyageButton, menu_voyage_map_00::_this != nullptr);
   SetIslandMap();
 }
 
@@ -127,6 +128,7 @@ menu_island_map_00& AddIslandMap(Object& parent) {
   menu_island_map_00& map = holder->Add<menu_island_map_00>(std::move(parts));
   close.OnClick(map, &menu_island_map_00::ButtonClose);
   voyage.OnClick(map, &menu_island_map_00::ButtonAction);
+  map._goVoyageButton = &voyage.Self();
   for (int i = 0; i < SellPointMap::kSellPoints; ++i)
     map._listSellpoint[i]->OnClick(map, [&map, i] { map.ButtonSellpoint(i); });
   return map;

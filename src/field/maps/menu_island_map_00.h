@@ -25,6 +25,8 @@ class menu_island_map_00 : public SellPointMap {
   void DisableInfo();
 
   const MapSellPoint* _SelectMapSellPoint = nullptr;
+  // Shown only when there is a voyage map to open.
+  Ref<Object> _goVoyageButton;
 
  private:
   void OnCreated() override { _this = this; }
