@@ -14,6 +14,8 @@
 #include "engine/ui/sprite.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_quest_manager.h"
 #include "shell/popups/popup_tween.h"
 #include "shell/theme/theme.h"
 
@@ -78,21 +80,54 @@ void Appear(Panel& panel) {
 // ---- The one-line toast
 
 void toast_pop_00::Show(const std::string& strText) {
-  Self().SetActive(false);
-  Self().SetActive(true);
-  _labelText->SetText(strText);
+  if (!Self().IsActive() || strText == _strCurrent) return Start(strText);
+  if (!_listWaiting.empty() && _listWaiting.back() == strText) return;
+  if (_listWaiting.size() == kMaxWaiting) _listWaiting.pop_front();
+  _listWaiting.push_back(strText);
 }
 
-void toast_pop_00::OnEnabled() { _t = 0; }
+void toast_pop_00::Start(std::string strText) {
+  _strCurrent = std::move(strText);
+  Self().SetActive(false);
+  Self().SetActive(true);
+  _labelText->SetText(_strCurrent);
+}
+
+bool toast_pop_00::CardIsOpen() {
+  if (PopupManager::_this && PopupManager::_this->IsEnable()) return true;
+  return PopupQuestManager::_this && PopupQuestManager::_this->IsOpen();
+}
+
+void toast_pop_00::OnEnabled() {
+  _t = 0;
+  Self().Get<ui::Panel>().SetAlpha(0);
+}
 
 void toast_pop_00::OnAnimate() {
+  if (CardIsOpen()) {
+    // It starts over, unseen, once the card is gone.
+    _t = 0;
+    Self().Get<ui::Panel>().SetAlpha(0);
+    return;
+  }
   _t += Time::kStep;
+  // A waiting toast cuts this one short once it has been read: straight to the fade.
+  const float fadeAt = kSeconds - 0.4f;
+  if (!_listWaiting.empty() && _t >= kReadSeconds && _t < fadeAt) _t = fadeAt;
   // Up from a little below, a pause to be read, and away.
   const float in = Clamp01(_t / 0.25f);
-  const float out = Clamp01((_t - (kSeconds - 0.4f)) / 0.4f);
+  const float out = Clamp01((_t - fadeAt) / 0.4f);
   Self().SetLocalPosition({0, 330 + 30 * Eased(Ease::OutCubic, in), Self().LocalPosition().z});
   Self().Get<ui::Panel>().SetAlpha(in * (1 - out));
-  if (_t >= kSeconds) Self().SetActive(false);
+  if (_t < kSeconds) return;
+  if (_listWaiting.empty()) {
+    _strCurrent.clear();
+    Self().SetActive(false);
+    return;
+  }
+  std::string next = std::move(_listWaiting.front());
+  _listWaiting.pop_front();
+  Start(std::move(next));
 }
 
 // ---- The reward panel

@@ -131,8 +131,11 @@ TEST_F(TalkTest, LaysTheWindowOutByItsHeadings) {
     Say(false, "<dHi", 0, c.window, c.side);
     const float y = talk->_goText->LocalPosition().y;
     EXPECT_EQ(y, c.upper ? EventTalkManager::kUpperHeight : EventTalkManager::kLowerHeight) << c.window;
-    EXPECT_FLOAT_EQ(talk->_sprBackground->Alpha(), c.upper ? 0.2f : EventTalkManager::kLowerShade)
+    EXPECT_FLOAT_EQ(talk->_sprBackground->Alpha(),
+                    c.upper ? EventTalkManager::kUpperShade : EventTalkManager::kLowerShade)
         << c.window;
+    // Up there the portrait would stand over the HUD.
+    EXPECT_EQ(talk->_goFace->IsActive(), !c.upper) << c.window;
     EXPECT_EQ(talk->_goFace->LocalPosition().x,
               c.left ? EventTalkManager::kFaceSide : -EventTalkManager::kFaceSide);
     EXPECT_NEAR(std::abs(faces->_goFace->LocalAngles().y), c.left ? 0 : 180, 0.01f) << c.side;
