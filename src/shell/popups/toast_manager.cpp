@@ -217,22 +217,27 @@ void toast_unlock::TouchBlack() {
 void ToastManager::OnCreated() {
   _this = this;
   const ExcelDataManager& texts = ExcelDataManager::Get();
-  // The Korean ones are shown as they are in every language.
+  // A friend's name stands out in yellow.
+  const auto named = [&](const char* key) {
+    std::string text = texts.GetGameText(key);
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, "<y>{0}</y>");
+    return text;
+  };
   _listText = {"{0}",
                texts.GetGameText("toast_quest_acceptance"),
                "<y>{0} {1}/{2}</y>",
                texts.GetGameText("toast_quest_achievement"),
                texts.GetGameText("toast_item_inventory_shortage"),
-               "<r>아이템 보유 제한 초과</r>",
-               "<r>와플 진열대 부족</r>",
+               "<r>" + texts.GetGameText("toast_item_limit") + "</r>",
+               "<r>" + texts.GetGameText("toast_waffle_display_full") + "</r>",
                texts.GetGameText("toast_purchase_success_name_count"),
                texts.GetGameText("toast_maximum_quantity_retention"),
                texts.GetGameText("toast_save_success"),
                "<r>" + texts.GetGameText("toast_landing_impossible") + "</r>",
-               "<y>{0}</y>님은 매니저 요청을 받을 수 없는 상태입니다.",
-               "<y>{0}</y>님에게 매니저 요청을 보냈습니다.",
-               "<y>{0}</y>님에게 초대 메시지를 보냈습니다.",
-               "매니저 요청을 취소했습니다.",
+               named("toast_manager_unavailable"),
+               named("toast_manager_request_sent"),
+               named("toast_invite_sent"),
+               texts.GetGameText("toast_manager_request_cancelled"),
                texts.GetGameText("toast_purchase_success_name"),
                texts.GetGameText("toast_sales_success_name_count"),
                texts.GetGameText("toast_sales_success_name")};

@@ -36,6 +36,9 @@ TEST_F(ToastTest, TemplatesTakeTheirArgumentsAndUnknownTypesShowNothing) {
       {4, {}, "No room in your bag."},
       {7, {"Kiwi", "2"}, "Bought Kiwi x 2!"},
       {10, {}, "<r>You cannot land here.</r>"},
+      // Every template speaks the player's language; a friend's name stands out.
+      {5, {}, "<r>You can't carry any more of that.</r>"},
+      {12, {"Mina"}, "Manager request sent to <y>Mina</y>."},
       {18, {"x"}, ""},
       {-1, {}, ""},
   };
