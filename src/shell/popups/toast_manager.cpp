@@ -306,6 +306,7 @@ void ToastManager::DisableToastItem() {
 // ---- The scene's parts
 
 ToastManager& AddToastManager(Object& parent) {
+  const ExcelDataManager& texts = ExcelDataManager::Get();
   Object& object = parent.AddChild("ToastManager");
   // Over the scene's own screens.
   object.Add<ui::Canvas>().order = 35;
@@ -336,6 +337,9 @@ ToastManager& AddToastManager(Object& parent) {
   itemPicture.SetDepth(1);
   item._sprItem = &itemPicture;
   Plate(itemCard.Self(), "plate", {400, 84}, {0, -120}).SetDepth(1);
+  // A touch anywhere goes on, and the panel says so.
+  theme::Note(itemCard.Self(), "tap", {0, -180}, {400, 40}, texts.GetGameText("toast_tap_to_close"))
+      .SetDepth(1);
   ui::Label& itemName = theme::Caption(itemCard.Self(), "name", {0, -118}, {370, 64}, "", 34);
   itemName.Style().shrinks = true;
   itemName.SetDepth(2);
@@ -348,8 +352,12 @@ ToastManager& AddToastManager(Object& parent) {
 
   ui::Panel& unlockLayer = theme::Layer(object, "toast_unlock", kRewardLayer + 1);
   toast_unlock& unlock = unlockLayer.Self().Add<toast_unlock>();
-  ui::Sprite& unlockCard = theme::Card(unlockLayer.Self(), "card", {520, 540});
+  ui::Sprite& unlockCard = theme::Card(unlockLayer.Self(), "card", {520, 640});
   unlockCard.OnClick(manager, &ToastManager::TouchBlack);
+  ui::Label& unlockTitle = theme::Heading(unlockCard.Self(), "title", {0, 255},
+                                          texts.GetGameText("toast_unlock_title"), {460, 56});
+  unlockTitle.Style().shrinks = true;
+  unlockTitle.SetDepth(1);
   ui::Sprite& unlockPicture =
       unlockCard.Self().AddChild("picture", {0, 110, 0}).Add<ui::Sprite>("item/item_gold");
   unlockPicture.SetSize({170, 170});
@@ -360,9 +368,11 @@ ToastManager& AddToastManager(Object& parent) {
   unlockName.Style().shrinks = true;
   unlockName.SetDepth(2);
   unlock._labelItem = &unlockName;
-  ui::Label& unlockText = theme::Body(unlockCard.Self(), "text", {0, -160}, {440, 150});
+  ui::Label& unlockText = theme::Body(unlockCard.Self(), "text", {0, -150}, {476, 150});
   unlockText.Style().shrinks = true;
   unlock._labelItemText = &unlockText;
+  theme::Note(unlockCard.Self(), "tap", {0, -272}, {440, 40}, texts.GetGameText("toast_tap_to_close"))
+      .SetDepth(1);
   PopupTween& unlockTween = unlockLayer.Self().Add<PopupTween>();
   unlockTween._bUnlockAtEnd = false;
   unlock._tween = &unlockTween;
