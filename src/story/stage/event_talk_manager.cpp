@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/game_data_manager.h"
-#include "core/rules/user_info_manager.h"
 #include "core/util/utility.h"
 #include "engine/animation/tween.h"
 #include "engine/base/text.h"
@@ -14,7 +12,6 @@
 #include "engine/ui/sprite.h"
 #include "shell/popups/back_manager.h"
 #include "shell/scene/game_loader.h"
-#include "story/stage/event_character_manager.h"
 #include "story/stage/talk_text.h"
 
 namespace squeeze {
@@ -130,7 +127,7 @@ void EventTalkFaceManager::SetEffect(int /*iFace*/, bool /*bLeft*/, Object& goBa
 // ---- The window
 
 void EventTalkManager::Enable(bool bKeep, int iWindowAlign, int iFace, int iFaceAlign,
-                              std::string_view strCharacter, std::string_view strName,
+                              std::string_view /*strCharacter*/, std::string_view strName,
                               std::string_view strText, Action<> action) {
   _bKeep = bKeep;
   _bKeepDone = false;
@@ -163,11 +160,6 @@ void EventTalkManager::Enable(bool bKeep, int iWindowAlign, int iFace, int iFace
   Show(_goLog.Get(), !bKeep);
 
   _strName = Utility::ConvertTextMark(ConvertCharacterIndex(ConvertAt(strName)), true);
-  // The player's own lines carry the name the player chose, once there is one.
-  if (EventCharacterManager::CharacterIndex(strCharacter) == GameDataManager::kAvatar)
-    if (const UserInfoManager* profile = UserInfoManager::_this.Get();
-        profile && !profile->GetUserName().empty())
-      _strName = profile->GetUserName();
   if (_labelName) _labelName->SetText(_strName);
   _strText = TalkText::OnCream(Utility::ConvertTextMark(ConvertAt(strText), false));
 

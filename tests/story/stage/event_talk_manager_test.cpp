@@ -66,16 +66,18 @@ TEST_F(TalkTest, ThePlayersOwnLinesCarryTheChosenNameOnceThereIsOne) {
   const std::string me = names.FindLocalizationData_CharacterName(Language::English, "55");
   const std::string coral = names.FindLocalizationData_CharacterName(Language::English, "0");
   const struct {
-    std::string chosen, character, name, shown;
+    std::string chosen, name, shown;
   } cases[] = {
-      {"", "c+55", "<d55<>", me},  // before the naming
-      {"Mia", "c+55", "<d55<>", "Mia"},
-      {"Mia", "c+0", "<d0<>", coral},
+      {"", "<d55<>", me},  // before the naming
+      {"Mia", "<d55<>", "Mia"},
+      {"Mia", "<d0<>", coral},
   };
   for (const auto& c : cases) {
     user->SetUserName(c.chosen);
-    talk->Enable(false, 180, 0, 90, c.character, c.name, "<dHello", {});
-    EXPECT_THAT(talk->_labelName->Text(), testing::HasSubstr(c.shown)) << c.character << " " << c.chosen;
+    talk->Enable(false, 180, 0, 90, "", c.name, "<dHello", {});
+    EXPECT_THAT(talk->_labelName->Text(), testing::HasSubstr(c.shown)) << c.name << " " << c.chosen;
+    // The log writes the same name.
+    EXPECT_EQ(TalkText::ConvertCharacterIndex(c.name), "<d" + c.shown + "<>") << c.name << " " << c.chosen;
   }
 }
 
