@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -79,9 +80,33 @@ void Appear(Panel& panel) {
 
 // ---- The one-line toast
 
+namespace {
+
+// What a toast says before its first figure: two toasts with the same stem are one count going up ("Served:
+// 2/5" after "Served: 1/5"), and the newer takes the older's place instead of queueing behind it.
+bool SameCount(const std::string& strA, const std::string& strB) {
+  const std::string a = ui::Text::StripCodes(strA);
+  const std::string b = ui::Text::StripCodes(strB);
+  const size_t figure = a.find_first_of("0123456789");
+  return figure != 0 && figure != std::string::npos && a.compare(0, figure, b, 0, figure) == 0 &&
+         b.find_first_of("0123456789") == figure;
+}
+
+}  // namespace
+
 void toast_pop_00::Show(const std::string& strText) {
   if (!Self().IsActive() || strText == _strCurrent) return Start(strText);
-  if (!_listWaiting.empty() && _listWaiting.back() == strText) return;
+  if (_listWaiting.empty() && SameCount(strText, _strCurrent)) {
+    // The count changes in place and stays up to be read, without rising again.
+    _strCurrent = strText;
+    _labelText->SetText(_strCurrent);
+    _t = std::min(_t, kRiseSeconds);
+    return;
+  }
+  if (!_listWaiting.empty() && (_listWaiting.back() == strText || SameCount(_listWaiting.back(), strText))) {
+    _listWaiting.back() = strText;
+    return;
+  }
   if (_listWaiting.size() == kMaxWaiting) _listWaiting.pop_front();
   _listWaiting.push_back(strText);
 }
@@ -115,7 +140,7 @@ void toast_pop_00::OnAnimate() {
   const float fadeAt = kSeconds - 0.4f;
   if (!_listWaiting.empty() && _t >= kReadSeconds && _t < fadeAt) _t = fadeAt;
   // Up from a little below, a pause to be read, and away.
-  const float in = Clamp01(_t / 0.25f);
+  const float in = Clamp01(_t / kRiseSeconds);
   const float out = Clamp01((_t - fadeAt) / 0.4f);
   Self().SetLocalPosition({0, 330 + 30 * Eased(Ease::OutCubic, in), Self().LocalPosition().z});
   Self().Get<ui::Panel>().SetAlpha(in * (1 - out));

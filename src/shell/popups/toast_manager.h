@@ -18,14 +18,15 @@ class Sprite;
 
 // The one-line toast. Toasts come one after another, each up long enough to be read, and none rises while a
 // popup or the quest window is open, since it would lie across the card's title: it waits for the card to
-// close. The reward panels stand lower and leave it room.
-// The same text shown again starts over instead of queueing.
+// close. The reward panels stand lower and leave it room. The same text shown again starts over, and a count
+// that goes up changes in place, instead of queueing.
 class toast_pop_00 : public Component {
  public:
   static constexpr float kSeconds = 2.2f;
   // How long a toast stays before the next one that waits may push it away.
   static constexpr float kReadSeconds = 1.2f;
   static constexpr size_t kMaxWaiting = 3;
+  static constexpr float kRiseSeconds = 0.25f;
 
   void Show(const std::string& strText);
   // What is up now, or next once the card above closes; "" when nothing is.

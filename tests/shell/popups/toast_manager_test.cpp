@@ -67,6 +67,17 @@ TEST_F(ToastTest, ToastsComeOneAfterAnotherEachReadableAndWaitForAnOpenCard) {
   Wait(toast_pop_00::kSeconds);
   EXPECT_FALSE(Shown(&toast.Self()));
 
+  // A count going up changes in place, the toast still up.
+  toasts->Toast(2, {"Served", "1", "5"});
+  Wait(1);
+  toasts->Toast(2, {"Served", "2", "5"});
+  Step();
+  EXPECT_TRUE(readable("Served 2/5"));
+  Wait(1);
+  EXPECT_TRUE(readable("Served 2/5"));  // read again from the change
+  Wait(toast_pop_00::kSeconds);
+  EXPECT_FALSE(Shown(&toast.Self()));
+
   // The same toast again starts over.
   toasts->Toast(0, {"Again"});
   Wait(toast_pop_00::kSeconds - 0.5f);
