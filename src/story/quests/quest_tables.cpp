@@ -156,6 +156,12 @@ std::string Grouped(const QuestReward& reward) { return FunctionManager::FormatN
 std::string Text(const char* key, int value) {
   return fmt::format(fmt::runtime(ExcelDataManager::Get().GetGameText(key)), value);
 }
+// The window's line says what the figure is; the list's short one leaves that to the icon.
+std::string GoldWords(const QuestReward& reward) {
+  return fmt::format(fmt::runtime(ExcelDataManager::Get().GetGameText("toast_reward_gold")), Grouped(reward));
+}
+std::string XpWords(const QuestReward& reward) { return Text("quest_reward_xp", reward._iRewardValue2); }
+std::string CpWords(const QuestReward& reward) { return fmt::format("{0} CP", reward._iRewardValue2); }
 std::string ItemName(const QuestReward& reward) {
   const ItemInfo* item = ItemInfoManager::Get().ItemID(reward._iRewardValue);
   return item ? Utility::ConvertTextMarkWantColor(item->_strItemNameMark, false, 1) : "";
@@ -172,10 +178,10 @@ void Tier(const QuestReward&) {
 const std::array<QuestRewardKind, kRewardTypes> kRewardKinds{{
     {nullptr, nullptr, nullptr, nullptr},
     {[](const QuestReward& reward) { InventoryManager::_this->UseCp(reward._iRewardValue2); }, "ui/gem",
-     Amount, Amount},
-    {[](const QuestReward& reward) { Profile().UseXp(reward._iRewardValue2); }, "ui/star", Amount, Amount},
+     Amount, CpWords},
+    {[](const QuestReward& reward) { Profile().UseXp(reward._iRewardValue2); }, "ui/star", Amount, XpWords},
     {[](const QuestReward& reward) { InventoryManager::_this->UseGold(reward._iRewardValue2); }, "ui/coin",
-     Grouped, Grouped},
+     Grouped, GoldWords},
     {Tier<&UserInfoManager::TierUpPlayerStatDayCustomer>, "ui/icon_player",
      [](const QuestReward&) { return fmt::format("+{0}", 1); },
      [](const QuestReward&) { return Text("quest_reward_customer_increase_one_day", 1); }},
