@@ -16,6 +16,7 @@
 #include "field/objects/pop_in_button.h"
 #include "field/stand/store_point_info_00.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/hud/user_ui_effect_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/special_popups.h"
 #include "shell/scene/game_field_manager.h"
@@ -71,6 +72,14 @@ void AreaSellPoint::OnCreated() {
 }
 
 void AreaSellPoint::OnEnabled() { Show(_goFocus, false); }
+
+void AreaSellPoint::OnLateUpdate() {
+  // The label rests while a scene of the story plays, where under the talk's shade it reads as a grey box
+  // over the speaker, and while the level-up's banner is up. It comes back after them.
+  // Its panel rests, not the card itself, whose own rules show it for an open stand only.
+  const bool quiet = !GameEventManager::Running() && !UserUiEffectManager::IsLevelUpShown();
+  if (const Ref<Object> panel = _goUi ? _goUi->FindChild("panel") : nullptr) panel->SetActive(quiet);
+}
 
 void AreaSellPoint::MappingGameData(int iIsland, MapSellPoint& mapsellpoint) {
   _iIsland = iIsland;

@@ -103,6 +103,7 @@ class AreaSellPoint : public Component {
   void SaveAfterPurchase();
   void OnCreated() override;
   void OnEnabled() override;
+  void OnLateUpdate() override;
   void OnDestroyed() override { Focus(false); }
 
   MapSellPoint* Record() const;
