@@ -109,6 +109,8 @@ class AreaSellPoint : public Component {
   MapSellPoint* Record() const;
   bool IsAvatarNear() const;
   bool IsLabelAllowed() const;
+  // Slides the open menu sideways, facing the camera, until its panel lies within the screen's width.
+  void KeepMenuOnScreen();
   bool HasIngredients() const;
   void StartStandGame();
   void ShowChainStoreLooks();
@@ -117,6 +119,7 @@ class AreaSellPoint : public Component {
 
   int _iIsland = -1;
   bool _bFocusLit = false;
+  Vec3 _vecMenuHome{};  // where the menu hangs over the stand, before any slide
   RoutineHandle _co;
 };
 
