@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+#include "playtest/hand.h"
+
+namespace squeeze::playtest {
+
+// How a lesson is played: as the teacher asks, or by a clumsy player who first touches something wrong at
+// each step, and by an impatient one who skips the talk with the talk window's skip button.
+struct LessonStyle {
+  bool clumsy = false;
+  bool skipTalk = false;
+};
+
+// Where a touch goes on with the talk that shows now: the talk window, or its skip button for an impatient
+// player while it shows; empty when no talk is up.
+std::optional<Vec2> TalkTouch(const LessonStyle& style);
+
+// The clumsy player's wrong touches at the open stand, one for each new step of its lesson, going round
+// these in turn: another fruit or pan, the wrong container or topping, a cup or the plate too early, the bin,
+// the pause button, an empty spot and a second finger. A wrong touch that picked something up or opened a
+// menu is undone, as a player who sees the mistake undoes it.
+class Fumbler {
+ public:
+  explicit Fumbler(Hand& hand) : _hand(hand) {}
+
+  // Touches something wrong once the lesson has moved on to a step it has not fumbled yet; true when it
+  // touched.
+  bool AtNewStep();
+  // Wrong touches made so far.
+  int Count() const { return _count; }
+
+ private:
+  enum class Kind { OtherPart, WrongChoice, TooEarly, Bin, Pause, EmptySpot, SecondFinger, Count };
+
+  bool Juice(Kind kind);
+  bool Waffle(Kind kind);
+  bool Pause();
+  bool EmptySpot();
+  // A point of the board where no touch area is.
+  std::optional<Vec2> Nowhere() const;
+
+  Hand& _hand;
+  std::string _step;
+  int _next = 0;
+  int _count = 0;
+};
+
+}  // namespace squeeze::playtest
