@@ -24,6 +24,7 @@
 #include "stands/waffle/waffle_game_start_manager.h"
 #include "stands/waffle/waffle_game_tutorial_manager.h"
 #include "story/stage/event_talk_manager.h"
+#include "story/tutorial/rth_manager.h"
 
 namespace squeeze::playtest {
 namespace {
@@ -69,6 +70,8 @@ std::string Step() {
   return step;
 }
 
+bool StandOpen() { return JuiceGameStartManager::_this || WaffleGameStartManager::_this; }
+
 // Where the lesson's hand points, if one shows.
 std::optional<Vec2> Pointed() {
   if (const TutorialEffect* overlay = TutorialEffect::_this.Get();
@@ -88,39 +91,50 @@ std::optional<Vec2> TalkTouch(const LessonStyle& style) {
   return kTalkWindow;
 }
 
+std::optional<Vec2> HintTouch() {
+  const RTHManager* hints = RTHManager::_this.Get();
+  if (!hints || !hints->_go || !hints->_go->IsActiveInScene()) return std::nullopt;
+  const Ref<RTHBOX> box = hints->_go->Find<RTHBOX>();
+  if (!box || !box->_bClickEnable || !box->_uiSprRthBox || !box->_uiSprRthBox->IsShown()) return std::nullopt;
+  return At(*box->_uiSprRthBox);
+}
+
 bool Fumbler::AtNewStep() {
-  if (!JuiceGameStartManager::_this && !WaffleGameStartManager::_this) return false;
+  if (!StandOpen()) return false;
   std::string step = Step();
   if (step == _step) return false;
   _step = std::move(step);
-  // Each kind in turn; one that has nothing to touch at this stand now gives way to the next.
-  for (int tries = 0; tries < static_cast<int>(Kind::Count); ++tries) {
-    const auto kind = static_cast<Kind>(_next++ % static_cast<int>(Kind::Count));
-    const bool touched = kind == Kind::Pause            ? Pause()
-                         : kind == Kind::EmptySpot      ? EmptySpot()
-                         : JuiceGameStartManager::_this ? Juice(kind)
-                                                        : Waffle(kind);
-    if (touched) {
+  ++_steps;
+  // Every kind in turn, as long as the stand is there and the lesson still waits at this step; one that has
+  // nothing to touch at this stand now gives way to the next.
+  bool touched = false;
+  for (int kind = 0; kind < static_cast<int>(Kind::Count) && StandOpen() && Step() == _step; ++kind) {
+    const auto wrong = static_cast<Kind>(kind);
+    if (wrong == Kind::Pause           ? Pause()
+        : wrong == Kind::EmptySpot     ? EmptySpot()
+        : JuiceGameStartManager::_this ? Juice(wrong)
+                                       : Waffle(wrong)) {
       ++_count;
-      // What the wrong touch changed is part of the same step.
-      _step = Step();
-      return true;
+      touched = true;
     }
   }
-  return false;
+  // What the wrong touches changed is part of the same step.
+  _step = StandOpen() ? Step() : std::string();
+  return touched;
 }
 
 bool Fumbler::Juice(Kind kind) {
-  JuiceGameFruitSlotManager* board = JuiceGameFruitSlotManager::_this.Get();
-  JuiceGameJuiceMachineTopManager* top = JuiceGameJuiceMachineTopManager::_this.Get();
-  JuiceGameJuiceMachineBottomManager* bottom = JuiceGameJuiceMachineBottomManager::_this.Get();
+  // Held weakly: a touch steps the game, and the lesson's end may take the stand away under it.
+  const Ref<JuiceGameFruitSlotManager> board = JuiceGameFruitSlotManager::_this;
+  const Ref<JuiceGameJuiceMachineTopManager> top = JuiceGameJuiceMachineTopManager::_this;
+  const Ref<JuiceGameJuiceMachineBottomManager> bottom = JuiceGameJuiceMachineBottomManager::_this;
   if (!board || !top || !bottom) return false;
-  const int turn = _count % 3;
+  const int turn = _steps % 3;
   const auto slot = [&](int s) { return At(*board->_scrJuiceGameFruitsSlot[s]->_boxCol); };
   const auto container = [&](int c) { return At(*top->GetContainerScr(c)._boxCol); };
   // A fruit picked up by mistake goes back where it was.
   const auto putBack = [&] {
-    if (board->_iPreSlotNum >= 0 && board->_iPreSlotNum < 3) _hand.Tap(slot(board->_iPreSlotNum));
+    if (board && board->_iPreSlotNum >= 0 && board->_iPreSlotNum < 3) _hand.Tap(slot(board->_iPreSlotNum));
   };
   switch (kind) {
     case Kind::OtherPart: {
@@ -166,10 +180,10 @@ bool Fumbler::Juice(Kind kind) {
 }
 
 bool Fumbler::Waffle(Kind kind) {
-  WaffleGameMachine* machine = WaffleGameMachine::_this.Get();
-  WaffleGameBoardWaffle* board = WaffleGameBoardWaffle::_this.Get();
+  const Ref<WaffleGameMachine> machine = WaffleGameMachine::_this;
+  const Ref<WaffleGameBoardWaffle> board = WaffleGameBoardWaffle::_this;
   if (!machine || !board) return false;
-  const int turn = _count % 3;
+  const int turn = _steps % 3;
   const auto pan = [&](int p) { return At(*machine->_scrWafflePan[p]->_boxColWafflePan); };
   switch (kind) {
     case Kind::OtherPart:
@@ -177,7 +191,7 @@ bool Fumbler::Waffle(Kind kind) {
       return true;
     case Kind::WrongChoice: {
       // A topping the waffle does not want yet: the last one of the row, then the others in turn.
-      const ui::Widget* topping = board->_boxColToppoing[(4 + _count) % 5].Get();
+      const ui::Widget* topping = board->_boxColToppoing[(4 + _steps) % 5].Get();
       if (!topping || !topping->IsShown()) return false;
       _hand.Tap(At(*topping));
       return true;
@@ -201,14 +215,14 @@ bool Fumbler::Waffle(Kind kind) {
 }
 
 bool Fumbler::Pause() {
-  MainGameUIManager* hud = MainGameUIManager::_this.Get();
+  const Ref<MainGameUIManager> hud = MainGameUIManager::_this;
   if (!hud || hud->_listBoxColMenu.empty() || !hud->_listBoxColMenu[0] ||
       !hud->_listBoxColMenu[0]->Self().IsActiveInScene())
     return false;
   _hand.Tap(At(*hud->_listBoxColMenu[0]));
   // The menu slides in and pauses the stand; a player who did not mean it closes it again.
   _hand.Wait(kMenuLook);
-  if (Shows(hud->_goMainMenu) && hud->_scrMainMenu && Shows(hud->_scrMainMenu->_goButtonClose)) {
+  if (hud && Shows(hud->_goMainMenu) && hud->_scrMainMenu && Shows(hud->_scrMainMenu->_goButtonClose)) {
     _hand.Tap(At(hud->_scrMainMenu->_goButtonClose->Get<ui::Widget>()));
     _hand.Wait(kMenuLook);
   }

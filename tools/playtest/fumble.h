@@ -19,15 +19,19 @@ struct LessonStyle {
 // player while it shows; empty when no talk is up.
 std::optional<Vec2> TalkTouch(const LessonStyle& style);
 
-// The clumsy player's wrong touches at the open stand, one for each new step of its lesson, going round
-// these in turn: another fruit or pan, the wrong container or topping, a cup or the plate too early, the bin,
-// the pause button, an empty spot and a second finger. A wrong touch that picked something up or opened a
-// menu is undone, as a player who sees the mistake undoes it.
+// Where a touch closes the touch hint that shows now over a stand, once it takes touches; empty when none
+// does.
+std::optional<Vec2> HintTouch();
+
+// The clumsy player's wrong touches at the open stand, at each new step of its lesson each of these in turn:
+// another fruit or pan, the wrong container or topping, a cup or the plate too early, the bin, the pause
+// button, an empty spot and a second finger. A wrong touch that picked something up or opened a menu is
+// undone, as a player who sees the mistake undoes it.
 class Fumbler {
  public:
   explicit Fumbler(Hand& hand) : _hand(hand) {}
 
-  // Touches something wrong once the lesson has moved on to a step it has not fumbled yet; true when it
+  // Touches what is wrong once the lesson has moved on to a step it has not fumbled yet; true when it
   // touched.
   bool AtNewStep();
   // Wrong touches made so far.
@@ -45,7 +49,8 @@ class Fumbler {
 
   Hand& _hand;
   std::string _step;
-  int _next = 0;
+  // Steps fumbled, and wrong touches made.
+  int _steps = 0;
   int _count = 0;
 };
 

@@ -212,6 +212,10 @@ int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fum
       hand.Tap(*talk);
       continue;
     }
+    if (const std::optional<Vec2> hint = HintTouch()) {
+      hand.Tap(*hint);
+      continue;
+    }
     if (fumbler && fumbler->AtNewStep()) continue;
     if (const std::optional<Vec2> point = LessonTouch()) {
       hand.Tap(*point);

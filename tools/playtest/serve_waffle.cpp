@@ -55,7 +55,7 @@ class WafflePlayer {
   }
 
   // One decision: true when it touched something.
-  bool Act() { return Talk() || Fumble() || Start() || TakeOff() || Plan() || Fill() || Pump(); }
+  bool Act() { return Talk() || Hint() || Fumble() || Start() || TakeOff() || Plan() || Fill() || Pump(); }
 
   void Tap(const ui::Widget& widget) {
     const Vec2 at = Middle(widget);
@@ -86,7 +86,18 @@ class WafflePlayer {
     return true;
   }
 
-  // The clumsy player's wrong touch, once at each new step of the lesson.
+  // A touch hint over the stand is read, then touched away.
+  bool Hint() {
+    const std::optional<Vec2> hint = HintTouch();
+    if (!hint || !Seen("hint")) return false;
+    _hands.touch(TouchEvent::Kind::Down, *hint);
+    Wait(kTouch);
+    _hands.touch(TouchEvent::Kind::Up, *hint);
+    Wait(kBetween);
+    return true;
+  }
+
+  // The clumsy player's wrong touches, at each new step of the lesson.
   bool Fumble() { return _fumbler && _fumbler->AtNewStep(); }
 
   // A message over the stand, such as running out of HP, is read and closed.
