@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/inspection.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_effect.h"
 #include "stands/customers/juice_game_customer_manager.h"
 #include "stands/customers/waffle_game_customer_manager.h"
@@ -112,6 +113,7 @@ bool Fumbler::AtNewStep() {
     const auto wrong = static_cast<Kind>(kind);
     if (wrong == Kind::Pause           ? Pause()
         : wrong == Kind::EmptySpot     ? EmptySpot()
+        : wrong == Kind::BackKey       ? BackKey()
         : JuiceGameStartManager::_this ? Juice(wrong)
                                        : Waffle(wrong)) {
       ++_count;
@@ -238,6 +240,23 @@ std::optional<Vec2> Fumbler::Nowhere() const {
         }))
       return point;
   return std::nullopt;
+}
+
+bool Fumbler::BackKey() {
+  _back();
+  _hand.Wait(kMenuLook);
+  // The question whether to leave the game, which the key asks where the stand does not take it, is
+  // answered no; a menu that it opened is closed again, as after the pause button.
+  if (const Ref<PopupManager> popups = PopupManager::_this; popups && Shows(popups->_card._goButtonNo)) {
+    _hand.Tap(At(popups->_card._goButtonNo->Get<ui::Widget>()));
+    _hand.Wait(kMenuLook);
+  }
+  const Ref<MainGameUIManager> hud = MainGameUIManager::_this;
+  if (hud && Shows(hud->_goMainMenu) && hud->_scrMainMenu && Shows(hud->_scrMainMenu->_goButtonClose)) {
+    _hand.Tap(At(hud->_scrMainMenu->_goButtonClose->Get<ui::Widget>()));
+    _hand.Wait(kMenuLook);
+  }
+  return true;
 }
 
 bool Fumbler::EmptySpot() {

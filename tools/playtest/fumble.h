@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,11 +26,12 @@ std::optional<Vec2> HintTouch();
 
 // The clumsy player's wrong touches at the open stand, at each new step of its lesson each of these in turn:
 // another fruit or pan, the wrong container or topping, a cup or the plate too early, the bin, the pause
-// button, an empty spot and a second finger. A wrong touch that picked something up or opened a menu is
-// undone, as a player who sees the mistake undoes it.
+// button, an empty spot, a second finger and the back key. A wrong touch that picked something up or opened a
+// menu is undone, as a player who sees the mistake undoes it.
 class Fumbler {
  public:
-  explicit Fumbler(Hand& hand) : _hand(hand) {}
+  // `back` presses the back key.
+  Fumbler(Hand& hand, std::function<void()> back) : _hand(hand), _back(std::move(back)) {}
 
   // Touches what is wrong once the lesson has moved on to a step it has not fumbled yet; true when it
   // touched.
@@ -38,16 +40,18 @@ class Fumbler {
   int Count() const { return _count; }
 
  private:
-  enum class Kind { OtherPart, WrongChoice, TooEarly, Bin, Pause, EmptySpot, SecondFinger, Count };
+  enum class Kind { OtherPart, WrongChoice, TooEarly, Bin, Pause, EmptySpot, SecondFinger, BackKey, Count };
 
   bool Juice(Kind kind);
   bool Waffle(Kind kind);
   bool Pause();
+  bool BackKey();
   bool EmptySpot();
   // A point of the board where no touch area is.
   std::optional<Vec2> Nowhere() const;
 
   Hand& _hand;
+  std::function<void()> _back;
   std::string _step;
   // Steps fumbled, and wrong touches made.
   int _steps = 0;

@@ -590,13 +590,15 @@ void Runner::Lesson(const Command& command) {
   // until it waits for something else or ends.
   Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
             [this](float seconds) { StepFor(seconds); });
-  Fumbler fumbler(hand);
+  Fumbler fumbler(hand, [this] { Back({}); });
   Fumbler* const fumbles = style.clumsy ? &fumbler : nullptr;
   const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
                          [this](float seconds) { StepFor(seconds); }};
   bool served = false;
-  for (int steps = 0, quiet = 0; quiet < StepsIn(kReadQuiet); ++steps) {
-    if (steps > StepsIn(kServePatience))
+  // Patience counts the game's steps: a stand is played a second at a time.
+  const long begun = _steps;
+  for (int quiet = 0; quiet < StepsIn(kReadQuiet);) {
+    if (_steps - begun > StepsIn(kServePatience))
       throw Failure(fmt::format("the lesson still runs after {} s", kServePatience));
     if (JuiceStandPlays()) {
       ServeJuice(hand, 1, style, fumbles);
