@@ -27,6 +27,7 @@
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
+#include "playtest/fumble.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -40,7 +41,9 @@
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/scene/game_loader.h"
 #include "shell/title/title_managers.h"
+#include "stands/customers/main_game_info_manager.h"
 #include "stands/juice/juice_game_start_manager.h"
+#include "stands/main_game_data_manager.h"
 #include "story/quests/quest_screens.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
@@ -71,6 +74,9 @@ constexpr float kWalkMargin = 60;
 constexpr float kWalkTopBar = 200;
 // After a tap the avatar walks this long before the next, unless it stops sooner.
 constexpr float kWalkLeg = 1.5f;
+
+// The edits to the stands' own record, which lives in a file of its own, begin so.
+constexpr std::string_view kStandRecord = "/save_maingame_data/";
 
 // What ends a run: an unmet expectation, a fault, a script that asks for the impossible.
 struct Failure : std::runtime_error {
@@ -231,6 +237,10 @@ void Runner::StartOnIsland(int island) {
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
   SignIn();
+  // A guest's first sign-in starts the stands' own record afresh, so the edits to it are made once more.
+  if (std::ranges::any_of(_options.edits,
+                          [](const std::string& edit) { return edit.starts_with(kStandRecord); }))
+    EditStandRecord();
 }
 
 // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
@@ -243,8 +253,20 @@ void Runner::SignIn() {
 }
 
 void Runner::EditNewGame(GameDataManager& data) {
+  WriteEdits([](const std::string&) { return true; });
+  if (!data.LoadData()) throw Failure("the edited game could not be read back");
+  if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
+}
+
+void Runner::EditStandRecord() {
+  WriteEdits([](const std::string& edit) { return edit.starts_with(kStandRecord); });
+  if (MainGameDataManager::_this) MainGameDataManager::_this->LoadSaveData();
+}
+
+void Runner::WriteEdits(const std::function<bool(const std::string&)>& which) {
   Json saved = CombinedSave::GetGameDataToJson();
   for (const std::string& edit : _options.edits) {
+    if (!which(edit)) continue;
     const size_t equals = edit.find('=');
     if (equals == std::string::npos) throw Failure(fmt::format("{} is no /json/pointer=value", edit));
     const std::string value = edit.substr(equals + 1);
@@ -256,8 +278,6 @@ void Runner::EditNewGame(GameDataManager& data) {
   }
   if (const std::optional<std::string> fault = CombinedSave::GameDataSave(saved))
     throw Failure(fmt::format("the edited game is no save: {}", *fault));
-  if (!data.LoadData()) throw Failure("the edited game could not be read back");
-  if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
 }
 
 bool Runner::Play(const std::vector<Command>& script) {
@@ -320,8 +340,8 @@ Vec2 Runner::Where(const Target& target) {
   return *point;
 }
 
-void Runner::Touch(int kind, Vec2 point) {
-  Input::Push(TouchEvent{static_cast<TouchEvent::Kind>(kind), 0, point});
+void Runner::Touch(int kind, Vec2 point, int finger) {
+  Input::Push(TouchEvent{static_cast<TouchEvent::Kind>(kind), finger, point});
   Step();
 }
 
@@ -535,34 +555,63 @@ void Runner::CheckTalkShown(const Command& command) {
 }
 
 void Runner::Serve(const Command& command) {
-  Hand hand([this](int kind, Vec2 point) { Touch(kind, point); },
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
             [this](float seconds) { StepFor(seconds); });
-  if (JuiceGameStartManager::_this) return static_cast<void>(ServeJuice(hand, command.Number(0, 60)));
   const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
                          [this](float seconds) { StepFor(seconds); }};
   const int mistakes = static_cast<int>(command.Number(0, 0));
-  if (ServeWaffle(hands, mistakes, kServePatience)) return;
-  throw Failure("no stand game is open");
+  if (JuiceGameStartManager::_this)
+    ServeJuice(hand, command.Number(0, 60));
+  else if (!ServeWaffle(hands, mistakes, kServePatience))
+    throw Failure("no stand game is open");
+  // Once the stand is over, how it went: what tuning the stands reads.
+  if (!JuiceStandPlays() && !WaffleStandPlays() && MainGameInfoManager::_this && GameDataManager::_this) {
+    const MainGameInfoManager::ResultUIInfo result = MainGameInfoManager::_this->GetResultInfo();
+    fmt::print("{}:{}: served {} of {}, {} HP left\n", command.file, command.line, result._iCool,
+               result._iCool + result._iBad, GameDataManager::_this->GetHp());
+  }
 }
 
 void Runner::Lesson(const Command& command) {
+  // "clumsy" and "skip" come first; what is left is the text a talk line must hold.
+  LessonStyle style;
+  Command said = command;
+  said.words.clear();
+  for (const std::string& word : command.words) {
+    if (said.words.empty() && word == "clumsy")
+      style.clumsy = true;
+    else if (said.words.empty() && word == "skip")
+      style.skipTalk = true;
+    else
+      said.words.push_back(word);
+  }
+  if (said.words.size() > 1) throw Failure("lesson takes clumsy, skip and one text");
   // A player reads the teacher and plays each stand the lesson opens, again when it asks for another try,
   // until it waits for something else or ends.
-  Hand hand([this](int kind, Vec2 point) { Touch(kind, point); },
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
             [this](float seconds) { StepFor(seconds); });
-  const Vec2 window = FromPixels({kScreenWidth / 2.f, kScreenHeight - kScreenHeight / 8.f});
+  Fumbler fumbler(hand, [this] { Back({}); });
+  Fumbler* const fumbles = style.clumsy ? &fumbler : nullptr;
+  const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
+                         [this](float seconds) { StepFor(seconds); }};
   bool served = false;
-  for (int steps = 0, quiet = 0; quiet < StepsIn(kReadQuiet); ++steps) {
-    if (steps > StepsIn(kServePatience))
+  // Patience counts the game's steps: a stand is played a second at a time.
+  const long begun = _steps;
+  for (int quiet = 0; quiet < StepsIn(kReadQuiet);) {
+    if (_steps - begun > StepsIn(kServePatience))
       throw Failure(fmt::format("the lesson still runs after {} s", kServePatience));
-    if (JuiceGameStartManager::_this) {
-      ServeJuice(hand, 1);
+    if (JuiceStandPlays()) {
+      ServeJuice(hand, 1, style, fumbles);
       served = true;
       quiet = 0;
-    } else if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
-      Touch(static_cast<int>(TouchEvent::Kind::Down), window);
+    } else if (WaffleStandPlays()) {
+      ServeWaffle(hands, 0, kServePatience, style, fumbles);
+      served = true;
+      quiet = 0;
+    } else if (const std::optional<Vec2> talk = TalkTouch(style)) {
+      Touch(static_cast<int>(TouchEvent::Kind::Down), *talk);
       StepFor(kTapSeconds);
-      Touch(static_cast<int>(TouchEvent::Kind::Up), window);
+      Touch(static_cast<int>(TouchEvent::Kind::Up), *talk);
       quiet = 0;
     } else if (!GameEventManager::Running() && !GameLoader::Loaded()) {
       break;
@@ -572,7 +621,8 @@ void Runner::Lesson(const Command& command) {
     }
   }
   if (!served) throw Failure("no lesson's stand was open");
-  CheckTalkShown(command);
+  if (style.clumsy) fmt::print("{}:{}: {} wrong touches\n", command.file, command.line, fumbler.Count());
+  CheckTalkShown(said);
 }
 
 void Runner::Walk(const Command& command) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,6 +75,10 @@ class Runner {
   void SignIn();
   // Writes `edits` into the new game's save and reads it back.
   void EditNewGame(GameDataManager& data);
+  // Writes the edits to the stands' own record once more, and reads it back.
+  void EditStandRecord();
+  // Writes the edits that `which` picks into the save files as stored.
+  void WriteEdits(const std::function<bool(const std::string&)>& which);
   // Steps until nothing has been on the wire for a while; `what` names the talk in the failure.
   void WaitForTheServer(std::string_view what);
   // One step of the game. Any fault that it reports fails the run.
@@ -82,7 +87,7 @@ class Runner {
   // Steps until the target shows, or goes; fails after `seconds`.
   void StepUntil(const Target& target, bool gone, float seconds);
   Vec2 Where(const Target& target);
-  void Touch(int kind, Vec2 point);
+  void Touch(int kind, Vec2 point, int finger = 0);
   Renderer& Draw();
 
   void Wait(const Command& command);
@@ -104,6 +109,8 @@ class Runner {
   // holding the text was shown since the last talk.
   void Talk(const Command& command);
   void Read(const Command& command);
+  // Plays a stand lesson as a player does; `clumsy` first touches something wrong at each of its steps, and
+  // `skip` skips the talk with the talk window's skip button.
   void Lesson(const Command& command);
   // The talk lines shown since the last talk or read; fails without one, or without one holding TEXT.
   void CheckTalkShown(const Command& command);
