@@ -9,16 +9,21 @@ using testing::FloatNear;
 using testing::HasSubstr;
 
 // A line costs the glance at the window, then its words in English and its characters elsewhere; spaces,
-// line breaks and the wide space cost nothing.
+// line breaks, the wide space and colour codes cost nothing.
 TEST(PlaytestPace, ReadsWordsInEnglishAndCharactersInCjk) {
   const struct {
     const char* language;
     const char* line;
     int units;
   } cases[] = {
-      {"en", "Sorted, sorted!", 2},  {"en", "  Three  ripe\nmangoes, partner.  ", 4},
-      {"ja", "ジュースを何杯か", 8}, {"ja", "大船長の\u3000日記だ！", 8},
-      {"ko", "주스 한 잔", 4},       {"zh-hans", "船长的日记", 5},
+      {"en", "Sorted, sorted!", 2},
+      {"en", "  Three  ripe\nmangoes, partner.  ", 4},
+      {"en", "[6b3a1e][-][e8507e]Robin[-][6b3a1e]! A fine name!", 4},
+      {"ja", "ジュースを何杯か", 8},
+      {"ja", "[6b3a1e][-][e8507e]ロビン[-][6b3a1e]！", 4},
+      {"ja", "大船長の\u3000日記だ！", 8},
+      {"ko", "주스 한 잔", 4},
+      {"zh-hans", "船长的日记", 5},
       {"zh-hant", "船長的 日記", 5},
   };
   for (const auto& c : cases) {

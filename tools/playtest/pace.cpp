@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/text.h"
+#include "engine/ui/text.h"
 
 namespace squeeze::playtest {
 
@@ -21,7 +22,8 @@ Pacing::Pacing(Pace pace, std::string language) : _pace(pace), _speed(ReadingSpe
 float Pacing::ReadingSeconds(std::string_view text) const {
   int units = 0;
   bool inWord = false;
-  for (const char32_t character : DecodeUtf8(text)) {
+  // The colour codes of a name or a keyword are not read.
+  for (const char32_t character : DecodeUtf8(ui::Text::StripCodes(text))) {
     const bool blank =
         character == U' ' || character == U'\n' || character == U'\t' || character == U'\u3000';
     if (_speed.byWords) {
