@@ -553,9 +553,11 @@ void Runner::ReadTheLine() {
 
 void Runner::LookBeforeTouching() {
   if (!_pacing.Careful()) return;
+  // What lies on the screen: a name tag over the world may stand beyond its edge.
   std::vector<std::string> texts;
   for (const ui::ShownWidget& widget : ui::ShownWidgets())
-    if (!widget.text.empty()) texts.push_back(widget.text);
+    if (!widget.text.empty() && !widget.rect.Overlap(Rect::Around({}, kScreenSize)).IsEmpty())
+      texts.push_back(widget.text);
   // The script's own wait since the screen last changed is part of the look.
   const long start = _steps;
   const long due = _sightStep + StepsIn(_pacing.LookSeconds(texts));
