@@ -1,5 +1,7 @@
 #include "shell/popups/toast_manager.h"
 
+#include <utility>
+
 #include <fmt/args.h>
 #include <fmt/format.h>
 
@@ -14,6 +16,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/hud/user_ui_effect_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
@@ -286,8 +289,19 @@ std::string ToastManager::Format(int iType, const std::vector<std::string>& strO
 }
 
 void ToastManager::Toast(int iType, const std::vector<std::string>& strOption) {
-  const std::string text = Utility::ConvertTextMarkToast(CheckTextColor(Format(iType, strOption)));
-  if (_scr_toast_pop_00) _scr_toast_pop_00->Show(text);
+  _strHeld = Utility::ConvertTextMarkToast(CheckTextColor(Format(iType, strOption)));
+  ShowHeld();
+}
+
+void ToastManager::ShowHeld() {
+  // A line that comes during the level-up waits for the banner to go, so that each is read on its own; a
+  // newer line replaces a held one, as it would replace a shown one.
+  if (UserUiEffectManager::IsLevelUpShown()) {
+    CancelCall(&ToastManager::ShowHeld);
+    CallAfter(kHoldStep, &ToastManager::ShowHeld);
+    return;
+  }
+  if (_scr_toast_pop_00) _scr_toast_pop_00->Show(std::exchange(_strHeld, {}));
 }
 
 void ToastManager::ToastGoldAndCp(int iType, int iAmount, Action<> action) {

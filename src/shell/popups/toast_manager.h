@@ -111,6 +111,11 @@ class ToastManager : public Component {
   void OnStart() override;
   void OnDestroyed() override;
   void DisableToastItem();
+  void ShowHeld();
+
+  // How often a held line looks whether it may show.
+  static constexpr float kHoldStep = 0.2f;
+  std::string _strHeld;
 };
 
 // Builds the toast and the two reward panels under `parent`, over everything else.

@@ -201,7 +201,8 @@ quest_pop_00::TargetLine quest_pop_00::MakeTarget(E_QUEST_STATE eQuestState, con
     line.maximum = maximum("7");
     return line;
   }
-  line.current = FunctionManager::FormatN0(current);
+  // Past its target a count reads as the target: a player of level 6 has reached level 5, not "6/5".
+  line.current = FunctionManager::FormatN0(std::min(current, most));
   line.maximum = maximum(FunctionManager::FormatN0(most));
   return line;
 }

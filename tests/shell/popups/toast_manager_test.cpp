@@ -2,6 +2,7 @@
 
 #include "core/tables/item_info_manager.h"
 #include "engine/ui/label.h"
+#include "shell/hud/user_ui_effect_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/shell_test.h"
 
@@ -96,6 +97,22 @@ TEST_F(ToastTest, ToastsComeOneAfterAnotherEachReadableAndWaitForAnOpenCard) {
   PopupManager::_this->ButtonPopupOk();
   Wait(1);
   EXPECT_TRUE(readable("Saved"));
+}
+
+TEST_F(ToastTest, ALineThatComesDuringTheLevelUpWaitsForItsBanner) {
+  UserUiEffectManager& effects = AddUserUiEffects(screen->AddChild("avatar"));
+  Step();
+  effects.Enable(UserUiEffectManager::kLevelUp);
+  toasts->Toast(0, {"Older"});
+  toasts->Toast(0, {"Saved"});
+  Wait(1);
+  EXPECT_FALSE(Shown(&toasts->_scr_toast_pop_00->Self()));
+  effects.Disable();
+  Wait(0.5f);
+  EXPECT_TRUE(Shown(&toasts->_scr_toast_pop_00->Self()));
+  // The newer line took the older one's place, as it would on the screen.
+  EXPECT_THAT(toasts->_scr_toast_pop_00->_labelText->Text(), testing::HasSubstr("Saved"));
+  EXPECT_THAT(toasts->_scr_toast_pop_00->_labelText->Text(), testing::Not(testing::HasSubstr("Older")));
 }
 
 TEST_F(ToastTest, ARewardClosesOnlyAfterItsAnimationAndRunsItsActionOnce) {
