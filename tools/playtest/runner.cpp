@@ -22,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_router.h"
 #include "field/characters/character_player.h"
@@ -116,7 +117,8 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"answer", &Runner::Answer},
 };
 
-Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
+Runner::Runner(RunOptions options)
+    : _options(std::move(options)), _pacing(_options.pace, _options.language), _monkey(_options.seed) {
   if (_options.dataFolder.empty()) {
     _freshInstall = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _freshInstall->Get();
@@ -139,6 +141,7 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
   GameEventManager::onTalkLine = [this](const std::string& text) {
     _talkShown.push_back(text);
     ++_talkLines;
+    _lineShownAt = _steps;
   };
 }
 
@@ -286,12 +289,18 @@ bool Runner::Play(const std::vector<Command>& script) {
     Launch();
     for (const Command& command : script) {
       current = &command;
+      const long steps = _steps, paced = _pacing.Reading() + _pacing.Looking();
       (this->*kHandlers.at(command.verb))(command);
+      _pacing.Count(command.file, command.verb, _steps - steps,
+                    _pacing.Reading() + _pacing.Looking() - paced);
+      if (command.verb != "wait" && _steps != steps) _sightStep = _steps;
     }
     // How long the run took the game, restarts and all, and how much it read: a player at the script's pace
     // needs as long, and one who reads each line needs a few seconds more a line.
     fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", script.empty() ? "" : script.front().file,
                _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines);
+    if (_pacing.Careful())
+      fmt::print("At the careful pace, in minutes: {}\n", _pacing.Summary(Time::kStepsPerSecond));
     return true;
   } catch (const std::exception& failure) {
     const std::string where = current ? fmt::format("{}:{}: ", current->file, current->line) : "";
@@ -356,6 +365,8 @@ Renderer& Runner::Draw() {
 void Runner::Wait(const Command& command) { StepFor(command.Number(0, 0)); }
 
 void Runner::Tap(const Command& command) {
+  Where(command.targets[0]);
+  LookBeforeTouching();
   const Vec2 point = Where(command.targets[0]);
   Touch(static_cast<int>(TouchEvent::Kind::Down), point);
   StepFor(kTapSeconds);
@@ -386,6 +397,7 @@ void Runner::Wheel(const Command& command) {
 }
 
 void Runner::Back(const Command&) {
+  LookBeforeTouching();
   Input::Push(Key::Back);
   Step();
 }
@@ -514,6 +526,7 @@ void Runner::Talk(const Command& command) {
     // A question in the middle of the talk is the player's to answer: the talk stops there.
     if (AsksSomething()) break;
     if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
+      ReadTheLine();
       Touch(static_cast<int>(TouchEvent::Kind::Down), window);
       StepFor(kTapSeconds);
       Touch(static_cast<int>(TouchEvent::Kind::Up), window);
@@ -532,6 +545,7 @@ void Runner::Read(const Command& command) {
       throw Failure(fmt::format("the event still talks after {} s", kTalkPatience));
     if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
       quiet = 0;
+      ReadTheLine();
       Touch(static_cast<int>(TouchEvent::Kind::Down), window);
       StepFor(kTapSeconds);
       Touch(static_cast<int>(TouchEvent::Kind::Up), window);
@@ -541,6 +555,34 @@ void Runner::Read(const Command& command) {
     }
   }
   CheckTalkShown(command);
+}
+
+void Runner::ReadTheLine() {
+  if (!_pacing.Careful()) return;
+  const EventTalkManager& talk = *EventTalkManager::_this;
+  // The words are read as they type out, and no sooner than they show.
+  const long start = _steps;
+  const long due = _lineShownAt + StepsIn(_pacing.LineSeconds(talk.GetText()));
+  for (long patience = StepsIn(kTalkPatience);
+       talk.IsEnableTalk() && (_steps < due || talk.ShownText() != talk.GetText()) && patience > 0;
+       --patience)
+    Step();
+  _pacing.Saw(talk.GetText());
+  _pacing.CountReading(_steps - start);
+}
+
+void Runner::LookBeforeTouching() {
+  if (!_pacing.Careful()) return;
+  // What lies on the screen: a name tag over the world may stand beyond its edge.
+  std::vector<std::string> texts;
+  for (const ui::ShownWidget& widget : ui::ShownWidgets())
+    if (!widget.text.empty() && !widget.rect.Overlap(Rect::Around({}, kScreenSize)).IsEmpty())
+      texts.push_back(widget.text);
+  // The script's own wait since the screen last changed is part of the look.
+  const long start = _steps;
+  const long due = _sightStep + StepsIn(_pacing.LookSeconds(texts));
+  while (_steps < due) Step();
+  _pacing.CountLooking(_steps - start);
 }
 
 void Runner::CheckTalkShown(const Command& command) {
@@ -609,6 +651,7 @@ void Runner::Lesson(const Command& command) {
       served = true;
       quiet = 0;
     } else if (const std::optional<Vec2> talk = TalkTouch(style)) {
+      ReadTheLine();
       Touch(static_cast<int>(TouchEvent::Kind::Down), *talk);
       StepFor(kTapSeconds);
       Touch(static_cast<int>(TouchEvent::Kind::Up), *talk);

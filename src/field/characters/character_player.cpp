@@ -148,6 +148,9 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
   _bPlayAnimation = true;
   if (CameraFollowManager::_this) CameraFollowManager::_this->SetTargetMain(&Self(), true);
   const int iState = iAnimation == 10 ? 4 : iAnimation;
+  // The banner is up from the first moment, so that a toast arriving now waits for it to go.
+  if (iState == 5 && UserUiEffectManager::_this)
+    UserUiEffectManager::_this->Enable(UserUiEffectManager::kLevelUp);
   co_await Seconds(0.1f);
   SetAnimState(iState);
   if (_scrPlayerEffect) _scrPlayerEffect->Enable(iState);
@@ -163,7 +166,6 @@ Routine CharacterPlayer::IE_StateAnimation(int iAnimation, Action<> action) {
       AudioManager::This().PlaySound(GameSound::LevelUp);
       if (CameraFollowManager::_this) CameraFollowManager::_this->EventZoomIn();
       Direction(180);
-      if (UserUiEffectManager::_this) UserUiEffectManager::_this->Enable(UserUiEffectManager::kLevelUp);
       co_await Seconds(3.4f);
       LevelUpEnd();
       break;
@@ -271,9 +273,10 @@ Ref<T> OnParentOf(const Collider& other) {
 
 }  // namespace
 
-// Nobody is met during an event or a stand game.
+// Nobody is met during an event or a stand game, nor while the avatar's own level-up or waking plays: the
+// stand's menu would open under the banner, and the animation's end meets whoever stands there.
 void CharacterPlayer::OnTriggerEnter(Collider& other) {
-  if (GameEventManager::Running() || GameLoader::Loaded()) return;
+  if (GameEventManager::Running() || GameLoader::Loaded() || _bPlayAnimation) return;
   const Ref<CharacterNpc> npc = OnParentOf<CharacterNpc>(other);
   if (npc && !npc->IsEnableTalk()) {
     npc->EnableNameTag();

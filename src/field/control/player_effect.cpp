@@ -1,5 +1,7 @@
 #include "field/control/player_effect.h"
 
+#include <fmt/format.h>
+
 #include "core/game_data_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "core/tables/game_data_define.h"
@@ -169,8 +171,12 @@ void PlayerUI::Hospital() {
   const UserInfoManager& user = *UserInfoManager::_this;
   SetText(_textHospitalLevel, std::to_string(user.GetLevel()));
   SetText(_textHospitalName, user.GetUserName());
-  SetText(_textHospitalUpgrade, std::to_string(user.GetHpUpgrade()));
-  const float r = Share(GameDataManager::_this->GetHp(), user.GetHpMax());
+  // The heart counts the nurse's build-ups; before the first there is nothing to count.
+  const int upgrades = user.GetHpUpgrade();
+  SetText(_textHospitalUpgrade, upgrades > 0 ? fmt::format("+{}", upgrades) : "");
+  const int hp = GameDataManager::_this->GetHp();
+  SetText(_textHospitalHp, fmt::format("{} / {}", hp, user.GetHpMax()));
+  const float r = Share(hp, user.GetHpMax());
   SetBar(_imageHospitalHp, kHospitalBar, r, -(kHospitalBar - kHospitalBar * r) / 2);
 }
 

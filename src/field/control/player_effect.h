@@ -61,6 +61,8 @@ class PlayerUI : public Component {
   Ref<ui::Label> _textHospitalName;
   Ref<ui::Label> _textHospitalUpgrade;
   Ref<ui::Sprite> _imageHospitalHp;
+  // The HP as figures over the bar, so that a full bar reads as full.
+  Ref<ui::Label> _textHospitalHp;
 
   Ref<Object> _goPort;
   Ref<ui::Sprite> _imagePortIcon;

@@ -44,6 +44,8 @@ Object& BuildHospital(Object& canvas, PlayerUI& ui) {
   ui._textHospitalUpgrade = theme::Caption(panel, "upgrade", {-195, -34}, {48, 36}, "", 24);
   ui._textHospitalUpgrade->SetDepth(3);
   ui._imageHospitalHp = HullBar(panel, "hp", {25, -32}, PlayerUI::kHospitalBar);
+  ui._textHospitalHp = theme::Caption(panel, "hp_value", {25, -32}, {PlayerUI::kHospitalBar, 36}, "", 26);
+  ui._textHospitalHp->SetDepth(3);
   panel.SetActive(false);
   return panel;
 }

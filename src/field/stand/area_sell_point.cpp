@@ -8,14 +8,19 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/my_localization_manager.h"
 #include "core/util/function_manager.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "field/area/area_manager.h"
 #include "field/maps/manager_take_on_00.h"
 #include "field/objects/pop_in_button.h"
 #include "field/stand/store_point_info_00.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/hud/user_ui_effect_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/special_popups.h"
 #include "shell/scene/game_field_manager.h"
@@ -64,6 +69,7 @@ bool AreaSellPoint::IsLabelAllowed() const {
 }
 
 void AreaSellPoint::OnCreated() {
+  if (_goUiMenu) _vecMenuHome = _goUiMenu->LocalPosition();
   Show(_goUi, IsLabelAllowed());
   Show(_goUiMenu, false);
   for (const Ref<Object>& button : _listUiMenu) Show(button, false);
@@ -71,6 +77,34 @@ void AreaSellPoint::OnCreated() {
 }
 
 void AreaSellPoint::OnEnabled() { Show(_goFocus, false); }
+
+void AreaSellPoint::OnLateUpdate() {
+  // The label rests while a scene of the story plays, where under the talk's shade it reads as a grey box
+  // over the speaker, and while the level-up's banner is up. It comes back after them.
+  // Its panel rests, not the card itself, whose own rules show it for an open stand only.
+  const bool quiet = !GameEventManager::Running() && !UserUiEffectManager::IsLevelUpShown();
+  if (const Ref<Object> panel = _goUi ? _goUi->FindChild("panel") : nullptr) panel->SetActive(quiet);
+  if (IsUiMenu()) KeepMenuOnScreen();
+}
+
+void AreaSellPoint::KeepMenuOnScreen() {
+  // The same margin as the interface keeps from the screen's sides.
+  constexpr float kMargin = 12;
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Object> panel = _goUiMenu->FindChild("panel");
+  const ui::Canvas* canvas = _goUiMenu->Find<ui::Canvas>().Get();
+  if (!camera || !panel || !canvas || canvas->pixelsPerMetre <= 0) return;
+  _goUiMenu->SetLocalPosition(_vecMenuHome);
+  const Vec3 centre = _goUiMenu->Position();
+  const Vec3 right = camera->Self().Rotation() * Vec3(1, 0, 0);
+  const float half = panel->Get<ui::Sprite>().Size().x / 2 / canvas->pixelsPerMetre;
+  const float left = camera->ToScreen(centre - right * half).x;
+  const float far = camera->ToScreen(centre + right * half).x;
+  if (far <= left) return;
+  const float edge = kScreenWidth / 2.f - kMargin;
+  const float push = std::max(0.f, -edge - left) - std::max(0.f, far - edge);
+  if (push != 0) _goUiMenu->SetPosition(centre + right * (push * 2 * half / (far - left)));
+}
 
 void AreaSellPoint::MappingGameData(int iIsland, MapSellPoint& mapsellpoint) {
   _iIsland = iIsland;

@@ -103,11 +103,14 @@ class AreaSellPoint : public Component {
   void SaveAfterPurchase();
   void OnCreated() override;
   void OnEnabled() override;
+  void OnLateUpdate() override;
   void OnDestroyed() override { Focus(false); }
 
   MapSellPoint* Record() const;
   bool IsAvatarNear() const;
   bool IsLabelAllowed() const;
+  // Slides the open menu sideways, facing the camera, until its panel lies within the screen's width.
+  void KeepMenuOnScreen();
   bool HasIngredients() const;
   void StartStandGame();
   void ShowChainStoreLooks();
@@ -116,6 +119,7 @@ class AreaSellPoint : public Component {
 
   int _iIsland = -1;
   bool _bFocusLit = false;
+  Vec3 _vecMenuHome{};  // where the menu hangs over the stand, before any slide
   RoutineHandle _co;
 };
 

@@ -31,6 +31,12 @@ void UserUiEffectManager::Enable(int iIndex) {
   if (_labelTitle) _labelTitle->SetText(ExcelDataManager::Get().GetGameText("level_up"));
 }
 
+bool UserUiEffectManager::IsLevelUpShown() {
+  if (!_this || _this->_listUiEffect.size() <= kLevelUp) return false;
+  const Ref<Object>& banner = _this->_listUiEffect[kLevelUp];
+  return banner && banner->IsActiveInScene();
+}
+
 void UserUiEffectManager::Disable() {
   for (const Ref<Object>& effect : _listUiEffect)
     if (effect) effect->SetActive(false);

@@ -20,6 +20,8 @@ class UserUiEffectManager : public Component {
   // Shows that one effect and hides the others; the level-up shows the player's level.
   void Enable(int iIndex);
   void Disable();
+  // Whether the level-up banner is up now.
+  static bool IsLevelUpShown();
 
   std::vector<Ref<Object>> _listUiEffect;
   Ref<ui::Label> _labelLevelup;

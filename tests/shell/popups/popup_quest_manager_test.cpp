@@ -112,6 +112,11 @@ TEST_F(QuestPopupTest, TargetLinesShowProgressOnlyForQuestsUnderWay) {
   EXPECT_FALSE(under.done);  // a new game is below level 3
   EXPECT_THAT(under.maximum, testing::StartsWith("/3"));
   EXPECT_TRUE(quest_pop_00::MakeTarget(E_QUEST_STATE::_3_COMPLETE, level, 0).done);
+  // A new game is past level 0 already, and its line reads as met, not as more than asked.
+  const QuestTarget passed{1, 4, "", 0, "<dReach level 0"};
+  const quest_pop_00::TargetLine over = quest_pop_00::MakeTarget(E_QUEST_STATE::_4_PROCEEDING, passed, 0);
+  EXPECT_TRUE(over.done);
+  EXPECT_EQ(over.current + over.maximum.substr(0, 2), "0/0");
   const QuestTarget rest{1, 3, "", 0, "<dRest"};
   EXPECT_FALSE(quest_pop_00::MakeTarget(E_QUEST_STATE::_1_ACCOMPLISH, rest, 0).done);
   EXPECT_FALSE(quest_pop_00::MakeTarget(E_QUEST_STATE::_4_PROCEEDING, rest, 0).numbers);
