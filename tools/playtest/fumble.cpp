@@ -34,6 +34,8 @@ namespace {
 constexpr Vec2 kTalkWindow{0, -480};
 // How long a player looks at a menu opened by mistake before closing it.
 constexpr float kMenuLook = 0.6f;
+// Below the bottom edge of the screen, where a drag may end, in screen units.
+constexpr float kBelowTheScreen = -800;
 // A hand this near a part points at it, in screen units.
 constexpr float kNear = 100;
 
@@ -54,9 +56,13 @@ std::string Step() {
       if (Shows(box)) step += fmt::format("b{:.0f},{:.0f} ", box->LocalPosition().x, box->LocalPosition().y);
   }
   if (JuiceGameStartManager::_this) {
+    // Each burst of the sorting and each serve of the serving lesson is a step; the trade is one, once
+    // begun: the player is left to it.
+    using TYPE = JuiceGameTutorialManager::TUTORIAL_TYPE;
     if (const JuiceGameTutorialManager* lesson = JuiceGameTutorialManager::_this.Get())
       step += fmt::format("j{}.{}.{}.{}", lesson->_iTutorialCallBackNum, lesson->_iTutorialCommandNum,
-                          lesson->_iQuestCount, static_cast<int>(lesson->_eTutorialType));
+                          lesson->_eTutorialType == TYPE::TRADE_NORMAL ? 0 : lesson->_iQuestCount,
+                          static_cast<int>(lesson->_eTutorialType));
     if (Shows(JuiceGameStartManager::_this->_goStart)) step += " ready";
   }
   if (WaffleGameStartManager::_this) {
@@ -176,6 +182,16 @@ bool Fumbler::Juice(Kind kind) {
       _hand.TwoFingers(slot((turn + 1) % 3), container(turn));
       putBack();
       return true;
+    case Kind::DragOut: {
+      // A fruit dragged off the bottom of the screen, from a slot the lesson does not point at.
+      int s = (turn + 2) % 3;
+      if (const std::optional<Vec2> pointed = Pointed())
+        for (int other = 0; other < 3; ++other)
+          if (glm::distance(*pointed, slot(other)) > glm::distance(*pointed, slot(s))) s = other;
+      _hand.Drag(slot(s), {slot(s).x, kBelowTheScreen});
+      putBack();
+      return true;
+    }
     default:
       return false;
   }
@@ -210,6 +226,10 @@ bool Fumbler::Waffle(Kind kind) {
       return true;
     case Kind::SecondFinger:
       _hand.TwoFingers(pan(turn), At(*machine->_scrWafflePump->_boxCol));
+      return true;
+    case Kind::DragOut:
+      // A pan dragged off the bottom of the screen.
+      _hand.Drag(pan(turn), {pan(turn).x, kBelowTheScreen});
       return true;
     default:
       return false;

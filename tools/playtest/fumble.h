@@ -26,8 +26,8 @@ std::optional<Vec2> HintTouch();
 
 // The clumsy player's wrong touches at the open stand, at each new step of its lesson each of these in turn:
 // another fruit or pan, the wrong container or topping, a cup or the plate too early, the bin, the pause
-// button, an empty spot, a second finger and the back key. A wrong touch that picked something up or opened a
-// menu is undone, as a player who sees the mistake undoes it.
+// button, an empty spot, a second finger, a drag off the screen and the back key. A wrong touch that picked
+// something up or opened a menu is undone, as a player who sees the mistake undoes it.
 class Fumbler {
  public:
   // `back` presses the back key.
@@ -40,7 +40,18 @@ class Fumbler {
   int Count() const { return _count; }
 
  private:
-  enum class Kind { OtherPart, WrongChoice, TooEarly, Bin, Pause, EmptySpot, SecondFinger, BackKey, Count };
+  enum class Kind {
+    OtherPart,
+    WrongChoice,
+    TooEarly,
+    Bin,
+    Pause,
+    EmptySpot,
+    SecondFinger,
+    DragOut,
+    BackKey,
+    Count
+  };
 
   bool Juice(Kind kind);
   bool Waffle(Kind kind);

@@ -1,6 +1,7 @@
 #include "playtest/serve_juice.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -159,10 +160,32 @@ int Pairs(const Board& board) {
   return pairs;
 }
 
-// The move a careful player sees on the board, looking one move ahead: a burst now, then one next move,
-// then pairs at the tails; the colours the line needs count double, and a move is not undone at once.
+// The boards a player has just seen, which a move leading back to looks like going round in circles.
+constexpr size_t kRecentBoards = 8;
+
+// The best burst that `moves` more moves can bring about: worth less the further off it is, more for a
+// colour the line needs; 0 for none.
+int BurstWithin(const Board& board, int moves, const std::array<bool, 3>& needed) {
+  if (moves == 0) return 0;
+  int best = 0;
+  for (int from = 0; from < 3; ++from) {
+    for (int to = 0; to < 3; ++to) {
+      if (!CanMove(board, from, to)) continue;
+      Board after = board;
+      const int burst = Apply(after, from, to);
+      const int worth =
+          burst >= 0 ? (needed[burst] ? 2 : 1) * 25 * moves : BurstWithin(after, moves - 1, needed);
+      best = std::max(best, worth);
+    }
+  }
+  return best;
+}
+
+// The move a careful player sees on the board: a burst now, else one that two more moves can bring about,
+// then pairs at the tails; the colours the line needs count double, and a move back to a board just seen
+// is a last resort.
 std::optional<std::pair<int, int>> BestMove(const std::array<bool, 3>& needed,
-                                            const std::optional<std::pair<int, int>>& last) {
+                                            const std::deque<Board>& recent) {
   const Board board = ReadBoard();
   std::optional<std::pair<int, int>> best;
   int bestScore = std::numeric_limits<int>::min();
@@ -175,17 +198,9 @@ std::optional<std::pair<int, int>> BestMove(const std::array<bool, 3>& needed,
       if (burst >= 0) {
         score = needed[burst] ? 200 : 100;
       } else {
-        for (int a = 0; a < 3; ++a) {
-          for (int b = 0; b < 3; ++b) {
-            if (!CanMove(after, a, b)) continue;
-            Board next = after;
-            const int second = Apply(next, a, b);
-            if (second >= 0) score = std::max(score, needed[second] ? 60 : 50);
-          }
-        }
-        score += 10 * Pairs(after);
+        score = BurstWithin(after, 2, needed) + 10 * Pairs(after);
+        if (std::ranges::find(recent, after) != recent.end()) score -= 100;
       }
-      if (last && last->first == to && last->second == from) score -= 40;
       score -= static_cast<int>(board[to].size());
       if (score > bestScore) {
         bestScore = score;
@@ -203,7 +218,7 @@ bool JuiceStandPlays() { return Alive(); }
 int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fumbler) {
   int served = 0;
   std::vector<int> poured;
-  std::optional<std::pair<int, int>> lastMove;
+  std::deque<Board> recent;
   const float end = hand.Played() + seconds;
   while (hand.Played() < end && Alive()) {
     hand.Wait(Hand::kReaction);
@@ -289,8 +304,9 @@ int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fum
       const std::array<bool, 3> mix = ColoursOf(kind);
       for (int c = 0; c < 3; ++c) needed[c] = needed[c] || mix[c];
     }
-    if (const auto move = BestMove(needed, lastMove)) {
-      lastMove = move;
+    if (const auto move = BestMove(needed, recent)) {
+      recent.push_back(ReadBoard());
+      if (recent.size() > kRecentBoards) recent.pop_front();
       JuiceGameFruitSlotManager& board = *JuiceGameFruitSlotManager::_this;
       hand.Tap(At(*board._scrJuiceGameFruitsSlot[move->first]->_boxCol));
       // The last customer may leave while the finger is lifted, and the stand with them.
