@@ -296,6 +296,17 @@ void CharacterPlayer::OnTriggerEnter(Collider& other) {
   if (_parrotMet && PopupManager::_this && PopupManager::_this->IsEnable()) _parrotMet->DisableNameTag();
 }
 
+// Someone met while the way was blocked (an event, a popup, the avatar's own animation) shows their tag as
+// soon as it is clear, without the player having to step out and back in.
+void CharacterPlayer::OnTriggerStay(Collider& other) {
+  if (GameEventManager::Running() || GameLoader::Loaded() || _bPlayAnimation) return;
+  if (PopupManager::_this && PopupManager::_this->IsEnable()) return;
+  const Ref<CharacterNpc> npc = OnParentOf<CharacterNpc>(other);
+  const Ref<CharacterParrot> parrot = npc ? nullptr : OnParentOf<CharacterParrot>(other);
+  if ((npc && !npc->IsNameTag() && !npc->IsEnableTalk()) || (parrot && !parrot->IsNameTag()))
+    OnTriggerEnter(other);
+}
+
 void CharacterPlayer::OnTriggerExit(Collider& other) {
   if (const Ref<CharacterParrot> parrot = OnParentOf<CharacterParrot>(other)) {
     parrot->DisableNameTag();

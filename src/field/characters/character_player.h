@@ -83,6 +83,7 @@ class CharacterPlayer : public Character {
   void OnUpdate() override;
   // Meeting islanders and stands by their triggers.
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
   Routine IE_StateAnimation(int iAnimation, Action<> action);

@@ -78,6 +78,18 @@ TEST_F(NameTagTest, TheAvatarShowsATagAsItComesNearAndDropsItAsItGoes) {
   avatar->TriggerEnter();
   Wait(0.5f);
   EXPECT_TRUE(nurse.IsNameTag());
+
+  // Met behind a popup, the tag waits for it and then shows, with the avatar standing still.
+  avatar->Self().SetPosition({30, 0, 0});
+  Wait(0.1f);
+  popups->PopupOk("Title", "Text", {});
+  Step();
+  avatar->Self().SetPosition(nurse.Self().Position() + Vec3(1.5f, 0, 0));
+  Wait(0.1f);
+  EXPECT_FALSE(nurse.IsNameTag());
+  popups->ButtonPopupOk();
+  Wait(0.5f);
+  EXPECT_TRUE(nurse.IsNameTag());
 }
 
 TEST_F(NameTagTest, OnlyRowServicesShowTheRowAndTheBackKeyClosesItOnceItHasGrown) {
