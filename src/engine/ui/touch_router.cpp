@@ -35,6 +35,7 @@ bool TouchRouter::IsOverWidget(Vec2 screenPoint) {
   for (const Layered& item : LayeredItems()) {
     auto* widget = dynamic_cast<Widget*>(item.item);
     if (!widget || !widget->IsShown() || !widget->ContainsPoint(screenPoint)) continue;
+    if (widget->IsSeeThrough() && !widget->IsTouchable()) continue;
     const Ref<Canvas> canvas = widget->GetCanvas();
     if (!canvas || !canvas->IsInWorld() || widget->IsTouchable()) return true;
   }

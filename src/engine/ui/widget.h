@@ -64,6 +64,10 @@ class Widget : public Tinted {
   // A widget takes touches once it is touchable; binding any event makes it so.
   bool IsTouchable() const { return _touchable; }
   void SetTouchable(bool touchable) { _touchable = touchable; }
+  // An untouchable widget still keeps a touch from reaching the world behind it, unless it is see-through: a
+  // passing notice that the finger goes through.
+  bool IsSeeThrough() const { return _seeThrough; }
+  void SetSeeThrough(bool seeThrough) { _seeThrough = seeThrough; }
   // Grows (or with negative values shrinks) the touch area beyond the rectangle, to reach 64 pixels.
   void SetTouchMargin(Vec2 margin) { _touchMargin = margin; }
   // True when a touch at this screen point would land inside the touch area and within every clipping panel
@@ -127,6 +131,7 @@ class Widget : public Tinted {
   Vec2 _pivot{.5f, .5f};
   int _depth = 0;
   bool _touchable = false;
+  bool _seeThrough = false;
   bool _pressed = false;
   Vec2 _touchMargin;
   bool _anchored = false;

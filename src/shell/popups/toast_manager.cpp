@@ -359,10 +359,13 @@ ToastManager& AddToastManager(Object& parent) {
   ui::Panel& toastLayer = theme::Layer(object, "toast", kToastLayer);
   toastLayer.SetSize({640, 100});
   toast_pop_00& toast = toastLayer.Self().Add<toast_pop_00>();
-  Plate(toastLayer.Self(), "plate", {620, 84}, {});
+  // The line only tells: a tap through it still walks the avatar.
+  toastLayer.SetSeeThrough(true);
+  Plate(toastLayer.Self(), "plate", {620, 84}, {}).SetSeeThrough(true);
   ui::Label& toastText = theme::Caption(toastLayer.Self(), "text", {0, 2}, {580, 64}, "", 30);
   toastText.Style().shrinks = true;
   toastText.SetDepth(1);
+  toastText.SetSeeThrough(true);
   toast._labelText = &toastText;
   toastLayer.Self().SetActive(false);
   manager._scr_toast_pop_00 = &toast;

@@ -98,6 +98,11 @@ TEST_F(HitTest, ContainsPointAndIsOverWidgetIgnoreTouchability) {
   EXPECT_TRUE(TouchRouter::IsOverWidget({100, 100}));
   EXPECT_FALSE(TouchRouter::WidgetAt({100, 100}));
   EXPECT_FALSE(TouchRouter::IsOverWidget({0, 0}));
+  // A see-through one lets the touch go to the world behind it, unless it takes touches itself.
+  box.SetSeeThrough(true);
+  EXPECT_FALSE(TouchRouter::IsOverWidget({100, 100}));
+  box.SetTouchable(true);
+  EXPECT_TRUE(TouchRouter::IsOverWidget({100, 100}));
 }
 
 TEST_F(HitTest, WorldSpaceWidgetsAreHitWhereTheCameraShowsThem) {
