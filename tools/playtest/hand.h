@@ -15,11 +15,13 @@ class Hand {
   // How long a player takes to see what changed and act on it.
   static constexpr float kReaction = .3f;
 
-  Hand(std::function<void(int kind, Vec2 point)> touch, std::function<void(float seconds)> wait)
+  Hand(std::function<void(int kind, Vec2 point, int finger)> touch, std::function<void(float seconds)> wait)
       : _touch(std::move(touch)), _wait(std::move(wait)) {}
 
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, float seconds = .4f);
+  // Two fingers come down together, one on each point, and the second lifts first.
+  void TwoFingers(Vec2 first, Vec2 second);
   void Wait(float seconds);
   // Seconds played since the hand was made.
   float Played() const { return _played; }
@@ -27,7 +29,7 @@ class Hand {
  private:
   void Pace();
 
-  std::function<void(int, Vec2)> _touch;
+  std::function<void(int, Vec2, int)> _touch;
   std::function<void(float)> _wait;
   float _played = 0;
   float _lastTouch = -1;

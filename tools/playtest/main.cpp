@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
                  "With --island: put a quest of the new game in a state, QUEST:STATE");
   app.add_option("--edit", options.edits,
                  "With --island: change the new game first, /json/pointer=value into its save as stored");
+  app.add_option("--pace", options.pace,
+                 "quick goes on as soon as the script says; careful reads each talk line and looks at each "
+                 "screen before touching it, as a careful newcomer does")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, Pace>{{"quick", Pace::Quick}, {"careful", Pace::Careful}}));
   app.add_flag("--restarts", options.restarts,
                "Quit and start again at each checkpoint of the script, and come back through the title");
   app.add_option(

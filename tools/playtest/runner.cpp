@@ -22,11 +22,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_router.h"
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
+#include "playtest/fumble.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -40,7 +42,9 @@
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/scene/game_loader.h"
 #include "shell/title/title_managers.h"
+#include "stands/customers/main_game_info_manager.h"
 #include "stands/juice/juice_game_start_manager.h"
+#include "stands/main_game_data_manager.h"
 #include "story/quests/quest_screens.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
@@ -71,6 +75,9 @@ constexpr float kWalkMargin = 60;
 constexpr float kWalkTopBar = 200;
 // After a tap the avatar walks this long before the next, unless it stops sooner.
 constexpr float kWalkLeg = 1.5f;
+
+// The edits to the stands' own record, which lives in a file of its own, begin so.
+constexpr std::string_view kStandRecord = "/save_maingame_data/";
 
 // What ends a run: an unmet expectation, a fault, a script that asks for the impossible.
 struct Failure : std::runtime_error {
@@ -110,7 +117,8 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"answer", &Runner::Answer},
 };
 
-Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_options.seed) {
+Runner::Runner(RunOptions options)
+    : _options(std::move(options)), _pacing(_options.pace, _options.language), _monkey(_options.seed) {
   if (_options.dataFolder.empty()) {
     _freshInstall = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _freshInstall->Get();
@@ -133,6 +141,7 @@ Runner::Runner(RunOptions options) : _options(std::move(options)), _monkey(_opti
   GameEventManager::onTalkLine = [this](const std::string& text) {
     _talkShown.push_back(text);
     ++_talkLines;
+    _lineShownAt = _steps;
   };
 }
 
@@ -231,6 +240,10 @@ void Runner::StartOnIsland(int island) {
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
   SignIn();
+  // A guest's first sign-in starts the stands' own record afresh, so the edits to it are made once more.
+  if (std::ranges::any_of(_options.edits,
+                          [](const std::string& edit) { return edit.starts_with(kStandRecord); }))
+    EditStandRecord();
 }
 
 // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
@@ -243,8 +256,20 @@ void Runner::SignIn() {
 }
 
 void Runner::EditNewGame(GameDataManager& data) {
+  WriteEdits([](const std::string&) { return true; });
+  if (!data.LoadData()) throw Failure("the edited game could not be read back");
+  if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
+}
+
+void Runner::EditStandRecord() {
+  WriteEdits([](const std::string& edit) { return edit.starts_with(kStandRecord); });
+  if (MainGameDataManager::_this) MainGameDataManager::_this->LoadSaveData();
+}
+
+void Runner::WriteEdits(const std::function<bool(const std::string&)>& which) {
   Json saved = CombinedSave::GetGameDataToJson();
   for (const std::string& edit : _options.edits) {
+    if (!which(edit)) continue;
     const size_t equals = edit.find('=');
     if (equals == std::string::npos) throw Failure(fmt::format("{} is no /json/pointer=value", edit));
     const std::string value = edit.substr(equals + 1);
@@ -256,8 +281,6 @@ void Runner::EditNewGame(GameDataManager& data) {
   }
   if (const std::optional<std::string> fault = CombinedSave::GameDataSave(saved))
     throw Failure(fmt::format("the edited game is no save: {}", *fault));
-  if (!data.LoadData()) throw Failure("the edited game could not be read back");
-  if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
 }
 
 bool Runner::Play(const std::vector<Command>& script) {
@@ -266,12 +289,18 @@ bool Runner::Play(const std::vector<Command>& script) {
     Launch();
     for (const Command& command : script) {
       current = &command;
+      const long steps = _steps, paced = _pacing.Reading() + _pacing.Looking();
       (this->*kHandlers.at(command.verb))(command);
+      _pacing.Count(command.file, command.verb, _steps - steps,
+                    _pacing.Reading() + _pacing.Looking() - paced);
+      if (command.verb != "wait" && _steps != steps) _sightStep = _steps;
     }
     // How long the run took the game, restarts and all, and how much it read: a player at the script's pace
     // needs as long, and one who reads each line needs a few seconds more a line.
     fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", script.empty() ? "" : script.front().file,
                _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines);
+    if (_pacing.Careful())
+      fmt::print("At the careful pace, in minutes: {}\n", _pacing.Summary(Time::kStepsPerSecond));
     return true;
   } catch (const std::exception& failure) {
     const std::string where = current ? fmt::format("{}:{}: ", current->file, current->line) : "";
@@ -320,8 +349,8 @@ Vec2 Runner::Where(const Target& target) {
   return *point;
 }
 
-void Runner::Touch(int kind, Vec2 point) {
-  Input::Push(TouchEvent{static_cast<TouchEvent::Kind>(kind), 0, point});
+void Runner::Touch(int kind, Vec2 point, int finger) {
+  Input::Push(TouchEvent{static_cast<TouchEvent::Kind>(kind), finger, point});
   Step();
 }
 
@@ -336,6 +365,8 @@ Renderer& Runner::Draw() {
 void Runner::Wait(const Command& command) { StepFor(command.Number(0, 0)); }
 
 void Runner::Tap(const Command& command) {
+  Where(command.targets[0]);
+  LookBeforeTouching();
   const Vec2 point = Where(command.targets[0]);
   Touch(static_cast<int>(TouchEvent::Kind::Down), point);
   StepFor(kTapSeconds);
@@ -366,6 +397,7 @@ void Runner::Wheel(const Command& command) {
 }
 
 void Runner::Back(const Command&) {
+  LookBeforeTouching();
   Input::Push(Key::Back);
   Step();
 }
@@ -494,6 +526,7 @@ void Runner::Talk(const Command& command) {
     // A question in the middle of the talk is the player's to answer: the talk stops there.
     if (AsksSomething()) break;
     if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
+      ReadTheLine();
       Touch(static_cast<int>(TouchEvent::Kind::Down), window);
       StepFor(kTapSeconds);
       Touch(static_cast<int>(TouchEvent::Kind::Up), window);
@@ -512,6 +545,7 @@ void Runner::Read(const Command& command) {
       throw Failure(fmt::format("the event still talks after {} s", kTalkPatience));
     if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
       quiet = 0;
+      ReadTheLine();
       Touch(static_cast<int>(TouchEvent::Kind::Down), window);
       StepFor(kTapSeconds);
       Touch(static_cast<int>(TouchEvent::Kind::Up), window);
@@ -521,6 +555,34 @@ void Runner::Read(const Command& command) {
     }
   }
   CheckTalkShown(command);
+}
+
+void Runner::ReadTheLine() {
+  if (!_pacing.Careful()) return;
+  const EventTalkManager& talk = *EventTalkManager::_this;
+  // The words are read as they type out, and no sooner than they show.
+  const long start = _steps;
+  const long due = _lineShownAt + StepsIn(_pacing.LineSeconds(talk.GetText()));
+  for (long patience = StepsIn(kTalkPatience);
+       talk.IsEnableTalk() && (_steps < due || talk.ShownText() != talk.GetText()) && patience > 0;
+       --patience)
+    Step();
+  _pacing.Saw(talk.GetText());
+  _pacing.CountReading(_steps - start);
+}
+
+void Runner::LookBeforeTouching() {
+  if (!_pacing.Careful()) return;
+  // What lies on the screen: a name tag over the world may stand beyond its edge.
+  std::vector<std::string> texts;
+  for (const ui::ShownWidget& widget : ui::ShownWidgets())
+    if (!widget.text.empty() && !widget.rect.Overlap(Rect::Around({}, kScreenSize)).IsEmpty())
+      texts.push_back(widget.text);
+  // The script's own wait since the screen last changed is part of the look.
+  const long start = _steps;
+  const long due = _sightStep + StepsIn(_pacing.LookSeconds(texts));
+  while (_steps < due) Step();
+  _pacing.CountLooking(_steps - start);
 }
 
 void Runner::CheckTalkShown(const Command& command) {
@@ -535,34 +597,64 @@ void Runner::CheckTalkShown(const Command& command) {
 }
 
 void Runner::Serve(const Command& command) {
-  Hand hand([this](int kind, Vec2 point) { Touch(kind, point); },
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
             [this](float seconds) { StepFor(seconds); });
-  if (JuiceGameStartManager::_this) return static_cast<void>(ServeJuice(hand, command.Number(0, 60)));
   const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
                          [this](float seconds) { StepFor(seconds); }};
   const int mistakes = static_cast<int>(command.Number(0, 0));
-  if (ServeWaffle(hands, mistakes, kServePatience)) return;
-  throw Failure("no stand game is open");
+  if (JuiceGameStartManager::_this)
+    ServeJuice(hand, command.Number(0, 60));
+  else if (!ServeWaffle(hands, mistakes, kServePatience))
+    throw Failure("no stand game is open");
+  // Once the stand is over, how it went: what tuning the stands reads.
+  if (!JuiceStandPlays() && !WaffleStandPlays() && MainGameInfoManager::_this && GameDataManager::_this) {
+    const MainGameInfoManager::ResultUIInfo result = MainGameInfoManager::_this->GetResultInfo();
+    fmt::print("{}:{}: served {} of {}, {} HP left\n", command.file, command.line, result._iCool,
+               result._iCool + result._iBad, GameDataManager::_this->GetHp());
+  }
 }
 
 void Runner::Lesson(const Command& command) {
+  // "clumsy" and "skip" come first; what is left is the text a talk line must hold.
+  LessonStyle style;
+  Command said = command;
+  said.words.clear();
+  for (const std::string& word : command.words) {
+    if (said.words.empty() && word == "clumsy")
+      style.clumsy = true;
+    else if (said.words.empty() && word == "skip")
+      style.skipTalk = true;
+    else
+      said.words.push_back(word);
+  }
+  if (said.words.size() > 1) throw Failure("lesson takes clumsy, skip and one text");
   // A player reads the teacher and plays each stand the lesson opens, again when it asks for another try,
   // until it waits for something else or ends.
-  Hand hand([this](int kind, Vec2 point) { Touch(kind, point); },
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
             [this](float seconds) { StepFor(seconds); });
-  const Vec2 window = FromPixels({kScreenWidth / 2.f, kScreenHeight - kScreenHeight / 8.f});
+  Fumbler fumbler(hand, [this] { Back({}); });
+  Fumbler* const fumbles = style.clumsy ? &fumbler : nullptr;
+  const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
+                         [this](float seconds) { StepFor(seconds); }};
   bool served = false;
-  for (int steps = 0, quiet = 0; quiet < StepsIn(kReadQuiet); ++steps) {
-    if (steps > StepsIn(kServePatience))
+  // Patience counts the game's steps: a stand is played a second at a time.
+  const long begun = _steps;
+  for (int quiet = 0; quiet < StepsIn(kReadQuiet);) {
+    if (_steps - begun > StepsIn(kServePatience))
       throw Failure(fmt::format("the lesson still runs after {} s", kServePatience));
-    if (JuiceGameStartManager::_this) {
-      ServeJuice(hand, 1);
+    if (JuiceStandPlays()) {
+      ServeJuice(hand, 1, style, fumbles);
       served = true;
       quiet = 0;
-    } else if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) {
-      Touch(static_cast<int>(TouchEvent::Kind::Down), window);
+    } else if (WaffleStandPlays()) {
+      ServeWaffle(hands, 0, kServePatience, style, fumbles);
+      served = true;
+      quiet = 0;
+    } else if (const std::optional<Vec2> talk = TalkTouch(style)) {
+      ReadTheLine();
+      Touch(static_cast<int>(TouchEvent::Kind::Down), *talk);
       StepFor(kTapSeconds);
-      Touch(static_cast<int>(TouchEvent::Kind::Up), window);
+      Touch(static_cast<int>(TouchEvent::Kind::Up), *talk);
       quiet = 0;
     } else if (!GameEventManager::Running() && !GameLoader::Loaded()) {
       break;
@@ -572,7 +664,8 @@ void Runner::Lesson(const Command& command) {
     }
   }
   if (!served) throw Failure("no lesson's stand was open");
-  CheckTalkShown(command);
+  if (style.clumsy) fmt::print("{}:{}: {} wrong touches\n", command.file, command.line, fumbler.Count());
+  CheckTalkShown(said);
 }
 
 void Runner::Walk(const Command& command) {

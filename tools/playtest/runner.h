@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "playtest/pace.h"
 #include "playtest/script.h"
 
 namespace squeeze::backend {
@@ -52,6 +54,9 @@ struct RunOptions {
   // Each `checkpoint` also leaves a copy of the whole install there, the game's files and its own server's
   // database, numbered in order (01, 02, ...), for --data-dir: a player who comes back there.
   Path checkpointInstalls;
+  // Careful: each talk line stays up as long as a careful reader needs, and each screen is looked at before
+  // it is touched; the run ends by saying where its time went.
+  Pace pace = Pace::Quick;
 };
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.
@@ -74,6 +79,10 @@ class Runner {
   void SignIn();
   // Writes `edits` into the new game's save and reads it back.
   void EditNewGame(GameDataManager& data);
+  // Writes the edits to the stands' own record once more, and reads it back.
+  void EditStandRecord();
+  // Writes the edits that `which` picks into the save files as stored.
+  void WriteEdits(const std::function<bool(const std::string&)>& which);
   // Steps until nothing has been on the wire for a while; `what` names the talk in the failure.
   void WaitForTheServer(std::string_view what);
   // One step of the game. Any fault that it reports fails the run.
@@ -82,7 +91,7 @@ class Runner {
   // Steps until the target shows, or goes; fails after `seconds`.
   void StepUntil(const Target& target, bool gone, float seconds);
   Vec2 Where(const Target& target);
-  void Touch(int kind, Vec2 point);
+  void Touch(int kind, Vec2 point, int finger = 0);
   Renderer& Draw();
 
   void Wait(const Command& command);
@@ -104,7 +113,13 @@ class Runner {
   // holding the text was shown since the last talk.
   void Talk(const Command& command);
   void Read(const Command& command);
+  // Plays a stand lesson as a player does; `clumsy` first touches something wrong at each of its steps, and
+  // `skip` skips the talk with the talk window's skip button.
   void Lesson(const Command& command);
+  // At the careful pace, keeps the talk line up until it has been read, before the touch that ends it.
+  void ReadTheLine();
+  // At the careful pace, looks at the screen and reads what is new there, before a touch.
+  void LookBeforeTouching();
   // The talk lines shown since the last talk or read; fails without one, or without one holding TEXT.
   void CheckTalkShown(const Command& command);
   // Taps the ground, as a player would, until the avatar stands by the named object.
@@ -125,8 +140,13 @@ class Runner {
   RunOptions _options;
   // Steps of the game played so far, across restarts.
   long _steps = 0;
-  // Talk lines shown so far.
+  // Talk lines shown so far, and the step at which the last one showed.
   int _talkLines = 0;
+  long _lineShownAt = 0;
+  // The step at which the player last had something new to look at: the end of the last command that
+  // played, other than a wait.
+  long _sightStep = 0;
+  Pacing _pacing;
   std::unique_ptr<TemporaryFolder> _freshInstall;
   // The game's own server, as ./play runs it, unless --server names another.
   std::unique_ptr<squeeze::backend::Server> _server;

@@ -23,7 +23,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect", {1, 0, 0, true}}, {"screen", {0, 0, 0}},    {"shot", {0, 1, 1}},  {"monkey", {0, 1, 1}},
     {"include", {0, 1, 1}},      {"export", {0, 1, 1}},    {"login", {0, 0, 0}}, {"restart", {0, 0, 0}},
     {"network", {0, 1, 1}},      {"requests", {0, 0, 30}}, {"walk", {1, 0, 1}},  {"talk", {0, 0, 1}},
-    {"read", {0, 0, 1}},         {"lesson", {0, 0, 1}},    {"serve", {0, 0, 1}}, {"checkpoint", {0, 0, 0}},
+    {"read", {0, 0, 1}},         {"lesson", {0, 0, 3}},    {"serve", {0, 0, 1}}, {"checkpoint", {0, 0, 0}},
     {"answer", {1, 0, 1}},
 };
 

@@ -17,6 +17,7 @@
 #include "stands/juice/juice_game_juice_machine_bottom_manager.h"
 #include "stands/juice/juice_game_juice_machine_top_manager.h"
 #include "stands/juice/juice_game_start_manager.h"
+#include "stands/juice/juice_game_tutorial_manager.h"
 #include "stands/juice/juice_kinds.h"
 #include "story/stage/event_talk_manager.h"
 
@@ -25,12 +26,8 @@ namespace {
 
 Vec2 At(const ui::Widget& widget) { return widget.ScreenRect().Centre(); }
 
-// Where a touch goes on with the talk window, which lies across the bottom of the screen.
-constexpr Vec2 kTalkWindow{0, -480};
-
-// In a lesson the player reads what the teacher says and touches where the hand points; the point, if so.
+// In a lesson the player touches where the teacher's hand points; the point, if so.
 std::optional<Vec2> LessonTouch() {
-  if (EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk()) return kTalkWindow;
   const TutorialEffect* overlay = TutorialEffect::_this.Get();
   if (!overlay || !overlay->Self().IsActiveInScene()) return std::nullopt;
   for (const Ref<Object>& pointer : overlay->_listHand)
@@ -108,6 +105,15 @@ bool Select(Hand& hand, int kind) {
     }
   }
   return false;
+}
+
+// The kind the blender's lesson waits for the player to choose, while it waits.
+std::optional<int> BlenderLessonMix() {
+  const JuiceGameTutorialManager* lesson = JuiceGameTutorialManager::_this.Get();
+  if (!lesson) return std::nullopt;
+  if (lesson->IsCommand(JuiceGameTutorialManager::kCheck, 6)) return juice::kOrange;
+  if (lesson->IsCommand(JuiceGameTutorialManager::kCheck, 7)) return juice::kBlue;
+  return std::nullopt;
 }
 
 // The board as colours, head first, and what a move does to it (refills left out: nobody knows them yet).
@@ -192,7 +198,9 @@ std::optional<std::pair<int, int>> BestMove(const std::array<bool, 3>& needed,
 
 }  // namespace
 
-int ServeJuice(Hand& hand, float seconds) {
+bool JuiceStandPlays() { return Alive(); }
+
+int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fumbler) {
   int served = 0;
   std::vector<int> poured;
   std::optional<std::pair<int, int>> lastMove;
@@ -200,8 +208,22 @@ int ServeJuice(Hand& hand, float seconds) {
   while (hand.Played() < end && Alive()) {
     hand.Wait(Hand::kReaction);
     if (!Alive()) break;
+    if (const std::optional<Vec2> talk = TalkTouch(style)) {
+      hand.Tap(*talk);
+      continue;
+    }
+    if (const std::optional<Vec2> hint = HintTouch()) {
+      hand.Tap(*hint);
+      continue;
+    }
+    if (fumbler && fumbler->AtNewStep()) continue;
     if (const std::optional<Vec2> point = LessonTouch()) {
       hand.Tap(*point);
+      continue;
+    }
+    // The blender's lesson asks for a mix by its talk alone: red and yellow together, then blue alone.
+    if (const std::optional<int> mix = BlenderLessonMix()) {
+      Select(hand, *mix);
       continue;
     }
     JuiceGameStartManager& start = *JuiceGameStartManager::_this;

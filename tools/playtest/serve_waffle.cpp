@@ -46,7 +46,8 @@ bool Shown(const ui::Widget& widget) { return widget.IsShown() && widget.IsTouch
 
 class WafflePlayer {
  public:
-  WafflePlayer(const StandHands& hands, int mistakes) : _hands(hands), _mistakes(mistakes) {}
+  WafflePlayer(const StandHands& hands, int mistakes, const LessonStyle& style, Fumbler* fumbler)
+      : _hands(hands), _mistakes(mistakes), _style(style), _fumbler(fumbler) {}
 
   void Wait(float seconds) {
     _hands.wait(seconds);
@@ -54,7 +55,7 @@ class WafflePlayer {
   }
 
   // One decision: true when it touched something.
-  bool Act() { return Talk() || Start() || TakeOff() || Plan() || Fill() || Pump(); }
+  bool Act() { return Talk() || Hint() || Fumble() || Start() || TakeOff() || Plan() || Fill() || Pump(); }
 
   void Tap(const ui::Widget& widget) {
     const Vec2 at = Middle(widget);
@@ -76,14 +77,28 @@ class WafflePlayer {
 
  private:
   bool Talk() {
-    if (!EventTalkManager::_this || !EventTalkManager::_this->IsEnableTalk() || !Seen("talk")) return false;
-    // The talk window lies along the bottom of the screen.
-    _hands.touch(TouchEvent::Kind::Down, {0, -520});
+    const std::optional<Vec2> talk = TalkTouch(_style);
+    if (!talk || !Seen("talk")) return false;
+    _hands.touch(TouchEvent::Kind::Down, *talk);
     Wait(kTouch);
-    _hands.touch(TouchEvent::Kind::Up, {0, -520});
+    _hands.touch(TouchEvent::Kind::Up, *talk);
     Wait(kBetween);
     return true;
   }
+
+  // A touch hint over the stand is read, then touched away.
+  bool Hint() {
+    const std::optional<Vec2> hint = HintTouch();
+    if (!hint || !Seen("hint")) return false;
+    _hands.touch(TouchEvent::Kind::Down, *hint);
+    Wait(kTouch);
+    _hands.touch(TouchEvent::Kind::Up, *hint);
+    Wait(kBetween);
+    return true;
+  }
+
+  // The clumsy player's wrong touches, at each new step of the lesson.
+  bool Fumble() { return _fumbler && _fumbler->AtNewStep(); }
 
   // A message over the stand, such as running out of HP, is read and closed.
   bool Popup() {
@@ -230,6 +245,8 @@ class WafflePlayer {
 
   const StandHands& _hands;
   int _mistakes;
+  LessonStyle _style;
+  Fumbler* _fumbler;
   float _now = 0;
   std::map<std::string, float> _sights;
   std::set<std::string> _sightsNow;
@@ -245,9 +262,12 @@ bool StandIsOver() {
 
 }  // namespace
 
-bool ServeWaffle(const StandHands& hands, int mistakes, float patience) {
+bool WaffleStandPlays() { return WaffleGameBoardWaffle::_this && !StandIsOver(); }
+
+bool ServeWaffle(const StandHands& hands, int mistakes, float patience, const LessonStyle& style,
+                 Fumbler* fumbler) {
   if (!WaffleGameStartManager::_this || !WaffleGameBoardWaffle::_this) return false;
-  WafflePlayer player(hands, mistakes);
+  WafflePlayer player(hands, mistakes, style, fumbler);
   float waited = 0;
   while (WaffleGameBoardWaffle::_this && !StandIsOver()) {
     if (waited > patience)

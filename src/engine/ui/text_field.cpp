@@ -111,9 +111,8 @@ void TextField::Show() {
   const std::u32string characters = DecodeUtf8(_value);
   const std::u32string_view before = std::u32string_view(characters).substr(0, _caret);
   const std::u32string_view after = std::u32string_view(characters).substr(_caret);
-  const std::string caret = HasFocus() ? "|" : "";
   // Text typed or pasted is shown as it is, brackets and all.
-  label->SetText(ReplaceAll(EncodeUtf8(before) + _composition, "[", "[[") + caret +
+  label->SetText(ReplaceAll(EncodeUtf8(before) + _composition, "[", "[[") + (HasFocus() ? caret : "") +
                  ReplaceAll(EncodeUtf8(after), "[", "[["));
 }
 

@@ -19,6 +19,9 @@ class TextField : public Widget {
   // The label takes these as the text or the hint shows.
   Color textColor = kBlack;
   Color hintColor = kBlack.WithAlpha(0.5f);
+  // What stands at the caret while the field has the keyboard; a theme may colour it with the label's codes,
+  // so that it never reads as a letter of the text.
+  std::string caret = "|";
   // In characters; 0 is no limit. Longer text, typed, pasted or set, is cut.
   int limit = 0;
 

@@ -129,6 +129,11 @@ void main_00::SetPopularity(float fValue, bool bUse) {
 void main_00::SetHp(float fHp) {
   // Cut to whole steps of the bar, as the frame shows it.
   if (_sprHp) _sprHp->SetFillAmount(std::trunc(_fHpBarPanelRightAbsolute * fHp) / _fHpBarPanelRightAbsolute);
+  // The numbers follow the bar, which climbs ahead of the stored HP after a night's sleep.
+  if (const UserInfoManager* profile = UserInfoManager::_this.Get()) {
+    const int most = profile->GetHpMax();
+    SetText(_labelHp, fmt::format("{}/{}", std::lround(fHp * static_cast<float>(most)), most));
+  }
   if (fHp < kLowHp && !_bEffectHP) {
     _bEffectHP = true;
     _coHp.Stop();
@@ -508,6 +513,8 @@ main_00& AddHud(Object& parent) {
   ui::Sprite& health = bar.FindChild("health")->FindChild("bar")->Get<ui::Sprite>();
   parts._sprHpBg = health;
   parts._sprHp = theme::FillOf(health);
+  parts._labelHp = theme::Caption(health.Self(), "value", {0, 1}, {200, 34}, "", 24);
+  parts._labelHp->SetDepth(3);
   ui::Sprite& level = theme::Pill(bar, "level", {66, -12}, 120, "ui/star", "0");
   parts._labelLevel = theme::ValueOf(level);
   ui::Sprite& xp = theme::Bar(bar, "xp", {214, -12}, {150, 30}, theme::BarKind::Progress);

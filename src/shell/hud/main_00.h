@@ -31,6 +31,8 @@ struct main_00Parts {
   Ref<ui::Label> _labelLevel;
   Ref<ui::Sprite> _sprHpBg;
   Ref<ui::Sprite> _sprHp;
+  // The HP in numbers over its bar, "80/100".
+  Ref<ui::Label> _labelHp;
   Ref<ui::Sprite> _sprXp;
   // Each star's parent object is its frame.
   std::array<Ref<ui::Sprite>, 10> _listStar;

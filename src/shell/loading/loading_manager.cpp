@@ -59,7 +59,8 @@ Routine LoadingManager::TipLoop() {
         // A roll of its own, so that the tip shown changes nothing of the game's.
         Dice dice(static_cast<uint32_t>(Time::StepCount() * 7919 + 17));
         const int chosen = dice.Range(0, books.Count());
-        _labelTip->SetText(Utility::ConvertTextMark(books[chosen]._strText, false));
+        // In the ink of the cream panel it stands on.
+        _labelTip->SetText(Utility::ConvertTextMarkWantColor(books[chosen]._strText, false, 1));
       }
     }
     _fTipTime += 0.2f;

@@ -10,8 +10,6 @@
 namespace squeeze {
 namespace {
 
-constexpr Color kPlate = Color::Hex(0x5A3A22).WithAlpha(0.9f);
-
 void BuildPopup(Object& screen) {
   Object& holder = screen.AddChild("LoadingScenePopupManager");
   LoadingScenePopupManager& popup = holder.Add<LoadingScenePopupManager>();
@@ -48,11 +46,9 @@ void BuildLoadingScene(Object& root) {
   manager.SetActive(false);
   LoadingManager& loading = manager.Add<LoadingManager>();
 
-  ui::Sprite& plate = screen.AddChild("tip", {0, -160, 0}).Add<ui::Sprite>("ui/pill");
-  plate.SetSize({640, 200});
-  plate.SetTint(kPlate);
-  ui::Label& tip = theme::Caption(plate, "text", {0, 0}, {580, 160}, "", 30);
-  tip.Style().wraps = true;
+  // The tip on a panel of the interface, in its ink.
+  ui::Sprite& plate = theme::Panel(screen, "tip", {640, 200}, {0, -160});
+  ui::Label& tip = theme::Body(plate, "text", {0, 0}, {580, 160});
   tip.Style().shrinks = true;
   tip.SetDepth(1);
   loading._labelTip = &tip;
@@ -61,9 +57,10 @@ void BuildLoadingScene(Object& root) {
   line.Style().align = ui::Align::Left;
   line.Self().SetLocalPosition({-60, -400, 0});
   loading._labeLoadingText = &line;
-  ui::Label& percent = theme::Caption(screen, "percent", {250, -400}, {120, 60}, "0", 38);
+  ui::Label& percent = theme::Caption(screen, "percent", {224, -400}, {120, 60}, "0", 38);
   percent.Style().align = ui::Align::Right;
   loading._labeLoadingBar = &percent;
+  theme::Caption(screen, "percent_sign", {300, -400}, {40, 60}, "%", 38);
   ui::Sprite& bar = theme::Bar(screen, "bar", {0, -480}, {600, 44}, theme::BarKind::Progress);
   loading._sprLoadingBar = &theme::FillOf(bar);
 

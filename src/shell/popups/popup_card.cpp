@@ -10,6 +10,7 @@ namespace squeeze {
 namespace {
 
 constexpr Vec2 kCardSize{620, 500};
+constexpr float kTextWidth = 584;
 constexpr float kButtonRow = -170;
 constexpr int kPopupLayer = 60;
 
@@ -38,10 +39,12 @@ PopupCard PopupCard::Build(Object& parent, std::string name) {
   title.Style().shrinks = true;
   card._goTitle = &title.Self();
   card._labelTitle = &title;
-  ui::Label& text = theme::Body(frame, "text", {0, 40}, {540, 190});
+  // As wide as the card's rim allows: a short question in kana or Han then keeps its last characters on
+  // its line instead of leaving them alone on the next.
+  ui::Label& text = theme::Body(frame, "text", {0, 40}, {kTextWidth, 190});
   text.Style().shrinks = true;
   card._labelText = &text;
-  ui::Label& text2 = theme::Note(frame, "text2", {0, -80}, {540, 40});
+  ui::Label& text2 = theme::Note(frame, "text2", {0, -80}, {kTextWidth, 40});
   text2.Style().shrinks = true;
   card._labelText2 = &text2;
 

@@ -71,6 +71,8 @@ void PopupQuestManager::Disable() {
   if (action) action();
 }
 
+bool PopupQuestManager::IsOpen() const { return _scrQuestPop00 && _scrQuestPop00->Self().IsActiveInScene(); }
+
 void PopupQuestManager::Obtain() {
   QuestToast(kAcceptedToast, _iQuestIndex);
   Action<int> action = std::move(_action2);

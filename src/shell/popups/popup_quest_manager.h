@@ -21,6 +21,8 @@ class PopupQuestManager : public Component {
   void OpenQuestPopup(int iQuestIndex, E_QUEST_STATE eQuestState, Action<> action, Action<int> action2);
   void Disable();
   void Obtain();
+  // The quest window is up.
+  bool IsOpen() const;
 
   Ref<quest_pop_00> _scrQuestPop00;
   int _iQuestIndex = -1;

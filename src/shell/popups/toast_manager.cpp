@@ -14,9 +14,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/user_ui_effect_manager.h"
 #include "shell/popups/back_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_quest_manager.h"
 #include "shell/popups/popup_tween.h"
 #include "shell/theme/theme.h"
 
@@ -80,22 +83,79 @@ void Appear(Panel& panel) {
 
 // ---- The one-line toast
 
-void toast_pop_00::Show(const std::string& strText) {
-  Self().SetActive(false);
-  Self().SetActive(true);
-  _labelText->SetText(strText);
+namespace {
+
+// What a toast says before its first figure: two toasts with the same stem are one count going up ("Served:
+// 2/5" after "Served: 1/5"), and the newer takes the older's place instead of queueing behind it.
+bool SameCount(const std::string& strA, const std::string& strB) {
+  const std::string a = ui::Text::StripCodes(strA);
+  const std::string b = ui::Text::StripCodes(strB);
+  const size_t figure = a.find_first_of("0123456789");
+  return figure != 0 && figure != std::string::npos && a.compare(0, figure, b, 0, figure) == 0 &&
+         b.find_first_of("0123456789") == figure;
 }
 
-void toast_pop_00::OnEnabled() { _t = 0; }
+}  // namespace
+
+void toast_pop_00::Show(const std::string& strText) {
+  if (!Self().IsActive() || strText == _strCurrent) return Start(strText);
+  if (_listWaiting.empty() && SameCount(strText, _strCurrent)) {
+    // The count changes in place and stays up to be read, without rising again.
+    _strCurrent = strText;
+    _labelText->SetText(_strCurrent);
+    _t = std::min(_t, kRiseSeconds);
+    return;
+  }
+  if (!_listWaiting.empty() && (_listWaiting.back() == strText || SameCount(_listWaiting.back(), strText))) {
+    _listWaiting.back() = strText;
+    return;
+  }
+  if (_listWaiting.size() == kMaxWaiting) _listWaiting.pop_front();
+  _listWaiting.push_back(strText);
+}
+
+void toast_pop_00::Start(std::string strText) {
+  _strCurrent = std::move(strText);
+  Self().SetActive(false);
+  Self().SetActive(true);
+  _labelText->SetText(_strCurrent);
+}
+
+bool toast_pop_00::CardIsOpen() {
+  if (PopupManager::_this && PopupManager::_this->IsEnable()) return true;
+  return PopupQuestManager::_this && PopupQuestManager::_this->IsOpen();
+}
+
+void toast_pop_00::OnEnabled() {
+  _t = 0;
+  Self().Get<ui::Panel>().SetAlpha(0);
+}
 
 void toast_pop_00::OnAnimate() {
+  if (CardIsOpen()) {
+    // It starts over, unseen, once the card is gone.
+    _t = 0;
+    Self().Get<ui::Panel>().SetAlpha(0);
+    return;
+  }
   _t += Time::kStep;
+  // A waiting toast cuts this one short once it has been read: straight to the fade.
+  const float fadeAt = kSeconds - 0.4f;
+  if (!_listWaiting.empty() && _t >= kReadSeconds && _t < fadeAt) _t = fadeAt;
   // Up from a little below, a pause to be read, and away.
-  const float in = Clamp01(_t / 0.25f);
-  const float out = Clamp01((_t - (kSeconds - 0.4f)) / 0.4f);
+  const float in = Clamp01(_t / kRiseSeconds);
+  const float out = Clamp01((_t - fadeAt) / 0.4f);
   Self().SetLocalPosition({0, 330 + 30 * Eased(Ease::OutCubic, in), Self().LocalPosition().z});
   Self().Get<ui::Panel>().SetAlpha(in * (1 - out));
-  if (_t >= kSeconds) Self().SetActive(false);
+  if (_t < kSeconds) return;
+  if (_listWaiting.empty()) {
+    _strCurrent.clear();
+    Self().SetActive(false);
+    return;
+  }
+  std::string next = std::move(_listWaiting.front());
+  _listWaiting.pop_front();
+  Start(std::move(next));
 }
 
 // ---- The reward panel
@@ -185,22 +245,27 @@ void toast_unlock::TouchBlack() {
 void ToastManager::OnCreated() {
   _this = this;
   const ExcelDataManager& texts = ExcelDataManager::Get();
-  // The Korean ones are shown as they are in every language.
+  // A friend's name stands out in yellow.
+  const auto named = [&](const char* key) {
+    std::string text = texts.GetGameText(key);
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, "<y>{0}</y>");
+    return text;
+  };
   _listText = {"{0}",
                texts.GetGameText("toast_quest_acceptance"),
                "<y>{0} {1}/{2}</y>",
                texts.GetGameText("toast_quest_achievement"),
                texts.GetGameText("toast_item_inventory_shortage"),
-               "<r>아이템 보유 제한 초과</r>",
-               "<r>와플 진열대 부족</r>",
+               "<r>" + texts.GetGameText("toast_item_limit") + "</r>",
+               "<r>" + texts.GetGameText("toast_waffle_display_full") + "</r>",
                texts.GetGameText("toast_purchase_success_name_count"),
                texts.GetGameText("toast_maximum_quantity_retention"),
                texts.GetGameText("toast_save_success"),
                "<r>" + texts.GetGameText("toast_landing_impossible") + "</r>",
-               "<y>{0}</y>님은 매니저 요청을 받을 수 없는 상태입니다.",
-               "<y>{0}</y>님에게 매니저 요청을 보냈습니다.",
-               "<y>{0}</y>님에게 초대 메시지를 보냈습니다.",
-               "매니저 요청을 취소했습니다.",
+               named("toast_manager_unavailable"),
+               named("toast_manager_request_sent"),
+               named("toast_invite_sent"),
+               texts.GetGameText("toast_manager_request_cancelled"),
                texts.GetGameText("toast_purchase_success_name"),
                texts.GetGameText("toast_sales_success_name_count"),
                texts.GetGameText("toast_sales_success_name")};
@@ -280,6 +345,7 @@ void ToastManager::DisableToastItem() {
 // ---- The scene's parts
 
 ToastManager& AddToastManager(Object& parent) {
+  const ExcelDataManager& texts = ExcelDataManager::Get();
   Object& object = parent.AddChild("ToastManager");
   // Over the scene's own screens.
   object.Add<ui::Canvas>().order = 35;
@@ -310,6 +376,9 @@ ToastManager& AddToastManager(Object& parent) {
   itemPicture.SetDepth(1);
   item._sprItem = &itemPicture;
   Plate(itemCard.Self(), "plate", {400, 84}, {0, -120}).SetDepth(1);
+  // A touch anywhere goes on, and the panel says so.
+  theme::Note(itemCard.Self(), "tap", {0, -180}, {400, 40}, texts.GetGameText("toast_tap_to_close"))
+      .SetDepth(1);
   ui::Label& itemName = theme::Caption(itemCard.Self(), "name", {0, -118}, {370, 64}, "", 34);
   itemName.Style().shrinks = true;
   itemName.SetDepth(2);
@@ -322,8 +391,12 @@ ToastManager& AddToastManager(Object& parent) {
 
   ui::Panel& unlockLayer = theme::Layer(object, "toast_unlock", kRewardLayer + 1);
   toast_unlock& unlock = unlockLayer.Self().Add<toast_unlock>();
-  ui::Sprite& unlockCard = theme::Card(unlockLayer.Self(), "card", {520, 540});
+  ui::Sprite& unlockCard = theme::Card(unlockLayer.Self(), "card", {520, 640});
   unlockCard.OnClick(manager, &ToastManager::TouchBlack);
+  ui::Label& unlockTitle = theme::Heading(unlockCard.Self(), "title", {0, 255},
+                                          texts.GetGameText("toast_unlock_title"), {460, 56});
+  unlockTitle.Style().shrinks = true;
+  unlockTitle.SetDepth(1);
   ui::Sprite& unlockPicture =
       unlockCard.Self().AddChild("picture", {0, 110, 0}).Add<ui::Sprite>("item/item_gold");
   unlockPicture.SetSize({170, 170});
@@ -334,9 +407,11 @@ ToastManager& AddToastManager(Object& parent) {
   unlockName.Style().shrinks = true;
   unlockName.SetDepth(2);
   unlock._labelItem = &unlockName;
-  ui::Label& unlockText = theme::Body(unlockCard.Self(), "text", {0, -160}, {440, 150});
+  ui::Label& unlockText = theme::Body(unlockCard.Self(), "text", {0, -150}, {476, 150});
   unlockText.Style().shrinks = true;
   unlock._labelItemText = &unlockText;
+  theme::Note(unlockCard.Self(), "tap", {0, -272}, {440, 40}, texts.GetGameText("toast_tap_to_close"))
+      .SetDepth(1);
   PopupTween& unlockTween = unlockLayer.Self().Add<PopupTween>();
   unlockTween._bUnlockAtEnd = false;
   unlock._tween = &unlockTween;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,19 +16,32 @@ class Label;
 class Sprite;
 }  // namespace ui
 
-// The one-line toast: shown again, it starts its rise and fade from the beginning.
+// The one-line toast. Toasts come one after another, each up long enough to be read, and none rises while a
+// popup or the quest window is open, since it would lie across the card's title: it waits for the card to
+// close. The reward panels stand lower and leave it room. The same text shown again starts over, and a count
+// that goes up changes in place, instead of queueing.
 class toast_pop_00 : public Component {
  public:
   static constexpr float kSeconds = 2.2f;
+  // How long a toast stays before the next one that waits may push it away.
+  static constexpr float kReadSeconds = 1.2f;
+  static constexpr size_t kMaxWaiting = 3;
+  static constexpr float kRiseSeconds = 0.25f;
 
   void Show(const std::string& strText);
+  // What is up now, or next once the card above closes; "" when nothing is.
+  const std::string& Current() const { return _strCurrent; }
 
   Ref<ui::Label> _labelText;
 
  private:
   void OnEnabled() override;
   void OnAnimate() override;
+  void Start(std::string strText);
+  static bool CardIsOpen();
   float _t = 0;
+  std::string _strCurrent;
+  std::deque<std::string> _listWaiting;
 };
 
 // The gold, CP or item reward panel. It can be closed only once its appear animation has ended.

@@ -512,7 +512,7 @@ ingrediantshop_00& AddIngredientShop(Object& parent) {
       .OnClick(screen, &ingrediantshop_00::ButtonRight2);
   theme::Button(panel, "buy", {200, -330}, shop::Text("item_buy_button"), theme::Tone::Green, {170, 84})
       .OnClick(screen, &ingrediantshop_00::ButtonBuy);
-  ui::Label& hint = theme::Body(card, "empty", {0, -170}, {520, 140}, shop::Text("ingredient_shop_choose"));
+  ui::Label& hint = theme::Body(card, "empty", {0, -170}, {590, 140}, shop::Text("ingredient_shop_choose"));
   hint.SetDepth(2);
   screen._goEmpty = hint.Self();
   screen._particle = AddShopSparkle(card, "sparkle", {0, -170}, 160);

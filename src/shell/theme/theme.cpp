@@ -21,6 +21,8 @@ constexpr Color kGreyCaption = Color::Hex(0xCECECE);
 constexpr Color kVeil = Color::Hex(0x2A1A10).WithAlpha(0.45f);
 constexpr Color kTrackOn = Color::Hex(0x74D145);
 constexpr Color kTrackOff = Color::Hex(0xD8BE92);
+// The text field's caret, in the buttons' orange, apart from the ink of the letters.
+constexpr const char* kCaret = "[ff8f1f]|[-]";
 
 // ---- Sizes of text, in pixels
 constexpr float kHeadingSize = 46;
@@ -396,6 +398,7 @@ ui::TextField& Field(Node parent, std::string name, Vec2 at, float width, std::s
   field.hint = std::move(hint);
   field.textColor = kInk;
   field.hintColor = kSoftInk;
+  field.caret = kCaret;
   return field;
 }
 

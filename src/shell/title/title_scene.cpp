@@ -258,7 +258,8 @@ void BuildTitleScene(Object& root) {
   catcher.SetAlpha(0.001f);
   catcher.SetTouchable(true);
   catcher.OnClick(title, &Title_03::TouchScreen);
-  ui::Label& start = theme::Caption(touch, "start", {0, -400}, {620, 80},
+  // Below the house of the title's view, on the open grass.
+  ui::Label& start = theme::Caption(touch, "start", {0, -478}, {620, 80},
                                     ExcelDataManager::GameText("title_touch_start"), 46);
   start.Style().shrinks = true;
   title._animTitle.push_back(&start.Self().Add<Bob>(0, 1.6f, true));

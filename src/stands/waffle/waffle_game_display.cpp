@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/tables/excel_data_manager.h"
 #include "engine/animation/motion.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -26,14 +27,17 @@ namespace {
 constexpr std::array<std::string_view, 3> kShapeNames{"circle", "square", "hexagon"};
 constexpr float kCountBoxY = -18;
 constexpr float kCountBoxYTwoRows = 88;
-// The toast that counts the lesson's waffles, and how many it wants.
-constexpr int kLessonToast = 2;
+// The toast that counts the lesson's waffles (the one-line toast with its text filled in, as the juice
+// lessons count theirs), and how many it wants.
+constexpr int kLessonToast = 0;
 constexpr int kLessonWaffles = 3;
 
 Vec3 MarkerOf(const Ref<Object>& stand, std::string_view name) {
   const Ref<Object> marker = stand->FindChild(name);
   return marker->Position();
 }
+
+std::string Text(const char* key) { return ExcelDataManager::Get().GetGameText(key); }
 
 bool WaffleGameMachineShapeChange() {
   return WaffleGameMachine::_this && WaffleGameMachine::_this->GetShapeChange();
@@ -232,7 +236,7 @@ void WaffleGameDisplay::Add(int iWaffleShape) {
   const int shown = GetWaffleCount();
   if (ToastManager::_this)
     ToastManager::_this->Toast(
-        kLessonToast, {"tutorial_quest_waffle", std::to_string(shown), std::to_string(kLessonWaffles)});
+        kLessonToast, {fmt::format(fmt::runtime(Text("tutorial_quest_waffle")), shown, kLessonWaffles)});
   if (shown == kLessonWaffles) {
     _bTutorial = false;
     if (WaffleGameTutorialManager::_this) WaffleGameTutorialManager::_this->_action();

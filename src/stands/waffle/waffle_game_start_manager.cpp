@@ -7,6 +7,7 @@
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_ui_manager.h"
 #include "stands/main_game_data_manager.h"
+#include "stands/sell/sell_game_manager.h"
 #include "stands/waffle/waffle_game_board_waffle.h"
 #include "stands/waffle/waffle_game_display.h"
 #include "stands/waffle/waffle_game_ingredient_manager.h"
@@ -113,6 +114,11 @@ void WaffleGameStartManager::SetItem() {
 void WaffleGameStartManager::PlayGame() {
   _bStart = true;
   Show(_goStart, true);
+  // Selling costs HP from the ready panel on, also after a lesson or the hints that held the drain.
+  if (SellGameManager::_this) {
+    SellGameManager::_this->_bEnable = true;
+    SellGameManager::_this->_bTutorial = false;
+  }
   if (MainGameUIManager::_this) MainGameUIManager::_this->MainGameBoxColUse(true);
   if (BackManager::_this) {
     BackManager::_this->SetTouch(false);

@@ -10,6 +10,7 @@
 #include "stands/waffle/waffle_game_display.h"
 #include "stands/waffle/waffle_game_machine.h"
 #include "stands/waffle/waffle_game_start_manager.h"
+#include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
 #include "story/tutorial/rth_manager.h"
 
@@ -184,10 +185,10 @@ void WaffleGameTutorialManager::QuestBake() {
 void WaffleGameTutorialManager::ActionImplement() { _action(); }
 
 void WaffleGameTutorialManager::Restart() {
-  if (_bHintsAfterLesson) {
-    _bHintsAfterLesson = false;
-    if (RTHManager::_this) RTHManager::_this->PlayRTH();
-  }
+  if (!_bHintsAfterLesson) return;
+  _bHintsAfterLesson = false;
+  // The script's end has already started the first of them, unless it left them queued.
+  if (RTHManager::_this && !GameEventManager::Running()) RTHManager::_this->PlayRTH();
 }
 
 }  // namespace squeeze

@@ -330,7 +330,8 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
   ui::Label& ribbon = theme::Note(body, "days", {190, 308}, {220, 40});
   popup._goQuestRibbon = ribbon.Self();
   popup._labelQuestRibbon = ribbon;
-  popup._labelText = &Line(body, "text", {0, 215}, {560, 150});
+  // As wide as the card allows, so that a line of kana or Han rarely leaves its last characters alone.
+  popup._labelText = &Line(body, "text", {0, 215}, {596, 150});
   for (int i = 0; i < quest_pop_00::kTargetLines; ++i) {
     Object& line = body.AddChild(fmt::format("target{}", i), {0, 105.0f - 58 * i, 0});
     popup._listTarget.push_back(line);

@@ -77,6 +77,7 @@ void EventInputManager::Enable(int iKind, Action<> action, Action<std::string> a
         _Input->Self().SetLocalPosition(at);
       }
       if (_labelTextEx) _labelTextEx->SetText(franchise ? Text("input_franchise_company") : "");
+      if (_labelRule) _labelRule->SetText(fmt::format(fmt::runtime(Text("input_name_rule")), kNameLimit));
       Show(_goInput.Get(), true);
       UserInfoManager* profile = UserInfoManager::_this.Get();
       const std::string name = !profile    ? ""
@@ -204,7 +205,7 @@ Dialog MakeDialog(Object& parent, const std::string& name, int order, const std:
                   float fieldWidth) {
   Object& root = theme::Layer(parent, name, order).Self();
   theme::Veil(root, "veil");
-  ui::Sprite& card = theme::Card(root, "card", {600, 430});
+  ui::Sprite& card = theme::Card(root, "card", {640, 430});
   ui::Label& heading = theme::Heading(card, "title", {0, 140}, title);
   heading.Style().shrinks = true;
   ui::TextField& field = theme::Field(card, "field", {fieldX, 20}, fieldWidth);
@@ -226,8 +227,13 @@ EventInputManager& AddEventInputManager(Object& parent) {
   manager._labelTitle = *name.title;
   manager._labelText = name.field->label;
   manager._Input = *name.field;
-  ui::Label& suffix = theme::Body(name.card->Self(), "suffix", {230, 20}, {120, 60});
+  // The word after the franchise's field begins just after it.
+  ui::Label& suffix =
+      theme::Body(name.card->Self(), "suffix", {EventInputManager::kFranchiseLabelX + 276, 20}, {120, 60});
+  suffix.Style().align = ui::Align::Left;
+  suffix.Style().shrinks = true;
   manager._labelTextEx = suffix;
+  manager._labelRule = theme::Note(name.card->Self(), "rule", {0, -52}, {560, 44});
   name.field->OnChange(manager, [&manager](const std::string&) { manager.OnChange(); });
   name.field->OnSubmit(manager, [&manager](const std::string&) { manager.OnSubmit(); });
   theme::Button(name.card->Self(), "ok", {0, -130}, Text("btn_ok"))

@@ -24,7 +24,8 @@ class EventInputManager : public Component {
   static constexpr int kManagerCodeLimit = 6;
   static constexpr int kCouponLimit = 12;
   static constexpr int kShownManagerCount = 50;
-  static constexpr float kFranchiseLabelX = -45;
+  // The franchise's field steps left so that it and the word after it stand centred together.
+  static constexpr float kFranchiseLabelX = -68;
 
   // The characters a field keeps: letters, digits, Hangul, kana and Han for names; letters and digits for
   // codes. The label's own colour codes go first.
@@ -51,6 +52,8 @@ class EventInputManager : public Component {
   Ref<ui::Label> _labelTitle;
   Ref<ui::Label> _labelText;
   Ref<ui::Label> _labelTextEx;
+  // The names' rule under their field, so that a blank or a mark that the field drops is no surprise.
+  Ref<ui::Label> _labelRule;
   Ref<ui::TextField> _Input;
   Ref<Object> _goInputManager;
   Ref<ui::TextField> _inputManager;

@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "shell/popups/back_manager.h"
+#include "shell/scene/game_loader.h"
 #include "story/stage/talk_text.h"
 
 namespace squeeze {
@@ -133,7 +134,9 @@ void EventTalkManager::Enable(bool bKeep, int iWindowAlign, int iFace, int iFace
   _action = std::move(action);
   Show(_goCharacterTalk.Get(), true);
 
-  const bool upper = iWindowAlign == 0;
+  // Over an open stand the window moves up, clear of the board that a lesson's line explains, and the
+  // portrait, which would stand over the HUD there, stays away.
+  const bool upper = iWindowAlign == 0 || GameLoader::Loaded();
   if (_goText) {
     Vec3 at = _goText->LocalPosition();
     at.y = upper ? kUpperHeight : kLowerHeight;
@@ -141,8 +144,9 @@ void EventTalkManager::Enable(bool bKeep, int iWindowAlign, int iFace, int iFace
   }
   if (_sprBackground) {
     Show(&_sprBackground->Self(), true);
-    if (!upper) _sprBackground->SetAlpha(kLowerShade);
+    _sprBackground->SetAlpha(upper ? kUpperShade : kLowerShade);
   }
+  Show(_goFace.Get(), !upper);
 
   const bool left = iFaceAlign == 90;
   if (_goFace) {

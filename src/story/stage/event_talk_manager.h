@@ -67,6 +67,7 @@ class EventTalkManager : public Component {
   static constexpr float kUpperHeight = 320;
   static constexpr float kLowerHeight = -332;
   static constexpr float kLowerShade = 0.5f;
+  static constexpr float kUpperShade = 0.25f;
   static constexpr float kFaceSide = 160;
   // The text's box and size: a line must fit it, wrapped, in every language.
   static constexpr Vec2 kTextBox{620, 190};

@@ -85,6 +85,11 @@ std::string TalkText::ConvertCharacterIndex(std::string_view name) {
   int number = 0;
   const auto [end, error] = std::from_chars(middle.data(), middle.data() + middle.size(), number);
   if (error != std::errc() || end != middle.data() + middle.size() || number == -1) return std::string(name);
+  // The player speaks under the name the player chose, once there is one, in the window and in its log.
+  if (number == GameDataManager::kAvatar)
+    if (const UserInfoManager* profile = UserInfoManager::_this.Get();
+        profile && !profile->GetUserName().empty())
+      return fmt::format("{}{}{}", name.substr(0, 2), profile->GetUserName(), name.substr(name.size() - 2));
   const MyLocalizationManager* names = Service<MyLocalizationManager>::Find();
   if (!names) return std::string(name);
   const std::string found =

@@ -7,7 +7,8 @@ namespace squeeze {
 
 // The talk window and its log write a speaker's name and text the same way: an at sign followed by "user" or
 // "store" becomes the player's or the franchise's name, and a name written as a two-character colour mark,
-// a character number and the end mark becomes that character's name in the current language.
+// a character number and the end mark becomes that character's name in the current language (the player's
+// own, once chosen, for the player).
 struct TalkText {
   // Where the names come from. The window also falls back on the saved profile; the log asks the profile
   // manager alone.

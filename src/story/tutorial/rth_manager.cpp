@@ -288,9 +288,12 @@ void RTHManager::DestroyRTHBox() {
 
 void RTHManager::ResetRTH() {
   DestroyRTHBox();
-  if (!_listRTH || !_listRTH->empty()) return;
-  _listRTH.reset();
-  ResumeStand();
+  // The last queued hint has played: the stand it paused goes on.
+  if (_listRTH && _listRTH->empty()) {
+    _listRTH.reset();
+    ResumeStand();
+  }
+  // Whatever ended, the next queued hint plays now; without one the stand would wait for it for ever.
   PlayRTH();
 }
 

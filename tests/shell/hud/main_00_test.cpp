@@ -1,5 +1,7 @@
 #include "shell/hud/main_00.h"
 
+#include <fmt/format.h>
+
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "core/save/save_test.h"
@@ -42,6 +44,12 @@ TEST_F(HudTest, ShowsWhatTheProfileAndTheBagPush) {
   EXPECT_EQ(TextOf(hud->_labelLevel), std::to_string(user->GetLevel()));
   bag->SetGold(4321);
   EXPECT_EQ(TextOf(hud->_labelGold), "4,321");
+  // HP in numbers beside its bar, as the stored HP moves.
+  const int most = user->GetHpMax();
+  user->SetHp(most / 2);
+  EXPECT_EQ(TextOf(hud->_labelHp), fmt::format("{}/{}", most / 2, most));
+  user->SetHp(0);
+  EXPECT_EQ(TextOf(hud->_labelHp), fmt::format("0/{}", most));
 }
 
 TEST_F(HudTest, MoneyStopsShortOfTwoBillionButDaysAndLevelsDoNot) {

@@ -37,6 +37,9 @@ TEST_F(ToastTest, TemplatesTakeTheirArgumentsAndUnknownTypesShowNothing) {
       {4, {}, "No room in your bag."},
       {7, {"Kiwi", "2"}, "Bought Kiwi x 2!"},
       {10, {}, "<r>You cannot land here.</r>"},
+      // Every template speaks the player's language; a friend's name stands out.
+      {5, {}, "<r>You can't carry any more of that.</r>"},
+      {12, {"Mina"}, "Manager request sent to <y>Mina</y>."},
       {18, {"x"}, ""},
       {-1, {}, ""},
   };
@@ -48,14 +51,52 @@ TEST_F(ToastTest, TemplatesTakeTheirArgumentsAndUnknownTypesShowNothing) {
   EXPECT_EQ(toasts->_scr_toast_pop_00->_labelText->Text(), "[ffeac9][ffe400]Served 3/5[-][ffeac9][-]");
 }
 
-TEST_F(ToastTest, AToastShownAgainStartsOverAndThenGoes) {
-  toasts->Toast(9, {});
+TEST_F(ToastTest, ToastsComeOneAfterAnotherEachReadableAndWaitForAnOpenCard) {
+  const toast_pop_00& toast = *toasts->_scr_toast_pop_00;
+  const auto readable = [&](const std::string& text) {
+    return Shown(&toast.Self()) && toast._labelText->ShownAlpha() > 0.5f &&
+           toast._labelText->Text().find(text) != std::string::npos;
+  };
+  // The second waits, once however often it is asked for, until the first has been read.
+  toasts->Toast(0, {"First"});
+  toasts->Toast(0, {"Second"});
+  toasts->Toast(0, {"Second"});
+  Wait(0.5f);
+  EXPECT_TRUE(readable("First"));
+  Wait(toast_pop_00::kReadSeconds + 0.5f);  // the fade and the next one's rise
+  EXPECT_TRUE(readable("Second"));
+  Wait(toast_pop_00::kSeconds);
+  EXPECT_FALSE(Shown(&toast.Self()));
+
+  // A count going up changes in place, the toast still up.
+  toasts->Toast(2, {"Served", "1", "5"});
+  Wait(1);
+  toasts->Toast(2, {"Served", "2", "5"});
+  Step();
+  EXPECT_TRUE(readable("Served 2/5"));
+  Wait(1);
+  EXPECT_TRUE(readable("Served 2/5"));  // read again from the change
+  Wait(toast_pop_00::kSeconds);
+  EXPECT_FALSE(Shown(&toast.Self()));
+
+  // The same toast again starts over.
+  toasts->Toast(0, {"Again"});
   Wait(toast_pop_00::kSeconds - 0.5f);
   toasts->Toast(0, {"Again"});
   Wait(1);
-  EXPECT_TRUE(Shown(&toasts->_scr_toast_pop_00->Self()));
+  EXPECT_TRUE(readable("Again"));
   Wait(toast_pop_00::kSeconds);
-  EXPECT_FALSE(Shown(&toasts->_scr_toast_pop_00->Self()));
+  EXPECT_FALSE(Shown(&toast.Self()));
+
+  // Under an open popup it stays unseen, however long, and rises when the popup closes.
+  PopupManager::_this->PopupOk("Title", "Text", {});
+  Settle();
+  toasts->Toast(9, {});
+  Wait(toast_pop_00::kSeconds + 1);
+  EXPECT_FALSE(readable("Saved"));
+  PopupManager::_this->ButtonPopupOk();
+  Wait(1);
+  EXPECT_TRUE(readable("Saved"));
 }
 
 TEST_F(ToastTest, ALineThatComesDuringTheLevelUpWaitsForItsBanner) {

@@ -1,6 +1,7 @@
 #include "shell/shops/ingrediantshop_00.h"
 
 #include "core/rules/user_info_manager.h"
+#include "shell/popups/toast_manager.h"
 #include "shell/shops/shop_test.h"
 
 namespace squeeze {
@@ -121,7 +122,8 @@ TEST_F(IngredientShopTest, FillingUpAsksOnceAndFillsWhatIsOnSale) {
   for (int i = 0; i < ingrediantshop_00::kSlots; ++i)
     EXPECT_EQ(Stock(i), i < ingrediantshop_00::kJuiceSlots ? Cap() : 0) << i;
   EXPECT_EQ(bag->GetGold(), 100000 - total);
-  // Everything on sale is full: no question, the news alone.
+  // Everything on sale is full: no question, the news alone (once the purchase's toast has been read).
+  Wait(toast_pop_00::kSeconds);
   shop.ButtonAll();
   Step();
   EXPECT_FALSE(PopupShown());

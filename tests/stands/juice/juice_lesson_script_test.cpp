@@ -138,8 +138,9 @@ TEST_F(JuiceLessonScriptTest, AFirstTradeThatWentWellIsPraisedAndOneThatDidNotIs
   ReadTalk();
   ASSERT_TRUE(GameLoader::Loaded());
   // A careful player serves all five, and the stand closes on praise.
-  playtest::Hand hand([this](int kind, Vec2 point) { Touch(static_cast<TouchEvent::Kind>(kind), point); },
-                      [this](float seconds) { Wait(seconds); });
+  playtest::Hand hand(
+      [this](int kind, Vec2 point, int) { Touch(static_cast<TouchEvent::Kind>(kind), point); },
+      [this](float seconds) { Wait(seconds); });
   StepUntil([&] {
     playtest::ServeJuice(hand, 1);
     return !JuiceGameTutorialManager::_this ||

@@ -62,6 +62,25 @@ TEST_F(TalkTest, WritesNamesForAtSignsAndSpeakerNumbers) {
   }
 }
 
+TEST_F(TalkTest, ThePlayersOwnLinesCarryTheChosenNameOnceThereIsOne) {
+  const std::string me = names.FindLocalizationData_CharacterName(Language::English, "55");
+  const std::string coral = names.FindLocalizationData_CharacterName(Language::English, "0");
+  const struct {
+    std::string chosen, name, shown;
+  } cases[] = {
+      {"", "<d55<>", me},  // before the naming
+      {"Mia", "<d55<>", "Mia"},
+      {"Mia", "<d0<>", coral},
+  };
+  for (const auto& c : cases) {
+    user->SetUserName(c.chosen);
+    talk->Enable(false, 180, 0, 90, "", c.name, "<dHello", {});
+    EXPECT_THAT(talk->_labelName->Text(), testing::HasSubstr(c.shown)) << c.name << " " << c.chosen;
+    // The log writes the same name.
+    EXPECT_EQ(TalkText::ConvertCharacterIndex(c.name), "<d" + c.shown + "<>") << c.name << " " << c.chosen;
+  }
+}
+
 TEST_F(TalkTest, TypesALineOutAndClosesItOnTheSecondTouch) {
   const std::string text = "<dThe sea is calm today, so we sail at noon.";
   Say(false, text);
@@ -131,8 +150,11 @@ TEST_F(TalkTest, LaysTheWindowOutByItsHeadings) {
     Say(false, "<dHi", 0, c.window, c.side);
     const float y = talk->_goText->LocalPosition().y;
     EXPECT_EQ(y, c.upper ? EventTalkManager::kUpperHeight : EventTalkManager::kLowerHeight) << c.window;
-    EXPECT_FLOAT_EQ(talk->_sprBackground->Alpha(), c.upper ? 0.2f : EventTalkManager::kLowerShade)
+    EXPECT_FLOAT_EQ(talk->_sprBackground->Alpha(),
+                    c.upper ? EventTalkManager::kUpperShade : EventTalkManager::kLowerShade)
         << c.window;
+    // Up there the portrait would stand over the HUD.
+    EXPECT_EQ(talk->_goFace->IsActive(), !c.upper) << c.window;
     EXPECT_EQ(talk->_goFace->LocalPosition().x,
               c.left ? EventTalkManager::kFaceSide : -EventTalkManager::kFaceSide);
     EXPECT_NEAR(std::abs(faces->_goFace->LocalAngles().y), c.left ? 0 : 180, 0.01f) << c.side;

@@ -75,9 +75,10 @@ TEST_F(HintTest, QueuedHintsPlayInOrderAndTheQueueGoesWhenUsedUp) {
   ASSERT_TRUE(hints->GetRTHList());
   ASSERT_EQ(hints->GetRTHList()->size(), 1u);
   EXPECT_EQ(hints->GetRTHList()->front()._iScriptIndex, 1370);
+  // The end of the first one's script plays the next at once; the end of the last one's drops the queue.
   hints->ResetRTH();
-  EXPECT_TRUE(hints->GetRTHList());
-  hints->PlayRTH();
+  ASSERT_TRUE(hints->GetRTHList());
+  EXPECT_TRUE(hints->GetRTHList()->empty());
   hints->ResetRTH();
   EXPECT_FALSE(hints->GetRTHList());
 }
