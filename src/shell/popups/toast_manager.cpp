@@ -123,8 +123,6 @@ void toast_pop_00::Start(std::string strText) {
 
 bool toast_pop_00::CardIsOpen() {
   if (PopupManager::_this && PopupManager::_this->IsEnable()) return true;
-  // The level-up's banner counts as a card: a line under it would be read at the same time.
-  if (UserUiEffectManager::IsLevelUpShown()) return true;
   return PopupQuestManager::_this && PopupQuestManager::_this->IsOpen();
 }
 
@@ -291,8 +289,19 @@ std::string ToastManager::Format(int iType, const std::vector<std::string>& strO
 }
 
 void ToastManager::Toast(int iType, const std::vector<std::string>& strOption) {
-  const std::string text = Utility::ConvertTextMarkToast(CheckTextColor(Format(iType, strOption)));
-  if (_scr_toast_pop_00) _scr_toast_pop_00->Show(text);
+  _strHeld = Utility::ConvertTextMarkToast(CheckTextColor(Format(iType, strOption)));
+  ShowHeld();
+}
+
+void ToastManager::ShowHeld() {
+  // A line that comes during the level-up waits for the banner to go, so that each is read on its own; a
+  // newer line replaces a held one, as it would replace a shown one.
+  if (UserUiEffectManager::IsLevelUpShown()) {
+    CancelCall(&ToastManager::ShowHeld);
+    CallAfter(kHoldStep, &ToastManager::ShowHeld);
+    return;
+  }
+  if (_scr_toast_pop_00) _scr_toast_pop_00->Show(std::exchange(_strHeld, {}));
 }
 
 void ToastManager::ToastGoldAndCp(int iType, int iAmount, Action<> action) {

@@ -17,10 +17,9 @@ class Sprite;
 }  // namespace ui
 
 // The one-line toast. Toasts come one after another, each up long enough to be read, and none rises while a
-// popup or the quest window is open, since it would lie across the card's title, nor while the level-up's
-// banner is up, so that each is read on its own: it waits for them to go. The reward panels stand lower and
-// leave it room. The same text shown again starts over, and a count that goes up changes in place, instead of
-// queueing.
+// popup or the quest window is open, since it would lie across the card's title: it waits for the card to
+// close. The reward panels stand lower and leave it room. The same text shown again starts over, and a count
+// that goes up changes in place, instead of queueing.
 class toast_pop_00 : public Component {
  public:
   static constexpr float kSeconds = 2.2f;
@@ -112,6 +111,11 @@ class ToastManager : public Component {
   void OnStart() override;
   void OnDestroyed() override;
   void DisableToastItem();
+  void ShowHeld();
+
+  // How often a held line looks whether it may show.
+  static constexpr float kHoldStep = 0.2f;
+  std::string _strHeld;
 };
 
 // Builds the toast and the two reward panels under `parent`, over everything else.

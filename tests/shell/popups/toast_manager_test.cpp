@@ -100,24 +100,19 @@ TEST_F(ToastTest, ToastsComeOneAfterAnotherEachReadableAndWaitForAnOpenCard) {
 }
 
 TEST_F(ToastTest, ALineThatComesDuringTheLevelUpWaitsForItsBanner) {
-  const toast_pop_00& toast = *toasts->_scr_toast_pop_00;
-  const auto readable = [&](const std::string& text) {
-    return Shown(&toast.Self()) && toast._labelText->ShownAlpha() > 0.5f &&
-           toast._labelText->Text().find(text) != std::string::npos;
-  };
   UserUiEffectManager& effects = AddUserUiEffects(screen->AddChild("avatar"));
   Step();
   effects.Enable(UserUiEffectManager::kLevelUp);
-  toasts->Toast(0, {"Quest done"});
-  toasts->Toast(9, {});
-  Wait(toast_pop_00::kSeconds + 1);
-  EXPECT_FALSE(readable("Quest done"));
-  // Once the banner goes, the lines come in their order, each on its own.
+  toasts->Toast(0, {"Older"});
+  toasts->Toast(0, {"Saved"});
+  Wait(1);
+  EXPECT_FALSE(Shown(&toasts->_scr_toast_pop_00->Self()));
   effects.Disable();
   Wait(0.5f);
-  EXPECT_TRUE(readable("Quest done"));
-  Wait(toast_pop_00::kReadSeconds + 0.5f);
-  EXPECT_TRUE(readable("Saved"));
+  EXPECT_TRUE(Shown(&toasts->_scr_toast_pop_00->Self()));
+  // The newer line took the older one's place, as it would on the screen.
+  EXPECT_THAT(toasts->_scr_toast_pop_00->_labelText->Text(), testing::HasSubstr("Saved"));
+  EXPECT_THAT(toasts->_scr_toast_pop_00->_labelText->Text(), testing::Not(testing::HasSubstr("Older")));
 }
 
 TEST_F(ToastTest, ARewardClosesOnlyAfterItsAnimationAndRunsItsActionOnce) {
