@@ -2,7 +2,10 @@
 
 #include "core/rules/inventory_manager.h"
 #include "core/tables/excel_data_manager.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "field/area/island_test.h"
 #include "field/maps/manager_take_on_00.h"
 #include "shell/popups/popup_manager.h"
@@ -167,6 +170,11 @@ class StandMenuTest : public SellPointTest {
       if (entry._iItemID == InventoryManager::kFirstIngredient + ingredient) entry._iCount = count;
   }
 
+  void BuildMenuPanel(float pixelsPerMetre) {
+    stand->_goUiMenu->Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = pixelsPerMetre;
+    stand->_goUiMenu->AddChild("panel").Add<ui::Sprite>("").SetSize({480, 240});
+  }
+
   ExcelDataManager texts{Language::English};
   PopupManager* popups = nullptr;
   InventoryManager* bag = nullptr;
@@ -211,6 +219,36 @@ TEST_F(StandMenuTest, TheMenuOpensOnlyWithinReachAndShowsTheStatesButtons) {
     stand->DisableUiMenu();
     EXPECT_FALSE(stand->IsUiMenu());
     EXPECT_TRUE(stand->_goUi->IsActive());
+  }
+}
+
+TEST_F(StandMenuTest, AnOpenMenuNearTheScreensSideSlidesInUntilItIsWhole) {
+  // The menu as an island builds it: a world canvas with a panel wider than a third of the screen here.
+  constexpr float kPixelsPerMetre = 40;
+  BuildMenuPanel(kPixelsPerMetre);
+  const float half = 240 / kPixelsPerMetre;
+  const float edge = kScreenWidth / 2.f;
+  Record()._bEnableSell = true;
+  Approach(1);
+  for (const float side : {-1.f, 1.f}) {
+    // The camera looks along +Z from far off, with the stand near one side of the picture.
+    Object& eye = Root().AddChild("eye", stand->Self().Position() + Vec3(side * 10, 0, -80));
+    const Camera& camera = eye.Add<Camera>();
+    const Vec3 home = stand->Self().Position();
+    const float outer = camera.ToScreen(home - Vec3(side * half, 0, 0)).x;
+    ASSERT_GT(std::abs(outer), edge) << side;  // where it hangs, it would be cut
+    stand->EnableUiMenu();
+    Step();
+    const Vec3 centre = stand->_goUiMenu->Position();
+    const float left = camera.ToScreen(centre - Vec3(half, 0, 0)).x;
+    const float right = camera.ToScreen(centre + Vec3(half, 0, 0)).x;
+    EXPECT_GE(left, -edge) << side;
+    EXPECT_LE(right, edge) << side;
+    // No further than it must: its outer side comes to rest near the screen's side.
+    EXPECT_GT(std::abs(side > 0 ? left : right), edge - 40) << side;
+    stand->DisableUiMenu();
+    eye.Destroy();
+    Step();
   }
 }
 
