@@ -273,6 +273,24 @@ class LineMaker {
     return lines;
   }
 
+  // As `Lines`, but a paragraph never ends on a line of one or two characters when a narrower measure, down
+  // to seven tenths, sets it in as many lines without one ("す。" alone under a sentence reads as a slip).
+  std::vector<Span> BalancedLines(float width) const {
+    std::vector<Span> lines = Lines(width);
+    int orphans = Orphans(lines);
+    if (orphans == 0 || width <= 0) return lines;
+    for (float narrower = 0.95f; narrower >= 0.7f - 1e-3f; narrower -= 0.05f) {
+      std::vector<Span> candidate = Lines(width * narrower);
+      if (candidate.size() != lines.size()) break;
+      if (const int left = Orphans(candidate); left < orphans) {
+        lines = std::move(candidate);
+        orphans = left;
+        if (orphans == 0) break;
+      }
+    }
+    return lines;
+  }
+
   float Width(size_t begin, size_t end) const {
     while (end > begin && IsSpace(_text.characters[end - 1])) --end;
     float width = 0;
@@ -284,6 +302,22 @@ class LineMaker {
   const Marked& _text;
   const std::vector<std::optional<Font>>& _fonts;
   std::vector<char> _breaks;
+
+  bool EndsParagraph(const Span& line) const {
+    return line.end >= _text.characters.size() || _text.characters[line.end] == '\n';
+  }
+  // The paragraphs whose last line, wrapped from the one above, holds fewer than three characters.
+  int Orphans(const std::vector<Span>& lines) const {
+    int orphans = 0;
+    for (size_t l = 1; l < lines.size(); ++l) {
+      if (!EndsParagraph(lines[l]) || EndsParagraph(lines[l - 1])) continue;
+      int shown = 0;
+      for (size_t i = lines[l].begin; i < lines[l].end; ++i)
+        if (!IsSpace(_text.characters[i]) && !IsInvisible(_text.characters[i])) ++shown;
+      if (shown < 3) ++orphans;
+    }
+    return orphans;
+  }
 };
 
 }  // namespace
@@ -341,7 +375,7 @@ TextLayout Text::LayOut(std::string_view text, const TextStyle& style, Vec2 box)
   float scale = 1;
   for (;; scale -= 0.05f) {
     const float size = style.size * scale;
-    lines = maker.Lines(style.wraps && box.x > 0 ? box.x / size : 0);
+    lines = maker.BalancedLines(style.wraps && box.x > 0 ? box.x / size : 0);
     float widest = 0;
     for (const Span& line : lines) widest = std::max(widest, line.width);
     layout.size = Vec2(widest, lines.size() * lineHeight) * size;

@@ -69,6 +69,9 @@ const WrapCase kWrapCases[] = {
     {"ja", "しぼりたてのジュース。", 128, {"しぼりた", "ての", "ジュー", "ス。"}},
     {"ja", "いちごのジュースを", 160, {"いちごの", "ジュースを"}},
     {"zh-hans", "新鲜果汁现点现做！", 96, {"新鲜果", "汁现点", "现做！"}},
+    // A paragraph's last line of one or two characters takes one more from the line above instead.
+    {"ja", "いちごのジュースです。", 288, {"いちごのジュース", "です。"}},
+    {"zh-hant", "新鮮果汁現點現做好了。\n請慢用！", 288, {"新鮮果汁現點現做", "好了。", "請慢用！"}},
     {"en", "line one\nline two", 0, {"lineone", "linetwo"}},
 };
 
