@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   app.add_option("script", script, "The script; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
   try {
-    return Runner(options).Play(ReadScript(script)) ? 0 : 1;
+    return Runner(options).Play(ReadScript(script), script) ? 0 : 1;
   } catch (const ScriptError& mistake) {
     fmt::print(stderr, "{}\n", mistake.what());
     return 2;

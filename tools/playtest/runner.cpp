@@ -283,7 +283,7 @@ void Runner::WriteEdits(const std::function<bool(const std::string&)>& which) {
     throw Failure(fmt::format("the edited game is no save: {}", *fault));
 }
 
-bool Runner::Play(const std::vector<Command>& script) {
+bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
   const Command* current = nullptr;
   try {
     Launch();
@@ -297,7 +297,7 @@ bool Runner::Play(const std::vector<Command>& script) {
     }
     // How long the run took the game, restarts and all, and how much it read: a player at the script's pace
     // needs as long, and one who reads each line needs a few seconds more a line.
-    fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", script.empty() ? "" : script.front().file,
+    fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", name,
                _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines);
     if (_pacing.Careful())
       fmt::print("At the careful pace, in minutes: {}\n", _pacing.Summary(Time::kStepsPerSecond));

@@ -65,8 +65,9 @@ class Runner {
   explicit Runner(RunOptions options);
   ~Runner();
 
-  // Prints what went wrong, with the script's line, and saves a screenshot. True when nothing did.
-  bool Play(const std::vector<Command>& script);
+  // Plays the script read from the file `name` and says how long it took the game; prints what went wrong,
+  // with the script's line, and saves a screenshot. True when nothing did.
+  bool Play(const std::vector<Command>& script, const std::string& name);
 
  private:
   using Handler = void (Runner::*)(const Command&);

@@ -6,11 +6,13 @@
 #include "engine/platform/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "minigames/mini_game_manager.h"
 #include "ocean/ocean_manager.h"
 #include "server/ads/ad_manager.h"
 #include "server/services/application_state_manager.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_loader.h"
 #include "shell/title/title_03.h"
 #include "stands/frame/main_game_ui_manager.h"
@@ -107,7 +109,9 @@ void BackManager::PlayAction() {
     newest();
   } else if (GameLoader::_this && GameLoader::_this->GetGameIndex() != -1) {
     StandAction();
-  } else if (PopupManager::_this) {
+  } else if (PopupManager::_this && !MinigameTutorialManager::_this && GameFieldManager::_this &&
+             GameFieldManager::_this->JoystickActive()) {
+    // On the field, and only while the player may walk: never under a cut-in or a first play's lesson.
     const ExcelDataManager& texts = ExcelDataManager::Get();
     PopupManager::_this->PopupYesNo(texts.GetGameText("app_exit_title"), texts.GetGameText("app_exit_text"),
                                     {this, &BackManager::AnswerQuit}, "", "", true);

@@ -1,7 +1,5 @@
 #include "shell/popups/toast_manager.h"
 
-#include <utility>
-
 #include <fmt/args.h>
 #include <fmt/format.h>
 
@@ -121,7 +119,8 @@ void toast_pop_00::Start(std::string strText) {
   _labelText->SetText(_strCurrent);
 }
 
-bool toast_pop_00::CardIsOpen() {
+bool toast_pop_00::Held() {
+  if (UserUiEffectManager::IsLevelUpShown()) return true;
   if (PopupManager::_this && PopupManager::_this->IsEnable()) return true;
   return PopupQuestManager::_this && PopupQuestManager::_this->IsOpen();
 }
@@ -132,8 +131,8 @@ void toast_pop_00::OnEnabled() {
 }
 
 void toast_pop_00::OnAnimate() {
-  if (CardIsOpen()) {
-    // It starts over, unseen, once the card is gone.
+  if (Held()) {
+    // It starts over, unseen, once the card or the banner is gone.
     _t = 0;
     Self().Get<ui::Panel>().SetAlpha(0);
     return;
@@ -289,19 +288,8 @@ std::string ToastManager::Format(int iType, const std::vector<std::string>& strO
 }
 
 void ToastManager::Toast(int iType, const std::vector<std::string>& strOption) {
-  _strHeld = Utility::ConvertTextMarkToast(CheckTextColor(Format(iType, strOption)));
-  ShowHeld();
-}
-
-void ToastManager::ShowHeld() {
-  // A line that comes during the level-up waits for the banner to go, so that each is read on its own; a
-  // newer line replaces a held one, as it would replace a shown one.
-  if (UserUiEffectManager::IsLevelUpShown()) {
-    CancelCall(&ToastManager::ShowHeld);
-    CallAfter(kHoldStep, &ToastManager::ShowHeld);
-    return;
-  }
-  if (_scr_toast_pop_00) _scr_toast_pop_00->Show(std::exchange(_strHeld, {}));
+  const std::string text = Utility::ConvertTextMarkToast(CheckTextColor(Format(iType, strOption)));
+  if (_scr_toast_pop_00) _scr_toast_pop_00->Show(text);
 }
 
 void ToastManager::ToastGoldAndCp(int iType, int iAmount, Action<> action) {

@@ -17,9 +17,9 @@ class Sprite;
 }  // namespace ui
 
 // The one-line toast. Toasts come one after another, each up long enough to be read, and none rises while a
-// popup or the quest window is open, since it would lie across the card's title: it waits for the card to
-// close. The reward panels stand lower and leave it room. The same text shown again starts over, and a count
-// that goes up changes in place, instead of queueing.
+// popup, the quest window or the level-up banner is up, since it would lie across the card's title or be
+// missed under the banner: it waits for it to go. The reward panels stand lower and leave it room. The same
+// text shown again starts over, and a count that goes up changes in place, instead of queueing.
 class toast_pop_00 : public Component {
  public:
   static constexpr float kSeconds = 2.2f;
@@ -38,7 +38,8 @@ class toast_pop_00 : public Component {
   void OnEnabled() override;
   void OnAnimate() override;
   void Start(std::string strText);
-  static bool CardIsOpen();
+  // A popup, the quest window or the level-up banner is up, and the toast waits for it to go.
+  static bool Held();
   float _t = 0;
   std::string _strCurrent;
   std::deque<std::string> _listWaiting;
@@ -111,11 +112,6 @@ class ToastManager : public Component {
   void OnStart() override;
   void OnDestroyed() override;
   void DisableToastItem();
-  void ShowHeld();
-
-  // How often a held line looks whether it may show.
-  static constexpr float kHoldStep = 0.2f;
-  std::string _strHeld;
 };
 
 // Builds the toast and the two reward panels under `parent`, over everything else.

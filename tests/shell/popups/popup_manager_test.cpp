@@ -2,7 +2,9 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "field/control/player_control.h"
 #include "shell/popups/shell_test.h"
+#include "shell/scene/game_field_manager.h"
 
 namespace squeeze {
 namespace {
@@ -130,7 +132,17 @@ TEST_F(PopupManagerTest, APopupClosedWhileItOpensFreesTheBackKey) {
   EXPECT_EQ(oks, 1);
   EXPECT_FALSE(back->_bTouch);
   Settle();
-  PressBack();  // the quit question of the field, not a stale close
+  // The field, where the player may walk: the key asks whether to quit, and runs no stale close.
+  PlayerControl& control = Root().AddChild("control").Add<PlayerControl>(kAllLayers, nullptr, [](Object&) {});
+  Root().AddChild("field").Add<GameFieldManager>(nullptr, control);
+  control.DisableJoystick();
+  Step();
+  PressBack();  // under a cut-in, say: nothing
+  Settle();
+  EXPECT_FALSE(popup->IsEnable());
+  control.EnableJoystick();
+  Step();
+  PressBack();
   EXPECT_TRUE(popup->IsEnable());
   EXPECT_EQ(popup->_card._labelTitle->Text(), "Leaving?");
 }

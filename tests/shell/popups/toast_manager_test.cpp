@@ -20,6 +20,12 @@ class ToastTest : public ShellTest {
 
  public:
   void Closed() { ++closes; }
+  // The one-line toast is up, clearly visible, with that text.
+  bool Readable(const std::string& text) const {
+    const toast_pop_00& toast = *toasts->_scr_toast_pop_00;
+    return Shown(&toast.Self()) && toast._labelText->ShownAlpha() > 0.5f &&
+           toast._labelText->Text().find(text) != std::string::npos;
+  }
 
   ToastManager* toasts = nullptr;
   int closes = 0;
@@ -53,18 +59,14 @@ TEST_F(ToastTest, TemplatesTakeTheirArgumentsAndUnknownTypesShowNothing) {
 
 TEST_F(ToastTest, ToastsComeOneAfterAnotherEachReadableAndWaitForAnOpenCard) {
   const toast_pop_00& toast = *toasts->_scr_toast_pop_00;
-  const auto readable = [&](const std::string& text) {
-    return Shown(&toast.Self()) && toast._labelText->ShownAlpha() > 0.5f &&
-           toast._labelText->Text().find(text) != std::string::npos;
-  };
   // The second waits, once however often it is asked for, until the first has been read.
   toasts->Toast(0, {"First"});
   toasts->Toast(0, {"Second"});
   toasts->Toast(0, {"Second"});
   Wait(0.5f);
-  EXPECT_TRUE(readable("First"));
+  EXPECT_TRUE(Readable("First"));
   Wait(toast_pop_00::kReadSeconds + 0.5f);  // the fade and the next one's rise
-  EXPECT_TRUE(readable("Second"));
+  EXPECT_TRUE(Readable("Second"));
   Wait(toast_pop_00::kSeconds);
   EXPECT_FALSE(Shown(&toast.Self()));
 
@@ -73,9 +75,9 @@ TEST_F(ToastTest, ToastsComeOneAfterAnotherEachReadableAndWaitForAnOpenCard) {
   Wait(1);
   toasts->Toast(2, {"Served", "2", "5"});
   Step();
-  EXPECT_TRUE(readable("Served 2/5"));
+  EXPECT_TRUE(Readable("Served 2/5"));
   Wait(1);
-  EXPECT_TRUE(readable("Served 2/5"));  // read again from the change
+  EXPECT_TRUE(Readable("Served 2/5"));  // read again from the change
   Wait(toast_pop_00::kSeconds);
   EXPECT_FALSE(Shown(&toast.Self()));
 
@@ -84,7 +86,7 @@ TEST_F(ToastTest, ToastsComeOneAfterAnotherEachReadableAndWaitForAnOpenCard) {
   Wait(toast_pop_00::kSeconds - 0.5f);
   toasts->Toast(0, {"Again"});
   Wait(1);
-  EXPECT_TRUE(readable("Again"));
+  EXPECT_TRUE(Readable("Again"));
   Wait(toast_pop_00::kSeconds);
   EXPECT_FALSE(Shown(&toast.Self()));
 
@@ -93,10 +95,10 @@ TEST_F(ToastTest, ToastsComeOneAfterAnotherEachReadableAndWaitForAnOpenCard) {
   Settle();
   toasts->Toast(9, {});
   Wait(toast_pop_00::kSeconds + 1);
-  EXPECT_FALSE(readable("Saved"));
+  EXPECT_FALSE(Readable("Saved"));
   PopupManager::_this->ButtonPopupOk();
   Wait(1);
-  EXPECT_TRUE(readable("Saved"));
+  EXPECT_TRUE(Readable("Saved"));
 }
 
 TEST_F(ToastTest, ALineThatComesDuringTheLevelUpWaitsForItsBanner) {
@@ -106,13 +108,13 @@ TEST_F(ToastTest, ALineThatComesDuringTheLevelUpWaitsForItsBanner) {
   toasts->Toast(0, {"Older"});
   toasts->Toast(0, {"Saved"});
   Wait(1);
-  EXPECT_FALSE(Shown(&toasts->_scr_toast_pop_00->Self()));
+  EXPECT_FALSE(Readable("Older"));
   effects.Disable();
   Wait(0.5f);
-  EXPECT_TRUE(Shown(&toasts->_scr_toast_pop_00->Self()));
-  // The newer line took the older one's place, as it would on the screen.
-  EXPECT_THAT(toasts->_scr_toast_pop_00->_labelText->Text(), testing::HasSubstr("Saved"));
-  EXPECT_THAT(toasts->_scr_toast_pop_00->_labelText->Text(), testing::Not(testing::HasSubstr("Older")));
+  // Both are read, one after the other.
+  EXPECT_TRUE(Readable("Older"));
+  Wait(toast_pop_00::kSeconds);
+  EXPECT_TRUE(Readable("Saved"));
 }
 
 TEST_F(ToastTest, ARewardClosesOnlyAfterItsAnimationAndRunsItsActionOnce) {
