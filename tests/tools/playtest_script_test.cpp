@@ -74,7 +74,7 @@ export {})",
                                                               exported.string()),
                                                   "a.play");
   ASSERT_EQ(script[0].words, (std::vector<std::string>{"/save0/_iGold", "==", "350"}));
-  EXPECT_TRUE(Runner({.dataFolder = folder.Get()}).Play(script));
+  EXPECT_TRUE(Runner({.dataFolder = folder.Get()}).Play(script, "a.play"));
   EXPECT_THAT(ReadFile(exported).value_or(""), HasSubstr(R"({"save0":{"_iAreaIndex":0,)"));
 }
 
