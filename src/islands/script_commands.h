@@ -286,7 +286,7 @@ inline constexpr std::array<std::string_view, 168> kScriptQuests = {
 };
 
 // The items that scripts name by number: the script item index is the place in this list.
-inline constexpr std::array<int, 129> kScriptItemIds = {
+inline constexpr std::array<int, 130> kScriptItemIds = {
     107003002,  // 2구주스주입기
     107003003,  // 3구주스주입기
     107001030,  // 간호사지원서
@@ -416,6 +416,7 @@ inline constexpr std::array<int, 129> kScriptItemIds = {
     107035001,  // 견과류첨가
     107036001,  // 오가닉와플인증
     107001045,  // 해설서
+    107001053,  // 새모이
 };
 
 }  // namespace squeeze

@@ -34,7 +34,7 @@ TEST_P(ShippedTables, EveryTableLoadsWhole) {
   }
   EXPECT_EQ(texts.PlayerStats().Count(), 11);
 
-  EXPECT_EQ(items.ItemList().Count(), 137);
+  EXPECT_EQ(items.ItemList().Count(), 138);
   std::set<std::string> icons;
   for (const auto& frame : Resources::Load<SpriteCatalog>("Sprites/catalog")->frames)
     icons.insert(frame.name);
