@@ -57,8 +57,9 @@ class WafflePlayer {
   // One decision: true when it touched something.
   bool Act() { return Talk() || Hint() || Fumble() || Start() || TakeOff() || Plan() || Fill() || Pump(); }
 
-  void Tap(const ui::Widget& widget) {
-    const Vec2 at = Middle(widget);
+  void Tap(const ui::Widget& widget) { Tap(Middle(widget)); }
+
+  void Tap(Vec2 at) {
     _hands.touch(TouchEvent::Kind::Down, at);
     Wait(kTouch);
     _hands.touch(TouchEvent::Kind::Up, at);
@@ -79,10 +80,7 @@ class WafflePlayer {
   bool Talk() {
     const std::optional<Vec2> talk = TalkTouch(_style);
     if (!talk || !Seen("talk")) return false;
-    _hands.touch(TouchEvent::Kind::Down, *talk);
-    Wait(kTouch);
-    _hands.touch(TouchEvent::Kind::Up, *talk);
-    Wait(kBetween);
+    Tap(*talk);
     return true;
   }
 
@@ -90,10 +88,7 @@ class WafflePlayer {
   bool Hint() {
     const std::optional<Vec2> hint = HintTouch();
     if (!hint || !Seen("hint")) return false;
-    _hands.touch(TouchEvent::Kind::Down, *hint);
-    Wait(kTouch);
-    _hands.touch(TouchEvent::Kind::Up, *hint);
-    Wait(kBetween);
+    Tap(*hint);
     return true;
   }
 
