@@ -125,7 +125,8 @@ bool GameManager::LessonsUnderWay() {
     return quest && std::ranges::find(states, quest->_eQuestState) != states.end();
   };
   using enum E_QUEST_STATE;
-  return reached(kSortingQuest, {_4_PROCEEDING, _1_ACCOMPLISH, _3_COMPLETE}) &&
+  // A sorting lesson left offered counts: Coco offers it again at the stand.
+  return reached(kSortingQuest, {_5_ACTIVATION, _4_PROCEEDING, _1_ACCOMPLISH, _3_COMPLETE}) &&
          !reached(kBasicsOfTradeQuest, {_1_ACCOMPLISH, _3_COMPLETE});
 }
 

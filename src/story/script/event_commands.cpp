@@ -420,24 +420,28 @@ bool GameEventManager::Quest(const ScriptLine& line) {
       PopupQuestManager::_this->OpenQuestPopup(quest, E_QUEST_STATE::_3_COMPLETE, Resume(), {});
       return false;
     case 6: {
+      // The quest starts before anything is saved: a game left while the offer is on screen comes back
+      // with a main quest under way, and its script takes it up from there.
+      const QuestInfo* info =
+          QuestInfoManager::Find() ? QuestInfoManager::Find()->FindQuestInfo(quest) : nullptr;
+      const bool main = info && info->_iQuestType == 1;
+      bool waits = false;
+      if (main) QuestObtain1(quest);
+      if (!PopupQuestManager::_this) {
+        if (!main) QuestObtain1(quest);
+      } else if (main) {
+        PopupQuestManager::_this->OpenQuestPopup(quest, E_QUEST_STATE::_6_OBTAIN, Resume(), {});
+        waits = true;
+      } else {
+        PopupQuestManager::_this->OpenQuestPopup(quest, E_QUEST_STATE::_6_OBTAIN, Resume(),
+                                                 {this, &GameEventManager::QuestObtain2});
+        waits = true;
+      }
       PlaySound(GameSound::QuestGet);
       _bAutoSavePoint = true;
       if (quest == 15 || quest == 25 || quest == 108)
         if (Data()) Data()->SaveDataToServer();
-      const QuestInfo* info =
-          QuestInfoManager::Find() ? QuestInfoManager::Find()->FindQuestInfo(quest) : nullptr;
-      const bool main = info && info->_iQuestType == 1;
-      if (main) QuestObtain1(quest);
-      if (!PopupQuestManager::_this) {
-        if (!main) QuestObtain1(quest);
-        return true;
-      }
-      if (main)
-        PopupQuestManager::_this->OpenQuestPopup(quest, E_QUEST_STATE::_6_OBTAIN, Resume(), {});
-      else
-        PopupQuestManager::_this->OpenQuestPopup(quest, E_QUEST_STATE::_6_OBTAIN, Resume(),
-                                                 {this, &GameEventManager::QuestObtain2});
-      return false;
+      return !waits;
     }
     default:
       LostTheWay(fmt::format("no quest operation {}", line.Text(1)));
