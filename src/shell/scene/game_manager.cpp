@@ -8,8 +8,10 @@
 #include "core/rules/user_info_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "field/area/area_manager.h"
 #include "field/control/camera_follow_manager.h"
+#include "islands/island_table.h"
 #include "ocean/map_skill_manager.h"
 #include "server/network_manager.h"
 #include "server/services/application_state_manager.h"
@@ -93,9 +95,11 @@ void GameManager::EventStart() {
     TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::NEW_MAIL);
     if (TorvaneManager::_bAdsRemove) AddProduct(kAdsRemovedProduct);
   }
-  // A wrecked ship always lands on island 0, and an index outside the islands leads there too.
+  // A wrecked ship always lands on island 0, and an index outside the islands leads there too, as does one
+  // of an island this build has no scene for (a save from a server that has seen more of the world).
   if (Data().GetGameData()._bDestroyShip) return EventStartArea0();
   const int area = Data().GetAreaIndex();
+  if (!Scenes::IsRegistered(std::string(IslandTable::Scene(area)))) return EventStartArea0();
   if (area == 1) return EventStartArea1();
   if (area >= 2 && area <= 7) return EventStartArea(area);
   if (area == 8) return EventStartArea8();
