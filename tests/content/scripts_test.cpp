@@ -72,6 +72,8 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
        "cast.txt:3: there is no portrait 27"},
       {"a go-to to no scene", "scripts/home.txt", "  end\n", "  go 7\n",
        "home.txt:10: script 3191 has no scene 7"},
+      {"a go-to back to a scene already passed", "scripts/home.txt", "  end\n",
+       "  end\n  scene 1\n    cp 1\n    go 1\n", "home.txt:13: scene 1 lies before this go-to"},
       {"a road that never waits", "scripts/home.txt",
        "  kai \"Welcome!\"\n  kai \"Look around.\" face=bun-joy\n  if quest 장사의기본 proceeding\n    sol "
        "\"Busy?\"",

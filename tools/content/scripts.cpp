@@ -440,6 +440,9 @@ class ScriptWriter {
       line.Expect(1, 1);
       const int scene = line.Word(0).Int();
       if (!_scenes.contains(scene)) line.Word(0).Fail("script {} has no scene {}", _number, scene);
+      // The interpreter looks for a scene only in the lines still to come.
+      if (_labelsWritten.contains(scene))
+        line.Word(0).Fail("scene {} lies before this go-to: a go-to only leads on", scene);
       _goTos.emplace_back(scene, line);
       Emit(ScriptCommand::GoTo, {std::to_string(scene)});
       ended = true;
