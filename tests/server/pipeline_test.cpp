@@ -31,6 +31,31 @@ TEST_F(PipelineTest, RequestsGoOneAtATimeAndOldestFirst) {
   EXPECT_THAT(heard, ElementsAre(R"({"n":"1"})", R"({"n":"2","name":"미나"})", R"({"n":"3"})"));
 }
 
+TEST_F(PipelineTest, WhatAReplysHandlerAsksForGoesAheadOfThoseWaiting) {
+  server.On("1_issue.php", [](const Json& request) { return protocol::FrameReply(WriteJson(request)); });
+  server.Stall(50);
+  // The first reply's handler asks for two more, as a login goes on to its download.
+  const auto follow = [this](SERVER_STATE, std::string text, Action<>) {
+    heard.push_back(text);
+    if (text != R"({"n":"1"})") return;
+    Post("1_issue.php", R"({"n":"1a"})");
+    Post("1_issue.php", R"({"n":"1b"})");
+  };
+  WWWManager::_this->POST("1_issue.php", R"({"n":"1"})", server.Url(), SERVER_STATE::ISSUE, {this, follow},
+                          {});
+  Post("1_issue.php", R"({"n":"2"})");
+  Post("1_issue.php", R"({"n":"3"})");
+  Settle();
+  EXPECT_THAT(heard,
+              ElementsAre(R"({"n":"1"})", R"({"n":"1a"})", R"({"n":"1b"})", R"({"n":"2"})", R"({"n":"3"})"));
+  // Once the handler has returned, a request joins the back of the line again.
+  heard.clear();
+  Post("1_issue.php", R"({"n":"4"})");
+  Post("1_issue.php", R"({"n":"5"})");
+  Settle();
+  EXPECT_THAT(heard, ElementsAre(R"({"n":"4"})", R"({"n":"5"})"));
+}
+
 TEST_F(PipelineTest, OnlyAWellFramedReplyReachesItsDispatcher) {
   struct Case {
     std::string body;

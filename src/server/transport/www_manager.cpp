@@ -22,8 +22,19 @@ void WWWManager::OnDestroyed() {
 
 void WWWManager::POST(std::string page, std::string strJsonData, std::string host, SERVER_STATE eServerState,
                       Dispatcher actionRequest, Action<> afterRequest, Action<SERVER_STATE> actionFail) {
-  _queue.push_back({page, host + page, std::move(strJsonData), eServerState, std::move(actionRequest),
-                    std::move(afterRequest), std::move(actionFail)});
+  Pending pending{page,
+                  host + page,
+                  std::move(strJsonData),
+                  eServerState,
+                  std::move(actionRequest),
+                  std::move(afterRequest),
+                  std::move(actionFail)};
+  if (_handlerPlace) {
+    // A reply's handler goes on with its own conversation first: it leaves as soon as the handler returns.
+    _queue.insert(_queue.begin() + static_cast<std::ptrdiff_t>((*_handlerPlace)++), std::move(pending));
+    return;
+  }
+  _queue.push_back(std::move(pending));
   // Goes out in this step when the line is free, so that a request never waits a frame for nothing.
   SendNext();
 }
@@ -48,22 +59,34 @@ void WWWManager::Finished(HttpRequest request) {
   _bRequest = false;
   Pending done = std::move(*_current);
   _current.reset();
+  {
+    _handlerPlace = 0;
+    // Also when a handler faults: the next request is an ordinary one again.
+    struct Handled {
+      std::optional<size_t>& place;
+      ~Handled() { place.reset(); }
+    } handled{_handlerPlace};
+    Dispatch(request, done);
+  }
+  SendNext();
+}
+
+void WWWManager::Dispatch(const HttpRequest& request, Pending& done) {
   if (request.Error() != HttpError::None) {
     // Only the kind: addresses, payloads and replies stay out of the log.
     LogInfo("server request {} got no reply (error {}, status {})", static_cast<int>(done.kind),
             static_cast<int>(request.Error()), request.Status());
     done.actionFail(done.kind);
-  } else {
-    if (NetworkManager::_this) NetworkManager::_this->NetworkConnectSuccess();
-    // The framing is checked and the payload decoded in one, as the server frames it.
-    if (std::optional<std::string> json = protocol::ReadReply(request.Text())) {
-      done.actionRequest(done.kind, std::move(*json), done.afterRequest);
-    } else {
-      LogInfo("server request {} was refused or its reply was damaged", static_cast<int>(done.kind));
-      done.actionFail(done.kind);
-    }
+    return;
   }
-  SendNext();
+  if (NetworkManager::_this) NetworkManager::_this->NetworkConnectSuccess();
+  // The framing is checked and the payload decoded in one, as the server frames it.
+  if (std::optional<std::string> json = protocol::ReadReply(request.Text())) {
+    done.actionRequest(done.kind, std::move(*json), done.afterRequest);
+  } else {
+    LogInfo("server request {} was refused or its reply was damaged", static_cast<int>(done.kind));
+    done.actionFail(done.kind);
+  }
 }
 
 }  // namespace squeeze

@@ -12,7 +12,8 @@ namespace squeeze {
 
 // The transport to the game server: one request on the wire at a time, each a form of the encoded JSON and
 // its length, each reply checked for its framing before its dispatcher hears of it. Waiting requests leave
-// oldest first. Nothing here ever holds up a step.
+// oldest first, except that what a reply's handler asks for goes ahead of them all. Nothing here ever holds
+// up a step.
 class WWWManager : public Component {
  public:
   // How long a request may take, from the post to the last byte of its reply.
@@ -50,11 +51,14 @@ class WWWManager : public Component {
   void OnUpdate() override { SendNext(); }
   void SendNext();
   void Finished(HttpRequest request);
+  void Dispatch(const HttpRequest& request, Pending& done);
 
   std::deque<Pending> _queue;
   std::optional<Pending> _current;
   HttpRequest _request;
   bool _bRequest = false;
+  // While a reply's handler runs: where its next request joins the line, ahead of those that were waiting.
+  std::optional<size_t> _handlerPlace;
 };
 
 }  // namespace squeeze
