@@ -2,6 +2,7 @@
 
 #include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
+#include "shell/theme/unavailable.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_menu.h"
@@ -51,12 +52,12 @@ TEST_F(StandHudTest, PauseFreezesTheBoardAndTheHpDrainAndPlayUndoesIt) {
   EXPECT_TRUE(MainGameUIManager::_bPause);
   EXPECT_EQ(pauses, 1);
   EXPECT_FALSE(board->IsTouchable());
-  EXPECT_FALSE(ui->_listBoxColMenu[0]->IsTouchable());
+  EXPECT_FALSE(theme::IsAvailable(*ui->_listBoxColMenu[0]));
   EXPECT_FALSE(sell->_bEnable);
   ui->GamePlay();
   EXPECT_FALSE(MainGameUIManager::_bPause);
   EXPECT_EQ(plays, 1);
-  EXPECT_TRUE(Touchable(ui->_listBoxCol) && Touchable(ui->_listBoxColMenu) &&
+  EXPECT_TRUE(Touchable(ui->_listBoxCol) && theme::IsAvailable(*ui->_listBoxColMenu[0]) &&
               Touchable(ui->_listBoxColSkill));
   EXPECT_TRUE(sell->_bEnable);
   // A stand that goes while paused leaves nothing paused behind.
@@ -67,6 +68,14 @@ TEST_F(StandHudTest, PauseFreezesTheBoardAndTheHpDrainAndPlayUndoesIt) {
 }
 
 TEST_F(StandHudTest, TheMenuPausesTheStandAndItsButtonsWaitForTheSlide) {
+  // Before the start the pause button is grey, and pauses nothing.
+  ui::Sprite& pause = *ui->_listBoxColMenu[0];
+  EXPECT_EQ(pause.Picture(), "ui/button_grey");
+  ui->ClickMenu();
+  EXPECT_FALSE(ui->_goMainMenu->IsActive());
+  EXPECT_FALSE(MainGameUIManager::_bPause);
+  ui->MenuBoxColUse(true);
+  EXPECT_EQ(pause.Picture(), "ui/button_orange");
   ui->ClickMenu();
   EXPECT_TRUE(MainGameUIManager::_bPause);
   EXPECT_TRUE(ui->_goMainMenu->IsActive());
