@@ -33,7 +33,7 @@ constexpr float kRewardAppear = 0.6f;
 // Where a toast settles: on the field under the top bar; at a stand higher, in the gap between the top bar
 // and the stand's own row, clear of its guest counter and of its ready panel.
 constexpr float kToastY = 330;
-constexpr float kStandToastY = 435;
+constexpr float kStandToastY = 442;
 constexpr float kToastRise = 30;
 
 // How many arguments each template takes.

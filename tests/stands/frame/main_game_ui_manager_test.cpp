@@ -2,6 +2,10 @@
 
 #include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
+#include "core/tables/game_tables.h"
+#include "engine/ui/canvas.h"
+#include "shell/popups/toast_manager.h"
+#include "shell/scene/game_loader.h"
 #include "shell/theme/unavailable.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
@@ -91,6 +95,25 @@ TEST_F(StandHudTest, TheMenuPausesTheStandAndItsButtonsWaitForTheSlide) {
   ui->ClickMenu();
   Wait(0.5f);
   EXPECT_TRUE(ui->_bMainButton);
+}
+
+TEST_F(StandHudTest, AToastAtTheStandLiesClearOfItsRowAndItsReadyPanel) {
+  const GameTables tables{Language::English};
+  Object& screen = Root().AddChild("screen");
+  screen.Add<ui::Canvas>();
+  ToastManager& toasts = AddToastManager(screen);
+  GameLoader& loader = Root().AddChild("GameLoader").Add<GameLoader>();
+  loader._goGame = standObject;
+  frame.ready->SetActive(true);
+  frame.ui->GuestCount(true);
+  Step();
+  toasts.Toast(0, {"Served: 3/5"});
+  Wait(1);
+  const Rect toast = toasts._scr_toast_pop_00->Self().FindChild("plate")->Get<ui::Sprite>().ScreenRect();
+  const Object& hud = ui->Self();
+  for (const Ref<Object>& part : {hud.FindChild("guests"), hud.FindChild("end"), hud.FindChild("menu"),
+                                  frame.ready->FindChild("card")})
+    EXPECT_TRUE(toast.Overlap(part->Get<ui::Sprite>().ScreenRect()).IsEmpty()) << part->Name();
 }
 
 TEST_F(StandHudTest, EndingWithNobodyWaitingOpensTheResultOnceAndPausesTheStand) {
