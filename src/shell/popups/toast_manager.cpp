@@ -151,8 +151,7 @@ void toast_pop_00::OnAnimate() {
   const float in = Clamp01(_t / kRiseSeconds);
   const float out = Clamp01((_t - fadeAt) / 0.4f);
   const float settle = GameLoader::Loaded() ? kStandToastY : kToastY;
-  Self().SetLocalPosition(
-      {0, settle + kToastRise * Eased(Ease::OutCubic, in), Self().LocalPosition().z});
+  Self().SetLocalPosition({0, settle + kToastRise * Eased(Ease::OutCubic, in), Self().LocalPosition().z});
   Self().Get<ui::Panel>().SetAlpha(in * (1 - out));
   if (_t < kSeconds) return;
   if (_listWaiting.empty()) {

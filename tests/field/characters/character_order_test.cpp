@@ -96,9 +96,7 @@ TEST_F(OrderTest, LosesPatienceInFourStagesAndNotWhilePaused) {
 // The bubble passes from a changing-order customer to the next in the line, who alone is shown and asked.
 TEST_F(OrderTest, TheNextCustomerInheritsNothingOfAChangingOrder) {
   AddTurn();
-  const struct {
-    int order, order2, attribute;
-  } next[] = {{4, -1, 0}, {6, 1, 3}};
+  const struct { int order, order2, attribute; } next[] = {{4, -1, 0}, {6, 1, 3}};
   for (const auto& customer : next) {
     order->Enable({}, 2, 5, 3);
     Wait(1.5f);
@@ -108,7 +106,8 @@ TEST_F(OrderTest, TheNextCustomerInheritsNothingOfAChangingOrder) {
     // Until well past the end of the old swell, short of the new one's second turn.
     for (int i = 0; i < 3; ++i) {
       Wait(0.5f);
-      EXPECT_EQ(Shown()[0], CharacterOrder::OrderSprite(customer.order + 12)) << customer.order << " at " << i;
+      EXPECT_EQ(Shown()[0], CharacterOrder::OrderSprite(customer.order + 12))
+          << customer.order << " at " << i;
     }
   }
 }

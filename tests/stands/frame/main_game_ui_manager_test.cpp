@@ -111,8 +111,8 @@ TEST_F(StandHudTest, AToastAtTheStandLiesClearOfItsRowAndItsReadyPanel) {
   Wait(1);
   const Rect toast = toasts._scr_toast_pop_00->Self().FindChild("plate")->Get<ui::Sprite>().ScreenRect();
   const Object& hud = ui->Self();
-  for (const Ref<Object>& part : {hud.FindChild("guests"), hud.FindChild("end"), hud.FindChild("menu"),
-                                  frame.ready->FindChild("card")})
+  for (const Ref<Object>& part :
+       {hud.FindChild("guests"), hud.FindChild("end"), hud.FindChild("menu"), frame.ready->FindChild("card")})
     EXPECT_TRUE(toast.Overlap(part->Get<ui::Sprite>().ScreenRect()).IsEmpty()) << part->Name();
 }
 
