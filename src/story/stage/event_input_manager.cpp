@@ -85,6 +85,8 @@ void EventInputManager::Enable(int iKind, Action<> action, Action<std::string> a
                                            : profile->GetUserName();
       if (_Input) _Input->SetValue(name);
       OnChange();
+      if (BackManager* back = BackManager::_this.Get())
+        back->AddAction({this, &EventInputManager::AnswerBack});
       break;
     }
     case ManagerCode:
@@ -162,9 +164,8 @@ void EventInputManager::ButtonOk() {
   _action = {};
   _actionString = {};
   Disable();
-  // Only the code dialogs pushed a back action; the name dialogs leave the stack of the screen below alone.
-  if (kind == ManagerCode || kind == Coupon)
-    if (BackManager* back = BackManager::_this.Get()) back->DeleteAction();
+  // Every dialog pushed its answer to the back key: the codes their close, the names their reminder.
+  if (BackManager* back = BackManager::_this.Get()) back->DeleteAction();
   if (action) action();
   if (actionString) actionString(text);
 }
@@ -175,6 +176,10 @@ void EventInputManager::ButtonClose() {
   _action = {};
   _actionString = {};
   Disable();
+}
+
+void EventInputManager::AnswerBack() {
+  if (ToastManager* toast = ToastManager::_this.Get()) toast->Toast(0, {Text("input_name_needed")});
 }
 
 void EventInputManager::EnableEnd() {

@@ -35,6 +35,8 @@ class EventInputManager : public Component {
   void Enable(int iKind, Action<> action, Action<std::string> actionString = {});
   void ButtonOk();
   void ButtonClose();
+  // The back key over a name dialog: a name is needed, and the dialog says so instead of closing.
+  void AnswerBack();
   void OnChange();
   void OnSubmit();
   void OnChangeManagerCode();
