@@ -69,6 +69,8 @@ class EventInputManager : public Component {
   void Refresh(ui::TextField* field, CharacterSet set, int iLimit);
 
   int _iInputIndex = -1;
+  // The open name dialog pushed its reminder to the back key.
+  bool _bAnswerBack = false;
   Action<> _action;
   Action<std::string> _actionString;
   std::string _strText;
