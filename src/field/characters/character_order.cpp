@@ -41,6 +41,13 @@ void CharacterOrder::Enable(const Vec3& /*vecTarget*/, int iOrder, int iOrder2, 
   _iOrder = iOrder;
   _iOrder2 = iOrder2;
   _iAttribute = iAttribute;
+  // A bubble serves one customer after another: the last one's changing order must not turn up again at the
+  // end of its swell, nor answer for the new one before its own first turn.
+  _iPreOrder = -1;
+  if (_tsESStudent) {
+    _tsESStudent->SetEnabled(false);
+    _tsESStudent->Reset();
+  }
   _goOrder->SetActive(true);
   _imageOrderBackground->SetSize({kWidth, static_cast<float>(kOrderWaffleHeight[0])});
   for (size_t i = 1; i < _imageOrder.size(); ++i) _imageOrder[i]->Self().SetActive(false);

@@ -6,6 +6,7 @@
 #include "core/util/function_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/motion.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/press_scale.h"
 #include "engine/ui/sprite.h"
@@ -35,6 +36,9 @@ namespace squeeze {
 namespace {
 
 constexpr float kSlide = 200;
+// Over the HUD and a stand's board, which share the lowest order, and under every screen its entries open,
+// the CP shop included.
+constexpr int kMainMenuCanvas = 1;
 constexpr float kSlideSeconds = 0.2f;
 
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
@@ -333,6 +337,7 @@ void main_menu_00::CashDataInsertAfterAd() {
 
 main_menu_00& AddMainMenu(Object& parent, Ref<Object> bottomBar, Ref<ui::PressScale> menuButton) {
   Object& menu = parent.AddChild("main_menu");
+  menu.Add<ui::Canvas>().order = kMainMenuCanvas;
   main_menu_00Parts parts;
   parts._goBlack = theme::Veil(menu, "black").Self();
   parts._goBlack->SetActive(false);

@@ -60,12 +60,14 @@ void BackManager::OnUpdate() {
     PlayActionTitle();
     return;
   }
-  // During an event the key skips the talk; a screen's own action runs only while no talk is up.
+  // During an event the key skips the talk. The log lies over the talk, and closes first; with no talk up, a
+  // screen that the event opened answers, and so does a stand game that it runs.
   if (GameEventManager::Running()) {
     GameEventManager& events = *GameEventManager::_this;
     const bool talk = EventTalkManager::_this && EventTalkManager::_this->IsEnableTalk();
-    if (talk && events.IsSkip() && !events.IsLog()) return events.ButtonSkipPoint();
-    if (!_listBack.empty() && !talk && !events.IsLog() && !events.IsSkip()) PlayAction();
+    if (events.IsLog()) return PlayAction();
+    if (talk && events.IsSkip()) return events.ButtonSkipPoint();
+    if (!talk && (!_listBack.empty() || GameLoader::Loaded())) PlayAction();
     return;
   }
   // The game scene, island or stand, or the sea; never under a loading screen.

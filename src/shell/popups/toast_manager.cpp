@@ -19,6 +19,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/popups/popup_tween.h"
+#include "shell/scene/game_loader.h"
 #include "shell/theme/theme.h"
 
 namespace squeeze {
@@ -29,6 +30,11 @@ constexpr int kRewardLayer = 65;
 constexpr Color kPlate = Color::Hex(0x3B2414).WithAlpha(0.82f);
 // How long the reward panels take to appear before they may be closed.
 constexpr float kRewardAppear = 0.6f;
+// Where a toast settles: on the field under the top bar; at a stand higher, in the gap between the top bar
+// and the stand's own row, clear of its guest counter and of its ready panel.
+constexpr float kToastY = 330;
+constexpr float kStandToastY = 442;
+constexpr float kToastRise = 30;
 
 // How many arguments each template takes.
 int Arguments(int iType) {
@@ -144,7 +150,8 @@ void toast_pop_00::OnAnimate() {
   // Up from a little below, a pause to be read, and away.
   const float in = Clamp01(_t / kRiseSeconds);
   const float out = Clamp01((_t - fadeAt) / 0.4f);
-  Self().SetLocalPosition({0, 330 + 30 * Eased(Ease::OutCubic, in), Self().LocalPosition().z});
+  const float settle = GameLoader::Loaded() ? kStandToastY : kToastY;
+  Self().SetLocalPosition({0, settle + kToastRise * Eased(Ease::OutCubic, in), Self().LocalPosition().z});
   Self().Get<ui::Panel>().SetAlpha(in * (1 - out));
   if (_t < kSeconds) return;
   if (_listWaiting.empty()) {

@@ -7,6 +7,7 @@
 #include "field/characters/citizen_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
+#include "shell/theme/unavailable.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_menu.h"
@@ -97,6 +98,18 @@ void MainGameUIManager::GamePlay() {
   }
 }
 
+void MainGameUIManager::MenuBoxColUse(bool bUse) {
+  // Before the start, and through a lesson, there is no day of selling to pause.
+  const bool lesson = SellGameManager::_this && SellGameManager::_this->_bTutorial;
+  for (const Ref<ui::Sprite>& button : _listBoxColMenu) {
+    if (!button) continue;
+    if (bUse)
+      theme::Available(*button);
+    else
+      theme::Unavailable(*button, lesson ? "maingame_menu_in_lesson" : "maingame_menu_before_start");
+  }
+}
+
 void MainGameUIManager::BoxColUse(const std::vector<Ref<ui::Widget>>& list, bool bUse) {
   for (const Ref<ui::Widget>& area : list)
     if (area) area->SetTouchable(bUse);
@@ -142,6 +155,8 @@ void MainGameUIManager::Combo(int iCombo) {
 
 void MainGameUIManager::ClickMenu() {
   if (_bMainButton) return;
+  for (const Ref<ui::Sprite>& button : _listBoxColMenu)
+    if (button && theme::Refused(*button)) return;
   AudioManager::This().PlaySound(GameSound::MenuMove);
   if (_scrMainMenu) _scrMainMenu->SetButtonEnable(true);
   if (BackManager::_this) BackManager::_this->SetTouch(true);

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 
 namespace squeeze {
@@ -32,7 +33,8 @@ class MainGameUIManager : public Component {
 
   // ---- Touch areas of the board, the menu button and the skill buttons
   void MainGameBoxColUse(bool bUse) { BoxColUse(_listBoxCol, bUse); }
-  void MenuBoxColUse(bool bUse) { BoxColUse(_listBoxColMenu, bUse); }
+  // The pause button that opens the menu stays in sight: while it cannot pause it is grey and says why.
+  void MenuBoxColUse(bool bUse);
   void SkillBoxColUse(bool bUse) { BoxColUse(_listBoxColSkill, bUse); }
 
   // ---- Guests and judgements
@@ -77,7 +79,8 @@ class MainGameUIManager : public Component {
   Action<> _actionPause, _actionPlay;
   bool _bReservation = false;
   bool _bMainButton = false;
-  std::vector<Ref<ui::Widget>> _listBoxCol, _listBoxColMenu, _listBoxColSkill;
+  std::vector<Ref<ui::Widget>> _listBoxCol, _listBoxColSkill;
+  std::vector<Ref<ui::Sprite>> _listBoxColMenu;
 
  private:
   void OnCreated() override;

@@ -23,9 +23,10 @@ MainGameUIManager* Hud() { return MainGameUIManager::_this.Get(); }
 
 }  // namespace
 
-void JuiceGameStartManager::SetCustomerCount(int iPossibleCustomerCount, int /*iMaxCustomerCount*/) {
+void JuiceGameStartManager::SetCustomerCount(int iPossibleCustomerCount, int iMaxCustomerCount) {
+  // Through the line, so that a game ended before its first customer leaves them all waiting at the stand.
   if (JuiceGameCustomerManager::_this)
-    JuiceGameCustomerManager::_this->_iPossibleCustomerCount = iPossibleCustomerCount;
+    JuiceGameCustomerManager::_this->SetCustomerCount(iPossibleCustomerCount, iMaxCustomerCount);
   if (Hud()) Hud()->SetGuestLabel(iPossibleCustomerCount);
 }
 

@@ -1,6 +1,7 @@
 #include "stands/sell/sell_customer_manager.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/platform/random.h"
@@ -80,15 +81,33 @@ int SellCustomerManager::GetCustomerIndex() {
     _listCustomer.assign(std::begin(kFallback), std::end(kFallback));
     _listCustomerIndex.insert(_listCustomerIndex.end(), std::begin(kFallback), std::end(kFallback));
   }
+  // Nobody stands in the line twice: one who is in it already keeps their turn in the bag, and when the bag
+  // holds nobody else, a visitor or another islander comes instead, so that each in the line is someone.
+  std::vector<size_t> free;
+  for (size_t i = 0; i < _listCustomerIndex.size(); ++i)
+    if (!InLine(_listCustomerIndex[i])) free.push_back(i);
   int index = 0;
-  if (!_listCustomerIndex.empty()) {
-    const auto at =
-        _listCustomerIndex.begin() + Random::Range(0, static_cast<int>(_listCustomerIndex.size()));
+  if (!free.empty()) {
+    const auto at = _listCustomerIndex.begin() +
+                    static_cast<ptrdiff_t>(free[Random::Range(0, static_cast<int>(free.size()))]);
     index = *at;
     _listCustomerIndex.erase(at);
+  } else if (!_listCustomerIndex.empty()) {
+    std::vector<int> strangers;
+    for (const auto& group : {std::span<const int>(kVisitors), std::span<const int>(kFallback)})
+      for (int stranger : group)
+        if (!InLine(stranger) && Drawable(stranger)) strangers.push_back(stranger);
+    index = strangers.empty() ? _listCustomerIndex.front()
+                              : strangers[Random::Range(0, static_cast<int>(strangers.size()))];
   }
   if (_listCustomerIndex.empty()) RefillBag();
   return index;
+}
+
+bool SellCustomerManager::InLine(int iCustomerIndex) const {
+  return std::ranges::any_of(_listSellCustomer, [iCustomerIndex](const Ref<Character>& customer) {
+    return customer && customer->GetCharacterIndex() == iCustomerIndex;
+  });
 }
 
 void SellCustomerManager::Join(Character& customer, int iOrder, int iAttribute, int iOrder2) {

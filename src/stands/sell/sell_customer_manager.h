@@ -59,8 +59,9 @@ class SellCustomerManager : public Component {
   void DestroyCustomer(Character& customer);
   std::string GetOrderSprite(int iOrder) const;
   std::string GetResultSprite(int iResult) const;
-  // The next islander out of the bag: each comes once before any comes again.
+  // The next islander out of the bag: each comes once before any comes again, and none who is in the line.
   int GetCustomerIndex();
+  bool InLine(int iCustomerIndex) const;
 
   SellPlayer* GetSellPlayer() const { return _player.Get(); }
   int GetSellCustomerCount() const { return static_cast<int>(_listSellCustomer.size()); }

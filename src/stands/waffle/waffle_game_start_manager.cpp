@@ -42,9 +42,10 @@ void SetTouchAreas(bool bEnable) {
 
 }  // namespace
 
-void WaffleGameStartManager::SetCustomerCount(int iPossibleCustomerCount, int /*iMaxCustomerCount*/) {
+void WaffleGameStartManager::SetCustomerCount(int iPossibleCustomerCount, int iMaxCustomerCount) {
+  // Through the line, so that a game ended before its first customer leaves them all waiting at the stand.
   if (WaffleGameCustomerManager::_this)
-    WaffleGameCustomerManager::_this->_iPossibleCustomerCount = iPossibleCustomerCount;
+    WaffleGameCustomerManager::_this->SetCustomerCount(iPossibleCustomerCount, iMaxCustomerCount);
   if (MainGameUIManager::_this) MainGameUIManager::_this->SetGuestLabel(iPossibleCustomerCount);
 }
 

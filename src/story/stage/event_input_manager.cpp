@@ -1,5 +1,7 @@
 #include "story/stage/event_input_manager.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/game_data_manager.h"
@@ -17,6 +19,7 @@
 #include "shell/popups/popup_tween.h"
 #include "shell/popups/toast_manager.h"
 #include "shell/theme/theme.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -85,6 +88,11 @@ void EventInputManager::Enable(int iKind, Action<> action, Action<std::string> a
                                            : profile->GetUserName();
       if (_Input) _Input->SetValue(name);
       OnChange();
+      // Asked by an event, the name is needed and the dialog cannot close: the back key hears why. Opened
+      // from a screen, it is that screen's to close.
+      _bAnswerBack = GameEventManager::Running();
+      if (BackManager* back = BackManager::_this.Get(); back && _bAnswerBack)
+        back->AddAction({this, &EventInputManager::AnswerBack});
       break;
     }
     case ManagerCode:
@@ -162,8 +170,9 @@ void EventInputManager::ButtonOk() {
   _action = {};
   _actionString = {};
   Disable();
-  // Only the code dialogs pushed a back action; the name dialogs leave the stack of the screen below alone.
-  if (kind == ManagerCode || kind == Coupon)
+  // The code dialogs pushed their close, and an event's name dialog its reminder; a name dialog opened from a
+  // screen leaves the stack of the screen below alone.
+  if (kind == ManagerCode || kind == Coupon || std::exchange(_bAnswerBack, false))
     if (BackManager* back = BackManager::_this.Get()) back->DeleteAction();
   if (action) action();
   if (actionString) actionString(text);
@@ -175,6 +184,10 @@ void EventInputManager::ButtonClose() {
   _action = {};
   _actionString = {};
   Disable();
+}
+
+void EventInputManager::AnswerBack() {
+  if (ToastManager* toast = ToastManager::_this.Get()) toast->Toast(0, {Text("input_name_needed")});
 }
 
 void EventInputManager::EnableEnd() {

@@ -35,6 +35,8 @@ class EventInputManager : public Component {
   void Enable(int iKind, Action<> action, Action<std::string> actionString = {});
   void ButtonOk();
   void ButtonClose();
+  // The back key over a name dialog: a name is needed, and the dialog says so instead of closing.
+  void AnswerBack();
   void OnChange();
   void OnSubmit();
   void OnChangeManagerCode();
@@ -67,6 +69,8 @@ class EventInputManager : public Component {
   void Refresh(ui::TextField* field, CharacterSet set, int iLimit);
 
   int _iInputIndex = -1;
+  // The open name dialog pushed its reminder to the back key.
+  bool _bAnswerBack = false;
   Action<> _action;
   Action<std::string> _actionString;
   std::string _strText;

@@ -34,6 +34,12 @@ class OrderTest : public EngineTest {
     return shown;
   }
   int Stage() const { return order->_animOrder->GetInt("iState"); }
+  // The changing order's swell of the main picture, once a second.
+  void AddTurn() {
+    ScaleTween& turn = order->_imageOrder[0]->Self().Add<ScaleTween>(Vec3(1), Vec3(1.2f), 1);
+    turn.SetEnabled(false);
+    order->_tsESStudent = turn;
+  }
 
   CharacterOrder* order = nullptr;
 };
@@ -87,15 +93,32 @@ TEST_F(OrderTest, LosesPatienceInFourStagesAndNotWhilePaused) {
   EXPECT_EQ(stageAt(5), 4);
 }
 
+// The bubble passes from a changing-order customer to the next in the line, who alone is shown and asked.
+TEST_F(OrderTest, TheNextCustomerInheritsNothingOfAChangingOrder) {
+  AddTurn();
+  const struct { int order, order2, attribute; } next[] = {{4, -1, 0}, {6, 1, 3}};
+  for (const auto& customer : next) {
+    order->Enable({}, 2, 5, 3);
+    Wait(1.5f);
+    ASSERT_EQ(order->GetOrder(), 2);
+    order->Enable({}, customer.order, customer.order2, customer.attribute);
+    EXPECT_EQ(order->GetOrder(), -1) << customer.order;
+    // Until well past the end of the old swell, short of the new one's second turn.
+    for (int i = 0; i < 3; ++i) {
+      Wait(0.5f);
+      EXPECT_EQ(Shown()[0], CharacterOrder::OrderSprite(customer.order + 12))
+          << customer.order << " at " << i;
+    }
+  }
+}
+
 // What a changing-order customer shows half a second into each of four seconds, while its main picture
 // swells and settles once a second.
 class ChangingOrderTest : public OrderTest, public testing::WithParamInterface<std::array<int, 6>> {};
 
 TEST_P(ChangingOrderTest, SwitchesAtEveryTurnAfterTheFirst) {
   const auto [first, second, seen0, seen1, seen2, seen3] = GetParam();
-  ScaleTween& turn = order->_imageOrder[0]->Self().Add<ScaleTween>(Vec3(1), Vec3(1.2f), 1);
-  turn.SetEnabled(false);
-  order->_tsESStudent = turn;
+  AddTurn();
   order->Enable({}, first, second, 3);
   std::vector<int> seen;
   for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,11 @@
 
 #include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
+#include "core/tables/game_tables.h"
+#include "engine/ui/canvas.h"
+#include "shell/popups/toast_manager.h"
+#include "shell/scene/game_loader.h"
+#include "shell/theme/unavailable.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_menu.h"
@@ -51,12 +56,12 @@ TEST_F(StandHudTest, PauseFreezesTheBoardAndTheHpDrainAndPlayUndoesIt) {
   EXPECT_TRUE(MainGameUIManager::_bPause);
   EXPECT_EQ(pauses, 1);
   EXPECT_FALSE(board->IsTouchable());
-  EXPECT_FALSE(ui->_listBoxColMenu[0]->IsTouchable());
+  EXPECT_FALSE(theme::IsAvailable(*ui->_listBoxColMenu[0]));
   EXPECT_FALSE(sell->_bEnable);
   ui->GamePlay();
   EXPECT_FALSE(MainGameUIManager::_bPause);
   EXPECT_EQ(plays, 1);
-  EXPECT_TRUE(Touchable(ui->_listBoxCol) && Touchable(ui->_listBoxColMenu) &&
+  EXPECT_TRUE(Touchable(ui->_listBoxCol) && theme::IsAvailable(*ui->_listBoxColMenu[0]) &&
               Touchable(ui->_listBoxColSkill));
   EXPECT_TRUE(sell->_bEnable);
   // A stand that goes while paused leaves nothing paused behind.
@@ -67,6 +72,14 @@ TEST_F(StandHudTest, PauseFreezesTheBoardAndTheHpDrainAndPlayUndoesIt) {
 }
 
 TEST_F(StandHudTest, TheMenuPausesTheStandAndItsButtonsWaitForTheSlide) {
+  // Before the start the pause button is grey, and pauses nothing.
+  ui::Sprite& pause = *ui->_listBoxColMenu[0];
+  EXPECT_EQ(pause.Picture(), "ui/button_grey");
+  ui->ClickMenu();
+  EXPECT_FALSE(ui->_goMainMenu->IsActive());
+  EXPECT_FALSE(MainGameUIManager::_bPause);
+  ui->MenuBoxColUse(true);
+  EXPECT_EQ(pause.Picture(), "ui/button_orange");
   ui->ClickMenu();
   EXPECT_TRUE(MainGameUIManager::_bPause);
   EXPECT_TRUE(ui->_goMainMenu->IsActive());
@@ -82,6 +95,25 @@ TEST_F(StandHudTest, TheMenuPausesTheStandAndItsButtonsWaitForTheSlide) {
   ui->ClickMenu();
   Wait(0.5f);
   EXPECT_TRUE(ui->_bMainButton);
+}
+
+TEST_F(StandHudTest, AToastAtTheStandLiesClearOfItsRowAndItsReadyPanel) {
+  const GameTables tables{Language::English};
+  Object& screen = Root().AddChild("screen");
+  screen.Add<ui::Canvas>();
+  ToastManager& toasts = AddToastManager(screen);
+  GameLoader& loader = Root().AddChild("GameLoader").Add<GameLoader>();
+  loader._goGame = standObject;
+  frame.ready->SetActive(true);
+  frame.ui->GuestCount(true);
+  Step();
+  toasts.Toast(0, {"Served: 3/5"});
+  Wait(1);
+  const Rect toast = toasts._scr_toast_pop_00->Self().FindChild("plate")->Get<ui::Sprite>().ScreenRect();
+  const Object& hud = ui->Self();
+  for (const Ref<Object>& part :
+       {hud.FindChild("guests"), hud.FindChild("end"), hud.FindChild("menu"), frame.ready->FindChild("card")})
+    EXPECT_TRUE(toast.Overlap(part->Get<ui::Sprite>().ScreenRect()).IsEmpty()) << part->Name();
 }
 
 TEST_F(StandHudTest, EndingWithNobodyWaitingOpensTheResultOnceAndPausesTheStand) {

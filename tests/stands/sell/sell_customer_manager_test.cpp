@@ -126,6 +126,22 @@ TEST_F(QueueTest, EveryoneInTheBagComesOnceBeforeAnyoneComesAgain) {
   EXPECT_THAT(queue->_listCustomerIndex, testing::ElementsAre(3));
 }
 
+TEST_F(QueueTest, NobodyStandsInTheLineTwice) {
+  // An island with one islander of its own: the others in the line are visitors and islanders from away.
+  queue->_listCustomer = {3};
+  queue->_listCustomerIndex = {3};
+  for (int i = 0; i < 6; ++i) queue->Create(0, 12, 0, -1);
+  std::vector<int> line;
+  for (const Ref<Character>& customer : queue->GetSellCustomerList())
+    line.push_back(customer->GetCharacterIndex());
+  EXPECT_EQ(line.front(), 3);
+  std::ranges::sort(line);
+  EXPECT_EQ(std::ranges::adjacent_find(line), line.end()) << testing::PrintToString(line);
+  // Once it has left, the islander comes again.
+  queue->Result(SellCustomerManager::E_RESULT::COOL);
+  EXPECT_EQ(queue->GetCustomerIndex(), 3);
+}
+
 TEST(QueueGeometry, TheQueueReachesAwayFromTheSellersSideAndTheWayOutIsBehindIt) {
   const Vec3 p{4, 0, 2};
   for (const bool right : {true, false}) {
