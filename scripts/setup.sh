@@ -5,7 +5,7 @@ game_packages=(
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-ttf-dev libunibreak-dev fonts-dosis fonts-noto-cjk fonts-noto-color-emoji
   librsvg2-dev libcairo2-dev libsdl2-image-dev
-  libsdl2-mixer-dev libvorbis-dev
+  libsdl2-mixer-dev libvorbis-dev libfluidsynth-dev fluid-soundfont-gm libebur128-dev
   librecast-dev libbullet-dev
   libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libssl-dev
   nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev

@@ -7,6 +7,7 @@
 #include "content/sound_compiler.h"
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
+#include "content/sound_font.h"
 #include "content/synth.h"
 #include "support/engine_test.h"
 
@@ -47,6 +48,13 @@ TEST(SongScore, NamesTheFileAndLineOfAMistake) {
       {std::string(kSongStart) + "  section a\n    lead | 1 | 1 |\n    drum | x | x | x |\n  form a",
        "a:5: lead has 2 bars, which do not fill the 3 of section a evenly"},
       {std::string(kSongStart) + "  part keys piano\n", "a:4: \"piano\" is not an instrument"},
+      {std::string(kSongStart) +
+           [] {
+             std::string parts;
+             for (int i = 0; i < 15; ++i) parts += fmt::format("  part p{} bass\n", i);
+             return parts;
+           }(),
+       "a:18: a song has at most 16 parts"},
       {std::string(kSongStart) + "  part lead marimba\n", "a:4: there are two parts lead"},
       {std::string(kSongStart) + "  chorus\n", "a:4: a song holds part, section and form lines"},
       {"song test key=H\n  form a", "a:1: \"H\" is not a key"},
@@ -81,9 +89,7 @@ TEST(SongScore, StepsBecomeTheirPitchesAndTimes) {
     const Song song = ReadSongText(ShortSong(fmt::format("| . {} - . |", c.step)));
     ASSERT_EQ(song.events.size(), 8u) << c.step;
     const Song::Event& event = song.events[0];
-    ASSERT_EQ(event.hertz.size(), c.keys.size()) << c.step;
-    for (size_t i = 0; i < c.keys.size(); ++i)
-      EXPECT_NEAR(event.hertz[i], MidiToHertz(c.keys[i]), 1e-6) << c.step;
+    EXPECT_EQ(event.keys, c.keys) << c.step;
     EXPECT_DOUBLE_EQ(event.time, 1) << "the second of four steps in a 4 s bar";
     EXPECT_DOUBLE_EQ(event.length, 2) << "held for a second step";
     EXPECT_FLOAT_EQ(event.velocity, std::string_view(c.step).ends_with('!') ? 1 : 0.8f);
@@ -275,31 +281,56 @@ double Strength(const std::vector<float>& sound, double hertz) {
   return std::abs(sum);
 }
 
-TEST(Instruments, EachPlaysInTuneAndStartsAndEndsWithoutAClick) {
-  std::vector<std::string> names;
+TEST(Instruments, EachSoundsOnTheSoundFontAndPitchedOnesPlayInTune) {
+  std::vector<const InstrumentKind*> kinds;
   const std::string all = InstrumentNames();
   for (std::string_view rest = all; !rest.empty();) {
     const size_t comma = std::min(rest.find(", "), rest.size());
-    names.emplace_back(rest.substr(0, comma));
+    kinds.push_back(FindInstrument(rest.substr(0, comma)));
     rest.remove_prefix(std::min(comma + 2, rest.size()));
   }
-  ASSERT_GE(names.size(), 10u);
-  for (const std::string& name : names) {
-    const InstrumentKind& kind = *FindInstrument(name);
-    const Note note{.hertz = kind.pitched ? 440.0 : 0.0, .length = 0.5, .velocity = 1, .seed = 7};
-    const std::vector<float> sound = kind.play(note);
-    ASSERT_GT(sound.size(), 100u) << name;
-    EXPECT_TRUE(std::ranges::all_of(sound, [](float value) { return std::abs(value) < 4; })) << name;
-    EXPECT_LT(std::abs(sound.front()), 0.05f) << name;
-    EXPECT_LT(std::abs(sound.back()), 0.01f) << name;
-    if (!kind.pitched) continue;
-    // Past the strike, stronger at its note than a quarter of a semitone to either side.
-    const std::vector<float> start(sound.begin() + kSampleRate / 20,
-                                   sound.begin() + std::min<size_t>(sound.size(), kSampleRate / 2));
-    const double off = std::pow(2.0, 0.25 / 12);
-    EXPECT_GT(Strength(start, 440), Strength(start, 440 * off)) << name;
-    EXPECT_GT(Strength(start, 440), Strength(start, 440 / off)) << name;
+  ASSERT_GE(kinds.size(), 10u);
+  // Each on a channel of its own, as a song's parts are: sixteen at a time.
+  for (size_t first = 0; first < kinds.size(); first += PartSynth::kMostParts) {
+    const std::vector<const InstrumentKind*> group(
+        kinds.begin() + first, kinds.begin() + std::min(kinds.size(), first + PartSynth::kMostParts));
+    PartSynth synth(group);
+    for (size_t part = 0; part < group.size(); ++part) {
+      const bool melodic = !group[part]->OnDrumKit();
+      synth.NoteOn(static_cast<int>(part), group[part]->KeyFor(melodic ? 69 : 0), 100);
+    }
+    std::vector<std::vector<float>> heard;
+    synth.Render(kSampleRate / 2, heard);
+    for (size_t part = 0; part < group.size(); ++part) {
+      const std::string name(group[part]->name);
+      const std::vector<float>& sound = heard[part];
+      EXPECT_GT(*std::ranges::max_element(sound), 0.01f) << name << " is silent";
+      if (group[part]->OnDrumKit()) continue;
+      // Past the strike, stronger at its note than a quarter of a semitone to either side.
+      const std::vector<float> held(sound.begin() + kSampleRate / 20, sound.end());
+      const double off = std::pow(2.0, 0.25 / 12);
+      EXPECT_GT(Strength(held, 440), Strength(held, 440 * off)) << name;
+      EXPECT_GT(Strength(held, 440), Strength(held, 440 / off)) << name;
+    }
   }
+  // A drum that takes notes strikes its high drum for high notes and its low one below.
+  const InstrumentKind& conga = *FindInstrument("conga");
+  EXPECT_EQ(conga.KeyFor(0), conga.key);
+  EXPECT_EQ(conga.KeyFor(conga.split), conga.key);
+  EXPECT_EQ(conga.KeyFor(conga.split - 1), conga.lowKey);
+}
+
+TEST(SongScore, ASongRendersToTheSameBytesEachTime) {
+  const Song song = ReadSongText(std::string(kSongStart) + R"(  part bass bass
+  part strum guitar
+  section a
+    lead  | 5 3 1 3 5 - - 1' |
+    bass  | 1 - - - 5, - - - |
+    strum | [F] . . [F] . [C7] [C7] . |
+    drum  | x o X o |
+  form loop a a a a a a a a
+)");
+  EXPECT_EQ(EncodeOgg(RenderSong(song)), EncodeOgg(RenderSong(song)));
 }
 
 TEST(SoundCompiler, RemakesASoundWhenItsSourceChangesAndNamesEachOnce) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/sound_facts.h"
+#include "content/sound_font.h"
 #include "content/synth.h"
 #include "engine/base/dice.h"
 
@@ -16,6 +17,10 @@ constexpr float kAccented = 1;
 constexpr float kSoft = 0.45f;
 // Players never strike twice alike.
 constexpr float kVelocitySpread = 0.06f;
+// A note this long or longer is rolled on an instrument that rolls, each strike after the first this much
+// lighter.
+constexpr double kRollFrom = 0.4;
+constexpr float kRollVelocity = 0.65f;
 
 constexpr int kMajor[] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kMinor[] = {0, 2, 3, 5, 7, 8, 10};
@@ -198,6 +203,8 @@ class SongReader {
     const std::string& name = line.Word(0).text;
     if (std::ranges::count(_song.parts, name, &Song::Part::name) > 0)
       line.Fail("there are two parts {}", name);
+    if (_song.parts.size() == PartSynth::kMostParts)
+      line.Fail("a song has at most {} parts, one for each channel of the synth", PartSynth::kMostParts);
     const InstrumentKind* instrument = FindInstrument(line.Word(1).text);
     if (!instrument) {
       line.Word(1).Fail("\"{}\" is not an instrument; there are: {}", line.Word(1).text, InstrumentNames());
@@ -303,7 +310,8 @@ class SongReader {
         for (const Written& note : section->second.notes) {
           const double start = Seconds(startBeat + note.beat);
           _song.events.push_back({note.part, start, Seconds(startBeat + note.beat + note.beats) - start,
-                                  ToHertz(note.keys), note.velocity, inLoop});
+                                  note.keys.empty() ? std::vector<int>{0} : note.keys, note.velocity,
+                                  inLoop});
         }
         seconds += section->second.bars * _beats * 60.0 / _tempo;
       }
@@ -318,13 +326,6 @@ class SongReader {
       line.Fail("the loop lasts {:.1f} s; music plays at least {:.0f} s before it repeats", seconds,
                 kShortestLoop);
     }
-  }
-
-  static std::vector<double> ToHertz(const std::vector<int>& keys) {
-    std::vector<double> hertz;
-    for (const int key : keys) hertz.push_back(MidiToHertz(key));
-    if (hertz.empty()) hertz.push_back(0);
-    return hertz;
   }
 
   // Swing delays the second half of each beat, and squeezes it to fit.
@@ -352,6 +353,105 @@ uint64_t NoteSeed(const Song::Event& event, size_t voice) {
   return ((frame * 31 + static_cast<uint64_t>(event.part)) * 31 + voice) * 2 + event.inLoop;
 }
 
+// A key pressed or let go, at a frame from the start of its pass.
+struct Press {
+  int64_t frame;
+  bool down;
+  int part;
+  int key;
+  int velocity;
+  int strike;  // a key let go lets go of this strike, unless the same key was struck again since
+};
+
+// The keys that a pass of the song presses, in the order of their frames; keys let go before others are
+// struck at the same frame.
+std::vector<Press> Presses(const Song& song, bool inLoop) {
+  std::vector<Press> presses;
+  int strikes = 0;
+  for (const Song::Event& event : song.events) {
+    if (event.inLoop != inLoop) continue;
+    const InstrumentKind& kind = *song.parts[event.part].instrument;
+    for (size_t voice = 0; voice < event.keys.size(); ++voice) {
+      Dice dice(static_cast<uint32_t>(NoteSeed(event, voice)));
+      const float velocity = event.velocity * dice.Range(1 - kVelocitySpread, 1 + kVelocitySpread);
+      const auto midi = [](float v) { return std::clamp(static_cast<int>(std::lround(127 * v)), 1, 127); };
+      const int key = kind.KeyFor(event.keys[voice]);
+      const int64_t down = ToFrames(event.time + static_cast<double>(voice) * kind.strum);
+      presses.push_back({down, true, event.part, key, midi(velocity), ++strikes});
+      if (kind.roll > 0 && event.length >= kRollFrom) {
+        for (double at = kind.roll; at < event.length - kind.roll / 2; at += kind.roll)
+          presses.push_back(
+              {down + ToFrames(at), true, event.part, key, midi(velocity * kRollVelocity), ++strikes});
+      }
+      const double held = std::max(event.length, static_cast<double>(kind.ring));
+      presses.push_back({down + ToFrames(held), false, event.part, key, 0, strikes});
+    }
+  }
+  std::ranges::stable_sort(presses, [](const Press& a, const Press& b) {
+    return a.frame != b.frame ? a.frame < b.frame : !a.down && b.down;
+  });
+  return presses;
+}
+
+// One pass of a song, the introduction or the loop, from its own start to where its last note has died
+// away: placed in stereo, what it sends to the room, and how much each part put into it.
+struct Pass {
+  std::vector<float> stereo;
+  std::vector<float> room;
+  std::vector<double> energies;
+};
+
+Pass PlayPass(const Song& song, bool inLoop, int64_t frames) {
+  constexpr int64_t kChunk = 4096;
+  Pass pass{std::vector<float>(2 * frames), std::vector<float>(frames),
+            std::vector<double>(song.parts.size())};
+  std::vector<const InstrumentKind*> kinds;
+  std::vector<float> gains;
+  for (const Song::Part& part : song.parts) {
+    kinds.push_back(part.instrument);
+    gains.push_back(part.gain * FromDecibels(part.instrument->trim));
+  }
+  PartSynth synth(kinds);
+  std::map<std::pair<int, int>, int> latest;  // (part, key) → the strike that sounds
+  std::vector<std::vector<float>> heard;
+  int64_t at = 0;
+  const auto playTo = [&](int64_t to) {
+    while (at < to) {
+      const int64_t frames = std::min(kChunk, to - at);
+      synth.Render(static_cast<int>(frames), heard);
+      for (size_t part = 0; part < song.parts.size(); ++part) {
+        std::vector<float>& mono = heard[part];
+        for (float& value : mono) {
+          value *= gains[part];
+          pass.energies[part] += value * value;
+        }
+        AddPanned(mono, song.parts[part].pan, at, pass.stereo);
+        for (int64_t i = 0; i < frames; ++i) pass.room[at + i] += mono[i] * song.parts[part].reverb;
+      }
+      at += frames;
+    }
+  };
+  for (const Press& press : Presses(song, inLoop)) {
+    playTo(std::min(press.frame, frames));
+    if (press.frame >= frames) break;
+    const std::pair<int, int> key{press.part, press.key};
+    if (press.down) {
+      latest[key] = press.strike;
+      synth.NoteOn(press.part, press.key, press.velocity);
+    } else if (latest[key] == press.strike) {
+      synth.NoteOff(press.part, press.key);
+    }
+  }
+  playTo(frames);
+  return pass;
+}
+
+// Adds `from` onto `to` from `frame` on, as far as `to` reaches.
+void AddAt(const std::vector<float>& from, int64_t frame, std::vector<float>& to) {
+  const size_t start = static_cast<size_t>(frame);
+  for (size_t i = 0; i < from.size() && start + i < to.size(); ++i) to[start + i] += from[i];
+}
+
 }  // namespace
 
 Song ReadSong(const Line& song) { return SongReader(song).Read(); }
@@ -368,30 +468,18 @@ SoundBuffer RenderSong(const Song& song, std::vector<float>* partLevels) {
   std::vector<float> room(sound.Frames());
   // Notes of a part seldom ring in step, so their energies add up near enough.
   std::vector<double> energies(song.parts.size());
+  // The loop is played once and heard twice, so that both passes are the same to the sample; the
+  // introduction rings into the first.
+  const auto place = [&](const Pass& pass, int64_t frame) {
+    AddAt(pass.stereo, 2 * frame, sound.values);
+    AddAt(pass.room, frame, room);
+    for (size_t part = 0; part < energies.size(); ++part) energies[part] += pass.energies[part];
+  };
+  if (intro > 0) place(PlayPass(song, false, intro + ringOut), 0);
+  const Pass looped = PlayPass(song, true, loop + ringOut);
+  place(looped, intro);
+  place(looped, intro + loop);
 
-  for (const Song::Event& event : song.events) {
-    const Song::Part& part = song.parts[event.part];
-    for (int pass = 0; pass < (event.inLoop ? 2 : 1); ++pass) {
-      const int64_t start = (event.inLoop ? intro + pass * loop : 0) + ToFrames(event.time);
-      if (start >= sound.Frames()) continue;
-      for (size_t voice = 0; voice < event.hertz.size(); ++voice) {
-        Dice dice(static_cast<uint32_t>(NoteSeed(event, voice)));
-        const Note note{.hertz = event.hertz[voice],
-                        .length = event.length,
-                        .velocity = event.velocity * dice.Range(1 - kVelocitySpread, 1 + kVelocitySpread),
-                        .seed = NoteSeed(event, voice)};
-        std::vector<float> mono = part.instrument->play(note);
-        for (float& value : mono) {
-          value *= part.gain;
-          energies[event.part] += value * value;
-        }
-        const int64_t frame = start + ToFrames(static_cast<double>(voice) * part.instrument->strum);
-        AddPanned(mono, part.pan, frame, sound.values);
-        const size_t heard = static_cast<size_t>(std::max<int64_t>(0, sound.Frames() - frame));
-        for (size_t i = 0; i < std::min(mono.size(), heard); ++i) room[frame + i] += mono[i] * part.reverb;
-      }
-    }
-  }
   Reverb(song.roomSeconds).Process(room, sound.values);
   if (partLevels) {
     double whole = 0;

@@ -35,7 +35,7 @@ struct Song {
     int part;
     double time;  // seconds into the introduction, or into the loop
     double length;
-    std::vector<double> hertz;  // 0 for a hit
+    std::vector<int> keys;  // MIDI keys; a single 0 for a hit
     float velocity;
     bool inLoop;
   };
@@ -53,7 +53,8 @@ inline constexpr double kShortestLoop = 30;
 
 Song ReadSong(const Line& song);
 // The introduction, then the loop, then enough of the loop again that the repeat starts where the ringing of
-// the introduction has died away: so the loop point lies that much past the introduction.
+// the introduction has died away: so the loop point lies that much past the introduction. The parts are
+// played on the sound font's instruments (sound_font.h), placed and balanced here, in a room of the song's.
 // With `partLevels`, also tells how loud each part is beside the whole, in dB, for balancing a mix.
 SoundBuffer RenderSong(const Song& song, std::vector<float>* partLevels = nullptr);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <ebur128.h>
 #include <fmt/format.h>
 
 #include "content/synth.h"
@@ -16,15 +17,9 @@ constexpr double kWindowSeconds = 0.1;
 constexpr float kSilence = 0.001f;
 constexpr int64_t kSeamFrames = 1024;
 
-// Both leave room for the codec, which can overshoot a little.
+// True peaks, with a little room left for the codec, which can overshoot.
 constexpr float kMusicPeak = -1.5f;
-constexpr float kEffectPeak = -3;
-
-float Peak(const SoundBuffer& sound) {
-  float peak = 0;
-  for (const float value : sound.values) peak = std::max(peak, std::abs(value));
-  return peak;
-}
+constexpr float kEffectPeak = -2;
 
 float Rms(const SoundBuffer& sound, int64_t from, int64_t to) {
   double sum = 0;
@@ -34,81 +29,76 @@ float Rms(const SoundBuffer& sound, int64_t from, int64_t to) {
                    : 0;
 }
 
-// One stage of the ear's weighting: a two-pole filter with fixed coefficients.
-struct Stage {
-  double b0, b1, b2, a1, a2;
-  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  double operator()(double x) {
-    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1, x1 = x, y2 = y1, y1 = y;
-    return y;
+// The loudness meter that broadcasters use: the ear's weighting (highs up about 4 dB, the lowest lows
+// down), gating that leaves out the quiet moments, and the peaks between the samples that a player's
+// converter makes.
+class Meter {
+ public:
+  Meter(const SoundBuffer& sound, int mode)
+      : _state(ebur128_init(static_cast<unsigned>(sound.channels), kSampleRate, mode)),
+        _channels(sound.channels) {}
+  ~Meter() { ebur128_destroy(&_state); }
+  Meter(const Meter&) = delete;
+  Meter& operator=(const Meter&) = delete;
+
+  void Add(const SoundBuffer& sound, int64_t from, int64_t to) {
+    if (to > from)
+      ebur128_add_frames_float(_state, sound.values.data() + from * sound.channels,
+                               static_cast<size_t>(to - from));
   }
+  // In LUFS, which are dB of full scale as the ear hears them; -200 before anything is heard.
+  float Window(unsigned milliseconds) const { return Checked(ebur128_loudness_window, milliseconds); }
+  float Gated() const { return Checked(ebur128_loudness_global); }
+  // As a gain: 1 is full scale.
+  float TruePeak() const {
+    double peak = 0;
+    for (int c = 0; c < _channels; ++c) {
+      double channel = 0;
+      ebur128_true_peak(_state, static_cast<unsigned>(c), &channel);
+      peak = std::max(peak, channel);
+    }
+    return static_cast<float>(peak);
+  }
+
+ private:
+  template <class Read, class... Args>
+  float Checked(Read read, Args... args) const {
+    double loudness = 0;
+    if (read(_state, args..., &loudness) != EBUR128_SUCCESS || !std::isfinite(loudness)) return -200;
+    return static_cast<float>(std::max(loudness, -200.0));
+  }
+
+  ebur128_state* _state;
+  int _channels;
 };
 
-// The ear hears the highs about 4 dB louder than the middle, and hardly the lowest lows: a high shelf from
-// about 1.7 kHz, then a high-pass at about 38 Hz.
-SoundBuffer Weighted(const SoundBuffer& sound) {
-  SoundBuffer weighted = sound;
-  for (int c = 0; c < sound.channels; ++c) {
-    const double shelfK = std::tan(std::numbers::pi * 1681.97 / kSampleRate);
-    const double shelfQ = 0.70718;
-    const double high = std::pow(10.0, 3.99984 / 20);
-    const double band = std::pow(high, 0.49967);
-    const double shelfA0 = 1 + shelfK / shelfQ + shelfK * shelfK;
-    Stage shelf{(high + band * shelfK / shelfQ + shelfK * shelfK) / shelfA0,
-                2 * (shelfK * shelfK - high) / shelfA0,
-                (high - band * shelfK / shelfQ + shelfK * shelfK) / shelfA0,
-                2 * (shelfK * shelfK - 1) / shelfA0, (1 - shelfK / shelfQ + shelfK * shelfK) / shelfA0};
-    const double passK = std::tan(std::numbers::pi * 38.135 / kSampleRate);
-    const double passQ = 0.50033;
-    const double passA0 = 1 + passK / passQ + passK * passK;
-    Stage pass{1, -2, 1, 2 * (passK * passK - 1) / passA0, (1 - passK / passQ + passK * passK) / passA0};
-    for (size_t i = c; i < weighted.values.size(); i += sound.channels) {
-      weighted.values[i] = static_cast<float>(pass(shelf(sound.values[i])));
-    }
-  }
-  return weighted;
+float TruePeak(const SoundBuffer& sound) {
+  Meter meter(sound, EBUR128_MODE_TRUE_PEAK);
+  meter.Add(sound, 0, sound.Frames());
+  return meter.TruePeak();
 }
 
-// The mean power of all channels together: channels add, as two speakers do.
-double Power(const SoundBuffer& sound, int64_t from, int64_t to) {
-  const float rms = Rms(sound, from, to);
-  return static_cast<double>(rms) * rms * sound.channels;
-}
-
-float PowerToDecibels(double power) { return power > 0 ? static_cast<float>(10 * std::log10(power)) : -200; }
-
-// Of a weighted sound.
+// The loudest tenth of a second, in windows that overlap by half: enough to find the loudest moment.
 float Loudest(const SoundBuffer& sound) {
   const int64_t window = std::min(ToFrames(kWindowSeconds), sound.Frames());
   if (window == 0) return -200;
-  // Windows that overlap by half: enough to find the loudest moment.
-  double loudest = 0;
-  for (int64_t from = 0; from + window <= sound.Frames(); from += std::max<int64_t>(window / 2, 1)) {
-    loudest = std::max(loudest, Power(sound, from, from + window));
+  const unsigned milliseconds = static_cast<unsigned>(std::max<int64_t>(1, window * 1000 / kSampleRate));
+  Meter meter(sound, EBUR128_MODE_M);
+  meter.Add(sound, 0, window);
+  float loudest = meter.Window(milliseconds);
+  const int64_t hop = std::max<int64_t>(window / 2, 1);
+  for (int64_t to = window + hop; to <= sound.Frames(); to += hop) {
+    meter.Add(sound, to - hop, to);
+    loudest = std::max(loudest, meter.Window(milliseconds));
   }
-  return PowerToDecibels(loudest);
+  return loudest;
 }
 
-// Of a weighted sound, from `from` to its end: the mean of blocks of 0.4 s that overlap by three quarters,
-// leaving out what is more than 10 dB below that mean, so that a rest does not make a tune seem quieter.
+// From `from` to the end, gated as the meter gates, so that a rest does not make a tune seem quieter.
 float Loudness(const SoundBuffer& sound, int64_t from) {
-  const int64_t block = std::min(ToFrames(0.4), sound.Frames() - from);
-  if (block <= 0) return -200;
-  std::vector<double> powers;
-  for (int64_t at = from; at + block <= sound.Frames(); at += std::max<int64_t>(block / 4, 1)) {
-    const double power = Power(sound, at, at + block);
-    if (PowerToDecibels(power) > -70) powers.push_back(power);
-  }
-  const auto mean = [&](double floor) {
-    double sum = 0;
-    int count = 0;
-    for (const double power : powers) {
-      if (power >= floor) sum += power, ++count;
-    }
-    return count ? sum / count : 0;
-  };
-  return PowerToDecibels(mean(mean(0) / 10));
+  Meter meter(sound, EBUR128_MODE_I);
+  meter.Add(sound, from, sound.Frames());
+  return meter.Gated();
 }
 
 bool IsSilent(const SoundBuffer& sound, int64_t frame) {
@@ -164,11 +154,10 @@ SoundFacts Measure(const SoundBuffer& sound) {
   SoundFacts facts;
   facts.seconds = sound.Seconds();
   if (sound.Frames() == 0) return facts;
-  facts.peak = ToDecibels(Peak(sound));
+  facts.peak = ToDecibels(TruePeak(sound));
   facts.rms = ToDecibels(Rms(sound, 0, sound.Frames()));
-  const SoundBuffer weighted = Weighted(sound);
-  facts.loudest = Loudest(weighted);
-  facts.loudness = Loudness(weighted, std::clamp<int64_t>(sound.loopStart, 0, sound.Frames()));
+  facts.loudest = Loudest(sound);
+  facts.loudness = Loudness(sound, std::clamp<int64_t>(sound.loopStart, 0, sound.Frames()));
   int64_t first = 0, last = sound.Frames() - 1;
   while (first < sound.Frames() && IsSilent(sound, first)) ++first;
   while (last > first && IsSilent(sound, last)) --last;
@@ -195,15 +184,15 @@ std::string SoundFacts::Row(const std::string& name) const {
 }
 
 void SetMusicLevel(SoundBuffer& sound) {
-  const float loudness = Loudness(Weighted(sound), std::max<int64_t>(sound.loopStart, 0));
-  const float peak = Peak(sound);
+  const float loudness = Loudness(sound, std::max<int64_t>(sound.loopStart, 0));
+  const float peak = TruePeak(sound);
   if (peak == 0) return;
   Scale(sound, std::min(FromDecibels(kMusicLoudness - loudness), FromDecibels(kMusicPeak) / peak));
 }
 
 void SetEffectLevel(SoundBuffer& sound, float level) {
-  const float loudest = Loudest(Weighted(sound));
-  const float peak = Peak(sound);
+  const float loudest = Loudest(sound);
+  const float peak = TruePeak(sound);
   if (peak == 0) return;
   Scale(sound, std::min(FromDecibels(kEffectLoudness + level - loudest), FromDecibels(kEffectPeak) / peak));
 }

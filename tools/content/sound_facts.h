@@ -15,10 +15,11 @@ struct SoundFacts {
 
   double seconds = 0;
   double loopStart = -1;  // seconds, or -1
-  float peak = -200;
-  float rms = -200;  // over all of it
-  // Both weighted as the ear hears, the highs up and the lowest lows down: the loudest tenth of a second,
-  // and the loudness of the part that repeats (all of a sound that does not), without its quiet moments.
+  float peak = -200;      // the true peak, between the samples too, as a converter plays them
+  float rms = -200;       // over all of it
+  // Both in LUFS, weighted as the ear hears and measured as broadcasters do: the loudest tenth of a second,
+  // and the gated loudness of the part that repeats (all of a sound that does not), without its quiet
+  // moments; -200 for one too short to have a loudness.
   float loudest = -200;
   float loudness = -200;
   double leadingSilence = 0;
