@@ -201,8 +201,9 @@ quest_pop_00::TargetLine quest_pop_00::MakeTarget(E_QUEST_STATE eQuestState, con
     line.maximum = maximum("7");
     return line;
   }
-  // Past its target a count reads as the target: a player of level 6 has reached level 5, not "6/5".
-  line.current = FunctionManager::FormatN0(std::min(current, most));
+  // A count reads as it stands, past its target too: seven seeds held are "7/5". Only an item "or better"
+  // stops at its number, in its own rule, since a better one of its kind counts as well.
+  line.current = FunctionManager::FormatN0(current);
   line.maximum = maximum(FunctionManager::FormatN0(most));
   return line;
 }
