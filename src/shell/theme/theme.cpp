@@ -208,7 +208,8 @@ void SetTone(ui::Sprite& button, Tone tone) {
 void DisabledLook(ui::Sprite& button, bool disabled, Tone tone) {
   SetTone(button, disabled ? Tone::Grey : tone);
   if (const Ref<Object> icon = button.Self().FindChild("icon"))
-    if (const Ref<ui::Sprite> picture = icon->Find<ui::Sprite>()) picture->SetAlpha(disabled ? kFadedIcon : 1);
+    if (const Ref<ui::Sprite> picture = icon->Find<ui::Sprite>())
+      picture->SetAlpha(disabled ? kFadedIcon : 1);
 }
 
 ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string picture, float size, Tone tone) {

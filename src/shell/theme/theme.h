@@ -56,8 +56,8 @@ ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string pictu
 // The caption of a button, to change its text.
 // Repaints a button in another tone, its caption's outline with it.
 void SetTone(ui::Sprite& button, Tone tone);
-// A button that cannot act now is drawn grey, its picture faded, and back in its own tone once it can. It still
-// takes the press, so that it can say why nothing happens.
+// A button that cannot act now is drawn grey, its picture faded, and back in its own tone once it can. It
+// still takes the press, so that it can say why nothing happens.
 void DisabledLook(ui::Sprite& button, bool disabled, Tone tone = Tone::Orange);
 ui::Label& CaptionOf(const ui::Widget& button);
 // A red mark with an exclamation, over the corner of a button: something new waits behind it.

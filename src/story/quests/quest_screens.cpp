@@ -8,10 +8,10 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/item_info_manager.h"
 #include "core/tables/my_localization_manager.h"
-#include "engine/base/text.h"
 #include "core/util/function_manager.h"
 #include "core/util/utility.h"
 #include "engine/animation/tween.h"
+#include "engine/base/text.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_quest_manager.h"
@@ -52,7 +52,8 @@ int DaysLeft(const QuestData& quest, const QuestInfo& info) {
 // hint. "Go to Rosie", or nothing for a quest of nobody on the islands.
 std::string WhoToSee(const QuestData& quest, const QuestInfo& info) {
   const bool underWay = quest._eQuestState == E_QUEST_STATE::_4_PROCEEDING;
-  const std::string& reference = underWay && !info._strHintNpc.empty() ? info._strHintNpc : info._strRewardNpc;
+  const std::string& reference =
+      underWay && !info._strHintNpc.empty() ? info._strHintNpc : info._strRewardNpc;
   const List<std::string> parts = Split(reference, '+');
   MyLocalizationManager* names = Service<MyLocalizationManager>::Find();
   if (parts.Count() != 2 || parts[1].empty() || !names) return "";
