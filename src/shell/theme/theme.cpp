@@ -14,6 +14,8 @@ namespace {
 // ---- The palette of the interface
 constexpr Color kInk = Color::Hex(0x6B3A1E);
 constexpr Color kSoftInk = Color::Hex(0xA87A50);
+// A note that speaks up: the health bar's red, dark enough to read on cream.
+constexpr Color kSpeakingNote = Color::Hex(0xD8324E);
 constexpr Color kOrangeEdge = Color::Hex(0xC0601A);
 constexpr Color kGreenEdge = Color::Hex(0x2E7D22);
 constexpr Color kGreyEdge = Color::Hex(0x5C5C5C);
@@ -112,6 +114,8 @@ ui::Label& Note(Node parent, std::string name, Vec2 at, Vec2 size, std::string t
   label.Style().wraps = true;
   return label;
 }
+
+void NoteSpeaksUp(ui::Label& note, bool speaks) { note.SetTint(speaks ? kSpeakingNote : kSoftInk); }
 
 // ---- Surfaces
 

@@ -33,6 +33,8 @@ ui::Label& Caption(Node parent, std::string name, Vec2 at, Vec2 size, std::strin
                    float fontSize = 32);
 // Small, light-brown text for details and hints.
 ui::Label& Note(Node parent, std::string name, Vec2 at, Vec2 size, std::string text = "");
+// A note that speaks up, in a warm red, when what it says has just mattered; and quiet again.
+void NoteSpeaksUp(ui::Label& note, bool speaks);
 
 // ---- Surfaces
 // A cream panel with a white rim, a lip and a soft shadow.
