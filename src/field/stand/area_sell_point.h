@@ -110,8 +110,9 @@ class AreaSellPoint : public Component {
   bool IsAvatarNear() const;
   bool IsLabelAllowed() const;
   // Slides the open menu or the card sideways, facing the camera, until its panel lies within the screen's
-  // width, and level with the HUD's side columns (the minimap, the basket) between them.
-  void KeepOnScreen(Object& overhead, const Vec3& home);
+  // width, and, when asked, level with the HUD's side columns (the minimap, the basket) between them. False
+  // when the top bar would cover half of it or more.
+  bool KeepOnScreen(Object& overhead, const Vec3& home, bool bBesideColumns);
   bool HasIngredients() const;
   void StartStandGame();
   void ShowChainStoreLooks();
