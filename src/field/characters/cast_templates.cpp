@@ -27,8 +27,9 @@ namespace {
 constexpr int kCastSize = 79;
 constexpr int kParrot = 39;
 constexpr int kPlayer = 55;
-// How near the avatar comes before an islander notices: the reach of its trigger.
-constexpr float kMeetingRadius = 1.6f;
+// How near the avatar comes before an islander notices, shows its name and can be talked to: the reach of its
+// trigger. A few strides, so that a name is read before the avatar bumps into its islander.
+constexpr float kMeetingRadius = 3.2f;
 // Where the bubbles float, above a head.
 constexpr float kOverheadHeight = 2.8f;
 // Bubbles read at a glance on a phone: about twice a head across.

@@ -109,6 +109,9 @@ void PlayerControl::PlayerMove() {
   } else {
     _scrPlayer->Move(*ground);
   }
+  // A player who looked around and then walks on wants to see where the avatar goes.
+  if (CameraFollowManager::_this && !CameraFollowManager::_this->GetTartget())
+    CameraFollowManager::_this->SetTargetMain(_scrPlayer->Self(), true);
   if (_bWaypoint) {
     Run(IE_CreateWaypointClone(*ground));
     _bWaypoint = false;

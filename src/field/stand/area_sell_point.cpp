@@ -70,6 +70,7 @@ bool AreaSellPoint::IsLabelAllowed() const {
 
 void AreaSellPoint::OnCreated() {
   if (_goUiMenu) _vecMenuHome = _goUiMenu->LocalPosition();
+  if (_goUi) _vecCardHome = _goUi->LocalPosition();
   Show(_goUi, IsLabelAllowed());
   Show(_goUiMenu, false);
   for (const Ref<Object>& button : _listUiMenu) Show(button, false);
@@ -82,28 +83,43 @@ void AreaSellPoint::OnLateUpdate() {
   // The label rests while a scene of the story plays, where under the talk's shade it reads as a grey box
   // over the speaker, and while the level-up's banner is up. It comes back after them.
   // Its panel rests, not the card itself, whose own rules show it for an open stand only.
+  // A card that the top bar would half cover rests too, until the stand comes further down the screen.
   const bool quiet = !GameEventManager::Running() && !UserUiEffectManager::IsLevelUpShown();
-  if (const Ref<Object> panel = _goUi ? _goUi->FindChild("panel") : nullptr) panel->SetActive(quiet);
-  if (IsUiMenu()) KeepMenuOnScreen();
+  const bool belowBar = !_goUi || !_goUi->IsActiveInScene() || KeepOnScreen(*_goUi, _vecCardHome, true);
+  if (const Ref<Object> panel = _goUi ? _goUi->FindChild("panel") : nullptr)
+    panel->SetActive(quiet && belowBar);
+  // The minimap makes way for the menu itself.
+  if (IsUiMenu()) KeepOnScreen(*_goUiMenu, _vecMenuHome, false);
 }
 
-void AreaSellPoint::KeepMenuOnScreen() {
+bool AreaSellPoint::KeepOnScreen(Object& overhead, const Vec3& home, bool bBesideColumns) {
   // The same margin as the interface keeps from the screen's sides.
   constexpr float kMargin = 12;
+  // The HUD's columns at the top of the field, in screen pixels from the centre, y up: the minimap on the
+  // left and the basket on the right, between the island's name bar and the middle of the screen.
+  constexpr float kColumnsTop = 410, kColumnsBottom = 230, kLeftColumn = -170, kRightColumn = 248;
+  // The bottom of the island's name bar under the top bar.
+  constexpr float kTopBarBottom = 425;
   const Ref<Camera> camera = Camera::Main();
-  const Ref<Object> panel = _goUiMenu->FindChild("panel");
-  const ui::Canvas* canvas = _goUiMenu->Find<ui::Canvas>().Get();
-  if (!camera || !panel || !canvas || canvas->pixelsPerMetre <= 0) return;
-  _goUiMenu->SetLocalPosition(_vecMenuHome);
-  const Vec3 centre = _goUiMenu->Position();
+  const Ref<Object> panel = overhead.FindChild("panel");
+  const ui::Canvas* canvas = overhead.Find<ui::Canvas>().Get();
+  if (!camera || !panel || !canvas || canvas->pixelsPerMetre <= 0) return true;
+  overhead.SetLocalPosition(home);
+  const Vec3 centre = overhead.Position();
   const Vec3 right = camera->Self().Rotation() * Vec3(1, 0, 0);
-  const float half = panel->Get<ui::Sprite>().Size().x / 2 / canvas->pixelsPerMetre;
-  const float left = camera->ToScreen(centre - right * half).x;
-  const float far = camera->ToScreen(centre + right * half).x;
-  if (far <= left) return;
-  const float edge = kScreenWidth / 2.f - kMargin;
-  const float push = std::max(0.f, -edge - left) - std::max(0.f, far - edge);
-  if (push != 0) _goUiMenu->SetPosition(centre + right * (push * 2 * half / (far - left)));
+  const Vec3 up = camera->Self().Rotation() * Vec3(0, 1, 0);
+  const Vec2 size = panel->Get<ui::Sprite>().Size() / 2.f / canvas->pixelsPerMetre;
+  const float left = camera->ToScreen(centre - right * size.x).x;
+  const float far = camera->ToScreen(centre + right * size.x).x;
+  if (far <= left) return true;
+  const float top = camera->ToScreen(centre + up * size.y).y;
+  const float bottom = camera->ToScreen(centre - up * size.y).y;
+  const bool besideColumns = bBesideColumns && bottom < kColumnsTop && top > kColumnsBottom;
+  const float leftEdge = (besideColumns ? kLeftColumn : -kScreenWidth / 2.f) + kMargin;
+  const float rightEdge = (besideColumns ? kRightColumn : kScreenWidth / 2.f) - kMargin;
+  const float push = std::max(0.f, leftEdge - left) - std::max(0.f, far - rightEdge);
+  if (push != 0) overhead.SetPosition(centre + right * (push * 2 * size.x / (far - left)));
+  return (top + bottom) / 2 < kTopBarBottom;
 }
 
 void AreaSellPoint::MappingGameData(int iIsland, MapSellPoint& mapsellpoint) {

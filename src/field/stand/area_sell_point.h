@@ -109,8 +109,10 @@ class AreaSellPoint : public Component {
   MapSellPoint* Record() const;
   bool IsAvatarNear() const;
   bool IsLabelAllowed() const;
-  // Slides the open menu sideways, facing the camera, until its panel lies within the screen's width.
-  void KeepMenuOnScreen();
+  // Slides the open menu or the card sideways, facing the camera, until its panel lies within the screen's
+  // width, and, when asked, level with the HUD's side columns (the minimap, the basket) between them. False
+  // when the top bar would cover half of it or more.
+  bool KeepOnScreen(Object& overhead, const Vec3& home, bool bBesideColumns);
   bool HasIngredients() const;
   void StartStandGame();
   void ShowChainStoreLooks();
@@ -120,6 +122,7 @@ class AreaSellPoint : public Component {
   int _iIsland = -1;
   bool _bFocusLit = false;
   Vec3 _vecMenuHome{};  // where the menu hangs over the stand, before any slide
+  Vec3 _vecCardHome{};  // and the card
   RoutineHandle _co;
 };
 

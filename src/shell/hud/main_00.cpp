@@ -5,6 +5,7 @@
 #include "core/game_data_manager.h"
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
+#include "core/tables/excel_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/animation/motion.h"
 #include "engine/scene/scenes.h"
@@ -26,6 +27,7 @@
 #include "shell/menus/main_menu_00.h"
 #include "shell/menus/menu_setting_00.h"
 #include "shell/popups/popup_quest_manager.h"
+#include "shell/popups/toast_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_loader.h"
 #include "shell/theme/theme.h"
@@ -460,7 +462,24 @@ void main_00::IngredientDisable() {
 
 void main_00::ButtonMap() {
   AudioManager::This().PlaySound(GameSound::MenuSelect);
+  if (CameraOnAvatar()) {
+    if (ToastManager::_this) ToastManager::_this->Toast(0, {ExcelDataManager::GameText("hud_camera_on_you")});
+    return;
+  }
   PointCamera();
+}
+
+bool main_00::CameraOnAvatar() {
+  if (!CameraFollowManager::_this || !GameFieldManager::_this) return false;
+  const Ref<CharacterPlayer> avatar = GameFieldManager::_this->GetPlayerCharacter();
+  return avatar && CameraFollowManager::_this->GetTartget() == avatar->Self();
+}
+
+void main_00::OnLateUpdate() {
+  const bool idle = CameraOnAvatar();
+  if (!_sprMap || _bMapIdle == idle) return;
+  _bMapIdle = idle;
+  theme::DisabledLook(*_sprMap, idle);
 }
 
 // At the helicopter while it flies, which it never does yet; at the avatar otherwise.
@@ -597,6 +616,7 @@ main_00& AddHud(Object& parent) {
   Object& bottom = hud.AddChild("bottom");
   parts._goGameUIBottom = bottom;
   ui::Sprite& map = theme::IconButton(bottom, "map", {302, -566}, "ui/icon_map", 88);
+  parts._sprMap = map;
   ui::Sprite& quest =
       theme::IconButton(bottom, "quest", {-302, -566}, "ui/icon_quest", 88, theme::Tone::Green);
 

@@ -58,6 +58,8 @@ struct main_00Parts {
   std::array<Ref<Object>, 3> _listSkillCount;
   std::array<Ref<ui::Label>, 3> _listSkillCountText;
   Ref<Object> _goMinimap;
+  // The compass: back to the avatar, grey while the camera is with the avatar already.
+  Ref<ui::Sprite> _sprMap;
   Ref<main_menu_00> _scr_main_menu_00;
 };
 
@@ -135,9 +137,11 @@ class main_00 : public Component, public main_00Parts {
   void ButtonIngredient();
   // The ingredient panel shuts, without a sound.
   void IngredientDisable();
+  // The camera glides back to the avatar; while it is there already, the compass says how to look around.
   void ButtonMap();
-  // The camera glides back to the avatar.
   void PointCamera();
+  // The camera follows the avatar, so that the compass has nothing to do.
+  static bool CameraOnAvatar();
   void ButtonSkill1() { ButtonSkill(0); }
   void ButtonSkill2() { ButtonSkill(1); }
   void ButtonSkill3() { ButtonSkill(2); }
@@ -159,6 +163,7 @@ class main_00 : public Component, public main_00Parts {
  private:
   void OnCreated() override;
   void OnStart() override;
+  void OnLateUpdate() override;
   Routine IE_Hp();
   Routine IE_BlinkIngredient(Ref<ui::Label> label, Ref<ui::Sprite> icon);
   void ResetHpBlink();
@@ -170,6 +175,8 @@ class main_00 : public Component, public main_00Parts {
   void ShowMinimap();
 
   RoutineHandle _coHp;
+  // How the compass was last drawn, so that it is repainted only when that changes.
+  std::optional<bool> _bMapIdle;
 };
 
 // Builds the HUD on its own canvas under `parent`.

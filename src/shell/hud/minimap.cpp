@@ -5,12 +5,15 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "field/area/area_manager.h"
+#include "field/characters/character.h"
 #include "field/characters/character_player.h"
 #include "field/maps/sell_point_map.h"
 #include "field/stand/area_sell_point.h"
 #include "islands/island_table.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
+#include "story/quests/quest_notification.h"
+#include "story/stage/event_character_manager.h"
 
 namespace squeeze {
 
@@ -44,6 +47,31 @@ void Minimap::ShowPins() {
   }
 }
 
+void Minimap::ShowQuestPins(int iIsland, Vec3 avatar) {
+  size_t shown = 0;
+  if (EventCharacterManager::_this) {
+    const Vec3 centre = SellPointMap::MapPosition(iIsland, {avatar.x, avatar.z});
+    const float reach = _fHalfWindow - kQuestPinSize / 2;
+    for (const auto& [index, character] : EventCharacterManager::_this->GetCharacterList()) {
+      if (shown == _listQuestPin.size()) break;
+      if (!character || !character->Self().IsActiveInScene() || !character->_scrQuestNotification) continue;
+      const int picture = character->_scrQuestNotification->Picture();
+      if (picture < 0) continue;
+      const Vec3 at = character->Self().Position();
+      Vec3 offset = (SellPointMap::MapPosition(iIsland, {at.x, at.z}) - centre) * kScale;
+      offset.z = 0;
+      // Beyond the window, along the line toward the islander until the rim.
+      const float far = std::max(std::abs(offset.x), std::abs(offset.y));
+      if (far > reach) offset *= reach / far;
+      ui::Sprite& pin = *_listQuestPin[shown++];
+      pin.SetPicture(QuestNotification::PictureName(picture));
+      pin.Self().SetLocalPosition(offset);
+      pin.Self().SetActive(true);
+    }
+  }
+  for (size_t i = shown; i < _listQuestPin.size(); ++i) _listQuestPin[i]->Self().SetActive(false);
+}
+
 void Minimap::OnLateUpdate() {
   const int area = GameDataManager::_this ? GameDataManager::_this->GetAreaIndex() : 0;
   const Ref<CharacterPlayer> avatar =
@@ -65,6 +93,7 @@ void Minimap::OnLateUpdate() {
   if (!avatar || !_goContent) return;
   const Vec3 at = avatar->Self().Position();
   _goContent->SetLocalPosition(-SellPointMap::MapPosition(island, {at.x, at.z}) * kScale);
+  ShowQuestPins(island, at);
 }
 
 Minimap& AddMinimap(Object& parent, Vec2 at, float size) {
@@ -90,6 +119,14 @@ Minimap& AddMinimap(Object& parent, Vec2 at, float size) {
     pin.SetDepth(2);
     pin.Self().SetActive(false);
     minimap._listPin[s] = pin;
+  }
+  minimap._fHalfWindow = size / 2;
+  for (int q = 0; q < Minimap::kQuestPins; ++q) {
+    ui::Sprite& pin = window.AddChild(fmt::format("quest{}", q)).Add<ui::Sprite>();
+    pin.SetSize(Vec2(Minimap::kQuestPinSize));
+    pin.SetDepth(4);
+    pin.Self().SetActive(false);
+    minimap._listQuestPin[q] = pin;
   }
   ui::Sprite& player = window.AddChild("player").Add<ui::Sprite>("map/icon_map_player");
   player.SetSize({40, 40});

@@ -14,10 +14,14 @@ namespace {
 // ---- The palette of the interface
 constexpr Color kInk = Color::Hex(0x6B3A1E);
 constexpr Color kSoftInk = Color::Hex(0xA87A50);
+// A note that speaks up: the health bar's red, dark enough to read on cream.
+constexpr Color kSpeakingNote = Color::Hex(0xD8324E);
 constexpr Color kOrangeEdge = Color::Hex(0xC0601A);
 constexpr Color kGreenEdge = Color::Hex(0x2E7D22);
 constexpr Color kGreyEdge = Color::Hex(0x5C5C5C);
 constexpr Color kGreyCaption = Color::Hex(0xCECECE);
+// The picture on a button that cannot act now shows through its grey, as a ghost of itself.
+constexpr float kFadedIcon = 0.45f;
 constexpr Color kVeil = Color::Hex(0x2A1A10).WithAlpha(0.45f);
 constexpr Color kTrackOn = Color::Hex(0x74D145);
 constexpr Color kTrackOff = Color::Hex(0xD8BE92);
@@ -111,6 +115,8 @@ ui::Label& Note(Node parent, std::string name, Vec2 at, Vec2 size, std::string t
   return label;
 }
 
+void NoteSpeaksUp(ui::Label& note, bool speaks) { note.SetTint(speaks ? kSpeakingNote : kSoftInk); }
+
 // ---- Surfaces
 
 ui::Sprite& Panel(Node parent, std::string name, Vec2 size, Vec2 at) {
@@ -201,6 +207,13 @@ void SetTone(ui::Sprite& button, Tone tone) {
   ui::Label& caption = CaptionOf(button);
   caption.SetTint(tone == Tone::Grey ? kGreyCaption : kWhite);
   caption.Style().outline = EdgeOf(tone);
+}
+
+void DisabledLook(ui::Sprite& button, bool disabled, Tone tone) {
+  SetTone(button, disabled ? Tone::Grey : tone);
+  if (const Ref<Object> icon = button.Self().FindChild("icon"))
+    if (const Ref<ui::Sprite> picture = icon->Find<ui::Sprite>())
+      picture->SetAlpha(disabled ? kFadedIcon : 1);
 }
 
 ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string picture, float size, Tone tone) {

@@ -33,6 +33,8 @@ ui::Label& Caption(Node parent, std::string name, Vec2 at, Vec2 size, std::strin
                    float fontSize = 32);
 // Small, light-brown text for details and hints.
 ui::Label& Note(Node parent, std::string name, Vec2 at, Vec2 size, std::string text = "");
+// A note that speaks up, in a warm red, when what it says has just mattered; and quiet again.
+void NoteSpeaksUp(ui::Label& note, bool speaks);
 
 // ---- Surfaces
 // A cream panel with a white rim, a lip and a soft shadow.
@@ -56,6 +58,9 @@ ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string pictu
 // The caption of a button, to change its text.
 // Repaints a button in another tone, its caption's outline with it.
 void SetTone(ui::Sprite& button, Tone tone);
+// A button that cannot act now is drawn grey, its picture faded, and back in its own tone once it can. It
+// still takes the press, so that it can say why nothing happens.
+void DisabledLook(ui::Sprite& button, bool disabled, Tone tone = Tone::Orange);
 ui::Label& CaptionOf(const ui::Widget& button);
 // A red mark with an exclamation, over the corner of a button: something new waits behind it.
 ui::Sprite& Badge(Node parent, std::string name, Vec2 at);

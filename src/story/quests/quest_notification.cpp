@@ -17,6 +17,13 @@ namespace squeeze {
 namespace {
 
 constexpr float kPopSeconds = 0.2f;
+// A mark stands in a bubble of its own above the name tag, large enough to be seen across the square, and
+// bobs so that the eye finds it among the island's flowers.
+constexpr Vec2 kBubbleSize{112, 116};
+constexpr float kPictureSize = 72;
+constexpr float kPictureY = 62;
+constexpr float kBob = 10;
+constexpr float kBobSeconds = 0.7f;
 constexpr const char* kPictures[] = {"ui/quest_offer", "ui/quest_proceeding", "ui/quest_hint",
                                      "ui/quest_accomplished"};
 
@@ -62,10 +69,12 @@ bool QuestNotification::Enable(E_QUEST_STATE eQuestState, int iOption) {
       break;
     default:
       _eQuestState = E_QUEST_STATE::_8_NONE;
+      _iPicture = -1;
       Hide();
       return false;
   }
   _eQuestState = eQuestState;
+  _iPicture = picture;
   Show(_imageQuestNotification, true);
   if (_tween) {
     _imageQuestNotification->SetLocalScale(Vec3(0));
@@ -79,14 +88,24 @@ bool QuestNotification::Enable(E_QUEST_STATE eQuestState, int iOption) {
 
 void QuestNotification::Disable() { Hide(); }
 
+const char* QuestNotification::PictureName(int iPicture) { return kPictures[iPicture]; }
+
 QuestNotification& AddQuestNotification(Object& overhead) {
   Object& mark = overhead.AddChild("quest", {0, 50, 0});
   QuestNotification& notification = mark.Add<QuestNotification>();
   Object& container = mark.AddChild("mark");
   notification._imageQuestNotification = container;
+  Object& bob = container.AddChild("bob");
+  PositionTween& bobbing = bob.Add<PositionTween>(Vec3(0), Vec3(0, kBob, 0), kBobSeconds, Ease::InOutCubic);
+  bobbing.loop = Tween::Loop::BackAndForth;
+  ui::Sprite& bubble = bob.AddChild("bubble").Add<ui::Sprite>("order/bubble");
+  bubble.SetPivot({0.5f, 0});
+  bubble.SetSize(kBubbleSize);
   for (const char* name : kPictures) {
-    Object& picture = container.AddChild(Split(name, '/').back());
-    picture.Add<ui::Sprite>(name).SetSize(Vec2(72));
+    Object& picture = bob.AddChild(Split(name, '/').back(), {0, kPictureY, 0});
+    ui::Sprite& sprite = picture.Add<ui::Sprite>(name);
+    sprite.SetSize(Vec2(kPictureSize));
+    sprite.SetDepth(1);
     picture.SetActive(false);
     notification._listQuestNotification.push_back(picture);
   }

@@ -26,6 +26,9 @@ class QuestNotification : public Component {
   E_QUEST_STATE State() const { return _eQuestState; }
   // The picture showing, or -1.
   int Shown() const;
+  // The picture of the quest it marks, shown or not just now (a name tag hides it), or -1 for none.
+  int Picture() const { return _iPicture; }
+  static const char* PictureName(int iPicture);
 
   Ref<Object> _imageQuestNotification;
   std::vector<Ref<Object>> _listQuestNotification;
@@ -35,6 +38,7 @@ class QuestNotification : public Component {
   void Hide();
 
   E_QUEST_STATE _eQuestState = E_QUEST_STATE::_8_NONE;
+  int _iPicture = -1;
 };
 
 // Puts a hidden mark into a character's overhead canvas.

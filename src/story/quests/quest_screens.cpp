@@ -7,9 +7,11 @@
 #include "core/game_data_manager.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/item_info_manager.h"
+#include "core/tables/my_localization_manager.h"
 #include "core/util/function_manager.h"
 #include "core/util/utility.h"
 #include "engine/animation/tween.h"
+#include "engine/base/text.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_quest_manager.h"
@@ -26,6 +28,9 @@ constexpr int kQuestLayer = 40;
 constexpr float kRowHeight = 170;
 constexpr float kRewardRowHeight = 50;
 constexpr float kDecoDelay = 0.75f;
+// The window's target lines, from the first down.
+constexpr float kFirstTargetY = 105;
+constexpr float kTargetStep = 58;
 const Color kDoneColour{228 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
 const Color kOpenColour{146 / 255.0f, 132 / 255.0f, 91 / 255.0f, 1};
 
@@ -41,6 +46,20 @@ std::string MainSubText(const QuestInfo& info) {
 
 int DaysLeft(const QuestData& quest, const QuestInfo& info) {
   return info._iLimitDay + quest._iCreateDay - GameDataManager::_this->GetDay();
+}
+
+// Whom the quest sends the player to: the one to hand it in to, or while it is under way the one with the
+// hint. "Go to Rosie", or nothing for a quest of nobody on the islands.
+std::string WhoToSee(const QuestData& quest, const QuestInfo& info) {
+  const bool underWay = quest._eQuestState == E_QUEST_STATE::_4_PROCEEDING;
+  const std::string& reference =
+      underWay && !info._strHintNpc.empty() ? info._strHintNpc : info._strRewardNpc;
+  const List<std::string> parts = Split(reference, '+');
+  MyLocalizationManager* names = Service<MyLocalizationManager>::Find();
+  if (parts.Count() != 2 || parts[1].empty() || !names) return "";
+  const std::string name = names->FindLocalizationData_CharacterName(FunctionManager::_gSystemLang, parts[1]);
+  if (name.empty()) return "";
+  return fmt::format(fmt::runtime(Texts().GetGameText("quest_go_to")), name);
 }
 
 std::string DaysText(int iDays) {
@@ -68,6 +87,7 @@ void quest_scroll::SetQuest(const QuestData& quest, Action<int> action) {
   _sprQuest_MainSub->SetPicture(MainSubIcon(*info));
   _labelQuest_MainSub->SetText(MainSubText(*info));
   _labelQuest_Title->SetText(Utility::ConvertTextMarkWantColor(info->_strQuestTitle, false, 1));
+  _labelQuest_Who->SetText(WhoToSee(quest, *info));
   const bool finished =
       quest._eQuestState == E_QUEST_STATE::_3_COMPLETE || quest._eQuestState == E_QUEST_STATE::_7_FINISH;
   Show(_goQuest_Ribbon, !finished && info->_iLimitDay > 0);
@@ -126,7 +146,8 @@ void quest_00::Fill() {
     scroll._sprQuest_MainSub = row.AddChild("mainsub", {-240, 40, 0}).Add<ui::Sprite>("ui/quest_offer");
     scroll._sprQuest_MainSub->SetSize(Vec2(56));
     scroll._labelQuest_MainSub = theme::Note(row, "kind", {-240, -10}, {90, 36});
-    scroll._labelQuest_Title = &Line(row, "title", {40, 40}, {440, 56});
+    scroll._labelQuest_Title = &Line(row, "title", {40, 48}, {440, 52});
+    scroll._labelQuest_Who = theme::Note(row, "who", {40, 8}, {440, 34});
     ui::Label& ribbon = theme::Note(row, "days", {190, -50}, {180, 36});
     scroll._goQuest_Ribbon = ribbon.Self();
     scroll._labelQuest_Ribbon = ribbon;
@@ -134,11 +155,11 @@ void quest_00::Fill() {
     done.Add<ui::Sprite>("ui/quest_done").SetSize(Vec2(44));
     scroll._goQuestComplete = done;
     for (int type = 0; type < kRewardTypes; ++type) {
-      Object& reward = row.AddChild(fmt::format("reward{}", type), {0, -30, 0});
+      Object& reward = row.AddChild(fmt::format("reward{}", type), {0, -34, 0});
       ui::Sprite& icon = reward.Add<ui::Sprite>();
       icon.SetSize(Vec2(36));
       scroll._listReward.push_back(icon);
-      ui::Label& text = theme::Note(reward, "amount", {0, -30}, {140, 28});
+      ui::Label& text = theme::Note(reward, "amount", {0, -28}, {140, 28});
       text.Style().shrinks = true;
       scroll._listRewardText.push_back(text);
       reward.SetActive(false);
@@ -201,8 +222,9 @@ quest_pop_00::TargetLine quest_pop_00::MakeTarget(E_QUEST_STATE eQuestState, con
     line.maximum = maximum("7");
     return line;
   }
-  // Past its target a count reads as the target: a player of level 6 has reached level 5, not "6/5".
-  line.current = FunctionManager::FormatN0(std::min(current, most));
+  // A count reads as it stands, past its target too: seven seeds held are "7/5". Only an item "or better"
+  // stops at its number, in its own rule, since a better one of its kind counts as well.
+  line.current = FunctionManager::FormatN0(current);
   line.maximum = maximum(FunctionManager::FormatN0(most));
   return line;
 }
@@ -236,6 +258,9 @@ void quest_pop_00::SetQuest(const QuestData* quest, int iPopupType, bool bStamp,
       Show(_goStamp, !_bStamp && quest->_eQuestState != E_QUEST_STATE::_1_ACCOMPLISH && line.done &&
                          quest->_eQuestState != E_QUEST_STATE::_5_ACTIVATION);
     }
+    // Under the last target, whom to see about it.
+    _labelWho->SetText(WhoToSee(*quest, *info));
+    _labelWho->Self().SetLocalPosition({0, kFirstTargetY - kTargetStep * static_cast<float>(lines), 0});
     float y = -30;
     for (const QuestReward& reward : info->_listReward) {
       const QuestRewardKind* kind = FindRewardKind(reward._iRewardType);
@@ -250,6 +275,7 @@ void quest_pop_00::SetQuest(const QuestData* quest, int iPopupType, bool bStamp,
     }
   } else {
     _labelQuestTitle->SetText("");
+    _labelWho->SetText("");
     Show(_goQuestRibbon, false);
     _labelText->SetText(Texts().GetGameText("quest_no_info"));
   }
@@ -333,17 +359,22 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
   // As wide as the card allows, so that a line of kana or Han rarely leaves its last characters alone.
   popup._labelText = &Line(body, "text", {0, 215}, {596, 150});
   for (int i = 0; i < quest_pop_00::kTargetLines; ++i) {
-    Object& line = body.AddChild(fmt::format("target{}", i), {0, 105.0f - 58 * i, 0});
+    Object& line = body.AddChild(fmt::format("target{}", i), {0, kFirstTargetY - kTargetStep * i, 0});
     popup._listTarget.push_back(line);
     Object& done = line.AddChild("done", {-262, 0, 0});
     done.Add<ui::Sprite>("ui/quest_done").SetSize(Vec2(36));
     popup._listTargetComplete.push_back(done);
     popup._listTargetText.push_back(&Line(line, "text", {-60, 0}, {360, 52}));
-    ui::Label& current = Line(line, "current", {165, 0}, {110, 52});
+    // The count and its target meet at the slash: "7" ends where "/5 pcs" begins.
+    ui::Label& current = Line(line, "current", {145, 0}, {110, 52});
+    current.Style().align = ui::Align::Right;
     popup._listTargetCrt.push_back(current);
-    popup._listTargetMax.push_back(&Line(line, "max", {245, 0}, {120, 52}));
+    ui::Label& most = Line(line, "max", {265, 0}, {130, 52});
+    most.Style().align = ui::Align::Left;
+    popup._listTargetMax.push_back(&most);
     line.SetActive(false);
   }
+  popup._labelWho = theme::Note(body, "who", {0, kFirstTargetY}, {560, 40});
   Object& stamp = body.AddChild("stamp", {176, 20, 0});
   stamp.Add<ui::Sprite>("ui/quest_done").SetSize(Vec2(60));
   popup._goStamp = stamp;

@@ -25,6 +25,8 @@ class quest_scroll : public Component {
   Ref<ui::Sprite> _sprQuest_MainSub;
   Ref<ui::Label> _labelQuest_MainSub;
   Ref<ui::Label> _labelQuest_Title;
+  // Whom the quest sends the player to.
+  Ref<ui::Label> _labelQuest_Who;
   Ref<Object> _goQuest_Ribbon;
   Ref<ui::Label> _labelQuest_Ribbon;
   Ref<Object> _goQuestComplete;
@@ -88,6 +90,8 @@ class quest_pop_00 : public Component {
   Ref<Object> _goStamp;
   Ref<Object> _goDeco;
   Ref<ui::Label> _labelText;
+  // Whom the quest sends the player to, under its targets.
+  Ref<ui::Label> _labelWho;
   std::vector<Ref<Object>> _listTarget;
   std::vector<Ref<Object>> _listTargetComplete;
   std::vector<Ref<ui::Label>> _listTargetText;

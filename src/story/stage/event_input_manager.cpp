@@ -7,6 +7,7 @@
 #include "core/game_data_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "core/tables/excel_data_manager.h"
+#include "core/util/function_manager.h"
 #include "engine/base/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -41,6 +42,8 @@ bool IsNameCharacter(char32_t c) {
          || Between(c, 0x3400, 0x4DBF)                    // Han, extension A
          || Between(c, 0x4E00, 0x9FFF);                   // Han
 }
+
+constexpr float kRuleShakeSeconds = 0.3f, kRuleShake = 6;
 
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
@@ -117,7 +120,25 @@ void EventInputManager::Refresh(ui::TextField* field, CharacterSet set, int iLim
   }
   const std::string clean = FirstCharacters(Filter(field->Value(), set), iLimit);
   _strText = clean;
-  if (field->Value() != clean) field->SetValue(clean);
+  if (field->Value() == clean) return;
+  // A blank, a mark or a thirteenth letter typed into a name goes, and the rule beneath says why.
+  if (field == _Input.Get() && clean != ui::Text::StripCodes(field->Value())) RuleSpeaksUp();
+  field->SetValue(clean);
+}
+
+void EventInputManager::RuleSpeaksUp() {
+  if (!_labelRule) return;
+  // One shake while it speaks: another from a shaken place would leave it off its line.
+  if (!_bRuleSpeaks) FunctionManager::ShakeObject(_labelRule->Self(), kRuleShakeSeconds, kRuleShake);
+  _bRuleSpeaks = true;
+  theme::NoteSpeaksUp(*_labelRule, true);
+  CancelCall(&EventInputManager::RuleQuiet);
+  CallAfter(kRuleSpeaksSeconds, &EventInputManager::RuleQuiet);
+}
+
+void EventInputManager::RuleQuiet() {
+  _bRuleSpeaks = false;
+  if (_labelRule) theme::NoteSpeaksUp(*_labelRule, false);
 }
 
 void EventInputManager::OnChange() { Refresh(_Input.Get(), CharacterSet::Name, kNameLimit); }

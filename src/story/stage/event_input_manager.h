@@ -26,6 +26,7 @@ class EventInputManager : public Component {
   static constexpr int kShownManagerCount = 50;
   // The franchise's field steps left so that it and the word after it stand centred together.
   static constexpr float kFranchiseLabelX = -68;
+  static constexpr float kRuleSpeaksSeconds = 2.5f;
 
   // The characters a field keeps: letters, digits, Hangul, kana and Han for names; letters and digits for
   // codes. The label's own colour codes go first.
@@ -49,6 +50,8 @@ class EventInputManager : public Component {
 
   int GetInputIndex() const { return _iInputIndex; }
   const std::string& GetText() const { return _strText; }
+  // The rule under the name field is speaking up just now.
+  bool RuleSpeaks() const { return _bRuleSpeaks; }
 
   Ref<Object> _goInput;
   Ref<ui::Label> _labelTitle;
@@ -67,6 +70,10 @@ class EventInputManager : public Component {
   void OnCreated() override { _this = this; }
   void OnStart() override;
   void Refresh(ui::TextField* field, CharacterSet set, int iLimit);
+  // The rule under the name field speaks up when typing has just lost a character to it, and goes quiet
+  // a little later.
+  void RuleSpeaksUp();
+  void RuleQuiet();
 
   int _iInputIndex = -1;
   // The open name dialog pushed its reminder to the back key.
@@ -74,6 +81,7 @@ class EventInputManager : public Component {
   Action<> _action;
   Action<std::string> _actionString;
   std::string _strText;
+  bool _bRuleSpeaks = false;
 };
 
 // Builds the three dialogs under `parent`, hidden.

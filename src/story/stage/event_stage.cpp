@@ -125,14 +125,17 @@ void AddTalkWindow(Object& interface) {
   window.SetActive(false);
 }
 
-// One row of the log: the speaker's name over the line, on the left or the right.
+// One row of the log: the speaker's name over the line, on the left or the right. The row leaves the list's
+// scroll bar a lane of its own at the right, and the names stand in from the row's corners.
+constexpr float kLogRowWidth = 572, kLogRowShift = -10, kLogNameX = 140, kLogTextWidth = 516;
+
 void BuildLogRow(Object& row) {
   event_talk_log_scroll& scroll = row.Add<event_talk_log_scroll>();
   for (bool left : {true, false}) {
-    Object& block = row.AddChild(left ? "left" : "right");
-    ui::Sprite& back = theme::Row(block, "back", 600, event_talk_log_scroll::kMinHeight);
+    Object& block = row.AddChild(left ? "left" : "right", {kLogRowShift, 0, 0});
+    ui::Sprite& back = theme::Row(block, "back", kLogRowWidth, event_talk_log_scroll::kMinHeight);
     back.SetTouchable(false);
-    ui::Label& name = theme::Heading(block, "name", {left ? -150.0f : 150.0f, 46}, "", {260, 44});
+    ui::Label& name = theme::Heading(block, "name", {left ? -kLogNameX : kLogNameX, 46}, "", {240, 44});
     name.Style().size = 30;
     name.Style().shrinks = true;
     name.Style().align = left ? ui::Align::Left : ui::Align::Right;
@@ -140,7 +143,7 @@ void BuildLogRow(Object& row) {
     name.Style().outlineWidth = 3;
     name.SetDepth(2);
     // Wrapped to the width, as tall as it needs: the row grows around it.
-    ui::Label& text = Words(block, "text", {0, -18}, {540, 88}, 26);
+    ui::Label& text = Words(block, "text", {0, -18}, {kLogTextWidth, 88}, 26);
     text.Style().align = left ? ui::Align::Left : ui::Align::Right;
     text.SetDepth(2);
     if (left) {

@@ -32,6 +32,20 @@ TEST_F(CastTemplatesTest, EveryIslanderIsAWalkingCharacterMetByItsSecondChild) {
   EXPECT_TRUE(avatar.Find<CharacterPlayer>());
 }
 
+// An islander's name shows a few strides off, so that it is read before the avatar bumps into its islander.
+TEST_F(CastTemplatesTest, AnIslandersNameShowsAFewStridesOff) {
+  const std::vector<CharacterTemplate> cast = CastTemplates();
+  Object& islander = Root().Spawn(cast[41].name, cast[41].build);
+  Object& avatar = Root().Spawn(cast[55].name, cast[55].build);
+  const Ref<CharacterNpc> npc = islander.Find<CharacterNpc>();
+  for (const auto& [metres, shown] : {std::pair{6.f, false}, {3.f, true}}) {
+    avatar.SetPosition(islander.Position() + Vec3(metres, 0, 0));
+    Step();
+    Step();
+    EXPECT_EQ(npc->IsNameTag(), shown) << metres;
+  }
+}
+
 TEST_F(CastTemplatesTest, SpecialCustomersQueueAsIslandersDo) {
   Object& world = Root().AddChild("world");
   EventCharacterManager& cast = AddEventCharacterManager(Root().AddChild("managers"), world);

@@ -110,6 +110,9 @@ TEST_F(PlayerControlTest, APressThatMovesTenPixelsPansInsteadOfWalking) {
     EXPECT_EQ(avatar->GetState() == E_CHARACTER_STATE::IDLE, panned) << pixels;
     EXPECT_EQ(!follow->GetTartget(), panned) << pixels;
   }
+  // Having looked around, the player walks on, and the camera goes with the avatar again.
+  TapAt(Away(3));
+  EXPECT_EQ(follow->GetTartget().Get(), &avatar->Self());
 }
 
 TEST_F(PlayerControlTest, TapsOnBuildingsOrOffTheGroundDoNothing) {

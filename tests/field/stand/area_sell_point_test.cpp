@@ -252,6 +252,36 @@ TEST_F(StandMenuTest, AnOpenMenuNearTheScreensSideSlidesInUntilItIsWhole) {
   }
 }
 
+TEST_F(StandMenuTest, ACardBesideTheMinimapSlidesClearOfItElsewhereOnlyOntoTheScreenAndRestsUnderTheTopBar) {
+  // The card as an island builds it, and the HUD's columns as the field lays them out.
+  constexpr float kPixelsPerMetre = 50, kMinimapRight = -170, kCardWidth = 300;
+  stand->_goUi->Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = kPixelsPerMetre;
+  stand->_goUi->AddChild("panel").Add<ui::Sprite>("").SetSize({kCardWidth, 176});
+  const float half = kCardWidth / 2 / kPixelsPerMetre;
+  const Vec3 home = stand->_goUi->Position();
+  struct Case {
+    float height;  // where on the screen the card hangs, from the centre, y up
+    float leftmost;
+    bool shown;  // not under the top bar
+  } cases[] = {
+      {320, kMinimapRight, true}, {-200, -kScreenWidth / 2.f, true}, {560, -kScreenWidth / 2.f, false}};
+  for (const Case& c : cases) {
+    // The camera looks along +Z from far off, with the card near the left side of the picture.
+    Object& eye = Root().AddChild("eye", home - Vec3(0, 0, 80));
+    const Camera& camera = eye.Add<Camera>();
+    const float perMetre = camera.ToScreen(home + Vec3(1, 0, 0)).x - camera.ToScreen(home).x;
+    eye.SetPosition(home + Vec3(330 / perMetre, -c.height / perMetre, -80));
+    ASSERT_LT(camera.ToScreen(home - Vec3(half, 0, 0)).x, -kScreenWidth / 2.f) << c.height;
+    Step();
+    const float left = camera.ToScreen(stand->_goUi->Position() - Vec3(half, 0, 0)).x;
+    EXPECT_GE(left, c.leftmost) << c.height;
+    EXPECT_LT(left, c.leftmost + 40) << c.height;  // and no further than it must
+    EXPECT_EQ(stand->_goUi->FindChild("panel")->IsActive(), c.shown) << c.height;
+    eye.Destroy();
+    Step();
+  }
+}
+
 TEST_F(StandMenuTest, SellingAsksAboutCustomersThenIngredientsThenTheBag) {
   Record()._bEnableSell = true;
   Approach(1);

@@ -1,6 +1,9 @@
 #include "shell/popups/popup_quest_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/game_data_manager.h"
+#include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "engine/ui/label.h"
 #include "minigames/minigame_data_manager.h"
@@ -112,14 +115,30 @@ TEST_F(QuestPopupTest, TargetLinesShowProgressOnlyForQuestsUnderWay) {
   EXPECT_FALSE(under.done);  // a new game is below level 3
   EXPECT_THAT(under.maximum, testing::StartsWith("/3"));
   EXPECT_TRUE(quest_pop_00::MakeTarget(E_QUEST_STATE::_3_COMPLETE, level, 0).done);
-  // A new game is past level 0 already, and its line reads as met, not as more than asked.
-  const QuestTarget passed{1, 4, "", 0, "<dReach level 0"};
-  const quest_pop_00::TargetLine over = quest_pop_00::MakeTarget(E_QUEST_STATE::_4_PROCEEDING, passed, 0);
-  EXPECT_TRUE(over.done);
-  EXPECT_EQ(over.current + over.maximum.substr(0, 2), "0/0");
   const QuestTarget rest{1, 3, "", 0, "<dRest"};
   EXPECT_FALSE(quest_pop_00::MakeTarget(E_QUEST_STATE::_1_ACCOMPLISH, rest, 0).done);
   EXPECT_FALSE(quest_pop_00::MakeTarget(E_QUEST_STATE::_4_PROCEEDING, rest, 0).numbers);
+}
+
+// Only an item "or better" stops at its number; every other count reads as it is, past the target too.
+TEST_F(QuestPopupTest, TargetLinesCapOnlyAnItemOrBetter) {
+  Root().AddChild("bag").Add<InventoryManager>();
+  Step();
+  ASSERT_TRUE(InventoryManager::_this->Insert("해바라기씨앗", 7));
+  const int level = UserInfoManager::_this->GetLevel();
+  struct Case {
+    QuestTarget target;
+    std::string reads;
+  } cases[] = {
+      {{1, 14, "해바라기씨앗", 5, "<dSeeds or better"}, "5/5"},
+      {{1, 18, "해바라기씨앗", 5, "<dSeeds"}, "7/5"},
+      {{1, 4, "", 0, "<dReach level 0"}, fmt::format("{0}/0", level)},
+  };
+  for (const Case& c : cases) {
+    const quest_pop_00::TargetLine line = quest_pop_00::MakeTarget(E_QUEST_STATE::_4_PROCEEDING, c.target, 0);
+    EXPECT_TRUE(line.done) << c.target._iTargetType;
+    EXPECT_EQ(line.current + line.maximum.substr(0, 2), c.reads) << c.target._iTargetType;
+  }
 }
 
 }  // namespace

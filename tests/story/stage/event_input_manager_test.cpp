@@ -51,6 +51,21 @@ TEST_F(InputTest, ANameInAnyScriptSurvivesTypingSubmitAndConfirming) {
   EXPECT_FALSE(input->_goInput->IsActive());
 }
 
+TEST_F(InputTest, TheRuleSpeaksUpWhenTypingLosesACharacterToItAndThenGoesQuiet) {
+  input->Enable(EventInputManager::PlayerName, {});
+  EXPECT_FALSE(input->RuleSpeaks());
+  const struct {
+    const char* typed;
+    bool speaks;
+  } cases[] = {{"Robin", false}, {"Robin Hood", true}, {"Robin", false}, {"ThirteenChars", true}};
+  for (const auto& c : cases) {
+    input->_Input->SetValue(c.typed);
+    EXPECT_EQ(input->RuleSpeaks(), c.speaks) << c.typed;
+    Wait(EventInputManager::kRuleSpeaksSeconds + 0.1f);
+    EXPECT_FALSE(input->RuleSpeaks()) << c.typed;
+  }
+}
+
 TEST_F(InputTest, AnEmptyEntryIsRefusedAndTheDialogStays) {
   int done = 0;
   input->Enable(EventInputManager::Coupon, {this, [&] { ++done; }}, {this, [&](std::string) { ++done; }});

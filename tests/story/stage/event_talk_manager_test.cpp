@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "story/stage/event_stage.h"
@@ -218,6 +219,19 @@ TEST_F(TalkTest, TheLogPutsEachLineOnItsSideAndClosesByTheBackKey) {
     EXPECT_THAT(text.Text(), testing::HasSubstr(lines[i]._strCharacterText.substr(2)));
     if (i > 0) {
       EXPECT_LT(row.Self().LocalPosition().y, log.GetRows()[i - 1]->Self().LocalPosition().y);
+    }
+  }
+  // Each row keeps clear of the scroll bar, and its name and line stand within the row.
+  const Rect bar = log._panelScrollView->bar->ScreenRect();
+  for (const Ref<event_talk_log_scroll>& row : log.GetRows()) {
+    const bool left = row->_goLeft->IsActive();
+    const Rect strip = (left ? row->_sprBackLeft : row->_sprBackRight)->ScreenRect();
+    EXPECT_LT(strip.max.x, bar.min.x);
+    for (const ui::Label* label : {(left ? row->_labelNameLeft : row->_labelNameRight).Get(),
+                                   (left ? row->_labelTextLeft : row->_labelTextRight).Get()}) {
+      const Rect words = label->ScreenRect();
+      EXPECT_GE(words.min.x, strip.min.x + 12) << label->Text();
+      EXPECT_LE(words.max.x, strip.max.x - 12) << label->Text();
     }
   }
   EXPECT_EQ(back->Count(), 1);
