@@ -31,6 +31,7 @@
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_loader.h"
 #include "shell/theme/theme.h"
+#include "shell/theme/unavailable.h"
 #include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
@@ -462,10 +463,7 @@ void main_00::IngredientDisable() {
 
 void main_00::ButtonMap() {
   AudioManager::This().PlaySound(GameSound::MenuSelect);
-  if (CameraOnAvatar()) {
-    if (ToastManager::_this) ToastManager::_this->Toast(0, {ExcelDataManager::GameText("hud_camera_on_you")});
-    return;
-  }
+  if (_sprMap && theme::Refused(*_sprMap)) return;
   PointCamera();
 }
 
@@ -479,7 +477,10 @@ void main_00::OnLateUpdate() {
   const bool idle = CameraOnAvatar();
   if (!_sprMap || _bMapIdle == idle) return;
   _bMapIdle = idle;
-  theme::DisabledLook(*_sprMap, idle);
+  if (idle)
+    theme::Unavailable(*_sprMap, "hud_camera_on_you");
+  else
+    theme::Available(*_sprMap);
 }
 
 // At the helicopter while it flies, which it never does yet; at the avatar otherwise.

@@ -21,7 +21,6 @@ constexpr Color kGreenEdge = Color::Hex(0x2E7D22);
 constexpr Color kGreyEdge = Color::Hex(0x5C5C5C);
 constexpr Color kGreyCaption = Color::Hex(0xCECECE);
 // The picture on a button that cannot act now shows through its grey, as a ghost of itself.
-constexpr float kFadedIcon = 0.45f;
 constexpr Color kVeil = Color::Hex(0x2A1A10).WithAlpha(0.45f);
 constexpr Color kTrackOn = Color::Hex(0x74D145);
 constexpr Color kTrackOff = Color::Hex(0xD8BE92);
@@ -207,13 +206,6 @@ void SetTone(ui::Sprite& button, Tone tone) {
   ui::Label& caption = CaptionOf(button);
   caption.SetTint(tone == Tone::Grey ? kGreyCaption : kWhite);
   caption.Style().outline = EdgeOf(tone);
-}
-
-void DisabledLook(ui::Sprite& button, bool disabled, Tone tone) {
-  SetTone(button, disabled ? Tone::Grey : tone);
-  if (const Ref<Object> icon = button.Self().FindChild("icon"))
-    if (const Ref<ui::Sprite> picture = icon->Find<ui::Sprite>())
-      picture->SetAlpha(disabled ? kFadedIcon : 1);
 }
 
 ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string picture, float size, Tone tone) {

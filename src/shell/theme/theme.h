@@ -55,12 +55,10 @@ ui::Sprite& Button(Node parent, std::string name, Vec2 at, std::string text = ""
 // A square button with a picture, such as the menu or a close cross. `picture` is a sprite name.
 ui::Sprite& IconButton(Node parent, std::string name, Vec2 at, std::string picture, float size = 96,
                        Tone tone = Tone::Orange);
-// The caption of a button, to change its text.
-// Repaints a button in another tone, its caption's outline with it.
+// Repaints a button in another tone, its caption's outline with it. For one that cannot act now, see
+// unavailable.h.
 void SetTone(ui::Sprite& button, Tone tone);
-// A button that cannot act now is drawn grey, its picture faded, and back in its own tone once it can. It
-// still takes the press, so that it can say why nothing happens.
-void DisabledLook(ui::Sprite& button, bool disabled, Tone tone = Tone::Orange);
+// The caption of a button, to change its text.
 ui::Label& CaptionOf(const ui::Widget& button);
 // A red mark with an exclamation, over the corner of a button: something new waits behind it.
 ui::Sprite& Badge(Node parent, std::string name, Vec2 at);
