@@ -1,8 +1,6 @@
 #include "playtest/runner.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +56,8 @@ constexpr float kTapSeconds = 0.1f;
 constexpr const char* kFailureShot = "playtest-failure.png";
 // A walk ends this near the object, in world units: about a character's height.
 constexpr float kWalkReach = 2.5f;
+// Real seconds that a reply of the game's own server is awaited before the game steps on without it.
+constexpr float kReplyWait = 10;
 constexpr float kWalkPatience = 60;
 // How long an event's talk may take to read to its end.
 constexpr float kTalkPatience = 60;
@@ -317,16 +317,18 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
 }
 
 void Runner::Step() {
-  // The server answers in real time: the game's virtual clock waits for it rather than racing ahead.
-  if (WWWManager::_this && WWWManager::_this->IsRequesting())
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // The server answers in real time and the game's clock is virtual: each reply is awaited before the game
+  // steps on, so that a request takes the same game time however busy the machine is, and a seed repeats.
+  AwaitReplies();
   _engine->Step();
   ++_steps;
-  // The server answers in real time, and the game's clock is virtual: no waiting outruns a reply.
-  if (WWWManager::_this && WWWManager::_this->IsRequesting())
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  AwaitReplies();
   const std::vector<std::string> faults = TakeFaults();
   if (!faults.empty()) throw Failure(fmt::format("the game reported a fault: {}", fmt::join(faults, "; ")));
+}
+
+void Runner::AwaitReplies() {
+  if (WWWManager::_this && WWWManager::_this->IsRequesting()) Http::AwaitReplies(kReplyWait);
 }
 
 void Runner::StepFor(float seconds) {

@@ -88,6 +88,8 @@ class Runner {
   void WaitForTheServer(std::string_view what);
   // One step of the game. Any fault that it reports fails the run.
   void Step();
+  // While a request is on the wire: waits for its reply in real time, so that it arrives in the next step.
+  void AwaitReplies();
   void StepFor(float seconds);
   // Steps until the target shows, or goes; fails after `seconds`.
   void StepUntil(const Target& target, bool gone, float seconds);

@@ -1,6 +1,7 @@
 #include "engine/platform/http.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <curl/curl.h>
 #include <ifaddrs.h>
@@ -35,6 +36,8 @@ struct HttpRequest::State {
 namespace {
 
 const std::string kNoText;
+// How long one wait for the network lasts while replies are awaited.
+constexpr int kPollMilliseconds = 5;
 
 size_t TakeBytes(char* bytes, size_t size, size_t count, void* user) {
   auto& state = *static_cast<HttpRequest::State*>(user);
@@ -195,6 +198,17 @@ HttpRequest Http::Send(const std::string& url, const std::string* body, const Ht
   }
   curl_multi_add_handle(transfers.multi, easy);
   return request;
+}
+
+void Http::AwaitReplies(float seconds) {
+  Transfers& transfers = *Get()._transfers;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+  while (!transfers.waiting.empty() && std::chrono::steady_clock::now() < until) {
+    int running = 0;
+    curl_multi_perform(transfers.multi, &running);
+    if (running == 0) return;
+    curl_multi_poll(transfers.multi, nullptr, 0, kPollMilliseconds, nullptr);
+  }
 }
 
 void Http::Step() {

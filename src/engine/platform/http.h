@@ -70,6 +70,9 @@ class Http : public Service<Http> {
 
   // Moves the transfers on and finishes those that are over.
   void Step();
+  // For a caller whose clock is not the wall's, such as a playtest: moves the transfers on in real time
+  // until none is still on the wire, or `seconds` have passed. They finish in the next Step, as ever.
+  static void AwaitReplies(float seconds);
 
  private:
   friend class HttpRequest;
