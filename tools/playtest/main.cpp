@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
   app.add_option(
       "--checkpoint-installs", options.checkpointInstalls,
       "Leave a copy of the install at each checkpoint in this folder, numbered in order, for --data-dir");
+  app.add_option("--quit-at", options.quitAt,
+                 "Quit at this touch, start again, come back through the title and play on from the last "
+                 "checkpoint before it")
+      ->check(CLI::PositiveNumber);
   app.add_flag("--shown-window", options.shownWindow,
                "Draw in a shown window on the display, as a player's is (SDL_VIDEODRIVER=x11 under Xvfb), "
                "instead of offscreen");

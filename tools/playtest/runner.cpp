@@ -58,6 +58,9 @@ constexpr float kDefaultPatience = 30;
 // A finger stays down this long in a tap, as a person's does.
 constexpr float kTapSeconds = 0.1f;
 constexpr const char* kFailureShot = "playtest-failure.png";
+constexpr const char* kFailureSave = "playtest-failure-save.json";
+// The island's top bar: the game scene is up.
+const Target kIsland{.kind = Target::Kind::Name, .text = "hud/top"};
 // A walk ends this near the object, in world units: about a character's height.
 constexpr float kWalkReach = 2.5f;
 constexpr float kWalkPatience = 60;
@@ -92,6 +95,9 @@ constexpr std::string_view kStandRecord = "/save_maingame_data/";
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The player quits at this touch. No failure, so that nothing on the way catches it.
+struct QuitHere {};
 
 int StepsIn(float seconds) {
   return std::max(1, static_cast<int>(std::lround(seconds * Time::kStepsPerSecond)));
@@ -298,18 +304,35 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
   const Command* current = nullptr;
   try {
     Launch();
-    for (const Command& command : script) {
+    // Where a player who quits comes back to: after the last checkpoint, or, before the first, after the way
+    // in to the island.
+    size_t comeBack = 0;
+    for (size_t i = 0; i < script.size();) {
+      const Command& command = script[i++];
       current = &command;
       const long steps = _steps, paced = _pacing.Reading() + _pacing.Looking();
-      (this->*kHandlers.at(command.verb))(command);
+      try {
+        (this->*kHandlers.at(command.verb))(command);
+      } catch (const QuitHere&) {
+        fmt::print("Quit at touch {} ({}:{}), and started again.\n", _touches, command.file, command.line);
+        Restart(command);
+        // Before the island, the script's own way in is played again.
+        if (comeBack > 0) {
+          ReachTheIsland();
+          StepFor(1);
+        }
+        i = comeBack;
+        continue;
+      }
       _pacing.Count(command.file, command.verb, _steps - steps,
                     _pacing.Reading() + _pacing.Looking() - paced);
       if (command.verb != "wait" && _steps != steps) _sightStep = _steps;
+      if (command.verb == "checkpoint" || (comeBack == 0 && Locate(kIsland))) comeBack = i;
     }
     // How long the run took the game, restarts and all, and how much it read: a player at the script's pace
     // needs as long, and one who reads each line needs a few seconds more a line.
-    fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", name,
-               _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines);
+    fmt::print("{}: {:.1f} minutes of play, {} lines of talk, {} touches\n", name,
+               _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines, _touches);
     if (_pacing.Careful())
       fmt::print("At the careful pace, in minutes: {}\n", _pacing.Summary(Time::kStepsPerSecond));
     return true;
@@ -320,11 +343,18 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
       if (_engine && WriteFileSafely(kFailureShot, Draw().Capture().ToPng())) {
         fmt::print(stderr, "The screen at that moment is in {}.\n", kFailureShot);
       }
+      if (_engine && _options.quitAt > 0 &&
+          WriteFileSafely(kFailureSave, WriteJson(CombinedSave::GetGameDataToJson())))
+        fmt::print(stderr, "The save at that moment is in {}.\n", kFailureSave);
     } catch (const std::exception& noPicture) {
       fmt::print(stderr, "No screenshot: {}\n", noPicture.what());
     }
     return false;
   }
+}
+
+void Runner::CountTouch() {
+  if (++_touches == _options.quitAt) throw QuitHere{};
 }
 
 void Runner::Step() {
@@ -363,6 +393,7 @@ Vec2 Runner::Where(const Target& target) {
 void Runner::Touch(int kind, Vec2 point, int finger) {
   Input::Push(TouchEvent{static_cast<TouchEvent::Kind>(kind), finger, point});
   Step();
+  if (kind == static_cast<int>(TouchEvent::Kind::Down) && finger == 0) CountTouch();
 }
 
 Renderer& Runner::Draw() {
@@ -412,11 +443,13 @@ void Runner::Back(const Command&) {
   LookBeforeTouching();
   Input::Push(Key::Back);
   Step();
+  CountTouch();
 }
 
 void Runner::Type(const Command& command) {
   Input::Push(TextEvent{command.words[0]});
   Step();
+  CountTouch();
 }
 
 void Runner::Answer(const Command& command) {

@@ -57,6 +57,9 @@ struct RunOptions {
   // Careful: each talk line stays up as long as a careful reader needs, and each screen is looked at before
   // it is touched; the run ends by saying where its time went.
   Pace pace = Pace::Quick;
+  // Quits at this touch (a tap's or a drag's press, a back key, typed text), starts the game again, comes
+  // back through the title and plays on from the last checkpoint before it; 0 never.
+  long quitAt = 0;
   // Draws in a shown window on the display (SDL's X11 driver under Xvfb) instead of offscreen.
   bool shownWindow = false;
   // Each shot is also compared with the one of the same name in this folder, taken by another run, and
@@ -98,6 +101,8 @@ class Runner {
   void StepUntil(const Target& target, bool gone, float seconds);
   Vec2 Where(const Target& target);
   void Touch(int kind, Vec2 point, int finger = 0);
+  // Counts a touch of the player's, and quits there when `quitAt` says so.
+  void CountTouch();
   Renderer& Draw();
 
   void Wait(const Command& command);
@@ -165,6 +170,7 @@ class Runner {
   // The talk lines shown since the last talk command.
   std::vector<std::string> _talkShown;
   int _checkpoints = 0;
+  long _touches = 0;
   // Made on the first screenshot, so that a run that takes none needs no GL.
   std::unique_ptr<Window> _window;
   std::unique_ptr<Renderer> _renderer;
