@@ -795,12 +795,12 @@ void Runner::ReachTheIsland() {
   const auto named = [](std::string path) {
     return Target{.kind = Target::Kind::Name, .text = std::move(path)};
   };
-  const Target hud = named("hud/top"), start = named("touch/start"), guest = named("login/card/guest");
+  const Target start = named("touch/start"), guest = named("login/card/guest");
   const auto touch = [this](const Target& target) {
     StepFor(kTitlePause);
     Tap(Command{.verb = "tap", .targets = {target}});
   };
-  for (int i = StepsIn(kWayInPatience); !Locate(hud); --i) {
+  for (int i = StepsIn(kWayInPatience); !Locate(kIsland); --i) {
     if (i <= 0) throw Failure(fmt::format("the game did not reach the island after {} s", kWayInPatience));
     if (Locate(guest)) {
       // A first start asks for both terms first; a box already ticked stays so.
