@@ -80,6 +80,18 @@ bool IslandShown() {
   const EventScreenEffectManager* screen = EventScreenEffectManager::_this.Get();
   return area && !area->IsLoading() && Scenes::IsLoaded(area->GetArea()) && screen && screen->FadeAlpha() < 1;
 }
+
+// Kept on the loading screen over a new game scene: lifts it once the island shows, or after a while. The
+// screen's own part, so that no loader that is called off can leave it up.
+class LoadingScreenLift : public Component {
+  // Counted in steps, which go on while the game's time stands still.
+  void OnUpdate() override {
+    if (IslandShown() || ++_iSteps >= kIslandPatience * Time::kStepsPerSecond) Self().Destroy();
+  }
+
+  int _iSteps = 0;
+};
+
 constexpr int kPirateCounts = 7;
 constexpr int kFirstShopItem = 107021002;
 
@@ -223,7 +235,7 @@ Routine GameDataManager::IE_LoadScene() {
           if (const Ref<Object> scene = Scenes::Find(kLoadingScene))
             if (const Ref<Object> screen = scene->FindChild("loading")) {
               Scenes::Keep(*screen);
-              _goLoadingScreen = screen;
+              screen->Add<LoadingScreenLift>();
             }
           game.Hold(false);
         }
@@ -237,11 +249,6 @@ Routine GameDataManager::IE_LoadScene() {
     }
     co_await NextStep();
   }
-  for (float waited = 0; _goLoadingScreen && waited < kIslandPatience && !IslandShown();
-       waited += Time::Delta())
-    co_await NextStep();
-  if (_goLoadingScreen) _goLoadingScreen->Destroy();
-  _goLoadingScreen = nullptr;
 }
 
 void GameDataManager::SetActionLoadGame(bool bFirst) {

@@ -205,8 +205,6 @@ class GameDataManager : public Component {
   void RaiseStandBests(int game, int cool, int bad, int royalty, int combo, int sales);
   void RepairAfterRead();
   Routine IE_LoadScene();
-  // The loading screen, kept over the new game scene until its island is in.
-  Ref<Object> _goLoadingScreen;
 
   GameData _GameData;
   void (GameDataManager::*_actionLoadGame)() = nullptr;

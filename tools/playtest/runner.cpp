@@ -81,8 +81,10 @@ constexpr float kWalkTopBar = 200;
 // After a tap the avatar walks this long before the next, unless it stops sooner.
 constexpr float kWalkLeg = 1.5f;
 // A shot matches another when no more than this share of its pixels differ by more than this in a channel.
+// Two runs of one script differ a little wherever the server's real time has moved the clock on (the water,
+// a bobbing head); a black box where a portrait belongs is a quarter of the screen.
 constexpr int kShotChannelSlack = 24;
-constexpr double kShotPixelSlack = 0.005;
+constexpr double kShotPixelSlack = 0.03;
 // How long the way from the splash to the island may take, past the title, the terms and the loading screen.
 constexpr float kWayInPatience = 60;
 // The moment a player takes before touching what has just come up on the title.
