@@ -9,16 +9,25 @@
 #include "shell/title/title_03.h"
 
 namespace squeeze {
+namespace {
+
+// CLI11 lists no option of a group without a name.
+constexpr const char* kDevelopers = "";
+
+}  // namespace
 
 Options Options::Parse(int argc, char** argv) {
   Options options{.dataFolder = DefaultDataFolder(), .scene = kSplashScene};
   CLI::App app("Squeeze & Sail: run juice and waffle stands on nine islands.");
   app.failure_message(CLI::FailureMessage::help);
   app.add_option("--data-dir", options.dataFolder, "Where saves and settings live")->capture_default_str();
-  app.add_option("--seed", options.seed, "Makes a run repeat: the same seed and touches, the same game");
+  // A developer's options, which a player's --help leaves out: a repeatable run, and the scenes that no way
+  // through the game reaches, such as the galleries.
+  app.add_option("--seed", options.seed, "Makes a run repeat: the same seed and touches, the same game")
+      ->group(kDevelopers);
   app.add_option("--scene", options.scene, "The scene to open")
       ->check(CLI::IsMember(SceneNames()))
-      ->capture_default_str();
+      ->group(kDevelopers);
   app.add_option("--server", options.server, "The game server to use, such as https://example.com/game/")
       ->check([](const std::string& address) {
         return address.starts_with("http://") || address.starts_with("https://")

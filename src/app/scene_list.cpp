@@ -3,7 +3,6 @@
 #include "core/game_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "field/area/island_scene.h"
-#include "field/first_scene.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/scene/game_scene.h"
 #include "shell/theme/gallery.h"
@@ -24,7 +23,6 @@ const std::vector<Entry>& Entries() {
       {kSplashScene, BuildSplashScene},
       {kTitleScene, BuildTitleScene},
       {kLoadingScene, BuildLoadingScene},
-      {kFirstScene, BuildFirstScene},
       {kGameScene, BuildGameScene},
       // Every widget of the theme on one page, for looking at.
       {"Scenes/Scene_Theme", BuildThemeGallery},

@@ -43,6 +43,7 @@
 #include "stands/main_game_data_manager.h"
 #include "story/endings/ending_manager.h"
 #include "story/quests/quest_manager.h"
+#include "story/stage/event_screen_effect_manager.h"
 
 namespace squeeze {
 namespace {
@@ -67,6 +68,30 @@ constexpr int kStartingGold = 350;
 constexpr int kStartingHp = 180;
 constexpr int kStartingShipHp = 30;
 constexpr int kStartingDayCustomer = 5;
+// The loading screen waits at most this long for the game scene's island, for a game that starts where none
+// is loaded.
+constexpr float kIslandPatience = 5;
+
+// The island of the game scene has come in, its people stand where they belong, and the fade that hid them
+// has begun to clear: the first pictures of an island are slow to draw, and are drawn under the loading
+// screen.
+bool IslandShown() {
+  const AreaManager* area = AreaManager::_this.Get();
+  const EventScreenEffectManager* screen = EventScreenEffectManager::_this.Get();
+  return area && !area->IsLoading() && Scenes::IsLoaded(area->GetArea()) && screen && screen->FadeAlpha() < 1;
+}
+
+// Kept on the loading screen over a new game scene: lifts it once the island shows, or after a while. The
+// screen's own part, so that no loader that is called off can leave it up.
+class LoadingScreenLift : public Component {
+  // Counted in steps, which go on while the game's time stands still.
+  void OnUpdate() override {
+    if (IslandShown() || ++_iSteps >= kIslandPatience * Time::kStepsPerSecond) Self().Destroy();
+  }
+
+  int _iSteps = 0;
+};
+
 constexpr int kPirateCounts = 7;
 constexpr int kFirstShopItem = 107021002;
 
@@ -204,7 +229,16 @@ Routine GameDataManager::IE_LoadScene() {
         // The last sliver is not worth a frame of its own.
         if (fill > 0.995f) fill = 1;
         LoadingManager::_this->Loading(fill);
-        if (fill >= 1) game.Hold(false);
+        if (fill >= 1) {
+          // The game scene loads its island only once it has started, behind a fade: the loading screen
+          // stays over it until the island is in, or a player looks at seconds of a blank screen.
+          if (const Ref<Object> scene = Scenes::Find(kLoadingScene))
+            if (const Ref<Object> screen = scene->FindChild("loading")) {
+              Scenes::Keep(*screen);
+              screen->Add<LoadingScreenLift>();
+            }
+          game.Hold(false);
+        }
       } else {
         fill = fill + (progress - fill) * k;
         LoadingManager::_this->Loading(fill);

@@ -3,6 +3,9 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite_catalog.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/sprite.h"
 #include "support/engine_test.h"
 
 namespace squeeze {
@@ -26,6 +29,39 @@ TEST_F(RendererTest, ACameraWithNothingToShowDrawsTheSkyAtEveryLevel) {
       EXPECT_EQ(picture.At(360, 640), picture.At(10, 10)) << "level " << level;
     }
   }
+}
+
+// A window wider than the screen draws the sharp pages, twice as large. The talk portraits' page was too tall
+// for GL there, and every portrait came out a black box.
+TEST_F(EngineTest, OnADenseDisplayEveryPageOfSpritesDraws) {
+  const std::unique_ptr<Window> dense = Window::OpenOffscreen(
+      {kScreenWidth * SpriteCatalog::kSharpScale, kScreenHeight * SpriteCatalog::kSharpScale});
+  Renderer renderer(*dense);
+  Root().AddChild("camera").Add<Camera>();
+  Object& screen = Root().AddChild("screen");
+  screen.Add<ui::Canvas>();
+  // The first sprite of each page, one at a time, in the middle of the screen.
+  std::vector<const SpriteFrame*> firsts;
+  for (const SpriteFrame& frame : SpriteCatalog::Get()->frames)
+    if (std::ranges::none_of(firsts, [&](const SpriteFrame* seen) { return seen->page == frame.page; }))
+      firsts.push_back(&frame);
+  ASSERT_GT(firsts.size(), 1u);
+  const Image sky = renderer.Capture();
+  for (const SpriteFrame* frame : firsts) {
+    Object& shown = screen.AddChild(frame->name);
+    shown.Add<ui::Sprite>(frame->name).MakeNaturalSize();
+    Step();
+    renderer.Capture();
+    EXPECT_TRUE(TakeFaults().empty()) << frame->page;
+    shown.Destroy();
+    Step();
+  }
+  // And the portrait itself: its face, not a black box.
+  screen.AddChild("portrait").Add<ui::Sprite>("story/img_storyc_00").MakeNaturalSize();
+  Step();
+  const Rgba face = renderer.Capture().At(kScreenWidth, kScreenHeight);
+  EXPECT_GT(face.r, 200) << "the portrait shows black";
+  EXPECT_NE(face, sky.At(kScreenWidth, kScreenHeight));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
-# Plays a script twice with one seed, and fails unless both runs drew the same picture.
+# Plays a script twice with one seed, and fails unless both runs drew the same picture. The options are those
+# of the script's first line, "# playtest: OPTIONS".
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 1)
+string(REGEX REPLACE "^# playtest: ?" "" options "${header}")
+separate_arguments(options)
 foreach(run first second)
   file(REMOVE_RECURSE ${WORK}/${run})
   file(MAKE_DIRECTORY ${WORK}/${run})
-  execute_process(COMMAND ${PLAYTEST} --seed 7 ${SCRIPT} WORKING_DIRECTORY ${WORK}/${run} RESULT_VARIABLE failed)
+  execute_process(COMMAND ${PLAYTEST} --seed 7 ${options} ${SCRIPT} WORKING_DIRECTORY ${WORK}/${run} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "The ${run} run failed.")
   endif()

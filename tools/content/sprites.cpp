@@ -300,46 +300,65 @@ std::vector<Picture> ReadFolder(const Build& build, const Path& folder, Fingerpr
   return pictures;
 }
 
-// Shelves, tallest first. Gives each picture's top left corner on the page at natural size.
-Pixels Pack(const std::vector<Picture>& pictures, std::vector<Pixels>& places) {
+// Shelves, tallest first, on pages no taller than the catalog allows: a folder that fills one goes on to the
+// next. Gives each picture's page and top left corner there, at natural size, and the size of each page.
+std::vector<Pixels> Pack(const std::vector<Picture>& pictures, std::vector<int>& pages,
+                         std::vector<Pixels>& places) {
   std::vector<size_t> order(pictures.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::ranges::stable_sort(order, std::greater<>(), [&](size_t i) { return pictures[i].size.y; });
   int width = kPageWidth;
   for (const Picture& picture : pictures)
     width = std::max(width, int(std::ceil(picture.size.x)) + 2 * kPadding);
+  pages.assign(pictures.size(), 0);
   places.assign(pictures.size(), {});
+  std::vector<Pixels> sizes;
   Pixels pen{kPadding, kPadding};
   int shelf = 0;
   for (const size_t i : order) {
     const Pixels size = glm::ceil(pictures[i].size);
     if (pen.x + size.x + kPadding > width) pen = {kPadding, pen.y + shelf + kPadding}, shelf = 0;
+    if (pen.y + size.y + kPadding > SpriteCatalog::kPageHeight && pen.y > kPadding) {
+      sizes.emplace_back(width, pen.y);
+      pen = {kPadding, kPadding}, shelf = 0;
+    }
+    if (pen.y + size.y + kPadding > SpriteCatalog::kPageHeight)
+      pictures[i].place.Fail("{} is taller than a page of sprites, {} pixels", pictures[i].name,
+                             SpriteCatalog::kPageHeight);
+    pages[i] = static_cast<int>(sizes.size());
     places[i] = pen;
     pen.x += size.x + kPadding;
     shelf = std::max(shelf, size.y);
   }
-  return {width, pen.y + shelf + kPadding};
+  sizes.emplace_back(width, pen.y + shelf + kPadding);
+  return sizes;
 }
 
 Products BakeFolders(const std::vector<std::pair<std::string, std::vector<Picture>>>& folders) {
   Products products;
   SpriteCatalog catalog;
-  for (const auto& [page, pictures] : folders) {
+  for (const auto& [folder, pictures] : folders) {
+    std::vector<int> pageOf;
     std::vector<Pixels> places;
-    const Pixels pageSize = Pack(pictures, places);
-    for (const int scale : {1, kSharp}) {
-      Image sheet(pageSize * scale);
-      // Each picture's edge runs on into half the gap, so that a small picture drawn large (a plain
-      // colour stretched over the screen) keeps its edge instead of fading into the page's gap.
-      for (size_t i = 0; i < pictures.size(); ++i)
-        sheet.PasteWithBorder(pictures[i].draw(scale), places[i] * scale, kPadding / 2 * scale);
-      products[SpriteCatalog::PageResource(page, scale != 1) + ".png"] = sheet.ToPng();
+    const std::vector<Pixels> pageSizes = Pack(pictures, pageOf, places);
+    for (int page = 0; page < static_cast<int>(pageSizes.size()); ++page) {
+      const std::string name = SpriteCatalog::PageName(folder, page);
+      for (const int scale : {1, kSharp}) {
+        Image sheet(pageSizes[page] * scale);
+        // Each picture's edge runs on into half the gap, so that a small picture drawn large (a plain
+        // colour stretched over the screen) keeps its edge instead of fading into the page's gap.
+        for (size_t i = 0; i < pictures.size(); ++i)
+          if (pageOf[i] == page)
+            sheet.PasteWithBorder(pictures[i].draw(scale), places[i] * scale, kPadding / 2 * scale);
+        products[SpriteCatalog::PageResource(name, scale != 1) + ".png"] = sheet.ToPng();
+      }
     }
     for (size_t i = 0; i < pictures.size(); ++i) {
-      const Vec2 topLeft = Vec2(places[i]) / Vec2(pageSize);
+      const Vec2 pageSize = pageSizes[pageOf[i]];
+      const Vec2 topLeft = Vec2(places[i]) / pageSize;
       catalog.frames.push_back({pictures[i].name,
-                                page,
-                                {topLeft, topLeft + pictures[i].size / Vec2(pageSize)},
+                                SpriteCatalog::PageName(folder, pageOf[i]),
+                                {topLeft, topLeft + pictures[i].size / pageSize},
                                 pictures[i].size,
                                 pictures[i].border});
     }
@@ -378,7 +397,7 @@ Image DrawSprites(const DrawRequest& request) {
   const auto catalog = SpriteCatalog::Get();
   for (const std::string& folder : request.names) {
     for (const SpriteFrame& frame : catalog->frames) {
-      if (frame.page == folder) frames.push_back(&frame);
+      if (frame.name.starts_with(folder + "/")) frames.push_back(&frame);
     }
     if (frames.empty()) throw SourceError(fmt::format("There are no sprites in {}.", folder));
   }
@@ -402,7 +421,7 @@ Image DrawSprites(const DrawRequest& request) {
     }
     // The name under it, small.
     float pen = cell.x + 6;
-    for (const char32_t c : DecodeUtf8(frame.name.substr(frame.page.size() + 1))) {
+    for (const char32_t c : DecodeUtf8(frame.name.substr(frame.name.find('/') + 1))) {
       const ui::Text::Rendered glyph = ui::Text::Render(c, ui::Font::Latin, 18, 0);
       const Pixels top{int(pen - glyph.origin.x), cell.y + kCell - 26};
       for (int y = 0; y < glyph.image.size.y && top.y + y < sheet.size.y; ++y) {

@@ -47,6 +47,16 @@ int main(int argc, char** argv) {
   app.add_option(
       "--checkpoint-installs", options.checkpointInstalls,
       "Leave a copy of the install at each checkpoint in this folder, numbered in order, for --data-dir");
+  app.add_option("--quit-at", options.quitAt,
+                 "Quit at this touch, start again, come back through the title and play on from the last "
+                 "checkpoint before it")
+      ->check(CLI::PositiveNumber);
+  app.add_flag("--shown-window", options.shownWindow,
+               "Draw in a shown window on the display, as a player's is (SDL_VIDEODRIVER=x11 under Xvfb), "
+               "instead of offscreen");
+  app.add_option(
+      "--against", options.against,
+      "Compare each shot with the one of the same name in this folder, and fail where they differ");
   app.add_option("script", script, "The script; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
   try {

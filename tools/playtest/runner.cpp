@@ -18,6 +18,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/inspection.h"
@@ -39,6 +40,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_quest_manager.h"
 #include "shell/scene/game_loader.h"
+#include "shell/title/title_03.h"
 #include "shell/title/title_managers.h"
 #include "stands/customers/main_game_info_manager.h"
 #include "stands/juice/juice_game_start_manager.h"
@@ -54,6 +56,9 @@ constexpr float kDefaultPatience = 30;
 // A finger stays down this long in a tap, as a person's does.
 constexpr float kTapSeconds = 0.1f;
 constexpr const char* kFailureShot = "playtest-failure.png";
+constexpr const char* kFailureSave = "playtest-failure-save.json";
+// The island's top bar: the game scene is up.
+const Target kIsland{.kind = Target::Kind::Name, .text = "hud/top"};
 // A walk ends this near the object, in world units: about a character's height.
 constexpr float kWalkReach = 2.5f;
 // Real seconds that a reply of the game's own server is awaited before the game steps on without it.
@@ -75,6 +80,15 @@ constexpr float kWalkMargin = 60;
 constexpr float kWalkTopBar = 200;
 // After a tap the avatar walks this long before the next, unless it stops sooner.
 constexpr float kWalkLeg = 1.5f;
+// A shot matches another when no more than this share of its pixels differ by more than this in a channel.
+// Two runs of one script differ a little wherever the server's real time has moved the clock on (the water,
+// a bobbing head); a black box where a portrait belongs is a quarter of the screen.
+constexpr int kShotChannelSlack = 24;
+constexpr double kShotPixelSlack = 0.03;
+// How long the way from the splash to the island may take, past the title, the terms and the loading screen.
+constexpr float kWayInPatience = 60;
+// The moment a player takes before touching what has just come up on the title.
+constexpr float kTitlePause = 0.5f;
 
 // The edits to the stands' own record, which lives in a file of its own, begin so.
 constexpr std::string_view kStandRecord = "/save_maingame_data/";
@@ -83,6 +97,9 @@ constexpr std::string_view kStandRecord = "/save_maingame_data/";
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The player quits at this touch. No failure, so that nothing on the way catches it.
+struct QuitHere {};
 
 int StepsIn(float seconds) {
   return std::max(1, static_cast<int>(std::lround(seconds * Time::kStepsPerSecond)));
@@ -123,7 +140,8 @@ Runner::Runner(RunOptions options)
     _freshInstall = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _freshInstall->Get();
   }
-  if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kFirstScene;
+  // Where ./play starts, unless the game is made on an island.
+  if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kSplashScene;
   if (_options.server.empty()) {
     _server = std::make_unique<squeeze::backend::Server>(squeeze::backend::ServerOptions{
         .dataFolder = _options.dataFolder / "server",
@@ -252,7 +270,8 @@ void Runner::SignIn() {
   if (!TorvaneManager::_this) throw Failure("there is no server client here");
   TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::ISSUE);
   WaitForTheServer("the server's greeting");
-  Login({});
+  LoginManager::_this->GuestLogin();
+  WaitForTheServer("the login");
 }
 
 void Runner::EditNewGame(GameDataManager& data) {
@@ -287,18 +306,35 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
   const Command* current = nullptr;
   try {
     Launch();
-    for (const Command& command : script) {
+    // Where a player who quits comes back to: after the last checkpoint, or, before the first, after the way
+    // in to the island.
+    size_t comeBack = 0;
+    for (size_t i = 0; i < script.size();) {
+      const Command& command = script[i++];
       current = &command;
       const long steps = _steps, paced = _pacing.Reading() + _pacing.Looking();
-      (this->*kHandlers.at(command.verb))(command);
+      try {
+        (this->*kHandlers.at(command.verb))(command);
+      } catch (const QuitHere&) {
+        fmt::print("Quit at touch {} ({}:{}), and started again.\n", _touches, command.file, command.line);
+        Restart(command);
+        // Before the island, the script's own way in is played again.
+        if (comeBack > 0) {
+          ReachTheIsland();
+          StepFor(1);
+        }
+        i = comeBack;
+        continue;
+      }
       _pacing.Count(command.file, command.verb, _steps - steps,
                     _pacing.Reading() + _pacing.Looking() - paced);
       if (command.verb != "wait" && _steps != steps) _sightStep = _steps;
+      if (command.verb == "checkpoint" || (comeBack == 0 && Locate(kIsland))) comeBack = i;
     }
     // How long the run took the game, restarts and all, and how much it read: a player at the script's pace
     // needs as long, and one who reads each line needs a few seconds more a line.
-    fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", name,
-               _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines);
+    fmt::print("{}: {:.1f} minutes of play, {} lines of talk, {} touches\n", name,
+               _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines, _touches);
     if (_pacing.Careful())
       fmt::print("At the careful pace, in minutes: {}\n", _pacing.Summary(Time::kStepsPerSecond));
     return true;
@@ -309,11 +345,18 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
       if (_engine && WriteFileSafely(kFailureShot, Draw().Capture().ToPng())) {
         fmt::print(stderr, "The screen at that moment is in {}.\n", kFailureShot);
       }
+      if (_engine && _options.quitAt > 0 &&
+          WriteFileSafely(kFailureSave, WriteJson(CombinedSave::GetGameDataToJson())))
+        fmt::print(stderr, "The save at that moment is in {}.\n", kFailureSave);
     } catch (const std::exception& noPicture) {
       fmt::print(stderr, "No screenshot: {}\n", noPicture.what());
     }
     return false;
   }
+}
+
+void Runner::CountTouch() {
+  if (++_touches == _options.quitAt) throw QuitHere{};
 }
 
 void Runner::Step() {
@@ -354,11 +397,13 @@ Vec2 Runner::Where(const Target& target) {
 void Runner::Touch(int kind, Vec2 point, int finger) {
   Input::Push(TouchEvent{static_cast<TouchEvent::Kind>(kind), finger, point});
   Step();
+  if (kind == static_cast<int>(TouchEvent::Kind::Down) && finger == 0) CountTouch();
 }
 
 Renderer& Runner::Draw() {
   if (!_renderer) {
-    _window = Window::OpenOffscreen(Pixels(kScreenWidth, kScreenHeight));
+    _window = _options.shownWindow ? Window::OpenShown(Pixels(kScreenWidth, kScreenHeight))
+                                   : Window::OpenOffscreen(Pixels(kScreenWidth, kScreenHeight));
     _renderer = std::make_unique<Renderer>(*_window);
   }
   return *_renderer;
@@ -402,11 +447,13 @@ void Runner::Back(const Command&) {
   LookBeforeTouching();
   Input::Push(Key::Back);
   Step();
+  CountTouch();
 }
 
 void Runner::Type(const Command& command) {
   Input::Push(TextEvent{command.words[0]});
   Step();
+  CountTouch();
 }
 
 void Runner::Answer(const Command& command) {
@@ -477,9 +524,28 @@ void Runner::Screen(const Command&) {
 }
 
 void Runner::Shot(const Command& command) {
-  if (!WriteFileSafely(command.words[0], Draw().Capture().ToPng())) {
+  const Image shot = Draw().Capture();
+  if (!WriteFileSafely(command.words[0], shot.ToPng())) {
     throw Failure(fmt::format("cannot write {}", command.words[0]));
   }
+  if (_options.against.empty()) return;
+  const Path reference = _options.against / command.words[0];
+  const std::optional<std::string> png = ReadFile(reference);
+  if (!png) throw Failure(fmt::format("there is no {} to compare the shot with", reference.string()));
+  const Image other = Image::FromPng(*png);
+  if (other.size != shot.size)
+    throw Failure(fmt::format("{} is {} x {}, the shot {} x {}", reference.string(), other.size.x,
+                              other.size.y, shot.size.x, shot.size.y));
+  // Two drivers may round a pixel differently, or a glyph's edge; a box of a wrong colour is many pixels.
+  const auto differs = [](Rgba a, Rgba b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kShotChannelSlack;
+  };
+  long different = 0;
+  for (size_t i = 0; i < shot.pixels.size(); ++i) different += differs(shot.pixels[i], other.pixels[i]);
+  const double share = static_cast<double>(different) / static_cast<double>(shot.pixels.size());
+  if (share > kShotPixelSlack)
+    throw Failure(fmt::format("{} differs from {} in {:.1f}% of its pixels", command.words[0],
+                              reference.string(), share * 100));
 }
 
 void Runner::Monkey(const Command& command) {
@@ -725,9 +791,32 @@ void Runner::Walk(const Command& command) {
 }
 
 void Runner::Login(const Command&) {
-  if (!LoginManager::_this) throw Failure("there is no login here");
-  LoginManager::_this->GuestLogin();
+  ReachTheIsland();
   WaitForTheServer("the login");
+}
+
+void Runner::ReachTheIsland() {
+  const auto named = [](std::string path) {
+    return Target{.kind = Target::Kind::Name, .text = std::move(path)};
+  };
+  const Target start = named("touch/start"), guest = named("login/card/guest");
+  const auto touch = [this](const Target& target) {
+    StepFor(kTitlePause);
+    Tap(Command{.verb = "tap", .targets = {target}});
+  };
+  for (int i = StepsIn(kWayInPatience); !Locate(kIsland); --i) {
+    if (i <= 0) throw Failure(fmt::format("the game did not reach the island after {} s", kWayInPatience));
+    if (Locate(guest)) {
+      // A first start asks for both terms first; a box already ticked stays so.
+      for (const char* terms : {"login/card/terms1", "login/card/terms2"})
+        if (!Locate(named(fmt::format("{}/box/check", terms)))) touch(named(terms));
+      touch(guest);
+      StepUntil(guest, true, kDefaultPatience);
+    } else if (Locate(start)) {
+      touch(start);
+    }
+    Step();
+  }
 }
 
 void Runner::WaitForTheServer(std::string_view what) {
@@ -767,16 +856,7 @@ void Runner::Checkpoint(const Command& command) {
   Restart(command);
   // Back through the title, if the run began there, as a player who comes back would: the island opens
   // where the game was saved.
-  const Target start{.kind = Target::Kind::Name, .text = "touch/start"};
-  const Target hud{.kind = Target::Kind::Name, .text = "hud/top"};
-  for (int i = StepsIn(kDefaultPatience); !Locate(hud); --i) {
-    if (i == 0) throw Failure("the game did not come back to the island after the restart");
-    if (Locate(start)) {
-      StepFor(0.5f);
-      Tap(Command{.verb = "tap", .targets = {start}});
-    }
-    Step();
-  }
+  ReachTheIsland();
   StepFor(1);
 }
 

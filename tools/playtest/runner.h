@@ -57,6 +57,14 @@ struct RunOptions {
   // Careful: each talk line stays up as long as a careful reader needs, and each screen is looked at before
   // it is touched; the run ends by saying where its time went.
   Pace pace = Pace::Quick;
+  // Quits at this touch (a tap's or a drag's press, a back key, typed text), starts the game again, comes
+  // back through the title and plays on from the last checkpoint before it; 0 never.
+  long quitAt = 0;
+  // Draws in a shown window on the display (SDL's X11 driver under Xvfb) instead of offscreen.
+  bool shownWindow = false;
+  // Each shot is also compared with the one of the same name in this folder, taken by another run, and
+  // fails where they differ beyond a small tolerance.
+  Path against;
 };
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.
@@ -95,6 +103,8 @@ class Runner {
   void StepUntil(const Target& target, bool gone, float seconds);
   Vec2 Where(const Target& target);
   void Touch(int kind, Vec2 point, int finger = 0);
+  // Counts a touch of the player's, and quits there when `quitAt` says so.
+  void CountTouch();
   Renderer& Draw();
 
   void Wait(const Command& command);
@@ -129,8 +139,11 @@ class Runner {
   void Walk(const Command& command);
   // Plays the open stand game or lesson to its end, by touch at a human pace.
   void Serve(const Command& command);
-  // As a guest, to the end of the chain of requests that follows.
+  // From wherever the game is to the island, as a guest, to the end of the chain of requests that follows.
   void Login(const Command& command);
+  // Touches the way from the splash or the title to the island as a player does: the title's touch, the
+  // terms and the guest button on a first start, the touch alone on a later one.
+  void ReachTheIsland();
   void Restart(const Command& command);
   // With `restarts`, quits, starts the game again and comes back through the title; otherwise nothing.
   void Checkpoint(const Command& command);
@@ -159,6 +172,7 @@ class Runner {
   // The talk lines shown since the last talk command.
   std::vector<std::string> _talkShown;
   int _checkpoints = 0;
+  long _touches = 0;
   // Made on the first screenshot, so that a run that takes none needs no GL.
   std::unique_ptr<Window> _window;
   std::unique_ptr<Renderer> _renderer;

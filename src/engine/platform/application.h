@@ -16,6 +16,9 @@ class Application : public Service<Application> {
   // Where saves and settings live.
   static const Path& DataFolder() { return Get()._dataFolder; }
 
+  // The person signed in to this computer, as the system names them: the full name when it is given, else
+  // the login name; "" when there is neither.
+  static std::string UserName();
   // Ends the game after this step.
   static void Quit() { Get()._quitting = true; }
   static bool IsQuitting() { return Get()._quitting; }

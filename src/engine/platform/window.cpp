@@ -76,6 +76,17 @@ std::unique_ptr<Window> Window::Open(const char* title) {
   return std::make_unique<Window>(Passkey(), title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+std::unique_ptr<Window> Window::OpenShown(Pixels size) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  StartVideo();
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw MissingPlatformFeature("There is no display to open a window on: start one, such as Xvfb.");
+  }
+  return std::make_unique<Window>(Passkey(), "Squeeze & Sail", size, SDL_WINDOW_SHOWN);
+}
+
 std::unique_ptr<Window> Window::OpenOffscreen(Pixels size) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

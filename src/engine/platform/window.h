@@ -34,6 +34,9 @@ class Window {
   static std::unique_ptr<Window> Open(const char* title);
   // Needs no display: for screenshots and benchmarks.
   static std::unique_ptr<Window> OpenOffscreen(Pixels size);
+  // A shown window of exactly that size on the display, as a player's is: for screenshots that must be what
+  // a player sees, since the offscreen driver does not always draw as a real window does.
+  static std::unique_ptr<Window> OpenShown(Pixels size);
   Window(Passkey, const char* title, Pixels size, unsigned flags);
   Window(const Window&) = delete;
   ~Window();

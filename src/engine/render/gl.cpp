@@ -22,6 +22,12 @@ void AttachShader(GLuint program, GLenum type, const std::string& source) {
 }  // namespace
 
 Texture Upload(const Image& image, GLenum wrap) {
+  // GL would keep such a texture empty and draw it black: say so instead.
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (image.size.x > largest || image.size.y > largest)
+    ReportFault(fmt::format("a picture of {} x {} is larger than GL's textures, {} x {}", image.size.x,
+                            image.size.y, largest, largest));
   Texture texture;
   Bind(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,

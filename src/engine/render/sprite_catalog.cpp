@@ -1,5 +1,7 @@
 #include "engine/render/sprite_catalog.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/resources.h"
 
 namespace squeeze {
@@ -14,6 +16,10 @@ std::shared_ptr<const Image> SpriteCatalog::Page(const std::string& page, bool s
 
 std::string SpriteCatalog::PageResource(const std::string& page, bool sharp) {
   return "Sprites/" + page + (sharp ? "@2" : "@1");
+}
+
+std::string SpriteCatalog::PageName(const std::string& folder, int page) {
+  return page == 0 ? folder : fmt::format("{}-{}", folder, page + 1);
 }
 
 const SpriteFrame* SpriteCatalog::Find(std::string_view name) const {

@@ -10,6 +10,9 @@
 namespace squeeze {
 namespace {
 
+// Above the game scene's fade layer, which draws over all else of that scene.
+constexpr int kLoadingCanvas = 70;
+
 void BuildPopup(Object& screen) {
   Object& holder = screen.AddChild("LoadingScenePopupManager");
   LoadingScenePopupManager& popup = holder.Add<LoadingScenePopupManager>();
@@ -20,8 +23,8 @@ void BuildPopup(Object& screen) {
 
 void BuildLoadingScene(Object& root) {
   Object& screen = root.AddChild("loading");
-  // Over the title, which it covers until the game scene replaces both.
-  screen.Add<ui::Canvas>().order = 20;
+  // Over the title, and then over the new game scene and its fades until the island is in behind it.
+  screen.Add<ui::Canvas>().order = kLoadingCanvas;
   ui::Sprite& back = screen.AddChild("back", {0, 0, 11}).Add<ui::Sprite>("ui/white");
   back.SetSize(kScreenSize + 80.f);
   back.SetSliced(false);

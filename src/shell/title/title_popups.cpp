@@ -6,6 +6,7 @@
 #include "core/util/function_manager.h"
 #include "core/util/my_util.h"
 #include "engine/base/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/label.h"
@@ -222,6 +223,18 @@ bool LoginPopUp::LoginAllowed() {
 
 void LoginPopUp::ButtonGoogleLogin() {
   if (!LoginAllowed()) return;
+  Sound();
+  // The profile here is this computer's own, not an online account; the player hears so, and whose it is,
+  // before the game is tied to it. No keeps the login popup up, for the guest's way.
+  std::string user = Application::UserName();
+  if (user.empty()) user = ExcelDataManager::GameText("login_profile_unnamed");
+  Title_03::_this->TitlePopupYesNo(
+      ExcelDataManager::GameText("login_profile_title"),
+      fmt::format(fmt::runtime(ExcelDataManager::GameText("login_profile_text")), user),
+      {this, &LoginPopUp::ProfileLogin}, {});
+}
+
+void LoginPopUp::ProfileLogin() {
   Self().Get<PopupTween>().Close(false);
   if (LoginManager::_this && Title_03::_this)
     LoginManager::_this->PlatformLoginAtTitle({Title_03::_this.Get(), &Title_03::TouchScreenEnable});

@@ -54,7 +54,9 @@ class LoginPopUp : public Component {
   void PreviousPage();
   void NextPage();
   void ButtonAgreeExit();
+  // Says what signing in to a profile does on this computer first; yes signs in.
   void ButtonGoogleLogin();
+  void ProfileLogin();
   void GuestLogin();
   void GuestLoginFail();
   // Shows the popup, and pushes its close as the back action.

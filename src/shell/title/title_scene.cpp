@@ -145,21 +145,23 @@ void BuildLoginPopup(Title_03& title, Object& ui) {
   ui::Label& heading = theme::Heading(sheet, "title", {0, 460}, "", {520, 64});
   heading.Style().shrinks = true;
   popup._labelAgreeTitle = &heading;
-  ui::ScrollView& view = theme::List(sheet, "page", {0, 30}, {580, 760}, 40);
+  // The page, then a row of its own for the page arrows and counter, then the close button, each clear of the
+  // others and of the card's edge.
+  ui::ScrollView& view = theme::List(sheet, "page", {0, 90}, {580, 640}, 40);
   view.Content().Get<ui::Grid>().RemoveFromObject();
   popup._scrollView = &view;
   ui::Label& body = theme::Body(view.Content(), "text", {8, -8}, {548, 40});
   body.Style().align = ui::Align::Left;
   popup._labelAgreeText = &body;
-  ui::Label& page = theme::Note(sheet, "counter", {0, -400}, {200, 40});
+  ui::Label& page = theme::Note(sheet, "counter", {0, -300}, {200, 40});
   popup._labelPage = &page;
-  popup._goBtnLeft = &theme::IconButton(sheet, "left", {-200, -400}, "ui/icon_back", 80).Self();
+  popup._goBtnLeft = &theme::IconButton(sheet, "left", {-200, -300}, "ui/icon_back", 80).Self();
   popup._goBtnLeft->Get<ui::Sprite>().OnClick(popup, &LoginPopUp::PreviousPage);
-  ui::Sprite& right = theme::IconButton(sheet, "right", {200, -400}, "ui/icon_back", 80);
+  ui::Sprite& right = theme::IconButton(sheet, "right", {200, -300}, "ui/icon_back", 80);
   right.Self().FindChild("icon")->SetLocalScale({-1, 1, 1});
   right.OnClick(popup, &LoginPopUp::NextPage);
   popup._goBtnRight = &right.Self();
-  theme::Button(sheet, "close", {0, -470}, ExcelDataManager::GameText("login_close"), theme::Tone::Green,
+  theme::Button(sheet, "close", {0, -430}, ExcelDataManager::GameText("login_close"), theme::Tone::Green,
                 {260, 92})
       .OnClick(popup, &LoginPopUp::ButtonAgreeExit);
   agree.SetActive(false);

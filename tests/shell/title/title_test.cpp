@@ -187,6 +187,36 @@ TEST_F(TitleScreenTest, TheTermsArePagedAndBothMustBeTickedBeforeALogin) {
   EXPECT_FALSE(login.Self().IsActive());
 }
 
+// The viewer's last row was crowded: the counter all but on the close button, and that on the card's edge.
+TEST_F(TitleScreenTest, TheTermsViewersPartsStandApartWithinItsCard) {
+  constexpr float kRoom = 16;
+  Open();
+  LoginPopUp& login = *Title()._scrLoginPopUp;
+  Title().EnableLoginPopUp();
+  login._listAgree1Text = {"a", "b", "c"};
+  login.Agree_1();
+  login.NextPage();
+  Wait(1);
+  Object& card = *login._goAgree->FindChild("card");
+  const Rect inside = card.Get<ui::Widget>().ScreenRect();
+  std::vector<const ui::Widget*> parts;
+  for (const char* name : {"page", "counter", "left", "right", "close"})
+    parts.push_back(&card.FindChild(name)->Get<ui::Widget>());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Rect rect = parts[i]->ScreenRect();
+    const std::string name = parts[i]->Self().Name();
+    EXPECT_TRUE(parts[i]->IsShown()) << name;
+    EXPECT_GE(rect.min.x - inside.min.x, kRoom) << name;
+    EXPECT_GE(inside.max.x - rect.max.x, kRoom) << name;
+    EXPECT_GE(rect.min.y - inside.min.y, kRoom) << name;
+    EXPECT_GE(inside.max.y - rect.max.y, kRoom) << name;
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      const Rect apart = Rect{rect.min - kRoom, rect.max + kRoom}.Overlap(parts[j]->ScreenRect());
+      EXPECT_TRUE(apart.IsEmpty()) << name << " and " << parts[j]->Self().Name();
+    }
+  }
+}
+
 TEST_F(TitleScreenTest, TheBackKeyOnAnEmptyTitleAsksWhetherToLeave) {
   Open();
   Input::Push(Key::Back);
