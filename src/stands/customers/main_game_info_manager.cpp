@@ -102,12 +102,12 @@ void MainGameInfoManager::Cool(bool bSoundOverlap) {
   Play(GameSound::Serve_cool, bSoundOverlap);
 }
 
-void MainGameInfoManager::Bad(bool bSoundOverlap) {
+void MainGameInfoManager::Bad(bool bSoundOverlap, ServeFault eFault) {
   ++_iBadCount;
   ++_iDecreasePopularity;
   if (int* popularity = SavedPopularity(); popularity && *popularity > 0)
     *popularity = *popularity <= kBadPopularity ? 0 : *popularity - kBadPopularity;
-  if (MainGameUIManager* hud = MainGameUIManager::_this.Get()) hud->Bad();
+  if (MainGameUIManager* hud = MainGameUIManager::_this.Get()) hud->Bad(eFault);
   ComboCheck(false, bSoundOverlap);
   Play(GameSound::Serve_bad, bSoundOverlap);
 }

@@ -1,5 +1,7 @@
 #include "stands/frame/main_game_ui_manager.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/rules/inventory_manager.h"
@@ -126,7 +128,13 @@ void MainGameUIManager::Cool() {
   Restart(_goCool);
 }
 
-void MainGameUIManager::Bad() {
+void MainGameUIManager::Bad(ServeFault eFault) {
+  static constexpr std::array<const char*, 6> kFaultTexts = {
+      "maingame_bad_not_full",   "maingame_bad_spilled",     "maingame_bad_wrong_juice",
+      "maingame_bad_too_late",   "maingame_bad_wrong_shape", "maingame_bad_wrong_toppings"};
+  _eBadFault = eFault;
+  if (_labelBadFault)
+    _labelBadFault->SetText(ExcelDataManager::GameText(kFaultTexts.at(static_cast<size_t>(eFault))));
   Show(_goCool, false);
   Restart(_goBad);
 }

@@ -238,6 +238,11 @@ StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType)
   ui._goCool = &ui._animCool->Self();
   ui._animBad = PopUp(hud, "bad", Text("maingame_bad"), kBad);
   ui._goBad = &ui._animBad->Self();
+  // Under the word, why: the caption belongs to the word, so it fades with it.
+  ui::Label& badWord = ui._goBad->FindChild("label")->Get<ui::Label>();
+  ui._labelBadFault = &theme::Caption(badWord.Self(), "fault", {0, -78}, {520, 60}, "", 44);
+  ui._labelBadFault->SetTint(kBad);
+  ui._labelBadFault->SetDepth(8);
   ui._animCombo = PopUp(hud, "combo", "", kCombo, &ui._labelCombo);
   // Under the run's count, what it counts.
   ui::Label& combo =
