@@ -303,7 +303,8 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
     fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", name,
                _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines);
     if (_pacing.Careful())
-      fmt::print("At the careful pace, in minutes: {}\n", _pacing.Summary(Time::kStepsPerSecond));
+      fmt::print("At the {} pace, in minutes: {}\n", _options.pace == Pace::Newcomer ? "newcomer's" : "careful",
+                 _pacing.Summary(Time::kStepsPerSecond));
     return true;
   } catch (const std::exception& failure) {
     const std::string where = current ? fmt::format("{}:{}: ", current->file, current->line) : "";

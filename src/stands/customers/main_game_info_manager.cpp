@@ -97,7 +97,10 @@ void MainGameInfoManager::Cool(bool bSoundOverlap) {
   if (int* popularity = SavedPopularity()) *popularity = std::min(*popularity + 1, MaxPopularity());
   if (InventoryManager* inventory = InventoryManager::_this.Get()) inventory->UseGoldInGame(_iSellingPrice);
   if (UserInfoManager* user = UserInfoManager::_this.Get()) user->UseXp(1);
-  if (MainGameUIManager* hud = MainGameUIManager::_this.Get()) hud->Cool();
+  if (MainGameUIManager* hud = MainGameUIManager::_this.Get()) {
+    hud->Cool();
+    hud->FlyGold(_iSellingPrice);
+  }
   ComboCheck(true, bSoundOverlap);
   Play(GameSound::Serve_cool, bSoundOverlap);
 }

@@ -43,6 +43,8 @@ class MainGameUIManager : public Component {
   void GuestCount(bool bShow);
   void Cool();
   void Bad(ServeFault eFault);
+  // A good serve's takings fly from the COOL to the gold on the island's top bar, which has them already.
+  void FlyGold(int iGold);
   void Combo(int iCombo);
 
   // ---- The stand menu
@@ -76,6 +78,11 @@ class MainGameUIManager : public Component {
   // Under the BAD word, why; and the fault it says, which stays after the word has faded.
   Ref<ui::Label> _labelBadFault;
   ServeFault _eBadFault = ServeFault::TooLate;
+  // The coin and its "+30" that fly to the top bar; hidden between flights.
+  Ref<Object> _goFlyingGold;
+  Ref<ui::Label> _labelFlyingGold;
+  // Where it flies: the top bar's gold.
+  Ref<ui::Widget> _uiGoldTarget;
   Ref<MainGameMenu> _scrMainMenu;
   std::vector<Ref<SkillIcon>> _scrSkillIcon;
   Ref<Object> _goBtnSkip;
