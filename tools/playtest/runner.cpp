@@ -121,7 +121,10 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
 };
 
 Runner::Runner(RunOptions options)
-    : _options(std::move(options)), _pacing(_options.pace, _options.language), _standSkill(_pacing.Stand(static_cast<unsigned>(_options.seed))), _monkey(_options.seed) {
+    : _options(std::move(options)),
+      _pacing(_options.pace, _options.language),
+      _standSkill(_pacing.Stand(static_cast<unsigned>(_options.seed))),
+      _monkey(_options.seed) {
   if (_options.dataFolder.empty()) {
     _freshInstall = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _freshInstall->Get();
@@ -303,7 +306,8 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
     fmt::print("{}: {:.1f} minutes of play, {} lines of talk\n", name,
                _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines);
     if (_pacing.Careful())
-      fmt::print("At the {} pace, in minutes: {}\n", _options.pace == Pace::Newcomer ? "newcomer's" : "careful",
+      fmt::print("At the {} pace, in minutes: {}\n",
+                 _options.pace == Pace::Newcomer ? "newcomer's" : "careful",
                  _pacing.Summary(Time::kStepsPerSecond));
     return true;
   } catch (const std::exception& failure) {

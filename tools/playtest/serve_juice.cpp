@@ -186,8 +186,8 @@ int BurstWithin(const Board& board, int moves, const std::array<bool, 3>& needed
 // The move a player sees on the board: a burst now, else one that as many more moves as they look ahead can
 // bring about, then pairs at the tails; the colours the line needs count double, and a move back to a board
 // just seen is a last resort.
-std::optional<std::pair<int, int>> BestMove(const std::array<bool, 3>& needed, const std::deque<Board>& recent,
-                                            StandSkill& skill) {
+std::optional<std::pair<int, int>> BestMove(const std::array<bool, 3>& needed,
+                                            const std::deque<Board>& recent, StandSkill& skill) {
   const int lookAhead = skill.lookAhead;
   const Board board = ReadBoard();
   std::optional<std::pair<int, int>> best;
@@ -229,10 +229,11 @@ constexpr float kShortStop = .7f;
 // The lesson that teaches both rules: pouring a cup to the brim, then serving five, each what they ask for.
 constexpr int kPouringLesson = 25;
 
-// A player who does not know a rule yet learns it when the stand's BAD says that it was broken, and knows both
-// once the pouring lesson is behind them.
+// A player who does not know a rule yet learns it when the stand's BAD says that it was broken, and knows
+// both once the pouring lesson is behind them.
 void Learn(StandSkill& skill) {
-  if (const QuestData* lesson = QuestManager::_this ? QuestManager::_this->GetQuestData(kPouringLesson) : nullptr;
+  if (const QuestData* lesson =
+          QuestManager::_this ? QuestManager::_this->GetQuestData(kPouringLesson) : nullptr;
       lesson && (lesson->_eQuestState == E_QUEST_STATE::_1_ACCOMPLISH ||
                  lesson->_eQuestState == E_QUEST_STATE::_3_COMPLETE)) {
     skill.knowsFullCup = skill.knowsFrontOrder = true;
@@ -306,8 +307,8 @@ int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fum
       // Who does not know that only a full cup sells serves one stopped short; who does, bins it.
       const bool good = cup->_bSuccess || (!skill.knowsFullCup && cup->GetFill() < 1);
       // Who does not know that the front customer's order counts hands over a cup anyone wants.
-      const bool forFront = !line.empty() && (line.front() == cup->_iJuiceType ||
-                                              (!skill.knowsFrontOrder && wantedByLine));
+      const bool forFront =
+          !line.empty() && (line.front() == cup->_iJuiceType || (!skill.knowsFrontOrder && wantedByLine));
       if (!cup->_bPouring) {
         if (cup->GetFill() >= (skill.knowsFullCup ? 1 : kShortStop)) {
           hand.Tap(point);

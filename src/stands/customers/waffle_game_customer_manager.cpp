@@ -180,7 +180,8 @@ bool WaffleGameCustomerManager::Sell(int iWaffleShape, int iWaffleTopping) {
   } else {
     SendFront(SellCustomerManager::E_RESULT::BAD);
     if (score)
-      score->Bad(false, iWaffleShape != order._iWaffleShape ? ServeFault::WrongShape : ServeFault::WrongToppings);
+      score->Bad(false,
+                 iWaffleShape != order._iWaffleShape ? ServeFault::WrongShape : ServeFault::WrongToppings);
   }
   LineCustomerRemove();
   return cool;

@@ -6,8 +6,8 @@
 
 #include "core/rules/inventory_manager.h"
 #include "core/tables/excel_data_manager.h"
-#include "field/characters/citizen_manager.h"
 #include "engine/animation/motion.h"
+#include "field/characters/citizen_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/popups/back_manager.h"
@@ -135,8 +135,8 @@ void MainGameUIManager::Cool() {
 
 void MainGameUIManager::Bad(ServeFault eFault) {
   static constexpr std::array<const char*, 6> kFaultTexts = {
-      "maingame_bad_not_full",   "maingame_bad_spilled",     "maingame_bad_wrong_juice",
-      "maingame_bad_too_late",   "maingame_bad_wrong_shape", "maingame_bad_wrong_toppings"};
+      "maingame_bad_not_full", "maingame_bad_spilled",     "maingame_bad_wrong_juice",
+      "maingame_bad_too_late", "maingame_bad_wrong_shape", "maingame_bad_wrong_toppings"};
   _eBadFault = eFault;
   if (_labelBadFault)
     _labelBadFault->SetText(ExcelDataManager::GameText(kFaultTexts.at(static_cast<size_t>(eFault))));

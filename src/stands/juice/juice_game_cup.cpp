@@ -282,8 +282,8 @@ void JuiceGameCup::ReleaseGame() {
     return;
   }
   bool sold = false;
-  const bool served =
-      JuiceGameCustomerManager::_this && JuiceGameCustomerManager::_this->Sell(_iJuiceType, _bSuccess, sold, Flaw());
+  const bool served = JuiceGameCustomerManager::_this &&
+                      JuiceGameCustomerManager::_this->Sell(_iJuiceType, _bSuccess, sold, Flaw());
   if (!served) return BackToRest();
   if (sold && _particleSelling1) _particleSelling1->Play();
   ResetCup();

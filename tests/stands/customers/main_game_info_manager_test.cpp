@@ -1,9 +1,9 @@
 #include "stands/customers/main_game_info_manager.h"
-#include "stands/frame/main_game_ui_manager.h"
 
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "core/save/save_test.h"
+#include "stands/frame/main_game_ui_manager.h"
 
 namespace squeeze {
 namespace {

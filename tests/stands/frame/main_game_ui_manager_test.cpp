@@ -1,8 +1,8 @@
 #include "stands/frame/main_game_ui_manager.h"
 
 #include "core/rules/inventory_manager.h"
-#include "core/tables/excel_data_manager.h"
 #include "core/save/save_test.h"
+#include "core/tables/excel_data_manager.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/frame/main_game_item_manager.h"
 #include "stands/frame/main_game_menu.h"
