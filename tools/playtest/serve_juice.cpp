@@ -328,11 +328,14 @@ int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fum
 
     // Then a new cup at a free output, if one takes a touch: in a lesson's sorting none does.
     const std::vector<int> wanted = Wanted(poured);
+    // With nobody waiting a player pours one cup ahead, not a cup at every output: those would go in the
+    // bin, cups and all, as soon as somebody asks for another kind.
+    const bool aheadPoured = wanted.empty() && !poured.empty();
     const auto free =
         std::ranges::find_if(bottom._scrJuiceGameCupButton, [](const Ref<JuiceGameCupButton>& button) {
           return button->Self().IsActiveInScene() && button->_boxCol->IsTouchable();
         });
-    if (const std::optional<int> kind = NextKind(wanted);
+    if (const std::optional<int> kind = aheadPoured ? std::nullopt : NextKind(wanted);
         kind && free != bottom._scrJuiceGameCupButton.end()) {
       if (Select(hand, *kind)) continue;
       hand.Tap(At(*(*free)->_boxCol));
