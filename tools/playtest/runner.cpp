@@ -64,6 +64,8 @@ constexpr const char* kFailureSave = "playtest-failure-save.json";
 const Target kIsland{.kind = Target::Kind::Name, .text = "hud/top"};
 // A walk ends this near the object, in world units: about a character's height.
 constexpr float kWalkReach = 2.5f;
+// The yes of the question a lost lesson asks: another try now?
+const Target kTryAgain{.kind = Target::Kind::Name, .text = "popup/card/yes"};
 // Real seconds that a reply of the game's own server is awaited before the game steps on without it.
 constexpr float kReplyWait = 10;
 constexpr float kWalkPatience = 60;
@@ -745,6 +747,15 @@ void Runner::Lesson(const Command& command) {
       Touch(static_cast<int>(TouchEvent::Kind::Down), *talk);
       StepFor(kTapSeconds);
       Touch(static_cast<int>(TouchEvent::Kind::Up), *talk);
+      quiet = 0;
+    } else if (const std::optional<Vec2> again = served ? Locate(kTryAgain) : std::nullopt) {
+      // A lost trade asks whether to try again now: a player who came to learn says yes.
+      // The stand it opens again counts the try.
+      if (once) throw Failure("the lesson asked for another try");
+      LookBeforeTouching();
+      Touch(static_cast<int>(TouchEvent::Kind::Down), *again);
+      StepFor(kTapSeconds);
+      Touch(static_cast<int>(TouchEvent::Kind::Up), *again);
       quiet = 0;
     } else if (!GameEventManager::Running() && !GameLoader::Loaded()) {
       break;
