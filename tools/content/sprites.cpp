@@ -7,6 +7,7 @@
 #include "content/island_bake.h"
 #include "engine/base/pack.h"
 #include "engine/base/text.h"
+#include "engine/platform/window.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/ui/text.h"
 #include "islands/island_table.h"
@@ -368,7 +369,44 @@ Products BakeFolders(const std::vector<std::pair<std::string, std::vector<Pictur
   return products;
 }
 
+// A desktop wants straight alpha, while Cairo draws premultiplied.
+Image Unpremultiplied(Image image) {
+  for (Rgba& pixel : image.pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    pixel = Rgba(glm::min(Vec3(pixel) * 255.f / float(pixel.a) + .5f, Vec3(255)), pixel.a);
+  }
+  return image;
+}
+
 }  // namespace
+
+void AddIconJob(Build& build) {
+  const Path file = build.ContentFolder() / "desktop" / (std::string(kIconName) + ".svg");
+  const Place place{file.string(), 1};
+  const std::string bytes = ReadText(file);
+  build.Add("icon", Fingerprint().Add(bytes), [bytes, place] {
+    Products products;
+    // Each size is drawn afresh from the lines, so that a small one stays sharp.
+    for (const int size : kIconSizes) {
+      GError* error = nullptr;
+      RsvgHandle* handle =
+          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
+      Surface surface = MakeSurface({size, size});
+      cairo_t* cairo = cairo_create(surface.get());
+      const RsvgRectangle viewport{0, 0, double(size), double(size)};
+      const bool drawn = handle && rsvg_handle_render_document(handle, cairo, &viewport, &error);
+      cairo_destroy(cairo);
+      if (handle) g_object_unref(handle);
+      if (!drawn) {
+        const std::string reason = error ? error->message : "it cannot be drawn";
+        if (error) g_error_free(error);
+        place.Fail("{}", reason);
+      }
+      products[IconResource(size) + ".png"] = Unpremultiplied(ToImage(surface.get())).ToPng();
+    }
+    return products;
+  });
+}
 
 void AddSpriteJobs(Build& build) {
   const Path root = build.ContentFolder() / "sprites";
