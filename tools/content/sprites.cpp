@@ -69,6 +69,25 @@ Surface FromImage(const Image& image) {
   return surface;
 }
 
+// The whole picture stretched over `size` pixels, on a surface of that size rounded up.
+Image DrawSvg(const std::string& bytes, const Place& place, Vec2 size) {
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
+  Surface surface = MakeSurface(glm::ceil(size));
+  cairo_t* cairo = cairo_create(surface.get());
+  const RsvgRectangle viewport{0, 0, size.x, size.y};
+  const bool drawn = handle && rsvg_handle_render_document(handle, cairo, &viewport, &error);
+  cairo_destroy(cairo);
+  if (handle) g_object_unref(handle);
+  if (!drawn) {
+    const std::string reason = error ? error->message : "it cannot be drawn";
+    if (error) g_error_free(error);
+    place.Fail("{}", reason);
+  }
+  return ToImage(surface.get());
+}
+
 Picture ReadSvg(const Path& file, const std::string& name) {
   const Place place{file.string(), 1};
   const std::string bytes = ReadText(file);
@@ -87,22 +106,7 @@ Picture ReadSvg(const Path& file, const std::string& name) {
 
   Picture picture{name, place, {width, height}, {}, {}};
   picture.draw = [bytes, place, width, height](int scale) {
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
-    const Pixels size = glm::ceil(Vec2(width, height) * float(scale));
-    Surface surface = MakeSurface(size);
-    cairo_t* cairo = cairo_create(surface.get());
-    const RsvgRectangle viewport{0, 0, width * scale, height * scale};
-    const bool drawn = handle && rsvg_handle_render_document(handle, cairo, &viewport, &error);
-    cairo_destroy(cairo);
-    if (handle) g_object_unref(handle);
-    if (!drawn) {
-      const std::string reason = error ? error->message : "it cannot be drawn";
-      if (error) g_error_free(error);
-      place.Fail("{}", reason);
-    }
-    return ToImage(surface.get());
+    return DrawSvg(bytes, place, Vec2(width, height) * float(scale));
   };
   return picture;
 }
@@ -388,21 +392,7 @@ void AddIconJob(Build& build) {
     Products products;
     // Each size is drawn afresh from the lines, so that a small one stays sharp.
     for (const int size : kIconSizes) {
-      GError* error = nullptr;
-      RsvgHandle* handle =
-          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
-      Surface surface = MakeSurface({size, size});
-      cairo_t* cairo = cairo_create(surface.get());
-      const RsvgRectangle viewport{0, 0, double(size), double(size)};
-      const bool drawn = handle && rsvg_handle_render_document(handle, cairo, &viewport, &error);
-      cairo_destroy(cairo);
-      if (handle) g_object_unref(handle);
-      if (!drawn) {
-        const std::string reason = error ? error->message : "it cannot be drawn";
-        if (error) g_error_free(error);
-        place.Fail("{}", reason);
-      }
-      products[IconResource(size) + ".png"] = Unpremultiplied(ToImage(surface.get())).ToPng();
+      products[IconResource(size) + ".png"] = Unpremultiplied(DrawSvg(bytes, place, Vec2(size))).ToPng();
     }
     return products;
   });
