@@ -4,9 +4,10 @@
 # places are fixed.
 
 install(TARGETS squeeze squeeze-server RUNTIME DESTINATION bin)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/resources/ DESTINATION share/squeeze-and-sail/resources
-        PATTERN .stamp EXCLUDE PATTERN .records EXCLUDE)
+# A build on another's resources has a link in their place, which the install would copy as a link.
+file(REAL_PATH ${CMAKE_BINARY_DIR}/resources built)
+install(DIRECTORY ${built}/ DESTINATION share/squeeze-and-sail/resources PATTERN .stamp EXCLUDE PATTERN .records EXCLUDE)
 # The window takes its icon from the resources; the desktop's icon theme gets its own copies.
-install(DIRECTORY ${CMAKE_BINARY_DIR}/resources/Icons/hicolor DESTINATION share/icons)
+install(DIRECTORY ${built}/Icons/hicolor DESTINATION share/icons)
 install(FILES ${CMAKE_SOURCE_DIR}/content/desktop/squeeze-and-sail.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/content/desktop/squeeze-and-sail.desktop DESTINATION share/applications)
