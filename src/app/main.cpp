@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   if (!KeepLogIn((options.folders.state / kLogFile).string()))
     fmt::print(stderr, "The log cannot be kept in {}: it goes to the terminal alone.\n",
                options.folders.state.string());
+  // Behind the lock, so that two starts at once never both move a file; before anything reads one.
   if (!options.oneFolder && options.server.empty()) MoveOldInstall(options.folders);
   // Without --server the game serves itself, on loopback, with the database in its data folder: a player
   // needs neither a network nor any set-up. It stops after the game, at quit.
