@@ -78,6 +78,14 @@ class Text : public Service<Text> {
   };
   static Rendered Render(char32_t character, Font font, int size, int outline);
 
+  // The file and the face within it that fontconfig has for a family and style. One that is not installed
+  // is a fault that names the Debian package to install.
+  struct FaceFile {
+    std::string path;
+    int index = 0;
+  };
+  static FaceFile FindFace(const std::string& family, const std::string& style, const std::string& package);
+
  private:
   std::string _language = "en";
   int _languageVersion = 0;

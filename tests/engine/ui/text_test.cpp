@@ -131,6 +131,41 @@ TEST_F(Labels, EveryScriptShowsInEveryLanguageAndAMissingCharacterIsAFault) {
   EXPECT_EQ(label.Length(), 3);
 }
 
+// Pairs that Dosis kerns: set together they take less room than apart, and the second letter is drawn where
+// the measure puts it.
+TEST_F(Labels, KernedPairsSitCloserAndAreDrawnWhereTheyAreMeasured) {
+  for (const char* pair : {"To", "AV", "y.", "Ty"}) {
+    const std::u32string letters = DecodeUtf8(pair);
+    const float first = Text::LayOut(EncodeUtf8(letters.substr(0, 1)), {}, {}).size.x;
+    const float second = Text::LayOut(EncodeUtf8(letters.substr(1)), {}, {}).size.x;
+    const TextLayout together = Text::LayOut(pair, {}, {});
+    EXPECT_LT(together.size.x, (first + second) * 0.97f) << pair;
+    ASSERT_EQ(together.glyphs.size(), 2u) << pair;
+    EXPECT_FLOAT_EQ(together.glyphs[0].pen.x, -together.size.x / 2) << pair;
+    EXPECT_FLOAT_EQ(together.glyphs[1].pen.x - together.glyphs[0].pen.x, together.size.x - second) << pair;
+  }
+}
+
+TEST(Fonts, AreFoundByFamilyAndStyleAndAMissingOneNamesItsPackage) {
+  for (const auto& [family, index] : {std::pair{"Noto Sans CJK JP", 0},
+                                      {"Noto Sans CJK KR", 1},
+                                      {"Noto Sans CJK SC", 2},
+                                      {"Noto Sans CJK TC", 3}}) {
+    const Text::FaceFile face = Text::FindFace(family, "Bold", "fonts-noto-cjk");
+    EXPECT_THAT(face.path, testing::EndsWith("NotoSansCJK-Bold.ttc")) << family;
+    EXPECT_EQ(face.index, index) << family;
+  }
+  EXPECT_THAT(Text::FindFace("Dosis", "ExtraBold", "fonts-dosis").path,
+              testing::EndsWith("Dosis-ExtraBold.otf"));
+  try {
+    Text::FindFace("Dosis", "Hairline", "fonts-dosis");
+    ADD_FAILURE() << "a style that is not installed was found";
+  } catch (const std::exception& fault) {
+    EXPECT_STREQ(fault.what(),
+                 "the font Dosis Hairline is not installed: install the Debian package fonts-dosis");
+  }
+}
+
 TEST_F(Labels, LengthCountsCharactersOfTheShownText) {
   EXPECT_EQ(MakeLabel("[ff6f9c]딸기[-] 주스", {300, 60}).Length(), 5);
 }
