@@ -52,6 +52,12 @@ bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000 || c == '\t'; }
 // Joiners and variation selectors shape the character before them and take no room.
 bool IsInvisible(char32_t c) { return c == 0xFE0F || c == 0xFE0E || c == 0x200D || c == 0x200B; }
 
+// In font sizes, for each character of a text.
+struct Advances {
+  std::vector<float> kerned;
+  std::vector<float> alone;
+};
+
 // The system's fonts, opened once for the whole program: the content compiler draws emoji from several
 // threads, so each use holds the lock.
 class Fonts {
@@ -73,10 +79,11 @@ class Fonts {
     return _provided[key] = TTF_GlyphIsProvided32(Measuring(font), c) != 0;
   }
 
-  // Adds the advance of each character of `text` from `begin` to `end`, all in one font, in font sizes.
-  // The characters around the run are its context.
+  // Adds the advance of each character of `text` from `begin` to `end`, all in one font, in font sizes: as
+  // kerned with the character after it, and alone, as it stands at the end of a line. The characters around
+  // the run are its context.
   void Shape(std::u32string_view text, size_t begin, size_t end, Font font, std::string_view language,
-             std::vector<float>& advances) {
+             Advances& advances) {
     Shaper& shaper = Shaping(font);
     hb_buffer_clear_contents(_buffer.get());
     hb_buffer_add_utf32(_buffer.get(), reinterpret_cast<const uint32_t*>(text.data()),
@@ -89,8 +96,11 @@ class Fonts {
     unsigned count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(_buffer.get(), &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(_buffer.get(), &count);
-    for (unsigned g = 0; g < count; ++g)
-      advances[glyphs[g].cluster] += places[g].x_advance / shaper.unitsPerEm;
+    for (unsigned g = 0; g < count; ++g) {
+      advances.kerned[glyphs[g].cluster] += places[g].x_advance / shaper.unitsPerEm;
+      advances.alone[glyphs[g].cluster] +=
+          hb_font_get_glyph_h_advance(shaper.font.get(), glyphs[g].codepoint) / shaper.unitsPerEm;
+    }
   }
 
   // Ascent, in font sizes.
@@ -267,8 +277,8 @@ class LineMaker {
     }
   }
 
-  // In font sizes.
-  float Advance(size_t i) const { return _advances[i]; }
+  // In font sizes, kerned with the character after it.
+  float Advance(size_t i) const { return _advances.kerned[i]; }
 
   // Lines of text in font sizes: `width` 0 is unbounded.
   std::vector<Span> Lines(float width) const {
@@ -291,13 +301,12 @@ class LineMaker {
           newline = true;
           break;
         }
-        const float advance = Advance(j);
-        if (width > 0 && used + advance > width && !IsSpace(c) && j > begin) {
+        if (width > 0 && used + _advances.alone[j] > width && !IsSpace(c) && j > begin) {
           end = next = lastBreak != std::string::npos ? lastBreak + 1 : j;
           wrapped = true;
           break;
         }
-        used += advance;
+        used += Advance(j);
         if (_breaks[j]) lastBreak = j;
       }
       lines.push_back({begin, end, Width(begin, end)});
@@ -328,23 +337,25 @@ class LineMaker {
     return lines;
   }
 
+  // The last character is not kerned with the one after it, on the next line or a blank left out.
   float Width(size_t begin, size_t end) const {
     while (end > begin && IsSpace(_text.characters[end - 1])) --end;
-    float width = 0;
-    for (size_t i = begin; i < end; ++i) width += Advance(i);
+    if (end == begin) return 0;
+    float width = _advances.alone[end - 1];
+    for (size_t i = begin; i + 1 < end; ++i) width += Advance(i);
     return width;
   }
 
  private:
   const Marked& _text;
-  const std::vector<float> _advances;
+  const Advances _advances;
   std::vector<bool> _breaks;  // whether a line may end after each character
 
   // Each run of characters in one font is shaped whole, so that its pairs are kerned; a line break, a
   // joiner or a character that no font has takes no room.
-  static std::vector<float> Shape(std::u32string_view text, const std::vector<std::optional<Font>>& fonts,
-                                  std::string_view language) {
-    std::vector<float> advances(text.size());
+  static Advances Shape(std::u32string_view text, const std::vector<std::optional<Font>>& fonts,
+                        std::string_view language) {
+    Advances advances{std::vector<float>(text.size()), std::vector<float>(text.size())};
     const auto shaped = [&](size_t i) { return fonts[i] && text[i] != '\n' && !IsInvisible(text[i]); };
     for (size_t begin = 0; begin < text.size();) {
       if (!shaped(begin)) {
@@ -355,7 +366,10 @@ class LineMaker {
       while (end < text.size() && shaped(end) && fonts[end] == fonts[begin]) ++end;
       Fonts::Get().Shape(text, begin, end, *fonts[begin], language, advances);
       if (*fonts[begin] == Font::Emoji) {
-        for (size_t i = begin; i < end; ++i) advances[i] *= kEmojiShrink;
+        for (size_t i = begin; i < end; ++i) {
+          advances.kerned[i] *= kEmojiShrink;
+          advances.alone[i] *= kEmojiShrink;
+        }
       }
       begin = end;
     }

@@ -143,6 +143,13 @@ TEST_F(Labels, KernedPairsSitCloserAndAreDrawnWhereTheyAreMeasured) {
     ASSERT_EQ(together.glyphs.size(), 2u) << pair;
     EXPECT_FLOAT_EQ(together.glyphs[0].pen.x, -together.size.x / 2) << pair;
     EXPECT_FLOAT_EQ(together.glyphs[1].pen.x - together.glyphs[0].pen.x, together.size.x - second) << pair;
+
+    // Cut in two by a narrow box, the first letter ends its line and is measured alone.
+    TextStyle wrapping;
+    wrapping.wraps = true;
+    const TextLayout cut = Text::LayOut(pair, wrapping, {together.size.x - 1, 0});
+    EXPECT_EQ(cut.lineCount, 2) << pair;
+    EXPECT_FLOAT_EQ(cut.size.x, std::max(first, second)) << pair;
   }
 }
 
