@@ -11,6 +11,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/base/text.h"
+#include "engine/platform/window.h"
 
 namespace squeeze::ui {
 namespace {
@@ -21,12 +22,15 @@ struct FaceName {
   const char* package;  // the Debian package that installs it
 };
 
-// In the order of Font. The CJK collection holds its faces as 0 JP, 1 KR, 2 SC, 3 TC, each a family of its
-// own to fontconfig.
+// In the order of Font. The CJK collection holds a face for each language, each a family of its own to
+// fontconfig.
 constexpr FaceName kFaces[] = {
-    {"Dosis", "ExtraBold", "fonts-dosis"},          {"Noto Sans CJK JP", "Bold", "fonts-noto-cjk"},
-    {"Noto Sans CJK KR", "Bold", "fonts-noto-cjk"}, {"Noto Sans CJK SC", "Bold", "fonts-noto-cjk"},
-    {"Noto Sans CJK TC", "Bold", "fonts-noto-cjk"}, {"Noto Color Emoji", "Regular", "fonts-noto-color-emoji"},
+    {"Dosis", "ExtraBold", "fonts-dosis"},
+    {"Noto Sans CJK JP", "Bold", "fonts-noto-cjk"},  // the collection's face 0
+    {"Noto Sans CJK KR", "Bold", "fonts-noto-cjk"},  // 1
+    {"Noto Sans CJK SC", "Bold", "fonts-noto-cjk"},  // 2
+    {"Noto Sans CJK TC", "Bold", "fonts-noto-cjk"},  // 3
+    {"Noto Color Emoji", "Regular", "fonts-noto-color-emoji"},
 };
 constexpr int kFontCount = std::size(kFaces);
 
@@ -101,6 +105,12 @@ class Fonts {
       advances.alone[glyphs[g].cluster] +=
           hb_font_get_glyph_h_advance(shaper.font.get(), glyphs[g].codepoint) / shaper.unitsPerEm;
     }
+  }
+
+  // Finds every face now, so that one that is missing stops the game as it starts, not a screen later.
+  void FindAll() {
+    const std::lock_guard lock(mutex);
+    for (int font = 0; font < kFontCount; ++font) File(static_cast<Font>(font));
   }
 
   // Ascent, in font sizes.
@@ -411,10 +421,13 @@ Text::FaceFile Text::FindFace(const std::string& family, const std::string& styl
   FcChar8* path = nullptr;
   int index = 0;
   if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch)
-    throw Fault("the font {} {} is not installed: install the Debian package {}", family, style, package);
+    throw MissingPlatformFeature(fmt::format(
+        "The font {} {} is not installed: install the Debian package {}.", family, style, package));
   FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
   return {reinterpret_cast<const char*>(path), index};
 }
+
+Text::Text() { Fonts::Get().FindAll(); }
 
 void Text::SetLanguage(std::string_view language) {
   Text& text = Get();

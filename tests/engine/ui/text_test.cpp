@@ -1,5 +1,6 @@
 #include "engine/base/text.h"
 
+#include "engine/platform/window.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_test.h"
 
@@ -167,9 +168,9 @@ TEST(Fonts, AreFoundByFamilyAndStyleAndAMissingOneNamesItsPackage) {
   try {
     Text::FindFace("Dosis", "Hairline", "fonts-dosis");
     ADD_FAILURE() << "a style that is not installed was found";
-  } catch (const std::exception& fault) {
-    EXPECT_STREQ(fault.what(),
-                 "the font Dosis Hairline is not installed: install the Debian package fonts-dosis");
+  } catch (const MissingPlatformFeature& missing) {
+    EXPECT_STREQ(missing.what(),
+                 "The font Dosis Hairline is not installed: install the Debian package fonts-dosis.");
   }
 }
 
