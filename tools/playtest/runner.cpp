@@ -846,11 +846,16 @@ void Runner::Restart(const Command&) {
 void Runner::ComeBack(const Command& command) {
   if (!_cameBack) return;
   // A player who left in the middle of an errand goes back to whoever gave it, and talks to them again.
-  Walk(command);
+  Walk(Command{.file = command.file, .line = command.line, .verb = "walk", .targets = command.targets});
   const Target button{.kind = Target::Kind::Name, .text = command.targets[0].text + "/ui/services/button0"};
   StepUntil(button, false, kDefaultPatience);
   StepFor(kAnswerPause);
   Tap(Command{.file = command.file, .line = command.line, .verb = "tap", .targets = {button}});
+  // "read": what they say first, up to their question, as a player reads it.
+  if (!command.words.empty()) {
+    if (command.words[0] != "read") throw Failure("comeback takes an object and, after it, read");
+    Read(Command{.file = command.file, .line = command.line, .verb = "read"});
+  }
 }
 
 void Runner::Checkpoint(const Command& command) {

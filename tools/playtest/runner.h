@@ -150,7 +150,8 @@ class Runner {
   // Taps the target if it shows within the seconds given (2 by default); nothing otherwise.
   void Answer(const Command& command);
   // Right after the game started again at a checkpoint, walks to the one named and touches them, as a player
-  // does who takes up again what was under way when they quit; otherwise nothing.
+  // does who takes up again what was under way when they quit, and with "read" reads what they say to their
+  // question; otherwise nothing.
   void ComeBack(const Command& command);
   void Network(const Command& command);
   // The pages requested since the last check, in order.
