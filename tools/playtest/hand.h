@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/math.h"
+#include "playtest/pace.h"
 
 namespace squeeze::playtest {
 
@@ -12,11 +13,19 @@ class Hand {
  public:
   static constexpr float kTouchGap = 1.f / 3;
   static constexpr float kPress = .1f;
-  // How long a player takes to see what changed and act on it.
-  static constexpr float kReaction = .3f;
 
-  Hand(std::function<void(int kind, Vec2 point, int finger)> touch, std::function<void(float seconds)> wait)
-      : _touch(std::move(touch)), _wait(std::move(wait)) {}
+  // `skill`, when given, is the player's, and what they learn at the stands stays there after the hand;
+  // without it the hand plays as a practised seller.
+  Hand(std::function<void(int kind, Vec2 point, int finger)> touch, std::function<void(float seconds)> wait,
+       StandSkill* skill = nullptr)
+      : _touch(std::move(touch)), _wait(std::move(wait)), _skill(skill ? skill : &_practised) {}
+  Hand(const Hand&) = delete;
+  Hand& operator=(const Hand&) = delete;
+
+  // How the player behind the finger plays a stand.
+  StandSkill& Skill() { return *_skill; }
+  // The time to see what changed and act on it.
+  void React() { Wait(_skill->reaction); }
 
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, float seconds = .4f);
@@ -31,6 +40,8 @@ class Hand {
 
   std::function<void(int, Vec2, int)> _touch;
   std::function<void(float)> _wait;
+  StandSkill _practised;
+  StandSkill* _skill;
   float _played = 0;
   float _lastTouch = -1;
 };

@@ -39,9 +39,10 @@ int main(int argc, char** argv) {
                  "With --island: change the new game first, /json/pointer=value into its save as stored");
   app.add_option("--pace", options.pace,
                  "quick goes on as soon as the script says; careful reads each talk line and looks at each "
-                 "screen before touching it, as a careful newcomer does")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, Pace>{{"quick", Pace::Quick}, {"careful", Pace::Careful}}));
+                 "screen before touching it, as a careful newcomer does; newcomer reads so too and plays the "
+                 "stands as a first-timer, slowly and clumsy until taught")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, Pace>{
+          {"quick", Pace::Quick}, {"careful", Pace::Careful}, {"newcomer", Pace::Newcomer}}));
   app.add_flag("--restarts", options.restarts,
                "Quit and start again at each checkpoint of the script, and come back through the title");
   app.add_option(

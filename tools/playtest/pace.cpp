@@ -19,6 +19,18 @@ ReadingSpeed ReadingSpeedOf(std::string_view language) {
 
 Pacing::Pacing(Pace pace, std::string language) : _pace(pace), _speed(ReadingSpeedOf(language)) {}
 
+StandSkill Pacing::Stand(unsigned seed) const {
+  // A first-timer takes a second to find what changed and where to touch, and plays the fruit board one move
+  // at a time.
+  if (_pace == Pace::Newcomer)
+    return {.reaction = 1.f,
+            .lookAhead = 0,
+            .knowsFullCup = false,
+            .knowsFrontOrder = false,
+            .whim = std::minstd_rand(seed)};
+  return {};
+}
+
 float Pacing::ReadingSeconds(std::string_view text) const {
   int units = 0;
   bool inWord = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,8 +11,23 @@ namespace squeeze::playtest {
 
 // How the runner takes in what the game shows. At the quick pace it goes on as soon as the script says; at
 // the careful pace it plays a newcomer who reads every talk line to its end and looks at each new screen,
-// card and popup before touching it. Walking and the stand games keep their own pace either way.
-enum class Pace { Quick, Careful };
+// card and popup before touching it; walking and the stand games keep their own pace. The newcomer reads as
+// carefully and plays the stands as someone who has never seen one: slower, and clumsy until taught.
+enum class Pace { Quick, Careful, Newcomer };
+
+// How a player plays a stand: the time to see what changed and act on it, how many moves ahead they look on
+// the fruit board, and what they know of the rules. A first-timer does not know yet that only a cup full to
+// the brim sells, nor that a cup goes to the front customer's order: they stop a cup short, and hand the
+// front customer a cup that someone behind ordered, until the game tells them why that was bad.
+// Who looks no move ahead picks among the moves that look alike as a person does, by whim: `whim` draws it,
+// from the run's seed.
+struct StandSkill {
+  float reaction = .3f;
+  int lookAhead = 2;
+  bool knowsFullCup = true;
+  bool knowsFrontOrder = true;
+  std::minstd_rand whim;
+};
 
 // A careful reader's speed in a language: words a minute where words stand between spaces, characters a
 // second where they do not.
@@ -36,7 +52,10 @@ class Pacing {
 
   Pacing(Pace pace, std::string language);
 
-  bool Careful() const { return _pace == Pace::Careful; }
+  // The careful and the newcomer's pace read and look alike.
+  bool Careful() const { return _pace != Pace::Quick; }
+  // How this player plays the stands.
+  StandSkill Stand(unsigned seed) const;
   // Seconds a careful reader needs for a talk line; nothing at the quick pace.
   float LineSeconds(std::string_view text) const;
   // Seconds to look at the screen before touching it, given the texts it shows: a glance, and the reading of

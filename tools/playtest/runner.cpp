@@ -1,6 +1,7 @@
 #include "playtest/runner.h"
 
 #include <cstdio>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -44,10 +45,12 @@
 #include "shell/title/title_managers.h"
 #include "stands/customers/main_game_info_manager.h"
 #include "stands/juice/juice_game_start_manager.h"
+#include "stands/juice/juice_game_tutorial_manager.h"
 #include "stands/main_game_data_manager.h"
 #include "story/quests/quest_screens.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
+#include "story/tutorial/tutorial_manager.h"
 
 namespace squeeze::playtest {
 namespace {
@@ -61,6 +64,8 @@ constexpr const char* kFailureSave = "playtest-failure-save.json";
 const Target kIsland{.kind = Target::Kind::Name, .text = "hud/top"};
 // A walk ends this near the object, in world units: about a character's height.
 constexpr float kWalkReach = 2.5f;
+// The yes of the question a lost lesson asks: another try now?
+const Target kTryAgain{.kind = Target::Kind::Name, .text = "popup/card/yes"};
 // Real seconds that a reply of the game's own server is awaited before the game steps on without it.
 constexpr float kReplyWait = 10;
 constexpr float kWalkPatience = 60;
@@ -136,7 +141,10 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
 };
 
 Runner::Runner(RunOptions options)
-    : _options(std::move(options)), _pacing(_options.pace, _options.language), _monkey(_options.seed) {
+    : _options(std::move(options)),
+      _pacing(_options.pace, _options.language),
+      _standSkill(_pacing.Stand(static_cast<unsigned>(_options.seed))),
+      _monkey(_options.seed) {
   if (_options.dataFolder.empty()) {
     _freshInstall = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _freshInstall->Get();
@@ -339,7 +347,9 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
     fmt::print("{}: {:.1f} minutes of play, {} lines of talk, {} touches\n", name,
                _steps / static_cast<double>(Time::kStepsPerSecond) / 60.0, _talkLines, _touches);
     if (_pacing.Careful())
-      fmt::print("At the careful pace, in minutes: {}\n", _pacing.Summary(Time::kStepsPerSecond));
+      fmt::print("At the {} pace, in minutes: {}\n",
+                 _options.pace == Pace::Newcomer ? "newcomer's" : "careful",
+                 _pacing.Summary(Time::kStepsPerSecond));
     return true;
   } catch (const std::exception& failure) {
     const std::string where = current ? fmt::format("{}:{}: ", current->file, current->line) : "";
@@ -669,7 +679,7 @@ void Runner::CheckTalkShown(const Command& command) {
 
 void Runner::Serve(const Command& command) {
   Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
-            [this](float seconds) { StepFor(seconds); });
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
   const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
                          [this](float seconds) { StepFor(seconds); }};
   const int mistakes = static_cast<int>(command.Number(0, 0));
@@ -688,6 +698,7 @@ void Runner::Serve(const Command& command) {
 void Runner::Lesson(const Command& command) {
   // "clumsy" and "skip" come first; what is left is the text a talk line must hold.
   LessonStyle style;
+  bool once = false;
   Command said = command;
   said.words.clear();
   for (const std::string& word : command.words) {
@@ -695,25 +706,38 @@ void Runner::Lesson(const Command& command) {
       style.clumsy = true;
     else if (said.words.empty() && word == "skip")
       style.skipTalk = true;
+    else if (said.words.empty() && word == "once")
+      once = true;
     else
       said.words.push_back(word);
   }
-  if (said.words.size() > 1) throw Failure("lesson takes clumsy, skip and one text");
+  if (said.words.size() > 1) throw Failure("lesson takes clumsy, skip, once and one text");
   // A player reads the teacher and plays each stand the lesson opens, again when it asks for another try,
   // until it waits for something else or ends.
   Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
-            [this](float seconds) { StepFor(seconds); });
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
   Fumbler fumbler(hand, [this] { Back({}); });
   Fumbler* const fumbles = style.clumsy ? &fumbler : nullptr;
   const StandHands hands{[this](TouchEvent::Kind kind, Vec2 point) { Touch(static_cast<int>(kind), point); },
                          [this](float seconds) { StepFor(seconds); }};
   bool served = false;
+  // The lesson boards opened, by their setting: one opened again is the teacher asking for another try.
+  Ref<JuiceGameTutorialManager> board;
+  std::set<int> settings;
+  int tries = 0;
   // Patience counts the game's steps: a stand is played a second at a time.
   const long begun = _steps;
   for (int quiet = 0; quiet < StepsIn(kReadQuiet);) {
     if (_steps - begun > StepsIn(kServePatience))
       throw Failure(fmt::format("the lesson still runs after {} s", kServePatience));
     if (JuiceStandPlays()) {
+      if (JuiceGameTutorialManager::_this != board && TutorialManager::_this) {
+        board = JuiceGameTutorialManager::_this;
+        if (!settings.insert(TutorialManager::_this->_iSettingIndex).second) {
+          ++tries;
+          if (once) throw Failure("the lesson asked for another try");
+        }
+      }
       ServeJuice(hand, 1, style, fumbles);
       served = true;
       quiet = 0;
@@ -727,6 +751,15 @@ void Runner::Lesson(const Command& command) {
       StepFor(kTapSeconds);
       Touch(static_cast<int>(TouchEvent::Kind::Up), *talk);
       quiet = 0;
+    } else if (const std::optional<Vec2> again = served ? Locate(kTryAgain) : std::nullopt) {
+      // A lost trade asks whether to try again now: a player who came to learn says yes.
+      // The stand it opens again counts the try.
+      if (once) throw Failure("the lesson asked for another try");
+      LookBeforeTouching();
+      Touch(static_cast<int>(TouchEvent::Kind::Down), *again);
+      StepFor(kTapSeconds);
+      Touch(static_cast<int>(TouchEvent::Kind::Up), *again);
+      quiet = 0;
     } else if (!GameEventManager::Running() && !GameLoader::Loaded()) {
       break;
     } else {
@@ -736,6 +769,7 @@ void Runner::Lesson(const Command& command) {
   }
   if (!served) throw Failure("no lesson's stand was open");
   if (style.clumsy) fmt::print("{}:{}: {} wrong touches\n", command.file, command.line, fumbler.Count());
+  if (tries > 0) fmt::print("{}:{}: {} more tries\n", command.file, command.line, tries);
   CheckTalkShown(said);
 }
 

@@ -167,6 +167,8 @@ class Runner {
   // played, other than a wait.
   long _sightStep = 0;
   Pacing _pacing;
+  // How this player plays the stands, and what they have learnt there so far.
+  StandSkill _standSkill;
   std::unique_ptr<TemporaryFolder> _freshInstall;
   // The game's own server, as ./play runs it, unless --server names another.
   std::unique_ptr<squeeze::backend::Server> _server;

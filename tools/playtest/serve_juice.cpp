@@ -9,6 +9,7 @@
 #include "shell/tutorial/tutorial_effect.h"
 #include "stands/customers/juice_game_customer_manager.h"
 #include "stands/frame/main_game_exit_manager.h"
+#include "stands/frame/main_game_ui_manager.h"
 #include "stands/juice/juice_game_container.h"
 #include "stands/juice/juice_game_cup.h"
 #include "stands/juice/juice_game_cup_button.h"
@@ -20,6 +21,7 @@
 #include "stands/juice/juice_game_start_manager.h"
 #include "stands/juice/juice_game_tutorial_manager.h"
 #include "stands/juice/juice_kinds.h"
+#include "story/quests/quest_manager.h"
 #include "story/stage/event_talk_manager.h"
 
 namespace squeeze::playtest {
@@ -181,14 +183,16 @@ int BurstWithin(const Board& board, int moves, const std::array<bool, 3>& needed
   return best;
 }
 
-// The move a careful player sees on the board: a burst now, else one that two more moves can bring about,
-// then pairs at the tails; the colours the line needs count double, and a move back to a board just seen
-// is a last resort.
+// The move a player sees on the board: a burst now, else one that as many more moves as they look ahead can
+// bring about, then pairs at the tails; the colours the line needs count double, and a move back to a board
+// just seen is a last resort.
 std::optional<std::pair<int, int>> BestMove(const std::array<bool, 3>& needed,
-                                            const std::deque<Board>& recent) {
+                                            const std::deque<Board>& recent, StandSkill& skill) {
+  const int lookAhead = skill.lookAhead;
   const Board board = ReadBoard();
   std::optional<std::pair<int, int>> best;
   int bestScore = std::numeric_limits<int>::min();
+  int alike = 0;
   for (int from = 0; from < 3; ++from) {
     for (int to = 0; to < 3; ++to) {
       if (!CanMove(board, from, to)) continue;
@@ -198,17 +202,46 @@ std::optional<std::pair<int, int>> BestMove(const std::array<bool, 3>& needed,
       if (burst >= 0) {
         score = needed[burst] ? 200 : 100;
       } else {
-        score = BurstWithin(after, 2, needed) + 10 * Pairs(after);
+        score = BurstWithin(after, lookAhead, needed) + 10 * Pairs(after);
         if (std::ranges::find(recent, after) != recent.end()) score -= 100;
       }
       score -= static_cast<int>(board[to].size());
+      if (lookAhead == 0) {
+        // No plan: the fullness of a column is not weighed, and of the moves that look as good one is taken
+        // at a whim.
+        score += static_cast<int>(board[to].size());
+        if (score == bestScore && std::uniform_int_distribution<int>(0, alike++)(skill.whim) == 0)
+          best = std::pair{from, to};
+      }
       if (score > bestScore) {
         bestScore = score;
         best = std::pair{from, to};
+        alike = 1;
       }
     }
   }
   return best;
+}
+
+// Where a first-timer who does not know the brim matters stops a cup.
+constexpr float kShortStop = .7f;
+
+// The lesson that teaches both rules: pouring a cup to the brim, then serving five, each what they ask for.
+constexpr int kPouringLesson = 25;
+
+// A player who does not know a rule yet learns it when the stand's BAD says that it was broken, and knows
+// both once the pouring lesson is behind them.
+void Learn(StandSkill& skill) {
+  if (const QuestData* lesson =
+          QuestManager::_this ? QuestManager::_this->GetQuestData(kPouringLesson) : nullptr;
+      lesson && (lesson->_eQuestState == E_QUEST_STATE::_1_ACCOMPLISH ||
+                 lesson->_eQuestState == E_QUEST_STATE::_3_COMPLETE)) {
+    skill.knowsFullCup = skill.knowsFrontOrder = true;
+  }
+  const MainGameUIManager* hud = MainGameUIManager::_this.Get();
+  if (!hud || !hud->_goBad || !hud->_goBad->IsActiveInScene()) return;
+  if (hud->_eBadFault == ServeFault::NotFull) skill.knowsFullCup = true;
+  if (hud->_eBadFault == ServeFault::WrongJuice) skill.knowsFrontOrder = true;
 }
 
 }  // namespace
@@ -221,8 +254,10 @@ int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fum
   std::deque<Board> recent;
   const float end = hand.Played() + seconds;
   while (hand.Played() < end && Alive()) {
-    hand.Wait(Hand::kReaction);
+    hand.React();
     if (!Alive()) break;
+    StandSkill& skill = hand.Skill();
+    Learn(skill);
     if (const std::optional<Vec2> talk = TalkTouch(style)) {
       hand.Tap(*talk);
       continue;
@@ -269,16 +304,22 @@ int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fum
       if (acted) continue;
       const Vec2 point = At(*cup->_boxColCup);
       const bool wantedByLine = std::ranges::find(line, cup->_iJuiceType) != line.end();
+      // Who does not know that only a full cup sells serves one stopped short; who does, bins it.
+      const bool good = cup->_bSuccess || (!skill.knowsFullCup && cup->GetFill() < 1);
+      // Who does not know that the front customer's order counts hands over a cup anyone wants.
+      const bool forFront =
+          !line.empty() && (line.front() == cup->_iJuiceType || (!skill.knowsFrontOrder && wantedByLine));
       if (!cup->_bPouring) {
-        if (cup->GetFill() >= 1) {
+        if (cup->GetFill() >= (skill.knowsFullCup ? 1 : kShortStop)) {
           hand.Tap(point);
           acted = true;
         }
-      } else if (!cup->_bSuccess || (!line.empty() && !wantedByLine && !freeOutput())) {
+      } else if (!good || (!line.empty() && !wantedByLine && !freeOutput())) {
         hand.Drag(point, point - Vec2(0, 140));
         acted = true;
-      } else if (!line.empty() && line.front() == cup->_iJuiceType) {
+      } else if (forFront) {
         hand.Tap(point);
+        Learn(skill);
         ++served;
         acted = true;
       }
@@ -287,11 +328,14 @@ int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fum
 
     // Then a new cup at a free output, if one takes a touch: in a lesson's sorting none does.
     const std::vector<int> wanted = Wanted(poured);
+    // With nobody waiting a player pours one cup ahead, not a cup at every output: those would go in the
+    // bin, cups and all, as soon as somebody asks for another kind.
+    const bool aheadPoured = wanted.empty() && !poured.empty();
     const auto free =
         std::ranges::find_if(bottom._scrJuiceGameCupButton, [](const Ref<JuiceGameCupButton>& button) {
           return button->Self().IsActiveInScene() && button->_boxCol->IsTouchable();
         });
-    if (const std::optional<int> kind = NextKind(wanted);
+    if (const std::optional<int> kind = aheadPoured ? std::nullopt : NextKind(wanted);
         kind && free != bottom._scrJuiceGameCupButton.end()) {
       if (Select(hand, *kind)) continue;
       hand.Tap(At(*(*free)->_boxCol));
@@ -304,7 +348,7 @@ int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fum
       const std::array<bool, 3> mix = ColoursOf(kind);
       for (int c = 0; c < 3; ++c) needed[c] = needed[c] || mix[c];
     }
-    if (const auto move = BestMove(needed, recent)) {
+    if (const auto move = BestMove(needed, recent, skill)) {
       recent.push_back(ReadBoard());
       if (recent.size() > kRecentBoards) recent.pop_front();
       JuiceGameFruitSlotManager& board = *JuiceGameFruitSlotManager::_this;

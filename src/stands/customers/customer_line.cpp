@@ -110,7 +110,8 @@ Routine CustomerLine::IECustomerWaitTime(int iAttribute) {
     if (angry && elapsed >= _fWaitTime) {
       if (SellCustomerManager* queue = SellCustomerManager::_this.Get())
         queue->Result(SellCustomerManager::E_RESULT::BAD);
-      if (MainGameInfoManager* score = MainGameInfoManager::_this.Get()) score->Bad(false);
+      if (MainGameInfoManager* score = MainGameInfoManager::_this.Get())
+        score->Bad(false, ServeFault::TooLate);
       OnTimeOut();
       // The departure stops the oldest wait, which is this one.
       LineCustomerRemove();

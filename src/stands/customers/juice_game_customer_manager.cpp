@@ -198,27 +198,33 @@ void JuiceGameCustomerManager::CreditCool(int iAttribute, bool bSpecial) {
   }
 }
 
-bool JuiceGameCustomerManager::Sell(int iJuiceType, bool bJuiceSuccess, bool& bSell) {
+bool JuiceGameCustomerManager::Sell(int iJuiceType, bool bJuiceSuccess, bool& bSell, ServeFault eFlaw) {
   if (_listCustomerOrder.empty()) return false;
   const Order order = _listCustomerOrder.front();
   const int a = order._iAttribute;
+  // Whether the cup holds a juice this customer takes; a full cup of it is COOL.
+  bool kind = false;
   bool cool = false;
   bool special = true;
   switch (a) {
     case 5:
+      kind = iJuiceType == kRainbow || iJuiceType == order._iJuiceType;
       cool = iJuiceType == kRainbow || (iJuiceType == order._iJuiceType && bJuiceSuccess);
       special = iJuiceType == kRainbow;
       break;
     case 3: {
       const SellCustomerManager* queue = Queue();
-      cool = bJuiceSuccess && iJuiceType == (queue ? queue->GetCustomerOrder() : -1);
+      kind = iJuiceType == (queue ? queue->GetCustomerOrder() : -1);
+      cool = bJuiceSuccess && kind;
       break;
     }
     case 2:
-      cool = bJuiceSuccess && iJuiceType != order._iJuiceType;
+      kind = iJuiceType != order._iJuiceType;
+      cool = bJuiceSuccess && kind;
       break;
     default:
-      cool = bJuiceSuccess && iJuiceType == order._iJuiceType;
+      kind = iJuiceType == order._iJuiceType;
+      cool = bJuiceSuccess && kind;
       break;
   }
   bSell = cool;
@@ -226,7 +232,7 @@ bool JuiceGameCustomerManager::Sell(int iJuiceType, bool bJuiceSuccess, bool& bS
     CreditCool(a, special);
   } else {
     if (SellCustomerManager* queue = Queue()) queue->Result(SellCustomerManager::E_RESULT::BAD);
-    if (MainGameInfoManager* score = Score()) score->Bad(false);
+    if (MainGameInfoManager* score = Score()) score->Bad(false, kind ? eFlaw : ServeFault::WrongJuice);
   }
   LineCustomerRemove();
   return true;
@@ -338,17 +344,22 @@ Routine JuiceGameCustomerManager::IECustomerWaitTimeTutorial() {
   ++_iAngryCustomerCount;
   co_await Seconds(_fWaitTime - _fAngryTime);
   if (SellCustomerManager* queue = Queue()) queue->Result(SellCustomerManager::E_RESULT::BAD);
-  if (MainGameInfoManager* score = Score()) score->Bad(false);
+  if (MainGameInfoManager* score = Score()) score->Bad(false, ServeFault::TooLate);
   LineCustomerRemove();
 }
 
-bool JuiceGameCustomerManager::TargetChangeTutorial(int iJuiceType, bool bJuiceSuccess) {
+bool JuiceGameCustomerManager::TargetChangeTutorial(int iJuiceType, bool bJuiceSuccess, ServeFault eFlaw) {
   if (_listCustomerOrder.empty()) return false;
-  const bool cool = bJuiceSuccess && iJuiceType == _listCustomerOrder.front()._iJuiceType;
+  const bool kind = iJuiceType == _listCustomerOrder.front()._iJuiceType;
+  const bool cool = bJuiceSuccess && kind;
   if (SellCustomerManager* queue = Queue())
     queue->Result(cool ? SellCustomerManager::E_RESULT::COOL : SellCustomerManager::E_RESULT::BAD);
-  if (cool)
+  if (cool) {
     if (JuiceGameTutorialManager* lesson = JuiceGameTutorialManager::_this.Get()) lesson->Quest();
+  } else if (MainGameUIManager* hud = MainGameUIManager::_this.Get()) {
+    // A lesson scores nothing, but says why as a real day does.
+    hud->Bad(kind ? eFlaw : ServeFault::WrongJuice);
+  }
   PlaySound(cool ? GameSound::Serve_cool : GameSound::Serve_bad);
   LineCustomerRemove();
   return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stands/customers/customer_line.h"
+#include "stands/frame/main_game_ui_manager.h"
 
 namespace squeeze {
 
@@ -51,9 +52,10 @@ class JuiceGameCustomerManager : public CustomerLine {
 
   void StartGame();
   void StartTutorial(int iCommand);
-  // Judges a served cup against the customer at the front. False when nobody waits.
-  bool Sell(int iJuiceType, bool bJuiceSuccess, bool& bSell);
-  bool TargetChangeTutorial(int iJuiceType, bool bJuiceSuccess);
+  // Judges a served cup against the customer at the front. False when nobody waits. `eFlaw` is what is
+  // wrong with a cup that was not filled exactly, for the HUD to say.
+  bool Sell(int iJuiceType, bool bJuiceSuccess, bool& bSell, ServeFault eFlaw = ServeFault::NotFull);
+  bool TargetChangeTutorial(int iJuiceType, bool bJuiceSuccess, ServeFault eFlaw = ServeFault::NotFull);
   void StartWaitTutorial(int iAttribute);
   void ExitGame() override;
   void InvokeCustomerOut() override { _actionCustomerOut(); }

@@ -97,17 +97,20 @@ void MainGameInfoManager::Cool(bool bSoundOverlap) {
   if (int* popularity = SavedPopularity()) *popularity = std::min(*popularity + 1, MaxPopularity());
   if (InventoryManager* inventory = InventoryManager::_this.Get()) inventory->UseGoldInGame(_iSellingPrice);
   if (UserInfoManager* user = UserInfoManager::_this.Get()) user->UseXp(1);
-  if (MainGameUIManager* hud = MainGameUIManager::_this.Get()) hud->Cool();
+  if (MainGameUIManager* hud = MainGameUIManager::_this.Get()) {
+    hud->Cool();
+    hud->FlyGold(_iSellingPrice);
+  }
   ComboCheck(true, bSoundOverlap);
   Play(GameSound::Serve_cool, bSoundOverlap);
 }
 
-void MainGameInfoManager::Bad(bool bSoundOverlap) {
+void MainGameInfoManager::Bad(bool bSoundOverlap, ServeFault eFault) {
   ++_iBadCount;
   ++_iDecreasePopularity;
   if (int* popularity = SavedPopularity(); popularity && *popularity > 0)
     *popularity = *popularity <= kBadPopularity ? 0 : *popularity - kBadPopularity;
-  if (MainGameUIManager* hud = MainGameUIManager::_this.Get()) hud->Bad();
+  if (MainGameUIManager* hud = MainGameUIManager::_this.Get()) hud->Bad(eFault);
   ComboCheck(false, bSoundOverlap);
   Play(GameSound::Serve_bad, bSoundOverlap);
 }

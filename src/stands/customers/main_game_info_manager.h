@@ -6,6 +6,8 @@
 
 namespace squeeze {
 
+enum class ServeFault;
+
 // The score of one stand game: how many were served well and badly, the combos, the special customers'
 // bonuses, and what it all earns. The gold and experience of each good serve are paid at once and the
 // stand's popularity moves with every judgement; the rest is added up at the end by GetResultInfo.
@@ -62,8 +64,8 @@ class MainGameInfoManager : public Component {
 
   // One judgement. A batch (the company-support skill, the skip) plays no sound.
   void Cool(bool bSoundOverlap);
-  void Bad(bool bSoundOverlap);
-  void Sell(bool bSell) { bSell ? Cool(false) : Bad(false); }
+  // A bad serve, or a customer gone; the HUD says why.
+  void Bad(bool bSoundOverlap, ServeFault eFault);
   void CoolSpecialCustomer(int iAttribute);
   void ComboCheck(bool bCheck, bool bSoundOverlap);
 

@@ -179,7 +179,9 @@ bool WaffleGameCustomerManager::Sell(int iWaffleShape, int iWaffleTopping) {
     SendFront(SellCustomerManager::E_RESULT::COOL);
   } else {
     SendFront(SellCustomerManager::E_RESULT::BAD);
-    if (score) score->Bad(false);
+    if (score)
+      score->Bad(false,
+                 iWaffleShape != order._iWaffleShape ? ServeFault::WrongShape : ServeFault::WrongToppings);
   }
   LineCustomerRemove();
   return cool;

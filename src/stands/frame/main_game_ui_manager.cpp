@@ -1,11 +1,15 @@
 #include "stands/frame/main_game_ui_manager.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/rules/inventory_manager.h"
 #include "core/tables/excel_data_manager.h"
+#include "engine/animation/motion.h"
 #include "field/characters/citizen_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/hud/main_00.h"
 #include "shell/popups/back_manager.h"
 #include "shell/theme/unavailable.h"
 #include "stands/frame/main_game_exit_manager.h"
@@ -24,6 +28,9 @@ namespace {
 // The skill column on the right of the board: the first button's place and the step between them.
 constexpr Vec3 kSkillTop{299, -172.6f, 0};
 constexpr float kSkillStep = 111;
+// The takings show under the COOL for a moment, then fly to the top bar.
+constexpr Vec3 kFlyingGoldFrom{0, 40, 0};
+constexpr float kFlyingGoldPause = .35f, kFlyingGoldSeconds = .6f;
 
 struct SkillRow {
   StandItem eItem;
@@ -139,9 +146,33 @@ void MainGameUIManager::Cool() {
   Restart(_goCool);
 }
 
-void MainGameUIManager::Bad() {
+void MainGameUIManager::Bad(ServeFault eFault) {
+  static constexpr std::array<const char*, 6> kFaultTexts = {
+      "maingame_bad_not_full", "maingame_bad_spilled",     "maingame_bad_wrong_juice",
+      "maingame_bad_too_late", "maingame_bad_wrong_shape", "maingame_bad_wrong_toppings"};
+  _eBadFault = eFault;
+  if (_labelBadFault)
+    _labelBadFault->SetText(ExcelDataManager::GameText(kFaultTexts.at(static_cast<size_t>(eFault))));
   Show(_goCool, false);
   Restart(_goBad);
+}
+
+void MainGameUIManager::FlyGold(int iGold) {
+  // The island's top bar is there whenever a stand sells, but not in the stand's gallery scene.
+  if (!_uiGoldTarget && main_00::_this) _uiGoldTarget = main_00::_this->_labelGold;
+  if (!_goFlyingGold || !_uiGoldTarget) return;
+  Object& gold = *_goFlyingGold;
+  _labelFlyingGold->SetText(fmt::format("+{}", iGold));
+  gold.SetLocalPosition(kFlyingGoldFrom);
+  gold.SetActive(true);
+  gold.SetLocalScale(Vec3(1));
+  // The HUD's own space lies where the stand does; the flight ends where the top bar's gold shows.
+  const Vec2 offset = gold.Get<ui::Sprite>().ScreenRect().Centre() - Vec2(kFlyingGoldFrom);
+  const Vec2 to = _uiGoldTarget->ScreenRect().Centre() - offset;
+  Motion::LocalMove(gold, Vec3(to, 0), kFlyingGoldSeconds, Ease::InCubic)
+      .After(kFlyingGoldPause)
+      .Then({&gold, [&gold] { gold.SetActive(false); }});
+  Motion::Scale(gold, 0.6f, kFlyingGoldSeconds, Ease::InCubic).After(kFlyingGoldPause);
 }
 
 void MainGameUIManager::Combo(int iCombo) {

@@ -15,6 +15,9 @@ namespace squeeze {
 class MainGameMenu;
 class SkillIcon;
 
+// Why a serve went wrong, said under the BAD word so that a new seller learns the rule it broke.
+enum class ServeFault { NotFull, Spilled, WrongJuice, TooLate, WrongShape, WrongToppings };
+
 // The stand's HUD over the board: the guest counter, the end-game button, the judgement pop-ups, the skill
 // buttons and the stand menu; and the stand's pause, which freezes the board, the queue, the passers-by and
 // the HP drain together.
@@ -41,7 +44,9 @@ class MainGameUIManager : public Component {
   void SetGuestLabel(int n);
   void GuestCount(bool bShow);
   void Cool();
-  void Bad();
+  void Bad(ServeFault eFault);
+  // A good serve's takings fly from the COOL to the gold on the island's top bar, which has them already.
+  void FlyGold(int iGold);
   void Combo(int iCombo);
 
   // ---- The stand menu
@@ -72,6 +77,14 @@ class MainGameUIManager : public Component {
   Ref<Object> _goBad, _goCool, _goCombo;
   Ref<Animator> _animBad, _animCool, _animCombo;
   Ref<ui::Label> _labelCombo;
+  // Under the BAD word, why; and the fault it says, which stays after the word has faded.
+  Ref<ui::Label> _labelBadFault;
+  ServeFault _eBadFault = ServeFault::TooLate;
+  // The coin and its "+30" that fly to the top bar; hidden between flights.
+  Ref<Object> _goFlyingGold;
+  Ref<ui::Label> _labelFlyingGold;
+  // Where it flies: the top bar's gold.
+  Ref<ui::Widget> _uiGoldTarget;
   Ref<MainGameMenu> _scrMainMenu;
   std::vector<Ref<SkillIcon>> _scrSkillIcon;
   Ref<Object> _goBtnSkip;

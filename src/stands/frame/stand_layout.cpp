@@ -24,6 +24,7 @@ constexpr int kBoardLayer = 10, kHudLayer = 12, kReadyLayer = 13, kMenuLayer = 1
 constexpr float kReadyY = 170;
 
 constexpr Color kCool = Color::Hex(0x43B52E), kBad = Color::Hex(0xF03E5A), kCombo = Color::Hex(0xFF8F1F);
+constexpr Color kGold = Color::Hex(0xFFC93E);
 
 // The counter fills the lower part of the screen; the island with the queue shows above it, under the field's
 // top bar.
@@ -78,6 +79,19 @@ Ref<Animator> PopUp(Object& hud, const std::string& name, const std::string& tex
                    .AtEnd({&popUp, [&popUp] { popUp.SetActive(false); }}));
   popUp.SetActive(false);
   return &animator;
+}
+
+// A coin with the serve's takings beside it, which the HUD sends to the top bar's gold.
+void BuildFlyingGold(Object& hud, MainGameUIManager& ui) {
+  Object& gold = hud.AddChild("gold");
+  ui::Sprite& coin = gold.Add<ui::Sprite>("ui/coin");
+  coin.SetSize({64, 64});
+  coin.SetDepth(9);
+  ui._labelFlyingGold = &theme::Caption(gold, "amount", {0, -56}, {200, 56}, "", 44);
+  ui._labelFlyingGold->SetTint(kGold);
+  ui._labelFlyingGold->SetDepth(9);
+  ui._goFlyingGold = &gold;
+  gold.SetActive(false);
 }
 
 void BuildTopBar(Object& hud, MainGameUIManager& ui) {
@@ -238,6 +252,12 @@ StandFrame BuildStandFrame(Object& stand, MainGameUIManager::GAMETYPE eGameType)
   ui._goCool = &ui._animCool->Self();
   ui._animBad = PopUp(hud, "bad", Text("maingame_bad"), kBad);
   ui._goBad = &ui._animBad->Self();
+  // Under the word, why: the caption belongs to the word, so it fades with it.
+  ui::Label& badWord = ui._goBad->FindChild("label")->Get<ui::Label>();
+  ui._labelBadFault = &theme::Caption(badWord.Self(), "fault", {0, -78}, {520, 60}, "", 44);
+  ui._labelBadFault->SetTint(kBad);
+  ui._labelBadFault->SetDepth(8);
+  BuildFlyingGold(hud, ui);
   ui._animCombo = PopUp(hud, "combo", "", kCombo, &ui._labelCombo);
   // Under the run's count, what it counts.
   ui::Label& combo =

@@ -102,6 +102,8 @@ void JuiceGameCup::Tutorial() const {
   if (JuiceGameTutorialManager::_this) JuiceGameTutorialManager::_this->RunAction();
 }
 
+ServeFault JuiceGameCup::Flaw() const { return GetFill() < 1 ? ServeFault::NotFull : ServeFault::Spilled; }
+
 void JuiceGameCup::SetFill(float fFill) { _uiSprJuice->SetFillAmount(fFill); }
 
 void JuiceGameCup::StartFill() {
@@ -280,8 +282,8 @@ void JuiceGameCup::ReleaseGame() {
     return;
   }
   bool sold = false;
-  const bool served =
-      JuiceGameCustomerManager::_this && JuiceGameCustomerManager::_this->Sell(_iJuiceType, _bSuccess, sold);
+  const bool served = JuiceGameCustomerManager::_this &&
+                      JuiceGameCustomerManager::_this->Sell(_iJuiceType, _bSuccess, sold, Flaw());
   if (!served) return BackToRest();
   if (sold && _particleSelling1) _particleSelling1->Play();
   ResetCup();
@@ -298,7 +300,7 @@ void JuiceGameCup::ReleaseTutorial() {
   if (_bPouring) {
     if (_iTutoSettingNum == 41) {
       if (lesson && lesson->_bCustomerComing && customers &&
-          customers->TargetChangeTutorial(_iJuiceType, _bSuccess)) {
+          customers->TargetChangeTutorial(_iJuiceType, _bSuccess, Flaw())) {
         Tutorial();
         ResetCup();
         if (_goCupButton) _goCupButton->SetActive(false);
@@ -309,7 +311,7 @@ void JuiceGameCup::ReleaseTutorial() {
       _bReturn = false;
       return BackToRest();
     }
-    if (customers && customers->TargetChangeTutorial(_iJuiceType, _bSuccess)) return ResetCup();
+    if (customers && customers->TargetChangeTutorial(_iJuiceType, _bSuccess, Flaw())) return ResetCup();
     return BackToRest();
   }
   BackToRest();

@@ -8,6 +8,7 @@
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
+#include "stands/frame/main_game_ui_manager.h"
 
 namespace squeeze {
 
@@ -48,6 +49,8 @@ class JuiceGameCup : public Component {
   void StopFill() { _coFill.Stop(); }
   void StopFillOver() { _coFillOver.Stop(); }
   float GetFill() const { return _uiSprJuice->FillAmount(); }
+  // What is wrong with a cup that was not filled exactly: stopped short of the brim, or run over.
+  ServeFault Flaw() const;
   int AnimState() const { return _iAnimState; }
 
   Ref<ui::Sprite> _uiSprJuice;

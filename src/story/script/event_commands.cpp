@@ -515,8 +515,9 @@ bool GameEventManager::Popup(const ScriptLine& line) {
   const int number = line.Int(2);
   PopupManager* popups = PopupManager::_this.Get();
   if (!popups) return true;
-  const std::string title = GameText(GameScriptDefine::PopupTitle(number));
-  const std::string text = GameText(GameScriptDefine::PopupText(number));
+  // Both are the texts already, not keys.
+  const std::string title = GameScriptDefine::PopupTitle(number);
+  const std::string text = GameScriptDefine::PopupText(number);
   switch (line.Int(1, -1)) {
     case 0:
       popups->PopupYesNo(title, text, number, {this, &GameEventManager::EventResult});

@@ -3,6 +3,7 @@
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "core/save/save_test.h"
+#include "stands/frame/main_game_ui_manager.h"
 
 namespace squeeze {
 namespace {
@@ -21,7 +22,7 @@ class ScoreTest : public SaveTest {
 
   // Plays a run of judgements: 'c' a good serve, 'b' a bad one.
   void Judge(std::string_view run) {
-    for (char judgement : run) judgement == 'c' ? score->Cool(false) : score->Bad(false);
+    for (char judgement : run) judgement == 'c' ? score->Cool(false) : score->Bad(false, ServeFault::TooLate);
   }
 
   int& Popularity() { return games->GetMainGameData()._iJuicePopularity; }
@@ -79,7 +80,7 @@ TEST_F(ScoreTest, APopularityFallsByFiveOnABadServeAndNeverBelowNothing) {
   } cases[] = {{5, 0}, {6, 1}, {0, 0}, {40, 35}};
   for (const Case& c : cases) {
     Popularity() = c.before;
-    score->Bad(false);
+    score->Bad(false, ServeFault::TooLate);
     EXPECT_EQ(Popularity(), c.after) << c.before;
   }
   Popularity() = 7;

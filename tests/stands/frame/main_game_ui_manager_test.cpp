@@ -2,6 +2,7 @@
 
 #include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
+#include "core/tables/excel_data_manager.h"
 #include "core/tables/game_tables.h"
 #include "engine/ui/canvas.h"
 #include "shell/popups/toast_manager.h"
@@ -159,6 +160,32 @@ TEST_F(StandHudTest, AComboHidesTheCoolThatMadeIt) {
   EXPECT_EQ(ui->_labelCombo->Text(), "3x");
   Wait(1);
   EXPECT_FALSE(ui->_goCombo->IsActive());  // it ends hidden
+}
+
+TEST_F(StandHudTest, AGoodServesGoldFliesToTheTopBarAndABadServeSaysWhy) {
+  ui::Widget& gold = Root().AddChild("gold", {-46, 590, 0}).Add<ui::Widget>();
+  gold.SetSize({100, 50});
+  ui->_uiGoldTarget = &gold;
+  ui->Cool();
+  ui->FlyGold(30);
+  Object& coin = *ui->_goFlyingGold;
+  EXPECT_TRUE(coin.IsActive());
+  EXPECT_EQ(ui->_labelFlyingGold->Text(), "+30");
+  const Vec3 from = coin.LocalPosition();
+  Wait(0.6f);
+  EXPECT_GT(coin.LocalPosition().y, from.y);  // on its way up
+  Wait(0.5f);
+  EXPECT_FALSE(coin.IsActive());  // it has landed
+
+  // A cup stopped short, the wrong juice and a customer gone each say their own reason under BAD.
+  for (const auto& [fault, key] : {std::pair{ServeFault::NotFull, "maingame_bad_not_full"},
+                                   {ServeFault::WrongJuice, "maingame_bad_wrong_juice"},
+                                   {ServeFault::TooLate, "maingame_bad_too_late"}}) {
+    ui->Bad(fault);
+    EXPECT_TRUE(ui->_goBad->IsActive());
+    EXPECT_EQ(ui->_eBadFault, fault);
+    EXPECT_EQ(ui->_labelBadFault->Text(), ExcelDataManager::GameText(key));
+  }
 }
 
 TEST_F(StandHudTest, OwnedSkillsFillTheColumnFromTheTopAndCoolDownOnlyInPlay) {
