@@ -10,7 +10,7 @@ find_package(SQLite3 REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2)
-pkg_check_modules(Text REQUIRED IMPORTED_TARGET SDL2_ttf libunibreak)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET SDL2_ttf harfbuzz fontconfig icu-uc)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET SDL2_mixer vorbisfile vorbis)
 pkg_check_modules(SoundFiles REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg fluidsynth libebur128)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)

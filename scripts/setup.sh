@@ -3,7 +3,7 @@
 game_packages=(
   g++ cmake ninja-build mold ccache pkg-config
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libsdl2-ttf-dev libunibreak-dev fonts-dosis fonts-noto-cjk fonts-noto-color-emoji
+  libsdl2-ttf-dev libharfbuzz-dev libfontconfig-dev libicu-dev fonts-dosis fonts-noto-cjk fonts-noto-color-emoji
   librsvg2-dev libcairo2-dev libsdl2-image-dev
   libsdl2-mixer-dev libvorbis-dev libfluidsynth-dev fluid-soundfont-gm libebur128-dev
   librecast-dev libbullet-dev
@@ -11,7 +11,7 @@ game_packages=(
   nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
   gettext libgettextpo-dev
 )
-test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool x11-utils matchbox-window-manager)
 
 is_debian_12() {
   [ -r /etc/os-release ] && (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])

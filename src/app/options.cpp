@@ -1,7 +1,5 @@
 #include "app/options.h"
 
-#include <cstdlib>
-
 #include <CLI/CLI.hpp>
 
 #include "app/scene_list.h"
@@ -17,10 +15,18 @@ constexpr const char* kDevelopers = "";
 }  // namespace
 
 Options Options::Parse(int argc, char** argv) {
-  Options options{.dataFolder = DefaultDataFolder(), .scene = kSplashScene};
+  Options options{.folders = Folders::Default(), .scene = kSplashScene};
   CLI::App app("Squeeze & Sail: run juice and waffle stands on nine islands.");
   app.failure_message(CLI::FailureMessage::help);
-  app.add_option("--data-dir", options.dataFolder, "Where saves and settings live")->capture_default_str();
+  app.set_version_flag("--version", fmt::format("Squeeze & Sail {}", SQUEEZE_VERSION));
+  Path oneFolder;
+  app.add_option(
+         "--data-dir", oneFolder,
+         fmt::format("Keeps saves, settings and logs all in this one folder, instead of the saves in {}, "
+                     "the settings in {} and the logs in {}",
+                     options.folders.data.string(), options.folders.config.string(),
+                     options.folders.state.string()))
+      ->type_name("DIR");
   // A developer's options, which a player's --help leaves out: a repeatable run, and the scenes that no way
   // through the game reaches, such as the galleries.
   app.add_option("--seed", options.seed, "Makes a run repeat: the same seed and touches, the same game")
@@ -40,6 +46,10 @@ Options Options::Parse(int argc, char** argv) {
     std::exit(app.exit(error));
   }
   if (!options.server.empty() && !options.server.ends_with('/')) options.server += '/';
+  if (!oneFolder.empty()) {
+    options.folders = Folders::All(oneFolder);
+    options.oneFolder = true;
+  }
   return options;
 }
 
@@ -51,15 +61,6 @@ const std::string& GameServerAddress() { return gameServerAddress; }
 void SetGameServerAddress(std::string address) {
   gameServerAddress = address;
   TorvaneDefine::SetServer(std::move(address));
-}
-
-Path DefaultDataFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  const Path base = dataHome && *dataHome ? Path(dataHome)
-                    : home && *home       ? Path(home) / ".local" / "share"
-                                          : Path(".");
-  return base / "squeeze-and-sail";
 }
 
 }  // namespace squeeze

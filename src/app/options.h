@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/platform/files.h"
+#include "app/folders.h"
 
 namespace squeeze {
 
 // What the player or a developer can say on the command line.
 struct Options {
-  Path dataFolder;
+  Folders folders;
+  // Set by --data-dir, which keeps all the files in one folder.
+  bool oneFolder = false;
   uint32_t seed = 0;  // 0: a new one each launch
   std::string scene;
   // The game server's base address, ending in "/"; "" runs one inside the game.
@@ -23,8 +25,5 @@ struct Options {
 // inside itself, on loopback. Set once at start-up, before the first scene.
 const std::string& GameServerAddress();
 void SetGameServerAddress(std::string address);
-
-// $XDG_DATA_HOME/squeeze-and-sail, or the same under ~/.local/share.
-Path DefaultDataFolder();
 
 }  // namespace squeeze

@@ -59,6 +59,14 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
 }
 
+// Beside the program in a build; under share/ once installed, as the game finds them.
+std::filesystem::path ResourceFolder() {
+  const std::filesystem::path built = ProgramFolder() / "resources";
+  std::error_code ignored;
+  if (std::filesystem::is_directory(built, ignored)) return built;
+  return ProgramFolder().parent_path() / "share" / "squeeze-and-sail" / "resources";
+}
+
 int Serve(ServerOptions options, const std::string& resources) {
   UseResources(options.settings, resources);
   if (options.settings.products.empty())
@@ -84,7 +92,7 @@ int Serve(ServerOptions options, const std::string& resources) {
 int main(int argc, char** argv) {
   ServerOptions options;
   std::string button = "game";
-  std::string resources = (ProgramFolder() / "resources").string();
+  std::string resources = ResourceFolder().string();
   CLI::App app(
       "The Squeeze & Sail game server. Logs a line a request to standard error.\n"
       "The commands below change a server's database, also while it runs; each has its own --help.");

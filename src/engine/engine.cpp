@@ -19,6 +19,11 @@
 #include "engine/ui/touch_router.h"
 
 namespace squeeze {
+namespace {
+
+const Path& Or(const Path& folder, const Path& fallback) { return folder.empty() ? fallback : folder; }
+
+}  // namespace
 
 // Each may use those above it. The objects come last, so they go first.
 struct Engine::Services {
@@ -29,8 +34,8 @@ struct Engine::Services {
   Time time;
   Clock clock{options.live};
   Random random{options.seed};
-  Application application{options.dataFolder};
-  Settings settings{options.dataFolder};
+  Application application{options.dataFolder, Or(options.stateFolder, options.dataFolder)};
+  Settings settings{Or(options.configFolder, options.dataFolder)};
   Resources resources{options.resourceFolder};
   Input input;
   Http http{options.live};

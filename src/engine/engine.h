@@ -8,8 +8,12 @@
 namespace squeeze {
 
 struct EngineOptions {
+  // Saves. The player's settings go to the config folder, and what the game notes for itself (logs, events,
+  // reminders) to the state folder; either left empty is the data folder.
   Path dataFolder;
-  Path resourceFolder = ProgramFolder() / "resources";
+  Path configFolder;
+  Path stateFolder;
+  Path resourceFolder = ResourceFolder();
   uint32_t seed = 1;
   // A live run has the real clocks and the sound device. Any other is silent, and its clocks follow its
   // steps.

@@ -17,8 +17,9 @@
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddModels, AddClips,       AddIslands,
-                                                  AddSoundJobs,  AddTables, AddStandTables, AddScripts};
+const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddIconJob,     AddModels,
+                                                  AddClips,      AddIslands,     AddSoundJobs,
+                                                  AddTables,     AddStandTables, AddScripts};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

@@ -7,6 +7,7 @@
 #include "content/island_bake.h"
 #include "engine/base/pack.h"
 #include "engine/base/text.h"
+#include "engine/platform/window.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/ui/text.h"
 #include "islands/island_table.h"
@@ -68,6 +69,25 @@ Surface FromImage(const Image& image) {
   return surface;
 }
 
+// The whole picture stretched over `size` pixels, on a surface of that size rounded up.
+Image DrawSvg(const std::string& bytes, const Place& place, Vec2 size) {
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
+  Surface surface = MakeSurface(glm::ceil(size));
+  cairo_t* cairo = cairo_create(surface.get());
+  const RsvgRectangle viewport{0, 0, size.x, size.y};
+  const bool drawn = handle && rsvg_handle_render_document(handle, cairo, &viewport, &error);
+  cairo_destroy(cairo);
+  if (handle) g_object_unref(handle);
+  if (!drawn) {
+    const std::string reason = error ? error->message : "it cannot be drawn";
+    if (error) g_error_free(error);
+    place.Fail("{}", reason);
+  }
+  return ToImage(surface.get());
+}
+
 Picture ReadSvg(const Path& file, const std::string& name) {
   const Place place{file.string(), 1};
   const std::string bytes = ReadText(file);
@@ -86,22 +106,7 @@ Picture ReadSvg(const Path& file, const std::string& name) {
 
   Picture picture{name, place, {width, height}, {}, {}};
   picture.draw = [bytes, place, width, height](int scale) {
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
-    const Pixels size = glm::ceil(Vec2(width, height) * float(scale));
-    Surface surface = MakeSurface(size);
-    cairo_t* cairo = cairo_create(surface.get());
-    const RsvgRectangle viewport{0, 0, width * scale, height * scale};
-    const bool drawn = handle && rsvg_handle_render_document(handle, cairo, &viewport, &error);
-    cairo_destroy(cairo);
-    if (handle) g_object_unref(handle);
-    if (!drawn) {
-      const std::string reason = error ? error->message : "it cannot be drawn";
-      if (error) g_error_free(error);
-      place.Fail("{}", reason);
-    }
-    return ToImage(surface.get());
+    return DrawSvg(bytes, place, Vec2(width, height) * float(scale));
   };
   return picture;
 }
@@ -368,7 +373,30 @@ Products BakeFolders(const std::vector<std::pair<std::string, std::vector<Pictur
   return products;
 }
 
+// A desktop wants straight alpha, while Cairo draws premultiplied.
+Image Unpremultiplied(Image image) {
+  for (Rgba& pixel : image.pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    pixel = Rgba(glm::min(Vec3(pixel) * 255.f / float(pixel.a) + .5f, Vec3(255)), pixel.a);
+  }
+  return image;
+}
+
 }  // namespace
+
+void AddIconJob(Build& build) {
+  const Path file = build.ContentFolder() / "desktop" / (std::string(kIconName) + ".svg");
+  const Place place{file.string(), 1};
+  const std::string bytes = ReadText(file);
+  build.Add("icon", Fingerprint().Add(bytes), [bytes, place] {
+    Products products;
+    // Each size is drawn afresh from the lines, so that a small one stays sharp.
+    for (const int size : kIconSizes) {
+      products[IconResource(size) + ".png"] = Unpremultiplied(DrawSvg(bytes, place, Vec2(size))).ToPng();
+    }
+    return products;
+  });
+}
 
 void AddSpriteJobs(Build& build) {
   const Path root = build.ContentFolder() / "sprites";

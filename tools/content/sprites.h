@@ -13,6 +13,10 @@ namespace squeeze::content {
 //   emoji strawberry 🍓 size=64    # a picture drawn from the emoji font, this many pixels high
 void AddSpriteJobs(Build& build);
 
+// content/desktop/squeeze-and-sail.svg, the desktop's picture of the game, into "Icons/hicolor/...", a PNG at
+// each of the sizes that a desktop asks for.
+void AddIconJob(Build& build);
+
 // A contact sheet of the folders' sprites, each on a cell with its name.
 Image DrawSprites(const DrawRequest& request);
 

@@ -4,9 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include <cxxabi.h>
+#include <unicode/ubrk.h>
+
+#include "engine/base/fault.h"
 
 namespace squeeze {
 namespace {
@@ -101,10 +105,69 @@ std::string EncodeUtf8(std::u32string_view characters) {
   return text;
 }
 
-int CountCharacters(std::string_view text) { return static_cast<int>(DecodeUtf8(text).size()); }
+namespace {
+
+using Breaker = std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)>;
+
+// Opening a breaker reads its rules, so each thread keeps one of each kind and locale: one is not shared
+// safely.
+UBreakIterator& OpenBreaker(UBreakIteratorType type, const std::string& locale) {
+  thread_local std::map<std::pair<int, std::string>, Breaker> open;
+  Breaker& breaker = open.try_emplace({type, locale}, nullptr, ubrk_close).first->second;
+  if (!breaker) {
+    UErrorCode status = U_ZERO_ERROR;
+    breaker.reset(ubrk_open(type, locale.c_str(), nullptr, 0, &status));
+    if (U_FAILURE(status)) throw Fault("ICU has no breaker for {}: {}", locale, u_errorName(status));
+  }
+  return *breaker;
+}
+
+// Where `breaker` allows a break in `characters`, in code points, from the start to the end.
+std::vector<size_t> Breaks(UBreakIterator& breaker, std::u32string_view characters) {
+  // ICU reads UTF-16: remember where each of its units came from.
+  std::u16string units;
+  std::vector<size_t> from;
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const char32_t c = characters[i];
+    if (c >= 0x10000) {
+      units += char16_t(0xD800 + ((c - 0x10000) >> 10));
+      units += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+      from.insert(from.end(), 2, i);
+    } else {
+      units += char16_t(c);
+      from.push_back(i);
+    }
+  }
+  from.push_back(characters.size());
+  UErrorCode status = U_ZERO_ERROR;
+  ubrk_setText(&breaker, units.data(), static_cast<int32_t>(units.size()), &status);
+  std::vector<size_t> breaks;
+  for (int32_t at = ubrk_first(&breaker); at != UBRK_DONE; at = ubrk_next(&breaker))
+    breaks.push_back(from[at]);
+  if (breaks.empty()) breaks.push_back(0);
+  return breaks;
+}
+
+}  // namespace
+
+std::vector<size_t> CharacterStarts(std::u32string_view characters) {
+  return Breaks(OpenBreaker(UBRK_CHARACTER, ""), characters);
+}
+
+std::vector<size_t> LineBreaks(std::u32string_view characters, std::string_view language) {
+  // The strict rule keeps small kana and the long-vowel mark off the start of a line, as Japanese is set.
+  return Breaks(OpenBreaker(UBRK_LINE, std::string(language) + "@lb=strict"), characters);
+}
+
+int CountCharacters(std::string_view text) {
+  return static_cast<int>(CharacterStarts(DecodeUtf8(text)).size()) - 1;
+}
 
 std::string FirstCharacters(std::string_view text, int count) {
-  return EncodeUtf8(DecodeUtf8(text).substr(0, std::max(count, 0)));
+  const std::u32string characters = DecodeUtf8(text);
+  const std::vector<size_t> starts = CharacterStarts(characters);
+  return EncodeUtf8(std::u32string_view(characters)
+                        .substr(0, starts[std::min<size_t>(std::max(count, 0), starts.size() - 1)]));
 }
 
 std::string TypeName(const std::type_info& type) {

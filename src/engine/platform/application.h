@@ -11,10 +11,14 @@ namespace squeeze {
 // The running program, as the game sees it.
 class Application : public Service<Application> {
  public:
-  explicit Application(Path dataFolder) : _dataFolder(std::move(dataFolder)) {}
+  Application(Path dataFolder, Path stateFolder)
+      : _dataFolder(std::move(dataFolder)), _stateFolder(std::move(stateFolder)) {}
 
-  // Where saves and settings live.
+  // Where saves live.
   static const Path& DataFolder() { return Get()._dataFolder; }
+  // Where the game keeps what it notes for itself and may lose without harm to the player's game: logs,
+  // events waiting to be sent, reminders.
+  static const Path& StateFolder() { return Get()._stateFolder; }
 
   // The person signed in to this computer, as the system names them: the full name when it is given, else
   // the login name; "" when there is neither.
@@ -39,6 +43,7 @@ class Application : public Service<Application> {
 
  private:
   Path _dataFolder;
+  Path _stateFolder;
   bool _quitting = false;
   bool _paused = false;
 };

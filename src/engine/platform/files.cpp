@@ -84,6 +84,17 @@ bool WriteFileSafely(const Path& file, std::string_view bytes) {
   return true;
 }
 
+bool MoveFileSafely(const Path& file, const Path& to) {
+  std::error_code ignored;
+  if (std::filesystem::exists(to, ignored)) return false;
+  // Read and written rather than renamed: the folders may lie on different disks.
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes || !WriteFileSafely(to, *bytes)) return false;
+  if (!std::filesystem::remove(file, ignored))
+    LogError("{} is copied to {}, but stays too", file.string(), to.string());
+  return true;
+}
+
 bool WriteFilesSafely(std::span<const FileText> files) {
   std::error_code ignored;
   for (const FileText& text : files)
@@ -176,6 +187,13 @@ std::unique_ptr<FolderLock> FolderLock::Take(const Path& folder) {
 FolderLock::~FolderLock() { close(_descriptor); }
 
 Path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+Path ResourceFolder() {
+  const Path built = ProgramFolder() / "resources";
+  std::error_code ignored;
+  if (std::filesystem::is_directory(built, ignored)) return built;
+  return ProgramFolder().parent_path() / "share" / "squeeze-and-sail" / "resources";
+}
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "squeeze-XXXXXX";

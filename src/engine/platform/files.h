@@ -19,6 +19,10 @@ std::optional<std::string> ReadFile(const Path& file);
 // the power does, the file holds either all of the old text or all of the new.
 [[nodiscard]] bool WriteFileSafely(const Path& file, std::string_view bytes);
 
+// Moves a file to another folder, safely as above: the new one is whole before the old one goes. It moves
+// nothing onto a file that is already there, and whatever fails, the old file stays. True when it moved.
+[[nodiscard]] bool MoveFileSafely(const Path& file, const Path& to);
+
 struct FileText {
   Path file;
   std::string bytes;
@@ -54,6 +58,9 @@ class FolderLock {
 
 // The folder of the running program.
 Path ProgramFolder();
+// The compiled content: "resources" beside the program in a build, or share/squeeze-and-sail/resources
+// beside its bin/ once installed.
+Path ResourceFolder();
 
 // A new empty folder that is removed with all it holds when this goes.
 class TemporaryFolder {

@@ -9,7 +9,7 @@
 
 namespace squeeze {
 
-// Small values that outlive the game, such as the chosen language, in a file of the data folder. Each
+// Small values that outlive the game, such as the chosen language, in a file of the config folder. Each
 // change is written at once, safely; a write that fails returns false and leaves the old file, while the
 // value still changes for this run.
 class Settings : public Service<Settings> {

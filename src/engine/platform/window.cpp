@@ -6,6 +6,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/render/image.h"
 
 namespace squeeze {
 namespace {
@@ -50,7 +51,15 @@ std::string Adopt(char* text) {
   return text ? text : "";
 }
 
+// F11, as on most desktops, or Alt+Enter, as in many games.
+bool TogglesFullScreen(const SDL_Keysym& pressed) {
+  const bool enter = pressed.sym == SDLK_RETURN || pressed.sym == SDLK_KP_ENTER;
+  return pressed.sym == SDLK_F11 || (enter && (pressed.mod & KMOD_ALT));
+}
+
 }  // namespace
+
+std::string IconResource(int size) { return fmt::format("Icons/hicolor/{0}x{0}/apps/{1}", size, kIconName); }
 
 Viewport Viewport::Fit(Pixels window) {
   const Vec2 room = Vec2(window) / kScreenSize;
@@ -122,6 +131,23 @@ void Window::Close() {
   if (_window) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void Window::ShowIcon(const Image& picture) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Rgba*>(picture.pixels.data()), picture.size.x, picture.size.y, 32,
+      picture.size.x * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
+}
+
+// The desktop's own full screen, at the desktop's size: no change of display mode, so switching is quick and
+// the other windows stay as they were.
+void Window::ToggleFullScreen() {
+  SDL_SetWindowFullscreen(_window, IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::IsFullScreen() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
 void Window::PumpEvents() {
   FollowTypingArea();
@@ -198,7 +224,10 @@ void Window::HandleFinger(const SDL_Event& event) {
 
 void Window::HandleKeyPress(const SDL_Event& event) {
   const SDL_Keysym& pressed = event.key.keysym;
-  if (const std::optional<Key> key = EditingKey(pressed.sym)) {
+  if (TogglesFullScreen(pressed)) {
+    // A held key repeats, and would flip the window back and forth.
+    if (!event.key.repeat) ToggleFullScreen();
+  } else if (const std::optional<Key> key = EditingKey(pressed.sym)) {
     Input::Push(*key);
   } else if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) && _typingArea) {
     Input::Push(TextEvent{Adopt(SDL_GetClipboardText())});

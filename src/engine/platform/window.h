@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/base/math.h"
 
@@ -10,6 +12,15 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace squeeze {
+
+struct Image;
+
+// The game's picture on the desktop, which the content compiler draws at each size that a desktop asks for,
+// largest last; the window shows the largest, and an install puts each in the icon theme.
+inline constexpr const char* kIconName = "squeeze-and-sail";
+inline constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
+// "Icons/hicolor/<size>x<size>/apps/squeeze-and-sail", a PNG, where an icon theme keeps it.
+std::string IconResource(int size);
 
 // This computer lacks something that the game cannot do without. The text is one line for the player.
 struct MissingPlatformFeature : std::runtime_error {
@@ -40,6 +51,12 @@ class Window {
   Window(Passkey, const char* title, Pixels size, unsigned flags);
   Window(const Window&) = delete;
   ~Window();
+
+  // The picture that the desktop shows for the window, in its title bar and task list.
+  void ShowIcon(const Image& picture);
+  // Full screen, or back to the window as it was. The picture keeps to 9:16 either way, with bars beside it.
+  void ToggleFullScreen();
+  bool IsFullScreen() const;
 
   void PumpEvents();
   Viewport Picture() const;

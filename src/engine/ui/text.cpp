@@ -1,30 +1,36 @@
 #include "engine/ui/text.h"
 
+#include <array>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
-#include <linebreak.h>
+#include <fontconfig/fontconfig.h>
+#include <hb.h>
 
 #include "engine/base/fault.h"
 #include "engine/base/text.h"
+#include "engine/platform/window.h"
 
 namespace squeeze::ui {
 namespace {
 
-struct Face {
-  const char* file;
-  int index;
+struct FaceName {
+  const char* family;
+  const char* style;
+  const char* package;  // the Debian package that installs it
 };
 
-// In the order of Font. The CJK collection holds its faces as 0 JP, 1 KR, 2 SC, 3 TC.
-constexpr Face kFaces[] = {
-    {"/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf", 0},
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0},
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 1},
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2},
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 3},
-    {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 0},
+// In the order of Font. The CJK collection holds a face for each language, each a family of its own to
+// fontconfig.
+constexpr FaceName kFaces[] = {
+    {"Dosis", "ExtraBold", "fonts-dosis"},
+    {"Noto Sans CJK JP", "Bold", "fonts-noto-cjk"},  // the collection's face 0
+    {"Noto Sans CJK KR", "Bold", "fonts-noto-cjk"},  // 1
+    {"Noto Sans CJK SC", "Bold", "fonts-noto-cjk"},  // 2
+    {"Noto Sans CJK TC", "Bold", "fonts-noto-cjk"},  // 3
+    {"Noto Color Emoji", "Regular", "fonts-noto-color-emoji"},
 };
 constexpr int kFontCount = std::size(kFaces);
 
@@ -44,16 +50,17 @@ bool IsHangul(char32_t c) {
   return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
 }
 
-bool IsKanaNonStarter(char32_t c) {
-  static constexpr std::u32string_view kNonStarters =
-      U"ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々ゝゞヽヾ";
-  return kNonStarters.find(c) != std::u32string_view::npos;
-}
 bool IsKana(char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF); }
 bool IsEmojiRange(char32_t c) { return c >= 0x1F000 || (c >= 0x2600 && c <= 0x27BF) || c == 0x2B50; }
 bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000 || c == '\t'; }
 // Joiners and variation selectors shape the character before them and take no room.
 bool IsInvisible(char32_t c) { return c == 0xFE0F || c == 0xFE0E || c == 0x200D || c == 0x200B; }
+
+// In font sizes, for each character of a text.
+struct Advances {
+  std::vector<float> kerned;
+  std::vector<float> alone;
+};
 
 // The system's fonts, opened once for the whole program: the content compiler draws emoji from several
 // threads, so each use holds the lock.
@@ -76,14 +83,34 @@ class Fonts {
     return _provided[key] = TTF_GlyphIsProvided32(Measuring(font), c) != 0;
   }
 
-  // In font sizes.
-  float Advance(Font font, char32_t c) {
-    const uint64_t key = uint64_t(font) << 32 | c;
-    const auto found = _advances.find(key);
-    if (found != _advances.end()) return found->second;
-    int minX, maxX, minY, maxY, advance = 0;
-    TTF_GlyphMetrics32(Measuring(font), c, &minX, &maxX, &minY, &maxY, &advance);
-    return _advances[key] = advance / NominalSize(font);
+  // Adds the advance of each character of `text` from `begin` to `end`, all in one font, in font sizes: as
+  // kerned with the character after it, and alone, as it stands at the end of a line. The characters around
+  // the run are its context.
+  void Shape(std::u32string_view text, size_t begin, size_t end, Font font, std::string_view language,
+             Advances& advances) {
+    Shaper& shaper = Shaping(font);
+    hb_buffer_clear_contents(_buffer.get());
+    hb_buffer_add_utf32(_buffer.get(), reinterpret_cast<const uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), static_cast<unsigned>(begin),
+                        static_cast<int>(end - begin));
+    hb_buffer_guess_segment_properties(_buffer.get());
+    // The language chooses the CJK faces' own forms; left to guess it would follow the machine's locale.
+    hb_buffer_set_language(_buffer.get(), hb_language_from_string(language.data(), int(language.size())));
+    hb_shape(shaper.font.get(), _buffer.get(), kFeatures.data(), static_cast<unsigned>(kFeatures.size()));
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(_buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(_buffer.get(), &count);
+    for (unsigned g = 0; g < count; ++g) {
+      advances.kerned[glyphs[g].cluster] += places[g].x_advance / shaper.unitsPerEm;
+      advances.alone[glyphs[g].cluster] +=
+          hb_font_get_glyph_h_advance(shaper.font.get(), glyphs[g].codepoint) / shaper.unitsPerEm;
+    }
+  }
+
+  // Finds every face now, so that one that is missing stops the game as it starts, not a screen later.
+  void FindAll() {
+    const std::lock_guard lock(mutex);
+    for (int font = 0; font < kFontCount; ++font) File(static_cast<Font>(font));
   }
 
   // Ascent, in font sizes.
@@ -92,6 +119,20 @@ class Fonts {
   static float NominalSize(Font font) { return font == Font::Emoji ? kEmojiSize : kMeasuringSize; }
 
  private:
+  struct Shaper {
+    std::unique_ptr<hb_font_t, void (*)(hb_font_t*)> font{nullptr, hb_font_destroy};
+    float unitsPerEm = 1;
+  };
+
+  // Each character is drawn alone, by the font's own glyph for it, so nothing may join two into one glyph:
+  // kerning is all that shaping changes.
+  static inline const std::array<hb_feature_t, 4> kFeatures = [] {
+    std::array<hb_feature_t, 4> features{};
+    const char* names[] = {"-liga", "-clig", "-dlig", "-calt"};
+    for (size_t i = 0; i < features.size(); ++i) hb_feature_from_string(names[i], -1, &features[i]);
+    return features;
+  }();
+
   Fonts() {
     if (!TTF_WasInit() && TTF_Init() != 0) throw Fault("the fonts cannot start: {}", TTF_GetError());
   }
@@ -103,21 +144,47 @@ class Fonts {
     }
   }
 
+  const Text::FaceFile& File(Font font) {
+    std::optional<Text::FaceFile>& file = _files[static_cast<int>(font)];
+    if (!file) {
+      const FaceName& face = kFaces[static_cast<int>(font)];
+      file = Text::FindFace(face.family, face.style, face.package);
+    }
+    return *file;
+  }
+
   TTF_Font* Open(std::array<TTF_Font*, kFontCount>& set, Font font) {
     TTF_Font*& open = set[static_cast<int>(font)];
     if (!open) {
-      const Face& face = kFaces[static_cast<int>(font)];
-      open = TTF_OpenFontIndex(face.file, static_cast<int>(NominalSize(font)), face.index);
-      if (!open) throw Fault("the font {} cannot be opened: {}", face.file, TTF_GetError());
+      const Text::FaceFile& file = File(font);
+      open = TTF_OpenFontIndex(file.path.c_str(), static_cast<int>(NominalSize(font)), file.index);
+      if (!open) throw Fault("the font {} cannot be opened: {}", file.path, TTF_GetError());
       TTF_SetFontHinting(open, TTF_HINTING_LIGHT);
     }
     return open;
   }
 
+  Shaper& Shaping(Font font) {
+    Shaper& shaper = _shapers[static_cast<int>(font)];
+    if (!shaper.font) {
+      const Text::FaceFile& file = File(font);
+      hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path.c_str());
+      if (!blob) throw Fault("the font {} cannot be read", file.path);
+      hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(file.index));
+      hb_blob_destroy(blob);
+      shaper.font.reset(hb_font_create(face));
+      shaper.unitsPerEm = static_cast<float>(hb_face_get_upem(face));
+      hb_face_destroy(face);
+    }
+    return shaper;
+  }
+
+  std::array<std::optional<Text::FaceFile>, kFontCount> _files;
   std::array<TTF_Font*, kFontCount> _measuring{};
   std::array<TTF_Font*, kFontCount> _rendering{};
+  std::array<Shaper, kFontCount> _shapers;
+  std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> _buffer{hb_buffer_create(), hb_buffer_destroy};
   std::unordered_map<uint64_t, bool> _provided;
-  std::unordered_map<uint64_t, float> _advances;
 };
 
 Font FaceForLanguage(std::string_view language) {
@@ -209,29 +276,19 @@ struct Span {
 class LineMaker {
  public:
   LineMaker(const Marked& text, const std::vector<std::optional<Font>>& fonts, std::string_view language)
-      : _text(text), _fonts(fonts), _breaks(text.characters.size()) {
+      : _text(text), _advances(Shape(text.characters, fonts, language)), _breaks(text.characters.size()) {
     if (_text.characters.empty()) return;
-    static const bool started = (init_linebreak(), true);
-    (void)started;
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(_text.characters.data()), _text.characters.size(),
-                         BreakingLanguage(language), _breaks.data());
-    // Korean breaks between words, not between syllables, in whatever language it stands; and no line
-    // begins with a long-vowel mark or a small kana, as Japanese is set.
-    for (size_t i = 0; i + 1 < _breaks.size(); ++i) {
-      const char32_t here = _text.characters[i];
-      const char32_t next = _text.characters[i + 1];
-      if (_breaks[i] != LINEBREAK_ALLOWBREAK || IsSpace(here)) continue;
-      if ((IsHangul(here) && IsHangul(next)) || IsKanaNonStarter(next)) _breaks[i] = LINEBREAK_NOBREAK;
+    for (const size_t at : LineBreaks(_text.characters, BreakingLanguage(language))) {
+      // Korean breaks between words, not between syllables, in whatever language it stands.
+      if (at == 0 || at == _text.characters.size()) continue;
+      const char32_t before = _text.characters[at - 1];
+      if (IsHangul(before) && IsHangul(_text.characters[at])) continue;
+      _breaks[at - 1] = true;
     }
   }
 
-  // In font sizes.
-  float Advance(size_t i) const {
-    const char32_t c = _text.characters[i];
-    if (!_fonts[i] || IsInvisible(c) || c == '\n') return 0;
-    const float shrink = *_fonts[i] == Font::Emoji ? kEmojiShrink : 1;
-    return Fonts::Get().Advance(*_fonts[i], c) * shrink;
-  }
+  // In font sizes, kerned with the character after it.
+  float Advance(size_t i) const { return _advances.kerned[i]; }
 
   // Lines of text in font sizes: `width` 0 is unbounded.
   std::vector<Span> Lines(float width) const {
@@ -254,14 +311,13 @@ class LineMaker {
           newline = true;
           break;
         }
-        const float advance = Advance(j);
-        if (width > 0 && used + advance > width && !IsSpace(c) && j > begin) {
+        if (width > 0 && used + _advances.alone[j] > width && !IsSpace(c) && j > begin) {
           end = next = lastBreak != std::string::npos ? lastBreak + 1 : j;
           wrapped = true;
           break;
         }
-        used += advance;
-        if (_breaks[j] == LINEBREAK_ALLOWBREAK) lastBreak = j;
+        used += Advance(j);
+        if (_breaks[j]) lastBreak = j;
       }
       lines.push_back({begin, end, Width(begin, end)});
       i = next;
@@ -291,17 +347,44 @@ class LineMaker {
     return lines;
   }
 
+  // The last character is not kerned with the one after it, on the next line or a blank left out.
   float Width(size_t begin, size_t end) const {
     while (end > begin && IsSpace(_text.characters[end - 1])) --end;
-    float width = 0;
-    for (size_t i = begin; i < end; ++i) width += Advance(i);
+    if (end == begin) return 0;
+    float width = _advances.alone[end - 1];
+    for (size_t i = begin; i + 1 < end; ++i) width += Advance(i);
     return width;
   }
 
  private:
   const Marked& _text;
-  const std::vector<std::optional<Font>>& _fonts;
-  std::vector<char> _breaks;
+  const Advances _advances;
+  std::vector<bool> _breaks;  // whether a line may end after each character
+
+  // Each run of characters in one font is shaped whole, so that its pairs are kerned; a line break, a
+  // joiner or a character that no font has takes no room.
+  static Advances Shape(std::u32string_view text, const std::vector<std::optional<Font>>& fonts,
+                        std::string_view language) {
+    Advances advances{std::vector<float>(text.size()), std::vector<float>(text.size())};
+    const auto shaped = [&](size_t i) { return fonts[i] && text[i] != '\n' && !IsInvisible(text[i]); };
+    for (size_t begin = 0; begin < text.size();) {
+      if (!shaped(begin)) {
+        ++begin;
+        continue;
+      }
+      size_t end = begin + 1;
+      while (end < text.size() && shaped(end) && fonts[end] == fonts[begin]) ++end;
+      Fonts::Get().Shape(text, begin, end, *fonts[begin], language, advances);
+      if (*fonts[begin] == Font::Emoji) {
+        for (size_t i = begin; i < end; ++i) {
+          advances.kerned[i] *= kEmojiShrink;
+          advances.alone[i] *= kEmojiShrink;
+        }
+      }
+      begin = end;
+    }
+    return advances;
+  }
 
   bool EndsParagraph(const Span& line) const {
     return line.end >= _text.characters.size() || _text.characters[line.end] == '\n';
@@ -321,6 +404,30 @@ class LineMaker {
 };
 
 }  // namespace
+
+Text::FaceFile Text::FindFace(const std::string& family, const std::string& style,
+                              const std::string& package) {
+  // Fontconfig reads its configuration and cache once; after that each question is quick.
+  static const bool started = FcInit();
+  if (!started) throw Fault("fontconfig cannot start, so no font can be found");
+  const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), FcPatternDestroy);
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddString(pattern.get(), FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+  const std::unique_ptr<FcObjectSet, void (*)(FcObjectSet*)> wanted(
+      FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr), FcObjectSetDestroy);
+  // A list, unlike a match, holds only faces of that very family and style.
+  const std::unique_ptr<FcFontSet, void (*)(FcFontSet*)> found(
+      FcFontList(nullptr, pattern.get(), wanted.get()), FcFontSetDestroy);
+  FcChar8* path = nullptr;
+  int index = 0;
+  if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch)
+    throw MissingPlatformFeature(fmt::format(
+        "The font {} {} is not installed: install the Debian package {}.", family, style, package));
+  FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
+  return {reinterpret_cast<const char*>(path), index};
+}
+
+Text::Text() { Fonts::Get().FindAll(); }
 
 void Text::SetLanguage(std::string_view language) {
   Text& text = Get();

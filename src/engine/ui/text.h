@@ -49,6 +49,9 @@ struct TextLayout {
 // Fonts, measuring and the language that chooses between the CJK faces. Needs no window.
 class Text : public Service<Text> {
  public:
+  // Finds the fonts, and stops with the Debian package to install when one is missing.
+  Text();
+
   // "en", "ko", "ja", "zh-hans" or "zh-hant". Labels measure again when it changes.
   static void SetLanguage(std::string_view language);
   static const std::string& Language() { return Get()._language; }
@@ -77,6 +80,14 @@ class Text : public Service<Text> {
     float scale = 1;
   };
   static Rendered Render(char32_t character, Font font, int size, int outline);
+
+  // The file and the face within it that fontconfig has for a family and style. One that is not installed
+  // is a missing platform feature, whose message names the Debian package to install.
+  struct FaceFile {
+    std::string path;
+    int index = 0;
+  };
+  static FaceFile FindFace(const std::string& family, const std::string& style, const std::string& package);
 
  private:
   std::string _language = "en";

@@ -1,5 +1,7 @@
 #include "engine/ui/text_field.h"
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 
 namespace squeeze::ui {
@@ -11,7 +13,7 @@ Ref<TextField> focused;
 
 void TextField::SetValue(std::string value) {
   if (limit > 0 && CountCharacters(value) > limit) value = FirstCharacters(value, limit);
-  _caret = CountCharacters(value);
+  _caret = static_cast<int>(DecodeUtf8(value).size());
   if (value == _value) return Show();
   _value = std::move(value);
   Show();
@@ -49,8 +51,10 @@ void TextField::Type(const std::string& text, bool composing) {
   std::u32string typed = DecodeUtf8(text);
   // Pasted text may hold line ends, which a one-line field has no use for.
   std::erase_if(typed, [](char32_t c) { return c == '\n' || c == '\r'; });
-  if (limit > 0)
-    typed.resize(std::min<size_t>(typed.size(), std::max<int>(limit - int(characters.size()), 0)));
+  if (limit > 0) {
+    const int room = std::max(limit - static_cast<int>(CharacterStarts(characters).size()) + 1, 0);
+    typed = DecodeUtf8(FirstCharacters(EncodeUtf8(typed), room));
+  }
   characters.insert(_caret, typed);
   Change(characters, _caret + static_cast<int>(typed.size()));
 }
@@ -60,19 +64,24 @@ void TextField::Press(Key key) {
   const int length = static_cast<int>(characters.size());
   // While the input method composes, the keys are its own.
   if (!_composition.empty() && key != Key::Back) return;
+  // The caret steps over a whole emoji, flag or syllable, and the erasing keys take one whole.
+  const std::vector<size_t> starts = CharacterStarts(characters);
+  const auto at = std::lower_bound(starts.begin(), starts.end(), size_t(_caret));
+  const int before = at == starts.begin() ? 0 : static_cast<int>(*(at - 1));
+  const int after = at == starts.end() || at + 1 == starts.end() ? length : static_cast<int>(*(at + 1));
   switch (key) {
     case Key::Backspace:
       if (_caret == 0) return;
-      characters.erase(_caret - 1, 1);
-      return Change(characters, _caret - 1);
+      characters.erase(before, _caret - before);
+      return Change(characters, before);
     case Key::Delete:
       if (_caret == length) return;
-      characters.erase(_caret, 1);
+      characters.erase(_caret, after - _caret);
       return Change(characters, _caret);
     case Key::Left:
-      return Change(characters, std::max(_caret - 1, 0));
+      return Change(characters, before);
     case Key::Right:
-      return Change(characters, std::min(_caret + 1, length));
+      return Change(characters, after);
     case Key::Home:
       return Change(characters, 0);
     case Key::End:

@@ -64,7 +64,7 @@ class TextField : public Widget {
 
   std::string _value;
   std::string _composition;
-  int _caret = 0;  // in characters, from the start
+  int _caret = 0;  // in code points from the start, always where a whole character begins
   Action<const std::string&> _onChange;
   Action<const std::string&> _onSubmit;
 };

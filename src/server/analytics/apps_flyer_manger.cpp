@@ -18,7 +18,7 @@ AppsFlyerManger& AppsFlyerManger::_this() {
   return *__this;
 }
 
-Path AppsFlyerManger::EventFile() { return Application::DataFolder() / kEventFile; }
+Path AppsFlyerManger::EventFile() { return Application::StateFolder() / kEventFile; }
 
 void AppsFlyerManger::Forget() {
   std::error_code ignored;

@@ -10,7 +10,7 @@
 namespace squeeze {
 
 // The player's milestones: one operation a milestone, each writing its event's name and values at once as a
-// line of JSON to a file of the data folder, with the game clock's time. Nothing leaves the device.
+// line of JSON to a file of the state folder, with the game clock's time. Nothing leaves the device.
 class AppsFlyerManger : public Component {
  public:
   using Values = std::map<std::string, std::string>;

@@ -49,7 +49,7 @@ bool Due(const Json& entry) { return entry.value("fire_time", int64_t{0}) <= Clo
 
 }  // namespace
 
-Path LocalNotifications::File() { return Application::DataFolder() / kFile; }
+Path LocalNotifications::File() { return Application::StateFolder() / kFile; }
 
 bool LocalNotifications::HasChannel(const std::string& strId) {
   const Json store = Load();

@@ -32,7 +32,7 @@ struct NotificationChannel {
   int _iLockScreenVisibility = 0;
 };
 
-// The device's store of local notifications: a file of the data folder that the game writes and the platform
+// The device's store of local notifications: a file of the state folder that the game writes and the platform
 // reads. A notification is scheduled until its time, and displayed from then on until it is cleared.
 class LocalNotifications {
  public:

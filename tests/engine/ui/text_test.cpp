@@ -1,5 +1,6 @@
 #include "engine/base/text.h"
 
+#include "engine/platform/window.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_test.h"
 
@@ -129,6 +130,48 @@ TEST_F(Labels, EveryScriptShowsInEveryLanguageAndAMissingCharacterIsAFault) {
   Step();
   EXPECT_THAT(TakeFaults(), testing::Contains(HasSubstr("no font has the character U+10FFFD")));
   EXPECT_EQ(label.Length(), 3);
+}
+
+// Pairs that Dosis kerns: set together they take less room than apart, and the second letter is drawn where
+// the measure puts it.
+TEST_F(Labels, KernedPairsSitCloserAndAreDrawnWhereTheyAreMeasured) {
+  for (const char* pair : {"To", "AV", "y.", "Ty"}) {
+    const std::u32string letters = DecodeUtf8(pair);
+    const float first = Text::LayOut(EncodeUtf8(letters.substr(0, 1)), {}, {}).size.x;
+    const float second = Text::LayOut(EncodeUtf8(letters.substr(1)), {}, {}).size.x;
+    const TextLayout together = Text::LayOut(pair, {}, {});
+    EXPECT_LT(together.size.x, (first + second) * 0.97f) << pair;
+    ASSERT_EQ(together.glyphs.size(), 2u) << pair;
+    EXPECT_FLOAT_EQ(together.glyphs[0].pen.x, -together.size.x / 2) << pair;
+    EXPECT_FLOAT_EQ(together.glyphs[1].pen.x - together.glyphs[0].pen.x, together.size.x - second) << pair;
+
+    // Cut in two by a narrow box, the first letter ends its line and is measured alone.
+    TextStyle wrapping;
+    wrapping.wraps = true;
+    const TextLayout cut = Text::LayOut(pair, wrapping, {together.size.x - 1, 0});
+    EXPECT_EQ(cut.lineCount, 2) << pair;
+    EXPECT_FLOAT_EQ(cut.size.x, std::max(first, second)) << pair;
+  }
+}
+
+TEST(Fonts, AreFoundByFamilyAndStyleAndAMissingOneNamesItsPackage) {
+  for (const auto& [family, index] : {std::pair{"Noto Sans CJK JP", 0},
+                                      {"Noto Sans CJK KR", 1},
+                                      {"Noto Sans CJK SC", 2},
+                                      {"Noto Sans CJK TC", 3}}) {
+    const Text::FaceFile face = Text::FindFace(family, "Bold", "fonts-noto-cjk");
+    EXPECT_THAT(face.path, testing::EndsWith("NotoSansCJK-Bold.ttc")) << family;
+    EXPECT_EQ(face.index, index) << family;
+  }
+  EXPECT_THAT(Text::FindFace("Dosis", "ExtraBold", "fonts-dosis").path,
+              testing::EndsWith("Dosis-ExtraBold.otf"));
+  try {
+    Text::FindFace("Dosis", "Hairline", "fonts-dosis");
+    ADD_FAILURE() << "a style that is not installed was found";
+  } catch (const MissingPlatformFeature& missing) {
+    EXPECT_STREQ(missing.what(),
+                 "The font Dosis Hairline is not installed: install the Debian package fonts-dosis.");
+  }
 }
 
 TEST_F(Labels, LengthCountsCharactersOfTheShownText) {

@@ -87,6 +87,26 @@ TEST_F(Widgets, TextFieldEditsAtTheCaret) {
             "키주스를 @4");  // composing keeps its keys
 }
 
+TEST_F(Widgets, TextFieldTakesAndErasesWholeCharacters) {
+  auto& field = Screen().AddChild("field").Add<TextField>();
+  field.limit = 3;
+  field.Focus();
+  const auto press = [&](std::vector<InputEvent> events) {
+    for (InputEvent& event : events) Input::Push(std::move(event));
+    Step();
+    return field.Value() + "@" + std::to_string(field.Caret());
+  };
+  // A flag is two code points and a syllable spelt in letters three, but each counts as one.
+  EXPECT_EQ(press({TextEvent{"🇰🇷\u1112\u1161\u11AB👩‍🍳🇯🇵"}}),
+            "🇰🇷\u1112\u1161\u11AB👩‍🍳@8");
+  EXPECT_EQ(press({Key::Left, Key::Left}), "🇰🇷\u1112\u1161\u11AB👩‍🍳@2");
+  EXPECT_EQ(press({Key::Delete}), "🇰🇷👩‍🍳@2");
+  EXPECT_EQ(press({Key::Backspace}), "👩‍🍳@0");
+  EXPECT_EQ(press({Key::Right}), "👩‍🍳@3");
+  field.SetValue("🇫🇷🇫🇷🇫🇷🇫🇷");
+  EXPECT_EQ(field.Value(), "🇫🇷🇫🇷🇫🇷");
+}
+
 TEST_F(Widgets, ScrollViewTakesTheWheelAndSpringsBack) {
   auto& view = Screen().AddChild("view").Add<ScrollView>();
   view.SetSize({200, 200});

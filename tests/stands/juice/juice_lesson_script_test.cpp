@@ -158,12 +158,19 @@ TEST_F(JuiceLessonScriptTest, AFirstTradeThatWentWellIsPraisedAndOneThatDidNotIs
   ASSERT_NE(data->GetQuestData(kRest), nullptr);
   EXPECT_EQ(data->GetQuestData(kRest)->_eQuestState, E_QUEST_STATE::_1_ACCOMPLISH);
 
-  // Had it gone wrong, the quest would still be under way: the next script opens the lesson's stand again.
+  // Had it gone wrong, the quest would still be under way: the next script asks whether to try again, and
+  // a yes opens the lesson's stand again.
   for (QuestData& quest : quests) {
     if (quest._iQuestIndex == QuestManager::kTradeBasics) quest.QuestUpdate(E_QUEST_STATE::_4_PROCEEDING);
   }
   events->LoadScriptIndex(2150, -1);
   Step(30);
+  ReadTalk();
+  Step(30);
+  ASSERT_TRUE(PopupManager::_this && PopupManager::_this->IsEnable());
+  EXPECT_EQ(PopupManager::_this->_card._labelTitle->Text(), "Try Again?");
+  PopupManager::_this->ButtonPopupYes();
+  Step(60);
   ReadTalk();
   Step(30);
   EXPECT_TRUE(GameLoader::Loaded());
