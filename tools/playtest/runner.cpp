@@ -137,6 +137,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"serve", &Runner::Serve},
     {"checkpoint", &Runner::Checkpoint},
     {"answer", &Runner::Answer},
+    {"comeback", &Runner::ComeBack},
 };
 
 Runner::Runner(RunOptions options)
@@ -338,6 +339,8 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
                     _pacing.Reading() + _pacing.Looking() - paced);
       if (command.verb != "wait" && _steps != steps) _sightStep = _steps;
       if (command.verb == "checkpoint" || (comeBack == 0 && Locate(kIsland))) comeBack = i;
+      // A game started again is met as it comes back only by the commands right after the checkpoint.
+      if (command.verb != "checkpoint" && command.verb != "comeback") _cameBack = false;
     }
     // How long the run took the game, restarts and all, and how much it read: a player at the script's pace
     // needs as long, and one who reads each line needs a few seconds more a line.
@@ -871,6 +874,22 @@ void Runner::Restart(const Command&) {
   _window.reset();
   _engine.reset();
   Launch();
+  _cameBack = true;
+}
+
+void Runner::ComeBack(const Command& command) {
+  if (!_cameBack) return;
+  // A player who left in the middle of an errand goes back to whoever gave it, and talks to them again.
+  Walk(Command{.file = command.file, .line = command.line, .verb = "walk", .targets = command.targets});
+  const Target button{.kind = Target::Kind::Name, .text = command.targets[0].text + "/ui/services/button0"};
+  StepUntil(button, false, kDefaultPatience);
+  StepFor(kAnswerPause);
+  Tap(Command{.file = command.file, .line = command.line, .verb = "tap", .targets = {button}});
+  // "read": what they say first, up to their question, as a player reads it.
+  if (!command.words.empty()) {
+    if (command.words[0] != "read") throw Failure("comeback takes an object and, after it, read");
+    Read(Command{.file = command.file, .line = command.line, .verb = "read"});
+  }
 }
 
 void Runner::Checkpoint(const Command& command) {

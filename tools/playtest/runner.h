@@ -149,6 +149,10 @@ class Runner {
   void Checkpoint(const Command& command);
   // Taps the target if it shows within the seconds given (2 by default); nothing otherwise.
   void Answer(const Command& command);
+  // Right after the game started again at a checkpoint, walks to the one named and touches them, as a player
+  // does who takes up again what was under way when they quit, and with "read" reads what they say to their
+  // question; otherwise nothing.
+  void ComeBack(const Command& command);
   void Network(const Command& command);
   // The pages requested since the last check, in order.
   void Requests(const Command& command);
@@ -174,6 +178,8 @@ class Runner {
   // The talk lines shown since the last talk command.
   std::vector<std::string> _talkShown;
   int _checkpoints = 0;
+  // The game has just started again and no command has met it yet but a checkpoint or a comeback.
+  bool _cameBack = false;
   long _touches = 0;
   // Made on the first screenshot, so that a run that takes none needs no GL.
   std::unique_ptr<Window> _window;
