@@ -232,19 +232,27 @@ TEST(IslandCast, StandsAreTheIslandTables) {
   }
 }
 
-TEST(IslandCast, EveryBoxAndBoardHasATableRow) {
+// Each box and board of the tables is placed once, on the island of its row; only the diary has no row.
+TEST(IslandCast, EveryBoxAndBoardIsTheTablesOnce) {
   const IslandSource island = Read(std::string(kArea) + "\nboard 205010001 at=-33,25\nbox 8047 at=-55,25");
-  EXPECT_NO_THROW(CheckRows(island, {{204001001}, {205010001}})) << "the captain's diary has no row";
-  EXPECT_THAT(
-      [&] {
-        CheckRows(island, {{204001001}, {}});
-      },
-      ThrowsMessage<SourceError>(HasSubstr("tiny.txt:8: board 205010001 has no row")));
-  EXPECT_THAT(
-      [&] {
-        CheckRows(island, {{}, {205010001}});
-      },
-      ThrowsMessage<SourceError>(HasSubstr("tiny.txt:4: box 204001001 has no row")));
+  const auto rows = [](std::map<int, TableRow> boxes, std::map<int, TableRow> boards) {
+    return TableRows{std::move(boxes), std::move(boards)};
+  };
+  const TableRow home{0, {"mapbox.txt", 3}};
+  EXPECT_NO_THROW(CheckRows(island, rows({{204001001, home}}, {{205010001, home}})));
+  const std::pair<TableRows, const char*> cases[] = {
+      {rows({{204001001, home}}, {}), "tiny.txt:8: board 205010001 has no row"},
+      {rows({}, {{205010001, home}}), "tiny.txt:4: box 204001001 has no row"},
+      {rows({{204001001, {2, {"mapbox.txt", 5}}}}, {{205010001, home}}),
+       "tiny.txt:4: box 204001001 belongs to island 2 by its row at line 5"},
+      {rows({{204001001, home}, {204001002, {0, {"mapbox.txt", 9}}}}, {{205010001, home}}),
+       "mapbox.txt:9: box 204001002 of island 0 is placed nowhere on it"},
+  };
+  for (const auto& [table, message] : cases)
+    EXPECT_THAT([&] { CheckRows(island, table); }, ThrowsMessage<SourceError>(HasSubstr(message))) << message;
+  const IslandSource twice = Read(std::string(kArea) + "\nbox 204001001 at=-45,25");
+  EXPECT_THAT([&] { CheckRows(twice, rows({{204001001, home}}, {})); },
+              ThrowsMessage<SourceError>(HasSubstr("tiny.txt:8: box 204001001 is placed twice")));
 }
 
 }  // namespace

@@ -162,12 +162,20 @@ Vec2 CellPosition(const IslandSource& island, int x, int y);
 void CheckCast(const IslandSource& island);
 // Fails unless the island's stands are the island table's, in its order, at its places and of its kinds.
 void CheckStands(const IslandSource& island);
-// The indexes that the box and board tables give rows to.
-struct TableRows {
-  std::set<int> boxes, boards;
+// The rows of the box and board tables, by index: the island each belongs to, and its line.
+struct TableRow {
+  int island = -1;
+  Place place;
 };
-// Fails at the first box or board without a row; only the captain's diary box has none.
+struct TableRows {
+  std::map<int, TableRow> boxes, boards;
+};
+// Fails at the first box or board without a row (only the captain's diary box has none), with another
+// island's row, or placed twice, and at the first row of the island that it places nowhere.
 void CheckRows(const IslandSource& island, const TableRows& rows);
+// Fails at the first box or board that a walker from the player's spot cannot come within reach of, on the
+// baked walkable surface: with every bridge mended and every gate open, since those bar the way in the game.
+void CheckReach(const IslandSource& island, const std::string& navigation);
 // Fails at the first room, door, chest or gate that breaks the old ship's plan: every room and door once,
 // each door between the rooms the plan gives it and on a wall, the gate and the avatar in the first room,
 // and the captain's diary the only box, in its room. Islands without rooms pass.
