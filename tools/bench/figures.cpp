@@ -333,7 +333,11 @@ const std::map<std::string, std::function<double()>>& Figures() {
       {"upload_x_sqlite", UploadOverSqlite},
       {"sim_x_realtime", SimulationOverRealtime},
       {"title_ms", [] { return WayInOnce().titleMilliseconds; }},
-      {"island_ms", [] { return WayInOnce().islandMilliseconds; }},
+      {"island_ms",
+       [] {
+         fmt::print("island_ms_island {}\n", WayInOnce().worstIsland);
+         return WayInOnce().islandMilliseconds;
+       }},
       {"peak_mib", [] { return WayInOnce().peakMebibytes; }},
   };
   return figures;
