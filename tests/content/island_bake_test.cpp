@@ -117,6 +117,23 @@ TEST(IslandBake, TheGroundFacesUpAndTheLawnStandsOnItsLedge) {
   EXPECT_LT(BuildGroundMesh(island, true).Measure().min.y, -0.5f) << "the beach goes on under the water";
 }
 
+TEST(IslandBake, ALevelLawnIsGrassWithoutALedge) {
+  const IslandSource island = Read(R"(shore round=0 -5,-5 5,-5 5,5 -5,5
+grass round=0 ledge=0 -4,1 4,1 4,4 -4,4
+margin 4
+scatter tuft count=6 seed=3 on=grass)");
+  EXPECT_EQ(GroundHeight(island, {0, 2}), 0) << "level with the sand";
+  EXPECT_FALSE(IsOnLawn(island, {0, 2}));
+  const Image ground = BakeGroundTexture(island, kPalette, 1);
+  EXPECT_GT(ground.At(9, 12).g - ground.At(9, 12).r, 50) << "painted as grass all the same";
+  ASSERT_EQ(island.props.size(), 6u);
+  for (const IslandLayout::Prop& prop : island.props) {
+    EXPECT_TRUE(IsOnGrass(island, XZ(prop.position))) << "scatter on grass finds it";
+    EXPECT_EQ(prop.position.y, 0);
+  }
+  EXPECT_EQ(BuildGroundMesh(island, false).Measure().max.y, 0) << "no ledge is built";
+}
+
 TEST(IslandBake, NamesTheLineOfEachMistake) {
   const std::pair<const char*, const char*> cases[] = {
       {"grass 0,0 1,0 0,1", "tiny.txt:1: an island needs a shore"},
@@ -130,6 +147,7 @@ TEST(IslandBake, NamesTheLineOfEachMistake) {
        "tiny.txt:2: \"moon\" is not one of: grass, sand, land"},
       {"shore 0,0 9,0 0,9\npath 1,1", "tiny.txt:2: a path needs at least 2 points"},
       {"shore 0,0 9,0 0,9\nground moss=red", "tiny.txt:2: ground has no option moss"},
+      {"shore 0,0 9,0 0,9\ngrass ledge=2 1,1 2,1 1,2", "tiny.txt:2: ledge= is 1 (a lawn on its ledge) or 0 (level)"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([text = text] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;

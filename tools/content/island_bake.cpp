@@ -135,8 +135,10 @@ class IslandReader {
       if (!_island.shore.empty()) line.Fail("an island has one shore");
       _island.shore = ReadOutline(line);
     } else if (line.keyword == "grass") {
-      line.Expect(0, Line::kAny, {"round"});
-      _island.lawns.push_back(ReadOutline(line));
+      line.Expect(0, Line::kAny, {"round", "ledge"});
+      const int ledge = line.Get("ledge", 1);
+      if (ledge != 0 && ledge != 1) line.Option("ledge").Fail("ledge= is 1 (a lawn on its ledge) or 0 (level)");
+      (ledge ? _island.lawns : _island.levelLawns).push_back(ReadOutline(line));
     } else if (line.keyword == "cobbles") {
       line.Expect(0, Line::kAny, {"round"});
       _island.cobbles.push_back(ReadOutline(line));
@@ -374,12 +376,13 @@ class IslandReader {
   bool IsFree(Vec2 at, int on, float spacing) const {
     const float shore = ShoreDistance(_island.shore, at);
     if (shore < 0.8f) return false;
-    const bool lawn = IsOnLawn(_island, at);
+    const bool lawn = IsOnGrass(_island, at);
     if ((on == 0 && !lawn) || (on == 1 && lawn)) return false;
     if (lawn) {
-      for (const auto& outline : _island.lawns) {
-        if (std::abs(SignedDistance(outline, at)) < 0.35f) return false;
-      }
+      for (const auto* lawns : {&_island.lawns, &_island.levelLawns})
+        for (const auto& outline : *lawns) {
+          if (std::abs(SignedDistance(outline, at)) < 0.35f) return false;
+        }
     }
     for (const IslandSource::Path& path : _island.paths) {
       if (PathDistance(path, at) < 0.35f) return false;
@@ -504,8 +507,9 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
   color = Mix(color, colors.sandWet, wet);
 
   float lawn = 0;
-  for (const auto& outline : island.lawns)
-    lawn = std::max(lawn, Smoothstep(-0.04f, 0.04f, SignedDistance(outline, p)));
+  for (const auto* lawns : {&island.lawns, &island.levelLawns})
+    for (const auto& outline : *lawns)
+      lawn = std::max(lawn, Smoothstep(-0.04f, 0.04f, SignedDistance(outline, p)));
   if (lawn > 0) {
     Vec3 grass = Mix(colors.grass, colors.grassLight, Smoothstep(0.3f, 0.75f, broad * 0.7f + fine * 0.3f));
     // Soft flecks of light and shade, as of blades, each a few texels across so that none shows as a square.
@@ -571,6 +575,11 @@ float ShoreDistance(const std::vector<Vec2>& shore, Vec2 point) { return SignedD
 
 bool IsOnLawn(const IslandSource& island, Vec2 point) {
   return std::ranges::any_of(island.lawns, [&](const auto& outline) { return Inside(outline, point); });
+}
+
+bool IsOnGrass(const IslandSource& island, Vec2 point) {
+  return IsOnLawn(island, point) ||
+         std::ranges::any_of(island.levelLawns, [&](const auto& outline) { return Inside(outline, point); });
 }
 
 float GroundHeight(const IslandSource& island, Vec2 point) { return IsOnLawn(island, point) ? kLedge : 0; }

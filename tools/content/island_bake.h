@@ -14,7 +14,8 @@
 // lines indented below it. Outlines are closed and rounded off; paths are open.
 //
 //   shore -20,30 0,34 ...                the island's outline
-//   grass -12,20 -4,22 ...               a lawn on a 0.4 m ledge above the sand
+//   grass -12,20 -4,22 ...               a lawn on a 0.4 m ledge above the sand; ledge=0 lays it level
+//                                        with the sand, for ground that people walk on and off
 //   path width=1.6 0,-20 0,10            a sandy path, over sand or grass
 //   cobbles -4,0 4,0 4,6 -4,6            a paved area
 //   prop palm at=3,-12 turn=40 scale=1.1
@@ -59,6 +60,8 @@ struct IslandSource {
   std::string name;
   std::vector<Vec2> shore;
   std::vector<std::vector<Vec2>> lawns;
+  // Lawns laid level with the sand: grass to look at and to scatter on, with no ledge.
+  std::vector<std::vector<Vec2>> levelLawns;
   std::vector<std::vector<Vec2>> cobbles;
   std::vector<Path> paths;
   std::vector<IslandLayout::Prop> props;  // scatter is placed already
@@ -138,6 +141,8 @@ IslandSource ReadIsland(const std::vector<Line>& lines, const std::string& name,
 // Positive inland, negative out at sea, in metres.
 float ShoreDistance(const std::vector<Vec2>& shore, Vec2 point);
 bool IsOnLawn(const IslandSource& island, Vec2 point);
+// On any grass, raised or level.
+bool IsOnGrass(const IslandSource& island, Vec2 point);
 // 0.4 on a lawn, 0 on the sand.
 float GroundHeight(const IslandSource& island, Vec2 point);
 

@@ -248,10 +248,37 @@ AreaObejctBase* BuildBridge(Object& object) {
   return &bridge;
 }
 
+// Price Island's shipyard: the warship on the slipway until the player wins her, then the empty slipway.
+// The cradle and the ways stay in both looks, and bar the way the same.
+AreaObejctBase* BuildShipyard(Object& object) {
+  Object& warship = object.AddChild("warship");
+  ModelView::AddTo(warship, "warship_slipway");
+  Object& launched = object.AddChild("launched");
+  ModelView::AddTo(launched, "slipway_launched");
+  launched.SetActive(false);
+  AreaObjectPriceShipyard& shipyard = object.Add<AreaObjectPriceShipyard>();
+  shipyard._goPriceShipyard = {warship, launched};
+  object.Add<BoxCollider>(Vec3(14, 5, 4.6f), Vec3(0, 2.5f, 0));
+  object.Add<NavObstacle>(Vec3(14.4f, 5, 5), Vec3(0, 2.5f, 0));
+  return &shipyard;
+}
+
+// The auction board beside Price Island's fourth stand, which keeps that stand's card hidden until the
+// stand is up for taking.
+AreaObejctBase* BuildFourthStandLabel(Object& object) {
+  ModelView::AddTo(object.AddChild("board"), "auction_board");
+  AreaSellPoint4Price& label = object.Add<AreaSellPoint4Price>();
+  object.Add<BoxCollider>(Vec3(1.8f, 2.3f, 0.9f), Vec3(0, 1.15f, 0.2f));
+  object.Add<NavObstacle>(Vec3(2, 2.3f, 1.1f), Vec3(0, 1.15f, 0.2f));
+  return &label;
+}
+
 AreaObejctBase* BuildAreaObject(Object& object, int iIsland, int iIndex) {
   if (iIsland == 0 && iIndex == 0) return BuildFence(object);
   if (iIsland == 0 && iIndex == 1) return BuildOldShipEntrance(object);
   if (iIsland == 0 && iIndex == 2) return BuildBridge(object);
+  if (iIsland == 1 && iIndex == 0) return BuildShipyard(object);
+  if (iIsland == 1 && iIndex == AreaSellPoint4Price::kObject) return BuildFourthStandLabel(object);
   throw Fault("island {} has no area object {}", iIsland, iIndex);
 }
 

@@ -12,6 +12,7 @@
 #include "field/characters/character.h"
 #include "field/control/player_control.h"
 #include "field/objects/area_object_map_box.h"
+#include "field/objects/area_objects.h"
 #include "field/old_ship/area_object_old_ship.h"
 #include "field/stand/store_point_info_00.h"
 #include "islands/island_table.h"
@@ -44,7 +45,7 @@ class IslandSceneTest : public IslandTest {
 };
 
 TEST_F(IslandSceneTest, EachIslandBuildsTheStandsOfTheTableAndBindsThemToTheSave) {
-  for (const int area : {0, 2}) {
+  for (const int area : {0, 1, 2}) {
     AreaObjectManager& registry = Loaded(area);
     const std::span<const IslandStand> table = IslandTable::Of(area).stands;
     ASSERT_EQ(registry.SellPointCount(), static_cast<int>(table.size())) << area;
@@ -78,6 +79,24 @@ TEST_F(IslandSceneTest, HomeIslandObjectsComeInTheOrderThatTheSaveAddresses) {
     }
   });
   EXPECT_GT(boxes, 0);
+}
+
+TEST_F(IslandSceneTest, PriceIslandsShipyardShowsTheWarshipUntilSheIsWonAndItsFourthStandWaitsForItsQuest) {
+  AreaObjectManager& registry = Loaded(1);
+  ASSERT_EQ(registry._listAreaObejctBase.size(), 2u);
+  const Ref<AreaObjectPriceShipyard> shipyard = registry._listAreaObejctBase[0]->Self().Find<AreaObjectPriceShipyard>();
+  ASSERT_TRUE(shipyard);
+  EXPECT_TRUE(registry._listAreaObejctBase[1]->Self().Find<AreaSellPoint4Price>());
+  EXPECT_EQ(data->GetMapData(1)._listMapOption.size(), 2u);
+  const Ref<Object> warship = shipyard->_goPriceShipyard[0], launched = shipyard->_goPriceShipyard[1];
+  EXPECT_TRUE(warship->IsActive());
+  EXPECT_FALSE(launched->IsActive());
+  for (const auto& [option, won] : {std::pair{1, true}, {0, false}, {3, true}}) {
+    shipyard->SetMapOption(option);
+    EXPECT_EQ(warship->IsActive(), !won) << option;
+    EXPECT_EQ(launched->IsActive(), won) << option;
+  }
+  EXPECT_FALSE(registry.GetSellPoint(AreaSellPoint4Price::kStand)->_goUi->IsActive());
 }
 
 TEST_F(IslandSceneTest, TheCardOverAStandShowsItsState) {
