@@ -322,7 +322,21 @@ void CharacterPlayer::OnTriggerExit(Collider& other) {
   }
 }
 
-void CharacterPlayer::SetAreaObjectInformationBoard(AreaObjectInformationBoard* board) { _scrBoard = board; }
+void CharacterPlayer::SetAreaObjectInformationBoard(AreaObjectInformationBoard* board) {
+  if (!_scrBoard) _scrBoard = board;
+}
+
+void CharacterPlayer::SetActiveAreaObjectInformationBoard(bool bActive) {
+  if (_scrBoard) _scrBoard->ButtonSetActive(bActive);
+}
+
+void CharacterPlayer::EnableSellPointUIMenu(bool bEnable) {
+  if (!_sellPoint) return;
+  if (bEnable)
+    _sellPoint->EnableUiMenu();
+  else
+    _sellPoint->DisableUiMenu();
+}
 
 void CharacterPlayer::DeleteAreaObjectInformationBoard() { _scrBoard = {}; }
 

@@ -103,6 +103,7 @@ void GameFieldManager::OpenService(Character& character) {
   if (!InHelicopter() && _scrCharacterPlayer) {
     _scrCharacterPlayer->MoveEnd();
     _scrCharacterPlayer->StopMoveParticle();
+    _scrCharacterPlayer->SetActiveAreaObjectInformationBoard(false);
     if (CameraFollowManager* camera = CameraFollowManager::_this.Get()) {
       camera->SetTargetMain(_scrCharacterPlayer->Self(), true);
       camera->CameraZoomOutForBuildingUIOpen();
