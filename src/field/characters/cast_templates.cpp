@@ -135,6 +135,8 @@ const std::map<int, int> kTalkScripts = {
     {0, 3581},  {1, 3011},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {8, 3081},
     {10, 3961}, {25, 3251}, {34, 3971}, {38, 3191}, {39, 3391}, {41, 3181}, {43, 3921},
     {45, 3931}, {56, 3561}, {58, 3911}, {63, 4022}, {64, 4032},
+    // Waffle Waffle Island's people, and the keepers of the other islands' stands
+    {33, 4001}, {68, 4002}, {16, 4003}, {13, 4004}, {35, 4005}, {62, 4012}, {65, 4042},
 };
 
 std::string CastObjectName(int iCharacterIndex) {
