@@ -135,8 +135,14 @@ const std::map<int, int> kTalkScripts = {
     {0, 3581},  {1, 3591},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {8, 3081},
     {10, 3961}, {25, 3251}, {34, 3971}, {38, 3191}, {39, 3391}, {41, 3181}, {43, 3921},
     {45, 3931}, {56, 3561}, {58, 3911}, {63, 4022}, {64, 4032},
+    // The keepers of the stands talk by the islands' own 4012 (Anna), 4022 (Bruno), 4032 (Cleo), 4042 (Dino)
+    // and 4052 (Elsa); every other islander by 4000 and its index, or 4080 and the tens of it where a
+    // keeper's number has it.
+    {62, 4012}, {65, 4042}, {66, 4052},
     // Price Island's people
-    {3, 4003},  {9, 4009},  {12, 4012}, {19, 4019}, {26, 4026}, {48, 4048}, {54, 4054},
+    {3, 4003},  {9, 4009},  {12, 4081}, {19, 4019}, {26, 4026}, {48, 4048}, {54, 4054},
+    // Waffle Waffle Island's people
+    {13, 4013}, {16, 4016}, {33, 4033}, {35, 4035}, {68, 4068},
 };
 
 std::string CastObjectName(int iCharacterIndex) {
