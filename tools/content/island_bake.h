@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,10 @@
 //   shore -20,30 0,34 ...                the island's outline
 //   grass -12,20 -4,22 ...               a lawn on a 0.4 m ledge above the sand; ledge=0 lays it level
 //                                        with the sand, for ground that people walk on and off
+//   rise height=1.2 slope=5 -8,0 8,0 ... raised sand, a dune or a terrace: its top `height` above the ground
+//                                        round it, reached up a soft slope `slope` metres wide inside the
+//                                        outline. A rise lies clear of every other or on the flat top of
+//                                        an earlier one, where heights add up; lawns stay off rises
 //   path width=1.6 0,-20 0,10            a sandy path, over sand or grass
 //   cobbles -4,0 4,0 4,6 -4,6            a paved area
 //   prop palm at=3,-12 turn=40 scale=1.1
@@ -62,6 +67,13 @@ struct IslandSource {
   std::vector<std::vector<Vec2>> lawns;
   // Lawns laid level with the sand: grass to look at and to scatter on, with no ledge.
   std::vector<std::vector<Vec2>> levelLawns;
+  struct Rise {
+    Place place;
+    std::vector<Vec2> outline;
+    float height = 0;
+    float slope = 0;
+  };
+  std::vector<Rise> rises;
   std::vector<std::vector<Vec2>> cobbles;
   std::vector<Path> paths;
   std::vector<IslandLayout::Prop> props;  // scatter is placed already
@@ -143,8 +155,10 @@ float ShoreDistance(const std::vector<Vec2>& shore, Vec2 point);
 bool IsOnLawn(const IslandSource& island, Vec2 point);
 // On any grass, raised or level.
 bool IsOnGrass(const IslandSource& island, Vec2 point);
-// 0.4 on a lawn, 0 on the sand.
+// 0.4 on a lawn, 0 on the sand, and the rises' heights on them.
 float GroundHeight(const IslandSource& island, Vec2 point);
+// How high the rises lift the ground there, leaving out rise `except` (or none).
+float RiseHeight(const IslandSource& island, Vec2 point, size_t except = SIZE_MAX);
 
 // Colour from noise, paths, cobbles and patches; the distance to the shore in alpha (IslandLayout).
 Image BakeGroundTexture(const IslandSource& island, const Palette& palette, float texelsPerMetre);

@@ -46,6 +46,7 @@ std::string Describe(Vec2 point) { return fmt::format("({:.1f}, {:.1f})", point.
 
 void CheckQueue(const IslandSource& island, const IslandSource::Stand& stand) {
   const bool lawn = IsOnLawn(island, stand.at);
+  const float height = GroundHeight(island, stand.at);
   const float toward = stand.yaw == 0 ? -1 : 1;
   constexpr float kStep = 0.5f;
   for (float along = -QueueGround::kBehind; along <= QueueGround::kAlong; along += kStep) {
@@ -56,6 +57,9 @@ void CheckQueue(const IslandSource& island, const IslandSource::Stand& stand) {
                          Describe(point));
       if (IsOnLawn(island, point) != lawn)
         stand.place.Fail("stand {} has no room for its queue: {} is over the lawn's ledge", stand.index,
+                         Describe(point));
+      if (std::abs(GroundHeight(island, point) - height) > 0.02f)
+        stand.place.Fail("stand {} has no room for its queue: {} is on the slope of a rise", stand.index,
                          Describe(point));
       for (size_t i = 0; i < island.blockers.size(); ++i) {
         if ((i < stand.firstBlocker || i >= stand.endBlocker) && InBlocker(island.blockers[i], point, 0))

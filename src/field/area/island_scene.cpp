@@ -47,6 +47,10 @@ constexpr float kBuildingHeight = 2.5f;
 // The sea's surface for taps, a little under the lowest land.
 constexpr float kSeaLevel = -0.02f;
 
+// The Sphinx's riddle button shows to whoever stands this near the spot before its paws, over its head.
+constexpr float kSphinxReach = 3;
+constexpr Vec3 kSphinxHead{0, 7.5f, 6};
+
 // The harbour ship grows with each upgrade: one model per level.
 constexpr int kShipLevels = 5;
 
@@ -282,6 +286,16 @@ AreaObejctBase* BuildAreaObject(Object& object, int iIsland, int iIndex) {
   throw Fault("island {} has no area object {}", iIsland, iIndex);
 }
 
+// The Sphinx is no area object: it keeps no option, and only starts its riddles.
+void BuildSphinx(Object& registry, const IslandLayout::Spot& spot) {
+  Object& riddle = registry.AddChild("riddle", spot.position);
+  AreaObjectSphinx& sphinx = riddle.Add<AreaObjectSphinx>();
+  Trigger(riddle, kSphinxReach);
+  Object& button = FieldButton(riddle.AddChild("head", kSphinxHead), 0, Text("field_sphinx_riddle"));
+  button.Find<ui::Sprite>()->OnClick(sphinx, &AreaObjectSphinx::ButtonSphinx);
+  sphinx._goButton = button;
+}
+
 void BuildShip(Object& registry, AreaObjectManager& manager, const IslandLayout::Spot& spot) {
   Object& harbour = registry.AddChild("ship", spot.position);
   harbour.SetHeading(spot.heading);
@@ -341,6 +355,8 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
       BuildStand(registry, manager, spot, island, Number(name, "stand"));
     } else if (name == "ship") {
       BuildShip(registry, manager, spot);
+    } else if (name == "riddle") {
+      BuildSphinx(registry, spot);
     } else if (name.starts_with("box") || name.starts_with("board") || name.starts_with("object")) {
       Object* prop = PropAt(props, spot);
       if (!prop) throw Fault("island {} has no model at {}", IslandName(iAreaIndex), spot.name);

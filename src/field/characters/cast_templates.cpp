@@ -82,13 +82,20 @@ void BuildOverhead(Object& object, Character& character, CharacterNpc* npc) {
   npc->_imageResult = result;
 }
 
+// Walkers keep their feet on the island's ground, over its ledges and up its slopes.
+void AddWalker(Object& object) {
+  NavAgent& walker = object.Add<NavAgent>();
+  walker.radius = 0.4f;
+  walker.ground = MaskOf(kGroundLayer);
+}
+
 void BuildIslander(Object& object, const std::string& strModel) {
   Object& model = object.AddChild("model");
   ModelView::AddTo(model, strModel);
   Object& meeting = object.AddChild("trigger");
   meeting.Add<SphereCollider>(kMeetingRadius, Vec3(0, 1, 0)).SetTrigger(true);
   object.Add<CapsuleCollider>(0.4f, 2.5f, Vec3(0, 1.25f, 0));
-  object.Add<NavAgent>().radius = 0.4f;
+  AddWalker(object);
   object.Add<NavObstacle>(Vec3(0.8f, 2.5f, 0.8f), Vec3(0, 1.25f, 0));
   CharacterNpc& npc = object.Add<CharacterNpc>();
   npc._animator = model.Find<Animator>();
@@ -103,7 +110,7 @@ void BuildAvatar(Object& object) {
   Object& model = object.AddChild("model");
   ModelView::AddTo(model, fmt::format("cast/{:02}", kPlayer));
   object.Add<CapsuleCollider>(0.4f, 2.5f, Vec3(0, 1.25f, 0));
-  object.Add<NavAgent>().radius = 0.4f;
+  AddWalker(object);
   CharacterPlayer& player = object.Add<CharacterPlayer>();
   player._animator = model.Find<Animator>();
   player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
@@ -143,6 +150,8 @@ const std::map<int, int> kTalkScripts = {
     {3, 4003},  {9, 4009},  {12, 4081}, {19, 4019}, {26, 4026}, {48, 4048}, {54, 4054},
     // Waffle Waffle Island's people
     {13, 4013}, {16, 4016}, {33, 4033}, {35, 4035}, {68, 4068},
+    // Sphinx Island's people
+    {53, 4053}, {74, 4074}, {75, 4075}, {76, 4076}, {77, 4077}, {78, 4078},
 };
 
 std::string CastObjectName(int iCharacterIndex) {

@@ -4,6 +4,7 @@
 #include "core/tables/island_service_tables.h"
 #include "core/tables/my_localization_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "field/area/area_object_manager.h"
@@ -202,6 +203,42 @@ TEST_F(IslandSceneTest, TapsMeetRoofsAndTheSeaAsWellAsTheGround) {
   EXPECT_EQ(layerBelow({0, 0, -90}), PlayerControl::kLayerWater);
   const Ref<Object> stand = Scenes::Find("stand0");
   EXPECT_EQ(layerBelow(stand->Position() + Vec3(0, 0, -8)), kGroundLayer);
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+// Every island the build has, with its own cast dropped onto it as the game drops them: each active islander
+// ends on the ground under its feet, not over it, nor inside a terrace or a dune.
+TEST_F(IslandSceneTest, EveryPlacedIslanderStandsOnTheGroundOfItsIsland) {
+  AddEventCharacterManager(Root().AddChild("cast"), Root());
+  Step();
+  int islands = 0;
+  for (int area = 0; area < IslandTable::kIslandCount; ++area) {
+    const std::string_view scene = IslandTable::Scene(area);
+    // Islands still to be built have no scene yet.
+    if (!Resources::Exists(fmt::format("Islands/{}/layout", scene.substr(scene.find('/') + 1)))) continue;
+    ++islands;
+    Loaded(area);
+    Wait(0.5f);
+    const EventCharacterManager& cast = *EventCharacterManager::_this;
+    int standing = 0;
+    for (const MapInfoCharacter& placed : cast.GetMapInfoCharacter()) {
+      const auto found = cast.GetCharacterList().find(placed._iCharacterIndex);
+      if (found == cast.GetCharacterList().end() || !found->second->Self().IsActive()) continue;
+      const Vec3 at = found->second->Self().Position();
+      const std::optional<RayHit> ground =
+          Physics::Raycast({at + Vec3(0, 30, 0), {0, -1, 0}}, MaskOf(kGroundLayer));
+      ASSERT_TRUE(ground) << scene << " has no ground under character " << placed._iCharacterIndex;
+      EXPECT_NEAR(at.y, ground->point.y, 0.05f) << scene << ", character " << placed._iCharacterIndex;
+      ++standing;
+    }
+    EXPECT_GT(standing, 0) << scene;
+  }
+  EXPECT_GE(islands, 2);
 }
 
 }  // namespace
