@@ -86,6 +86,13 @@ class ScriptWriter {
     for (const TableLanguage& language : kTableLanguages) _text[language.code];
   }
 
+  // How the script's talk is named for translation: an island's own number is written once for each island
+  // that has it, so off the home island the island goes with it ("4022/2").
+  std::string TalkNumber() const {
+    return _number >= kIslandScripts && *_island != 0 ? fmt::format("{}/{}", _number, *_island)
+                                                      : std::to_string(_number);
+  }
+
   int FileNumber() const { return _number >= kIslandScripts ? _number + 100 * *_island + 100 : _number; }
 
   void Compile() {
@@ -174,7 +181,7 @@ class ScriptWriter {
     std::function<void(const std::vector<Line>&)> visit = [&](const std::vector<Line>& block) {
       for (const Line& line : block) {
         if (_context.cast.contains(line.keyword))
-          _talkKeys[&line] = fmt::format("{} {} {}", _number, line.keyword, ++spoken[line.keyword]);
+          _talkKeys[&line] = fmt::format("{} {} {}", TalkNumber(), line.keyword, ++spoken[line.keyword]);
         visit(line.children);
       }
     };
