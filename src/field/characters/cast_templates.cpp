@@ -130,13 +130,15 @@ void BuildParrot(Object& object) {
 
 }  // namespace
 
-// The script that talking to a character starts, the same on every island.
+// The script that talking to a character starts, the same on every island. Those from 4000 up are written
+// once for each island that places the character (the stand keepers 62 to 66 by 4012 to 4052), and the
+// islanders who live on one island only may share a number with those of another.
 const std::map<int, int> kTalkScripts = {
     {0, 3581},  {1, 3011},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {8, 3081},
     {10, 3961}, {25, 3251}, {34, 3971}, {38, 3191}, {39, 3391}, {41, 3181}, {43, 3921},
-    {45, 3931}, {56, 3561}, {58, 3911}, {63, 4022}, {64, 4032},
-    // Waffle Waffle Island's people, and the keepers of the other islands' stands
-    {33, 4001}, {68, 4002}, {16, 4003}, {13, 4004}, {35, 4005}, {62, 4012}, {65, 4042},
+    {45, 3931}, {56, 3561}, {58, 3911}, {63, 4022}, {64, 4032}, {33, 4001}, {68, 4002},
+    {16, 4003}, {13, 4004}, {35, 4005}, {52, 4001}, {32, 4002}, {61, 4003}, {24, 4004},
+    {49, 4005}, {47, 4006}, {62, 4012}, {65, 4042}, {66, 4052},
 };
 
 std::string CastObjectName(int iCharacterIndex) {
