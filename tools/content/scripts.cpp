@@ -90,7 +90,7 @@ class ScriptWriter {
   // that has it, so off the home island the island goes with it ("4022/2").
   std::string TalkNumber() const {
     return _number >= kIslandScripts && *_island != 0 ? fmt::format("{}/{}", _number, *_island)
-                                                       : std::to_string(_number);
+                                                      : std::to_string(_number);
   }
 
   int FileNumber() const { return _number >= kIslandScripts ? _number + 100 * *_island + 100 : _number; }

@@ -277,12 +277,22 @@ AreaObejctBase* BuildFourthStandLabel(Object& object) {
   return &label;
 }
 
+// The temple's great light, high over its roof: it bars no way, and shows only while the story lights it.
+AreaObejctBase* BuildHolylight(Object& object) {
+  Object& light = object.AddChild("light");
+  ModelView::AddTo(light, "holy_light");
+  AreaObjectHolylight& holylight = object.Add<AreaObjectHolylight>();
+  holylight._goHolylight = light;
+  return &holylight;
+}
+
 AreaObejctBase* BuildAreaObject(Object& object, int iIsland, int iIndex) {
   if (iIsland == 0 && iIndex == 0) return BuildFence(object);
   if (iIsland == 0 && iIndex == 1) return BuildOldShipEntrance(object);
   if (iIsland == 0 && iIndex == 2) return BuildBridge(object);
   if (iIsland == 1 && iIndex == 0) return BuildShipyard(object);
   if (iIsland == 1 && iIndex == AreaSellPoint4Price::kObject) return BuildFourthStandLabel(object);
+  if (iIsland == 4 && iIndex == 0) return BuildHolylight(object);
   throw Fault("island {} has no area object {}", iIsland, iIndex);
 }
 
@@ -348,28 +358,34 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
 
   Object& registry = root.AddChild("AreaObjectManager");
   registry.SetActive(false);
+  auto propOf = [&](const IslandLayout::Spot& spot) -> Object& {
+    Object* prop = PropAt(props, spot);
+    if (!prop) throw Fault("island {} has no model at {}", IslandName(iAreaIndex), spot.name);
+    // Named as the spot is, so that each can be told from the others of its kind.
+    prop->SetName(spot.name);
+    return *prop;
+  };
+  // The area objects come before the registry, so that each takes its own first look as it becomes
+  // active and the registry's saved options then have the last word.
+  std::vector<Ref<AreaObejctBase>> objects;
+  for (const IslandLayout::Spot& spot : view.Layout().spots)
+    if (spot.name.starts_with("object"))
+      objects.push_back(
+          BuildAreaObject(ObjectRoot(registry, propOf(spot), spot), island, Number(spot.name, "object")));
   AreaObjectManager& manager = registry.Add<AreaObjectManager>();
+  manager._listAreaObejctBase = std::move(objects);
   for (const IslandLayout::Spot& spot : view.Layout().spots) {
     const std::string_view name = spot.name;
-    if (name.starts_with("stand")) {
+    if (name.starts_with("stand"))
       BuildStand(registry, manager, spot, island, Number(name, "stand"));
-    } else if (name == "ship") {
+    else if (name == "ship")
       BuildShip(registry, manager, spot);
-    } else if (name == "riddle") {
+    else if (name == "riddle")
       BuildSphinx(registry, spot);
-    } else if (name.starts_with("box") || name.starts_with("board") || name.starts_with("object")) {
-      Object* prop = PropAt(props, spot);
-      if (!prop) throw Fault("island {} has no model at {}", IslandName(iAreaIndex), spot.name);
-      // Named as the spot is, so that each can be told from the others of its kind.
-      prop->SetName(spot.name);
-      if (name.starts_with("box"))
-        BuildBox(*prop, Number(name, "box"));
-      else if (name.starts_with("board"))
-        BuildBoard(*prop, Number(name, "board"));
-      else
-        manager._listAreaObejctBase.push_back(
-            BuildAreaObject(ObjectRoot(registry, *prop, spot), island, Number(name, "object")));
-    }
+    else if (name.starts_with("box"))
+      BuildBox(propOf(spot), Number(name, "box"));
+    else if (name.starts_with("board"))
+      BuildBoard(propOf(spot), Number(name, "board"));
   }
   if (iAreaIndex == IslandTable::kOldShip) BuildOldShip(root, view);
   // Awake once it is whole, so that the area manager binds a complete island. The old ship keeps none: the

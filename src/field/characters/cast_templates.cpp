@@ -137,7 +137,9 @@ void BuildParrot(Object& object) {
 
 }  // namespace
 
-// The script that talking to a character starts, the same on every island.
+// The script that talking to a character starts, the same on every island. Those from 4000 up are written
+// once for each island that places the character (the stand keepers 62 to 66 by 4012 to 4052), and the
+// islanders who live on one island only may share a number with those of another.
 const std::map<int, int> kTalkScripts = {
     {0, 3581},  {1, 3591},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {8, 3081},
     {10, 3961}, {25, 3251}, {34, 3971}, {38, 3191}, {39, 3391}, {41, 3181}, {43, 3921},
@@ -156,6 +158,8 @@ const std::map<int, int> kTalkScripts = {
     {11, 4011}, {14, 4014}, {51, 4051}, {67, 4067}, {69, 4069}, {70, 4070}, {72, 4072},
     // Pirate Island's people
     {27, 4027}, {28, 4028}, {29, 4029}, {30, 4030}, {31, 4031}, {37, 4037}, {42, 4084},
+    // Poun Island's people
+    {24, 4024}, {32, 4083}, {47, 4047}, {49, 4049}, {52, 4085}, {61, 4061},
 };
 
 std::string CastObjectName(int iCharacterIndex) {

@@ -46,7 +46,7 @@ class IslandSceneTest : public IslandTest {
 };
 
 TEST_F(IslandSceneTest, EachIslandBuildsTheStandsOfTheTableAndBindsThemToTheSave) {
-  for (const int area : {0, 1, 2}) {
+  for (const int area : {0, 1, 2, 4}) {
     AreaObjectManager& registry = Loaded(area);
     const std::span<const IslandStand> table = IslandTable::Of(area).stands;
     ASSERT_EQ(registry.SellPointCount(), static_cast<int>(table.size())) << area;
@@ -98,6 +98,30 @@ TEST_F(IslandSceneTest, PriceIslandsShipyardShowsTheWarshipUntilSheIsWonAndItsFo
     EXPECT_EQ(launched->IsActive(), won) << option;
   }
   EXPECT_FALSE(registry.GetSellPoint(AreaSellPoint4Price::kStand)->_goUi->IsActive());
+}
+
+TEST_F(IslandSceneTest, PounIslandsHolyLightShinesOnlyAtOptionOneAndLeavesTheSavedValueAlone) {
+  auto light = [](AreaObjectManager& registry) -> Object& {
+    EXPECT_EQ(registry._listAreaObejctBase.size(), 1u);
+    const Ref<AreaObjectHolylight> holylight =
+        registry._listAreaObejctBase.at(0)->Self().Find<AreaObjectHolylight>();
+    if (!holylight) throw std::runtime_error("object 0 is no holy light");
+    return *holylight->_goHolylight;
+  };
+  // A new game keeps no option for it yet: dark, until the story lights it.
+  AreaObjectManager& registry = Loaded(4);
+  EXPECT_FALSE(light(registry).IsActive());
+  registry.SetMapOption(0, 1);
+  EXPECT_TRUE(light(registry).IsActive());
+  registry.SetMapOption(0, 2);
+  EXPECT_FALSE(light(registry).IsActive());
+  registry.SetMapOption(0, 1);
+  registry.SaveGameData(4);
+  EXPECT_EQ(data->GetMapData(4)._listMapOption, std::vector<int>{0});
+  // A saved 1 has the last word over the light's own dark start.
+  data->GetMapData(4)._listMapOption = {1};
+  Loaded(2);
+  EXPECT_TRUE(light(Loaded(4)).IsActive());
 }
 
 TEST_F(IslandSceneTest, TheCardOverAStandShowsItsState) {

@@ -228,8 +228,8 @@ TEST_F(EventTest, AnIslandsOwnScriptIsThereOnlyOnTheIslandsItIsWrittenFor) {
     int island;
     int script;
     bool there;
-  } cases[] = {{0, 4032, true},  {0, 4022, true},  {0, 4012, false}, {2, 4032, true},
-               {2, 4012, true},  {7, 4032, false}, {2, 3021, true}};
+  } cases[] = {{0, 4032, true}, {0, 4022, true},  {0, 4012, false}, {2, 4032, true},
+               {2, 4012, true}, {7, 4032, false}, {2, 3021, true}};
   for (const auto& c : cases) {
     data->GetGameData()._iAreaIndex = c.island;
     EXPECT_EQ(events->HasScript(c.script), c.there) << c.island << " " << c.script;
