@@ -137,6 +137,8 @@ const std::map<int, int> kTalkScripts = {
     {45, 3931}, {56, 3561}, {58, 3911}, {63, 4022}, {64, 4032},
     // Price Island's people
     {3, 4003},  {9, 4009},  {12, 4012}, {19, 4019}, {26, 4026}, {48, 4048}, {54, 4054},
+    // Factory Island's people
+    {6, 4006},  {15, 4015}, {50, 4050}, {71, 4071},
 };
 
 std::string CastObjectName(int iCharacterIndex) {
