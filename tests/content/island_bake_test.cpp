@@ -211,7 +211,8 @@ TEST(IslandBake, NamesTheLineOfEachMistake) {
        "tiny.txt:2: \"moon\" is not one of: grass, sand, land"},
       {"shore 0,0 9,0 0,9\npath 1,1", "tiny.txt:2: a path needs at least 2 points"},
       {"shore 0,0 9,0 0,9\nground moss=red", "tiny.txt:2: ground has no option moss"},
-      {"shore 0,0 9,0 0,9\ngrass ledge=2 1,1 2,1 1,2", "tiny.txt:2: ledge= is 1 (a lawn on its ledge) or 0 (level)"},
+      {"shore 0,0 9,0 0,9\ngrass ledge=2 1,1 2,1 1,2",
+       "tiny.txt:2: ledge= is 1 (a lawn on its ledge) or 0 (level)"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([text = text] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;

@@ -152,7 +152,8 @@ class IslandReader {
     } else if (line.keyword == "grass") {
       line.Expect(0, Line::kAny, {"round", "ledge"});
       const int ledge = line.Get("ledge", 1);
-      if (ledge != 0 && ledge != 1) line.Option("ledge").Fail("ledge= is 1 (a lawn on its ledge) or 0 (level)");
+      if (ledge != 0 && ledge != 1)
+        line.Option("ledge").Fail("ledge= is 1 (a lawn on its ledge) or 0 (level)");
       (ledge ? _island.lawns : _island.levelLawns).push_back(ReadOutline(line));
     } else if (line.keyword == "rise") {
       ReadRise(line);

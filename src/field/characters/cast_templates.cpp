@@ -160,6 +160,8 @@ const std::map<int, int> kTalkScripts = {
     {27, 4027}, {28, 4028}, {29, 4029}, {30, 4030}, {31, 4031}, {37, 4037}, {42, 4084},
     // Poun Island's people
     {24, 4024}, {32, 4083}, {47, 4047}, {49, 4049}, {52, 4085}, {61, 4061},
+    // Factory Island's people
+    {6, 4006},  {15, 4015}, {50, 4050}, {71, 4071},
 };
 
 std::string CastObjectName(int iCharacterIndex) {

@@ -85,7 +85,8 @@ TEST_F(IslandSceneTest, HomeIslandObjectsComeInTheOrderThatTheSaveAddresses) {
 TEST_F(IslandSceneTest, PriceIslandsShipyardShowsTheWarshipUntilSheIsWonAndItsFourthStandWaitsForItsQuest) {
   AreaObjectManager& registry = Loaded(1);
   ASSERT_EQ(registry._listAreaObejctBase.size(), 2u);
-  const Ref<AreaObjectPriceShipyard> shipyard = registry._listAreaObejctBase[0]->Self().Find<AreaObjectPriceShipyard>();
+  const Ref<AreaObjectPriceShipyard> shipyard =
+      registry._listAreaObejctBase[0]->Self().Find<AreaObjectPriceShipyard>();
   ASSERT_TRUE(shipyard);
   EXPECT_TRUE(registry._listAreaObejctBase[1]->Self().Find<AreaSellPoint4Price>());
   EXPECT_EQ(data->GetMapData(1)._listMapOption.size(), 2u);
