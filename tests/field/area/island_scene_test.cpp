@@ -13,6 +13,7 @@
 #include "field/characters/character.h"
 #include "field/control/player_control.h"
 #include "field/objects/area_object_map_box.h"
+#include "field/objects/area_objects.h"
 #include "field/old_ship/area_object_old_ship.h"
 #include "field/stand/store_point_info_00.h"
 #include "islands/island_table.h"
@@ -79,6 +80,35 @@ TEST_F(IslandSceneTest, HomeIslandObjectsComeInTheOrderThatTheSaveAddresses) {
     }
   });
   EXPECT_GT(boxes, 0);
+}
+
+TEST_F(IslandSceneTest, SkyscraperIslandObjectsComeInTheOrderThatTheSaveAddresses) {
+  AreaObjectManager& registry = Loaded(8);
+  ASSERT_EQ(registry._listAreaObejctBase.size(), 4u);
+  const Object& garden = registry._listAreaObejctBase[0]->Self();
+  EXPECT_TRUE(garden.Find<AreaObjectSecretGarden>());
+  EXPECT_FALSE(garden.IsActive()) << "hidden until the story finds it";
+  for (int i = 1; i <= 3; ++i) {
+    const Ref<AreaObjectZavizodoBridge> bridge =
+        registry._listAreaObejctBase[i]->Self().Find<AreaObjectZavizodoBridge>();
+    ASSERT_TRUE(bridge) << i;
+    EXPECT_EQ(bridge->_iBridgeNum, i);
+  }
+  EXPECT_EQ(data->GetMapData(8)._listMapOption, (std::vector<int>{0, 0, 0, 0}));
+  registry._listAreaObejctBase[0]->SetMapOption(2);
+  EXPECT_TRUE(garden.IsActive());
+}
+
+TEST_F(IslandSceneTest, TheSphinxsButtonHidesTillSomeoneStandsBeforeItsPaws) {
+  Loaded(5);
+  const Ref<Object> riddle = Scenes::Find("riddle");
+  ASSERT_TRUE(riddle);
+  const Ref<AreaObjectSphinx> sphinx = riddle->Find<AreaObjectSphinx>();
+  ASSERT_TRUE(sphinx);
+  Step();
+  EXPECT_FALSE(sphinx->_goButton->IsActive());
+  EXPECT_EQ(Scenes::Find("AreaObjectManager")->Find<AreaObjectManager>()->_listAreaObejctBase.size(), 0u)
+      << "the Sphinx is no area object";
 }
 
 TEST_F(IslandSceneTest, TheCardOverAStandShowsItsState) {
