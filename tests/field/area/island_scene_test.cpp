@@ -125,6 +125,35 @@ TEST_F(IslandSceneTest, PounIslandsHolyLightShinesOnlyAtOptionOneAndLeavesTheSav
   EXPECT_TRUE(light(Loaded(4)).IsActive());
 }
 
+TEST_F(IslandSceneTest, SkyscraperIslandObjectsComeInTheOrderThatTheSaveAddresses) {
+  AreaObjectManager& registry = Loaded(8);
+  ASSERT_EQ(registry._listAreaObjectBase.size(), 4u);
+  const Object& garden = registry._listAreaObjectBase[0]->Self();
+  EXPECT_TRUE(garden.Find<AreaObjectSecretGarden>());
+  EXPECT_FALSE(garden.IsActive()) << "hidden until the story finds it";
+  for (int i = 1; i <= 3; ++i) {
+    const Ref<AreaObjectZavizodoBridge> bridge =
+        registry._listAreaObjectBase[i]->Self().Find<AreaObjectZavizodoBridge>();
+    ASSERT_TRUE(bridge) << i;
+    EXPECT_EQ(bridge->_iBridgeNum, i);
+  }
+  EXPECT_EQ(data->GetMapData(8)._listMapOption, (std::vector<int>{0, 0, 0, 0}));
+  registry._listAreaObjectBase[0]->SetMapOption(2);
+  EXPECT_TRUE(garden.IsActive());
+}
+
+TEST_F(IslandSceneTest, TheSphinxsButtonHidesTillSomeoneStandsBeforeItsPaws) {
+  Loaded(5);
+  const Ref<Object> riddle = Scenes::Find("riddle");
+  ASSERT_TRUE(riddle);
+  const Ref<AreaObjectSphinx> sphinx = riddle->Find<AreaObjectSphinx>();
+  ASSERT_TRUE(sphinx);
+  Step();
+  EXPECT_FALSE(sphinx->_goButton->IsActive());
+  EXPECT_EQ(Scenes::Find("AreaObjectManager")->Find<AreaObjectManager>()->_listAreaObjectBase.size(), 0u)
+      << "the Sphinx is no area object";
+}
+
 TEST_F(IslandSceneTest, TheCardOverAStandShowsItsState) {
   // Stand 0 open with 3 of 5 waiting, stand 1 an own branch whose royalty the card sets right, stand 2
   // closed.
