@@ -27,6 +27,7 @@
 #include "minigames/mini_game_manager.h"
 #include "minigames/minigame_data_manager.h"
 #include "ocean/ocean_manager.h"
+#include "protocol/level.h"
 #include "server/account/login_manager.h"
 #include "server/analytics/apps_flyer_manger.h"
 #include "server/app_data_manager.h"
@@ -540,6 +541,7 @@ int GameDataManager::GetCp() const { return FunctionManager::DecryptInt(_GameDat
 int GameDataManager::GetDay() const { return FunctionManager::DecryptInt(_GameData._UserInfoData._iDay); }
 int GameDataManager::GetXp() const { return FunctionManager::DecryptInt(_GameData._UserInfoData._iXp); }
 int GameDataManager::GetHp() const { return FunctionManager::DecryptInt(_GameData._UserInfoData._iHp); }
+int GameDataManager::GetPlayerLevel() const { return protocol::LevelOfXp(GetXp()); }
 
 void GameDataManager::SetGold(int64_t iGold) {
   _GameData._iGold = FunctionManager::EncryptInt(Saturated(Capped(std::max<int64_t>(iGold, INT32_MIN))));

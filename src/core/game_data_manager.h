@@ -95,6 +95,8 @@ class GameDataManager : public Component {
   int GetDay() const;
   int GetXp() const;
   int GetHp() const;
+  // The player's level for the experience earned.
+  int GetPlayerLevel() const;
   void SetGold(int64_t iGold);
   void SetCp(int64_t iCp);
   void SetDay(int iDay);

@@ -117,6 +117,87 @@ TEST(IslandBake, TheGroundFacesUpAndTheLawnStandsOnItsLedge) {
   EXPECT_LT(BuildGroundMesh(island, true).Measure().min.y, -0.5f) << "the beach goes on under the water";
 }
 
+TEST(IslandBake, ALevelLawnIsGrassWithoutALedge) {
+  const IslandSource island = Read(R"(shore round=0 -5,-5 5,-5 5,5 -5,5
+grass round=0 ledge=0 -4,1 4,1 4,4 -4,4
+margin 4
+scatter tuft count=6 seed=3 on=grass)");
+  EXPECT_EQ(GroundHeight(island, {0, 2}), 0) << "level with the sand";
+  EXPECT_FALSE(IsOnLawn(island, {0, 2}));
+  const Image ground = BakeGroundTexture(island, kPalette, 1);
+  EXPECT_GT(ground.At(9, 12).g - ground.At(9, 12).r, 50) << "painted as grass all the same";
+  ASSERT_EQ(island.props.size(), 6u);
+  for (const IslandLayout::Prop& prop : island.props) {
+    EXPECT_TRUE(IsOnGrass(island, XZ(prop.position))) << "scatter on grass finds it";
+    EXPECT_EQ(prop.position.y, 0);
+  }
+  EXPECT_EQ(BuildGroundMesh(island, false).Measure().max.y, 0) << "no ledge is built";
+}
+
+// A terrace 1.2 m high on an island 40 m a side, its slope 4 m wide, and a dune 1 m higher on its top.
+constexpr const char* kRisen = R"(shore round=0 -20,-20 20,-20 20,20 -20,20
+rise round=0 height=1.2 slope=4 -12,-12 12,-12 12,12 -12,12
+rise round=0 height=1 slope=3 -4,-4 4,-4 4,4 -4,4
+prop post at=-10,0)";
+
+TEST(IslandBake, RisesLiftTheGroundUpSoftSlopesAndAddUp) {
+  const IslandSource island = Read(kRisen);
+  const std::pair<Vec2, float> cases[] = {
+      {{-15, 0}, 0},       // the sand round the terrace
+      {{-12, 0}, 0},       // the foot of its slope
+      {{-10, 0}, 0.6f},    // halfway up
+      {{-6, 0}, 1.2f},     // its top
+      {{-2.5f, 0}, 1.7f},  // halfway up the dune on it
+      {{0, 0}, 2.2f},      // the dune's top
+  };
+  for (const auto& [point, height] : cases)
+    EXPECT_NEAR(GroundHeight(island, point), height, 1e-3f) << point.x << "," << point.y;
+  EXPECT_NEAR(island.props[0].position.y, 0.6f, 1e-3f) << "a prop stands on the slope";
+
+  // The mesh follows the same heights: the highest ground is the dune's top, and its corners on the slopes
+  // lie where the heights put them.
+  const Mesh walkable = BuildGroundMesh(island, false);
+  float highest = 0;
+  for (const Vertex& vertex : walkable.vertices) {
+    highest = std::max(highest, vertex.position.y);
+    if (vertex.position.y > 0.05f && vertex.normal.y > 0) {
+      EXPECT_NEAR(vertex.position.y, GroundHeight(island, XZ(vertex.position)), 0.05f)
+          << vertex.position.x << "," << vertex.position.z;
+    }
+  }
+  EXPECT_NEAR(highest, 2.2f, 1e-3f);
+  for (size_t i = 0; i < walkable.indices.size(); i += 3) {
+    const Vec3 a = walkable.vertices[walkable.indices[i]].position;
+    const Vec3 b = walkable.vertices[walkable.indices[i + 1]].position;
+    const Vec3 c = walkable.vertices[walkable.indices[i + 2]].position;
+    const Vec3 normal = glm::cross(b - a, c - a);
+    if (glm::length(normal) > 1e-6f) {
+      EXPECT_GT(Normalized(normal).y, 0.8f) << "no slope steeper than 37 degrees";
+    }
+  }
+}
+
+TEST(IslandBake, RefusesARiseThatCannotBeWalked) {
+  const std::string shore = "shore round=0 -20,-20 20,-20 20,20 -20,20\n";
+  const std::string terrace = "rise round=0 height=1 slope=4 -10,-10 10,-10 10,10 -10,10\n";
+  const std::pair<std::string, const char*> cases[] = {
+      {shore + "rise height=2 slope=9 -5,-5 5,-5 0,5",
+       "tiny.txt:2: a rise stands more than 0 and at most 1.5 m"},
+      {shore + "rise height=1 slope=1 -5,-5 5,-5 0,5", "tiny.txt:2: a slope of 1 m is too steep"},
+      {shore + "rise round=0 height=1 slope=4 -5,-5 25,-5 0,5", "tiny.txt:2: a rise reaches to the water"},
+      {shore + terrace + "rise round=0 height=1 slope=3 8,-2 16,-2 16,2 8,2",
+       "tiny.txt:3: a rise lies neither clear of the rise of line 2 nor on its top"},
+      {shore + terrace + "rise round=0 height=1 slope=3 -15,-15 15,-15 15,15 -15,15",
+       "tiny.txt:3: a rise lies neither clear"},
+      {shore + terrace + "grass round=0 -2,-2 2,-2 2,2 -2,2", "tiny.txt:2: a lawn climbs this rise"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([text = text] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+  EXPECT_NO_THROW(Read(shore + terrace + "rise round=0 height=1 slope=3 12,-2 18,-2 18,2 12,2"))
+      << "a rise clear of another";
+}
+
 TEST(IslandBake, NamesTheLineOfEachMistake) {
   const std::pair<const char*, const char*> cases[] = {
       {"grass 0,0 1,0 0,1", "tiny.txt:1: an island needs a shore"},
@@ -130,6 +211,8 @@ TEST(IslandBake, NamesTheLineOfEachMistake) {
        "tiny.txt:2: \"moon\" is not one of: grass, sand, land"},
       {"shore 0,0 9,0 0,9\npath 1,1", "tiny.txt:2: a path needs at least 2 points"},
       {"shore 0,0 9,0 0,9\nground moss=red", "tiny.txt:2: ground has no option moss"},
+      {"shore 0,0 9,0 0,9\ngrass ledge=2 1,1 2,1 1,2",
+       "tiny.txt:2: ledge= is 1 (a lawn on its ledge) or 0 (level)"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([text = text] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
@@ -194,6 +277,8 @@ TEST(IslandCast, FailsACastOrAStandThatCannotWork) {
       {with("turn=0", "turn=0\nprop tuft at=-50,12"),
        "stand 0 has no room for its queue: tuft stands at (-50.0, 12.0)"},
       {with("turn=0", "turn=0\ngrass -58,16 -52,16 -52,28 -58,28"), "is over the lawn's ledge"},
+      {with("turn=0", "turn=0\nrise height=0.5 slope=2 -58,16 -52,16 -52,28 -58,28"),
+       "is on the slope of a rise"},
       {with("at=-40,15", "at=-40,10.5"), "tiny.txt:3: stand 0 has no way out toward -z"},
       {with("area 0", "area -1"), "an area is numbered from 0"},
       {with("cells 11,12", "cells 11.5,12"), "a cell is two whole numbers"},
@@ -232,19 +317,27 @@ TEST(IslandCast, StandsAreTheIslandTables) {
   }
 }
 
-TEST(IslandCast, EveryBoxAndBoardHasATableRow) {
+// Each box and board of the tables is placed once, on the island of its row; only the diary has no row.
+TEST(IslandCast, EveryBoxAndBoardIsTheTablesOnce) {
   const IslandSource island = Read(std::string(kArea) + "\nboard 205010001 at=-33,25\nbox 8047 at=-55,25");
-  EXPECT_NO_THROW(CheckRows(island, {{204001001}, {205010001}})) << "the captain's diary has no row";
-  EXPECT_THAT(
-      [&] {
-        CheckRows(island, {{204001001}, {}});
-      },
-      ThrowsMessage<SourceError>(HasSubstr("tiny.txt:8: board 205010001 has no row")));
-  EXPECT_THAT(
-      [&] {
-        CheckRows(island, {{}, {205010001}});
-      },
-      ThrowsMessage<SourceError>(HasSubstr("tiny.txt:4: box 204001001 has no row")));
+  const auto rows = [](std::map<int, TableRow> boxes, std::map<int, TableRow> boards) {
+    return TableRows{std::move(boxes), std::move(boards)};
+  };
+  const TableRow home{0, {"mapbox.txt", 3}};
+  EXPECT_NO_THROW(CheckRows(island, rows({{204001001, home}}, {{205010001, home}})));
+  const std::pair<TableRows, const char*> cases[] = {
+      {rows({{204001001, home}}, {}), "tiny.txt:8: board 205010001 has no row"},
+      {rows({}, {{205010001, home}}), "tiny.txt:4: box 204001001 has no row"},
+      {rows({{204001001, {2, {"mapbox.txt", 5}}}}, {{205010001, home}}),
+       "tiny.txt:4: box 204001001 belongs to island 2 by its row at line 5"},
+      {rows({{204001001, home}, {204001002, {0, {"mapbox.txt", 9}}}}, {{205010001, home}}),
+       "mapbox.txt:9: box 204001002 of island 0 is placed nowhere on it"},
+  };
+  for (const auto& [table, message] : cases)
+    EXPECT_THAT([&] { CheckRows(island, table); }, ThrowsMessage<SourceError>(HasSubstr(message))) << message;
+  const IslandSource twice = Read(std::string(kArea) + "\nbox 204001001 at=-45,25");
+  EXPECT_THAT([&] { CheckRows(twice, rows({{204001001, home}}, {})); },
+              ThrowsMessage<SourceError>(HasSubstr("tiny.txt:8: box 204001001 is placed twice")));
 }
 
 }  // namespace

@@ -124,6 +124,23 @@ TEST_F(ScriptChecks, TalkCarriesItsSpeakerAndEverySkipLandsAfterARunOfTalk) {
   EXPECT_TRUE(products.contains("Script_ch-simp/3191s.txt"));
 }
 
+// A keeper's script number is written once for each island it stands on; each island's lines are its own.
+TEST_F(ScriptChecks, AnIslandsOwnScriptTalksApartOnEachIsland) {
+  Write("islands/waffle.txt", "area 2\ncharacter 55 at=1,1\ncharacter 38 at=2,2\n");
+  Write("scripts/keepers.txt",
+        "script 4022 island=0\n  kai \"Fruit!\"\n  end\n"
+        "script 4022 island=2\n  kai \"Waffles!\"\n  end\n");
+  Translate({{"3191 kai 1", "Welcome!"},
+             {"3191 kai 2", "Look around."},
+             {"3191 sol 1", "Busy?"},
+             {"3191 player 1", "Hello."},
+             {"4022 kai 1", "Fruit!"},
+             {"4022/2 kai 1", "Waffles!"}});
+  const Products products = CompileScripts(folder.Get());
+  EXPECT_THAT(products.at("Script_jp/4122s.txt"), HasSubstr("<dFruit!"));
+  EXPECT_THAT(products.at("Script_jp/4322s.txt"), HasSubstr("<dWaffles!"));
+}
+
 // The compiled roads, run by the game's interpreter: CP lines tell which road ran.
 class CompiledRoads : public SaveTest {
  protected:

@@ -15,6 +15,7 @@
 #include "engine/base/fault.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "field/area/area_manager.h"
 #include "islands/island_table.h"
 #include "server/account/login_manager.h"
 #include "server/transport/www_manager.h"
@@ -66,10 +67,10 @@ class Game {
   int _steps = 0;
 };
 
-// Island 0 is loaded, the loading screen gone, and no fade hides it.
-bool IslandShows() {
+// The island is loaded, the loading screen gone, and no fade hides it.
+bool IslandShows(int iAreaIndex) {
   const EventScreenEffectManager* screen = EventScreenEffectManager::_this.Get();
-  return Scenes::IsLoaded(IslandTable::Scene(0)) && !Scenes::IsLoaded(kLoadingScene) &&
+  return Scenes::IsLoaded(IslandTable::Scene(iAreaIndex)) && !Scenes::IsLoaded(kLoadingScene) &&
          !(screen && (screen->IsFade() || screen->IsMosaic()));
 }
 
@@ -107,9 +108,28 @@ WayIn PlayWayIn(Clock::time_point launched) {
   // frames take beyond that is the loading's real work.
   double loading = 0;
   do loading += game.FrameBeyondItsTime();
-  while (!IslandShows());
+  while (!IslandShows(0));
   figures.islandMilliseconds = loading;
   game.Keep("island");
+
+  // Every other island that the build has, as a voyage's arrival loads it, and back home: the worst counts.
+  for (int island = 1; island < IslandTable::kIslandCount; ++island) {
+    if (!Scenes::IsRegistered(std::string(IslandTable::Scene(island)))) continue;
+    for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
+    AreaManager::_this->Load(true, island, {}, false);
+    double arriving = 0;
+    do arriving += game.FrameBeyondItsTime();
+    while (!IslandShows(island));
+    if (arriving > figures.islandMilliseconds) {
+      figures.islandMilliseconds = arriving;
+      figures.worstIsland = island;
+    }
+    game.Keep(fmt::format("island{}", island));
+  }
+  if (figures.worstIsland != 0 || AreaManager::_this->GetAreaIndex() != 0) {
+    AreaManager::_this->Load(true, 0, {}, false);
+    while (!IslandShows(0)) game.Frame();
+  }
 
   for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
   OpenBusyJuiceStand([&] {
@@ -123,8 +143,8 @@ WayIn PlayWayIn(Clock::time_point launched) {
 
 void WriteWayIn(const WayIn& figures, const std::filesystem::path& file) {
   std::ofstream out(file);
-  out << fmt::format("{} {} {}\n", figures.titleMilliseconds, figures.islandMilliseconds,
-                     figures.peakMebibytes);
+  out << fmt::format("{} {} {} {}\n", figures.titleMilliseconds, figures.islandMilliseconds,
+                     figures.peakMebibytes, figures.worstIsland);
   if (!out) throw Fault("cannot write {}", file.string());
 }
 
@@ -147,7 +167,8 @@ WayIn MeasureWayIn() {
   WayIn figures;
   std::ifstream read(into);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      !(read >> figures.titleMilliseconds >> figures.islandMilliseconds >> figures.peakMebibytes))
+      !(read >> figures.titleMilliseconds >> figures.islandMilliseconds >> figures.peakMebibytes >>
+        figures.worstIsland))
     throw Fault("the way in did not come to its end");
   return figures;
 }

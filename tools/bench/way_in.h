@@ -11,8 +11,10 @@ struct WayIn {
   // From launch to the first drawn frame of the title, less the splash's own wait.
   double titleMilliseconds = 0;
   // From the title's asking for the game to the first drawn frame of island 0, less the waits that the
-  // loading screen and the scenes' loads take in steps.
+  // loading screen and the scenes' loads take in steps; or, when longer, the same for the arrival on
+  // another island, the worst of them.
   double islandMilliseconds = 0;
+  int worstIsland = 0;
   // The most memory resident at once, from launch to the end of the stand game.
   double peakMebibytes = 0;
 };

@@ -18,6 +18,20 @@ constexpr float kLedgeBevel = 0.12f;
 // How far the beach runs on under the water, so that the waterline is not drawn with a ruler.
 constexpr float kSkirtWidth = 1.6f;
 constexpr float kSkirtDepth = 0.6f;
+// A rise is at most this high above the ground it stands on, below a walker's height, so that the ground
+// left beneath it never counts as room to walk.
+constexpr float kHighestRise = 1.5f;
+// Its slope is never steeper than this, well within the walkers' climb.
+constexpr float kSteepestRise = 0.55f;
+// Rings of the slope of a rise, from its foot to its top.
+constexpr int kRiseRings = 5;
+
+// The soft profile of a rise's slope, 0 at its foot and 1 at its top; its steepest is 1.5 in the middle.
+float RiseProfile(float t) {
+  t = std::clamp(t, 0.f, 1.f);
+  return t * t * (3 - 2 * t);
+}
+float RiseSteepness(float t) { return t <= 0 || t >= 1 ? 0 : 6 * t * (1 - t); }
 
 // ---- Reading
 
@@ -117,6 +131,7 @@ class IslandReader {
       const Place place = lines.empty() ? Place{} : static_cast<const Place&>(lines.front());
       place.Fail("an island needs a shore");
     }
+    CheckRises();
     for (const Line& line : lines) ReadPlacement(line);
     // Walls last, so that they leave room for every door wherever it is written.
     for (const Line& line : lines)
@@ -135,8 +150,13 @@ class IslandReader {
       if (!_island.shore.empty()) line.Fail("an island has one shore");
       _island.shore = ReadOutline(line);
     } else if (line.keyword == "grass") {
-      line.Expect(0, Line::kAny, {"round"});
-      _island.lawns.push_back(ReadOutline(line));
+      line.Expect(0, Line::kAny, {"round", "ledge"});
+      const int ledge = line.Get("ledge", 1);
+      if (ledge != 0 && ledge != 1)
+        line.Option("ledge").Fail("ledge= is 1 (a lawn on its ledge) or 0 (level)");
+      (ledge ? _island.lawns : _island.levelLawns).push_back(ReadOutline(line));
+    } else if (line.keyword == "rise") {
+      ReadRise(line);
     } else if (line.keyword == "cobbles") {
       line.Expect(0, Line::kAny, {"round"});
       _island.cobbles.push_back(ReadOutline(line));
@@ -165,9 +185,49 @@ class IslandReader {
       ReadStand(line);
     } else if (!kPlacements.contains(line.keyword)) {
       line.Fail(
-          "\"{}\" is not part of an island: shore, grass, path, cobbles, prop, scatter, spot, margin, area, "
+          "\"{}\" is not part of an island: shore, grass, rise, path, cobbles, prop, scatter, spot, margin, "
+          "area, "
           "stand, box, board, object, character, cells, deck, room, wall, door, chest or gate",
           line.keyword);
+    }
+  }
+
+  void ReadRise(const Line& line) {
+    line.Expect(0, Line::kAny, {"round", "height", "slope"});
+    IslandSource::Rise rise{line, ReadOutline(line), line.Option("height").Float(),
+                            line.Option("slope").Float()};
+    if (rise.height <= 0 || rise.height > kHighestRise)
+      line.Option("height").Fail("a rise stands more than 0 and at most {} m high", kHighestRise);
+    if (1.5f * rise.height / rise.slope > kSteepestRise)
+      line.Option("slope").Fail("a slope of {} m is too steep to walk up {} m: give it {:.1f} m or more",
+                                rise.slope, rise.height, 1.5f * rise.height / kSteepestRise);
+    _island.rises.push_back(std::move(rise));
+  }
+
+  // Each rise lies on the island, clear of the others or on the top of an earlier one, and no lawn climbs
+  // one: the ground's mesh lays each rise as a whole on the ground beneath it.
+  void CheckRises() const {
+    const std::vector<IslandSource::Rise>& rises = _island.rises;
+    for (size_t j = 0; j < rises.size(); ++j) {
+      const IslandSource::Rise& rise = rises[j];
+      for (const Vec2& point : rise.outline)
+        if (ShoreDistance(_island.shore, point) < 1)
+          rise.place.Fail("a rise reaches to the water at ({:.1f}, {:.1f})", point.x, point.y);
+      for (size_t i = 0; i < j; ++i) {
+        const IslandSource::Rise& other = rises[i];
+        const bool clear =
+            !Inside(rise.outline, other.outline.front()) &&
+            std::ranges::all_of(rise.outline, [&](Vec2 p) { return SignedDistance(other.outline, p) < 0; });
+        const bool onTop = std::ranges::all_of(
+            rise.outline, [&](Vec2 p) { return SignedDistance(other.outline, p) >= other.slope; });
+        if (!clear && !onTop)
+          rise.place.Fail("a rise lies neither clear of the rise of line {} nor on its top",
+                          other.place.line);
+      }
+      for (const auto& lawn : _island.lawns)
+        for (const Vec2& point : lawn)
+          if (SignedDistance(rise.outline, point) > 0)
+            rise.place.Fail("a lawn climbs this rise at ({:.1f}, {:.1f})", point.x, point.y);
     }
   }
 
@@ -374,12 +434,13 @@ class IslandReader {
   bool IsFree(Vec2 at, int on, float spacing) const {
     const float shore = ShoreDistance(_island.shore, at);
     if (shore < 0.8f) return false;
-    const bool lawn = IsOnLawn(_island, at);
+    const bool lawn = IsOnGrass(_island, at);
     if ((on == 0 && !lawn) || (on == 1 && lawn)) return false;
     if (lawn) {
-      for (const auto& outline : _island.lawns) {
-        if (std::abs(SignedDistance(outline, at)) < 0.35f) return false;
-      }
+      for (const auto* lawns : {&_island.lawns, &_island.levelLawns})
+        for (const auto& outline : *lawns) {
+          if (std::abs(SignedDistance(outline, at)) < 0.35f) return false;
+        }
     }
     for (const IslandSource::Path& path : _island.paths) {
       if (PathDistance(path, at) < 0.35f) return false;
@@ -504,8 +565,9 @@ Vec3 GroundColor(const IslandSource& island, const GroundColors& colors, Vec2 p)
   color = Mix(color, colors.sandWet, wet);
 
   float lawn = 0;
-  for (const auto& outline : island.lawns)
-    lawn = std::max(lawn, Smoothstep(-0.04f, 0.04f, SignedDistance(outline, p)));
+  for (const auto* lawns : {&island.lawns, &island.levelLawns})
+    for (const auto& outline : *lawns)
+      lawn = std::max(lawn, Smoothstep(-0.04f, 0.04f, SignedDistance(outline, p)));
   if (lawn > 0) {
     Vec3 grass = Mix(colors.grass, colors.grassLight, Smoothstep(0.3f, 0.75f, broad * 0.7f + fine * 0.3f));
     // Soft flecks of light and shade, as of blades, each a few texels across so that none shows as a square.
@@ -573,7 +635,23 @@ bool IsOnLawn(const IslandSource& island, Vec2 point) {
   return std::ranges::any_of(island.lawns, [&](const auto& outline) { return Inside(outline, point); });
 }
 
-float GroundHeight(const IslandSource& island, Vec2 point) { return IsOnLawn(island, point) ? kLedge : 0; }
+bool IsOnGrass(const IslandSource& island, Vec2 point) {
+  return IsOnLawn(island, point) ||
+         std::ranges::any_of(island.levelLawns, [&](const auto& outline) { return Inside(outline, point); });
+}
+
+float RiseHeight(const IslandSource& island, Vec2 point, size_t except) {
+  float height = 0;
+  for (size_t i = 0; i < island.rises.size(); ++i) {
+    const IslandSource::Rise& rise = island.rises[i];
+    if (i != except) height += rise.height * RiseProfile(SignedDistance(rise.outline, point) / rise.slope);
+  }
+  return height;
+}
+
+float GroundHeight(const IslandSource& island, Vec2 point) {
+  return (IsOnLawn(island, point) ? kLedge : 0) + RiseHeight(island, point);
+}
 
 Image BakeGroundTexture(const IslandSource& island, const Palette& palette, float texelsPerMetre) {
   const Vec2 size = island.area.Size() * texelsPerMetre;
@@ -640,7 +718,52 @@ Mesh BuildGroundMesh(const IslandSource& island, bool underWater) {
                    builder.Corner(AtHeight(lawn[i], -0.02f), si));
     }
   }
+  // Each rise in rings up its slope, each ring the outline drawn in by its share of the slope, and a flat
+  // top; later rises stand on the top of earlier ones, and draw before them for the same reason as the lawns.
   builder.SetColor(kWhite);
+  for (size_t r = island.rises.size(); r-- > 0;) {
+    const IslandSource::Rise& rise = island.rises[r];
+    const std::vector<Vec2>& outline = rise.outline;
+    const float turn = SignedArea(outline) > 0 ? 1 : -1;
+    const size_t n = outline.size();
+    std::vector<Vec2> out(n);
+    std::vector<float> base(n);
+    // Each corner moves in along its bisector, as far as keeps both its sides a share of the slope away.
+    for (size_t i = 0; i < n; ++i) {
+      const Vec2 before = Normalized(outline[i] - outline[(i + n - 1) % n]);
+      const Vec2 after = Normalized(outline[(i + 1) % n] - outline[i]);
+      const Vec2 side = Vec2(before.y, -before.x) * turn;
+      const Vec2 bisector = Normalized(side + Vec2(after.y, -after.x) * turn);
+      out[i] = bisector / std::max(glm::dot(bisector, side), 0.5f);
+      base[i] = RiseHeight(island, outline[i], r);
+    }
+    const auto ring = [&](int k) {
+      const float t = static_cast<float>(k) / kRiseRings;
+      const float steep = rise.height * RiseSteepness(t) / rise.slope;
+      const uint32_t first = builder.Next();
+      for (size_t i = 0; i < n; ++i) {
+        const Vec2 at = outline[i] - out[i] * (rise.slope * t);
+        const Vec2 away = Normalized(out[i]);
+        builder.Corner(AtHeight(at, base[i] + rise.height * RiseProfile(t)),
+                       Normalized(Vec3(away.x * steep, 1, away.y * steep)));
+      }
+      return first;
+    };
+    uint32_t lower = ring(0);
+    for (int k = 1; k <= kRiseRings; ++k) {
+      const uint32_t upper = ring(k);
+      for (size_t i = 0; i < n; ++i) {
+        const uint32_t j = static_cast<uint32_t>((i + 1) % n), ii = static_cast<uint32_t>(i);
+        builder.Quad(lower + ii, lower + j, upper + j, upper + ii);
+      }
+      lower = upper;
+    }
+    std::vector<Vec2> top(n);
+    for (size_t i = 0; i < n; ++i) top[i] = outline[i] - out[i] * rise.slope;
+    const std::vector<uint32_t> topTriangles = Triangulate(top);
+    for (size_t i = 0; i < topTriangles.size(); i += 3)
+      builder.Triangle(lower + topTriangles[i], lower + topTriangles[i + 1], lower + topTriangles[i + 2]);
+  }
   const uint32_t sand = builder.Next();
   for (const Vec2& point : shore) builder.Corner(AtHeight(point, 0), up);
   const std::vector<uint32_t> triangles = Triangulate(shore);

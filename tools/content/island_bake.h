@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -14,7 +15,12 @@
 // lines indented below it. Outlines are closed and rounded off; paths are open.
 //
 //   shore -20,30 0,34 ...                the island's outline
-//   grass -12,20 -4,22 ...               a lawn on a 0.4 m ledge above the sand
+//   grass -12,20 -4,22 ...               a lawn on a 0.4 m ledge above the sand; ledge=0 lays it level
+//                                        with the sand, for ground that people walk on and off
+//   rise height=1.2 slope=5 -8,0 8,0 ... raised sand, a dune or a terrace: its top `height` above the ground
+//                                        round it, reached up a soft slope `slope` metres wide inside the
+//                                        outline. A rise lies clear of every other or on the flat top of
+//                                        an earlier one, where heights add up; lawns stay off rises
 //   path width=1.6 0,-20 0,10            a sandy path, over sand or grass
 //   cobbles -4,0 4,0 4,6 -4,6            a paved area
 //   prop palm at=3,-12 turn=40 scale=1.1
@@ -59,6 +65,15 @@ struct IslandSource {
   std::string name;
   std::vector<Vec2> shore;
   std::vector<std::vector<Vec2>> lawns;
+  // Lawns laid level with the sand: grass to look at and to scatter on, with no ledge.
+  std::vector<std::vector<Vec2>> levelLawns;
+  struct Rise {
+    Place place;
+    std::vector<Vec2> outline;
+    float height = 0;
+    float slope = 0;
+  };
+  std::vector<Rise> rises;
   std::vector<std::vector<Vec2>> cobbles;
   std::vector<Path> paths;
   std::vector<IslandLayout::Prop> props;  // scatter is placed already
@@ -138,8 +153,12 @@ IslandSource ReadIsland(const std::vector<Line>& lines, const std::string& name,
 // Positive inland, negative out at sea, in metres.
 float ShoreDistance(const std::vector<Vec2>& shore, Vec2 point);
 bool IsOnLawn(const IslandSource& island, Vec2 point);
-// 0.4 on a lawn, 0 on the sand.
+// On any grass, raised or level.
+bool IsOnGrass(const IslandSource& island, Vec2 point);
+// 0.4 on a lawn, 0 on the sand, and the rises' heights on them.
 float GroundHeight(const IslandSource& island, Vec2 point);
+// How high the rises lift the ground there, leaving out rise `except` (or none).
+float RiseHeight(const IslandSource& island, Vec2 point, size_t except = SIZE_MAX);
 
 // Colour from noise, paths, cobbles and patches; the distance to the shore in alpha (IslandLayout).
 Image BakeGroundTexture(const IslandSource& island, const Palette& palette, float texelsPerMetre);
@@ -162,12 +181,20 @@ Vec2 CellPosition(const IslandSource& island, int x, int y);
 void CheckCast(const IslandSource& island);
 // Fails unless the island's stands are the island table's, in its order, at its places and of its kinds.
 void CheckStands(const IslandSource& island);
-// The indexes that the box and board tables give rows to.
-struct TableRows {
-  std::set<int> boxes, boards;
+// The rows of the box and board tables, by index: the island each belongs to, and its line.
+struct TableRow {
+  int island = -1;
+  Place place;
 };
-// Fails at the first box or board without a row; only the captain's diary box has none.
+struct TableRows {
+  std::map<int, TableRow> boxes, boards;
+};
+// Fails at the first box or board without a row (only the captain's diary box has none), with another
+// island's row, or placed twice, and at the first row of the island that it places nowhere.
 void CheckRows(const IslandSource& island, const TableRows& rows);
+// Fails at the first box or board that a walker from the player's spot cannot come within reach of, on the
+// baked walkable surface: with every bridge mended and every gate open, since those bar the way in the game.
+void CheckReach(const IslandSource& island, const std::string& navigation);
 // Fails at the first room, door, chest or gate that breaks the old ship's plan: every room and door once,
 // each door between the rooms the plan gives it and on a wall, the gate and the avatar in the first room,
 // and the captain's diary the only box, in its room. Islands without rooms pass.

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <set>
 
 #include "content/island_bake.h"
+#include "engine/base/pack.h"
+#include "engine/navigation/navigation.h"
+#include "engine/navigation/navigation_data.h"
 #include "islands/island_grid.h"
 #include "islands/island_table.h"
 #include "islands/old_ship_plan.h"
@@ -17,6 +21,9 @@ constexpr float kBoxTrigger = 2.5f;
 constexpr float kExitAlong = 2, kExitHalfWidth = 1.2f;
 // The captain's diary in the old ship, which the box table does not list.
 constexpr int kDiaryBox = 8047;
+// How near a walker must come to a box or a board for its button to show: the button's reach in the game,
+// and the walker's own girth.
+constexpr float kReach = 2.2f + 0.24f;
 // The avatar's placement record, which every area must hold.
 constexpr int kPlayer = 55;
 
@@ -39,6 +46,7 @@ std::string Describe(Vec2 point) { return fmt::format("({:.1f}, {:.1f})", point.
 
 void CheckQueue(const IslandSource& island, const IslandSource::Stand& stand) {
   const bool lawn = IsOnLawn(island, stand.at);
+  const float height = GroundHeight(island, stand.at);
   const float toward = stand.yaw == 0 ? -1 : 1;
   constexpr float kStep = 0.5f;
   for (float along = -QueueGround::kBehind; along <= QueueGround::kAlong; along += kStep) {
@@ -49,6 +57,9 @@ void CheckQueue(const IslandSource& island, const IslandSource::Stand& stand) {
                          Describe(point));
       if (IsOnLawn(island, point) != lawn)
         stand.place.Fail("stand {} has no room for its queue: {} is over the lawn's ledge", stand.index,
+                         Describe(point));
+      if (std::abs(GroundHeight(island, point) - height) > 0.02f)
+        stand.place.Fail("stand {} has no room for its queue: {} is on the slope of a rise", stand.index,
                          Describe(point));
       for (size_t i = 0; i < island.blockers.size(); ++i) {
         if ((i < stand.firstBlocker || i >= stand.endBlocker) && InBlocker(island.blockers[i], point, 0))
@@ -141,14 +152,50 @@ void CheckStands(const IslandSource& island) {
 }
 
 void CheckRows(const IslandSource& island, const TableRows& rows) {
-  for (const IslandSource::Marked& box : island.boxes) {
-    if (box.index != kDiaryBox && !rows.boxes.contains(box.index))
-      box.place.Fail("box {} has no row in content/tables/mapbox.txt", box.index);
+  const auto check = [&](const std::vector<IslandSource::Marked>& placed, const std::map<int, TableRow>& table,
+                         std::string_view kind, std::string_view file) {
+    std::set<int> seen;
+    for (const IslandSource::Marked& thing : placed) {
+      if (!seen.insert(thing.index).second) thing.place.Fail("{} {} is placed twice", kind, thing.index);
+      if (thing.index == kDiaryBox) continue;
+      const auto row = table.find(thing.index);
+      if (row == table.end()) thing.place.Fail("{} {} has no row in content/tables/{}", kind, thing.index, file);
+      if (row->second.island != island.areaIndex)
+        thing.place.Fail("{} {} belongs to island {} by its row at line {}", kind, thing.index,
+                         row->second.island, row->second.place.line);
+    }
+    for (const auto& [index, row] : table)
+      if (row.island == island.areaIndex && !seen.contains(index))
+        row.place.Fail("{} {} of island {} is placed nowhere on it", kind, index, island.areaIndex);
+  };
+  check(island.boxes, rows.boxes, "box", "mapbox.txt");
+  check(island.boards, rows.boards, "board", "informationboard.txt");
+}
+
+void CheckReach(const IslandSource& island, const std::string& navigation) {
+  if (navigation.empty() || island.areaIndex < 0) return;
+  const auto spot = [&](const std::string& name) -> const IslandLayout::Spot* {
+    const auto found = std::ranges::find(island.spots, name, &IslandLayout::Spot::name);
+    return found == island.spots.end() ? nullptr : &*found;
+  };
+  const IslandLayout::Spot* start = spot("player");
+  if (!start) return;
+  std::vector<const IslandSource::Marked*> things;
+  std::vector<Vec3> goals;
+  for (const auto* list : {&island.boxes, &island.boards}) {
+    const std::string_view kind = list == &island.boxes ? "box" : "board";
+    for (const IslandSource::Marked& thing : *list) {
+      const IslandLayout::Spot* at = spot(fmt::format("{}{}", kind, thing.index));
+      things.push_back(&thing);
+      goals.push_back(at ? at->position : Vec3(thing.at.x, 0, thing.at.y));
+    }
   }
-  for (const IslandSource::Marked& board : island.boards) {
-    if (!rows.boards.contains(board.index))
-      board.place.Fail("board {} has no row in content/tables/informationboard.txt", board.index);
-  }
+  const std::vector<bool> reached = Navigation::Reachable(
+      std::make_shared<const NavigationData>(Unpack<NavigationData>(navigation)), start->position, goals,
+      kReach);
+  for (size_t i = 0; i < things.size(); ++i)
+    if (!reached[i])
+      things[i]->place.Fail("nobody can walk from the player's spot to within {} m of this", kReach);
 }
 
 namespace {

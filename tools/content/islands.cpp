@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "content/compilers.h"
 #include "content/island_bake.h"
@@ -9,13 +9,14 @@ namespace {
 // Sixteen texels a metre keeps a path's edge soft but not blurred at the field camera's distance.
 constexpr float kTexelsPerMetre = 16;
 
-// The first word of each line of that keyword.
-std::set<int> ReadIndexes(const Path& table, std::string_view keyword) {
-  std::set<int> indexes;
+// The rows of that keyword by their first word, each with its island.
+std::map<int, TableRow> ReadRows(const Path& table, std::string_view keyword) {
+  std::map<int, TableRow> rows;
   for (const Line& line : ReadSource(table)) {
-    if (line.keyword == keyword && !line.words.empty()) indexes.insert(line.Word(0).Int());
+    if (line.keyword == keyword && !line.words.empty())
+      rows[line.Word(0).Int()] = {line.Get("island", -1), line};
   }
-  return indexes;
+  return rows;
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void AddIslands(Build& build) {
     build.Add("Islands/" + name, inputs, [sources, file, name, boxTable, boardTable] {
       const IslandSource island = ReadIsland(ReadSource(file), name, sources->palette, sources->library);
       CheckStands(island);
-      CheckRows(island, {ReadIndexes(boxTable, "box"), ReadIndexes(boardTable, "board")});
+      CheckRows(island, {ReadRows(boxTable, "box"), ReadRows(boardTable, "board")});
       CheckShip(island);
       const std::string prefix = "Islands/" + name + "/";
       Products products = {
@@ -41,6 +42,7 @@ void AddIslands(Build& build) {
       };
       const std::string navigation =
           BakeNavigation(BuildGroundMesh(island, false), island.blockers, WalkerShape(), Place{file});
+      CheckReach(island, navigation);
       if (!navigation.empty()) products[prefix + "navmesh.bin"] = navigation;
       if (island.areaIndex >= 0)
         products[fmt::format("Script/m{}s.txt", island.areaIndex)] = PlacementFile(island);

@@ -589,6 +589,9 @@ Products CompileScripts(const Path& contentFolder) {
     }
   }
   locale.ExpectAllUsed();
+  for (const TableLanguage& language : kTableLanguages)
+    if (language.code != "en")
+      products[fmt::format("Lexicon/{}/scripts.txt", language.code)] = locale.Lexicon(language.code);
   return products;
 }
 

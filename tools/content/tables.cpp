@@ -933,6 +933,11 @@ Products CompileTables(const Path& contentFolder) {
     if (std::filesystem::exists(contentFolder / "tables" / (std::string(name) + ".txt"))) compile(tables);
   }
   for (const auto& [topic, locale] : tables.locales) locale.ExpectAllUsed();
+  for (const TableLanguage& language : kTableLanguages) {
+    if (language.code == "en") continue;
+    std::string& lexicon = tables.products[fmt::format("Lexicon/{}/tables.txt", language.code)];
+    for (const auto& [topic, locale] : tables.locales) lexicon += locale.Lexicon(language.code);
+  }
   return std::move(tables.products);
 }
 

@@ -130,6 +130,31 @@ std::string Translations::In(const std::string& code, const SourceText& text) co
   return message.text;
 }
 
+namespace {
+
+std::string EscapeLexicon(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Translations::Lexicon(const std::string& code) const {
+  std::string lexicon;
+  const auto messages = _messages.find(code);
+  if (messages == _messages.end()) return lexicon;
+  for (const auto& [key, message] : messages->second)
+    if (_used.contains({code, key}))
+      lexicon += EscapeLexicon(message.text) + '\t' + EscapeLexicon(message.english) + '\n';
+  return lexicon;
+}
+
 void Translations::ExpectAllUsed() const {
   for (const auto& [language, messages] : _messages) {
     for (const auto& [key, message] : messages) {

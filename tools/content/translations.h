@@ -41,6 +41,11 @@ class Translations {
   // Fails at the first message that no text asked for: its key has gone from the table, or was misspelt.
   void ExpectAllUsed() const;
 
+  // Each translation served in that language beside the English it was made from, a "text<TAB>English" line
+  // each, with line breaks, tabs and backslashes written as \n, \t and \\. The playtests read it to find
+  // what they name in English on a screen in any language.
+  std::string Lexicon(const std::string& code) const;
+
  private:
   struct Message {
     std::string english;

@@ -29,6 +29,7 @@
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
 #include "playtest/fumble.h"
+#include "playtest/lexicon.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -186,6 +187,7 @@ void Runner::Launch() {
   // The server inside the game is always within reach.
   if (_server) Http::SetReachable(true);
   ui::Text::SetLanguage(_options.language);
+  lexicon::Use(_options.language);
   if (!_options.save.empty()) {
     // Only the first launch starts from it; a restart finds what the game made of it.
     const std::optional<std::string> text = ReadFile(_options.save);
@@ -672,8 +674,7 @@ void Runner::CheckTalkShown(const Command& command) {
   if (shown.empty()) throw Failure("no talk line was shown");
   if (command.words.empty()) return;
   const std::string& expected = command.words[0];
-  if (std::ranges::none_of(shown,
-                           [&](const std::string& text) { return text.find(expected) != std::string::npos; }))
+  if (std::ranges::none_of(shown, [&](const std::string& text) { return lexicon::Says(text, expected); }))
     throw Failure(fmt::format("no talk line held \"{}\"; shown: {}", expected, fmt::join(shown, " / ")));
 }
 

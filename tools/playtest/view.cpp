@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
+#include "playtest/lexicon.h"
 
 namespace squeeze::playtest {
 bool PathEndsWith(std::string_view path, std::string_view name) {
@@ -42,7 +43,7 @@ std::optional<Vec2> Locate(const Target& target) {
   // Widgets first: they are what a player sees, and a name plate beats the character under it.
   for (const ui::ShownWidget& widget : ui::ShownWidgets()) {
     const bool matches = target.kind == Target::Kind::Text
-                             ? widget.text.find(target.text) != std::string::npos
+                             ? lexicon::Says(widget.text, target.text)
                              : PathEndsWith(widget.path, target.text);
     if (matches) {
       if (const std::optional<Vec2> middle = Middle(widget.rect)) return middle;

@@ -113,7 +113,7 @@ void UserInfoManager::SetLimitQuestDay(int iDays) { Push(_actionSetLimitQuestDay
 
 int UserInfoManager::GetLevel(int iXp) { return protocol::LevelOfXp(iXp); }
 
-int UserInfoManager::GetLevel() const { return GetLevel(Data().GetXp()); }
+int UserInfoManager::GetLevel() const { return Data().GetPlayerLevel(); }
 
 float UserInfoManager::GetXp(int iXp) {
   const auto& table = GameDataDefine::_listLevel;

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_agent.h"
 
 #include "engine/navigation/detour.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 
 namespace squeeze {
@@ -10,6 +11,8 @@ namespace {
 constexpr float kThere = 1e-4f;
 // Falling this far short of a step's goal means that the way is blocked.
 constexpr float kBlocked = 0.01f;
+// How far above the surface the ground is looked for: more than any polygon strays from it.
+constexpr float kGroundProbe = 1.5f;
 
 }  // namespace
 
@@ -60,7 +63,7 @@ bool NavAgent::Snap(const Vec3& point) {
   _onSurface = found.has_value();
   if (!found) return false;
   _poly = found->first;
-  Self().SetPosition(found->second - Vec3(0, navigation._mesh->data->lift, 0));
+  Self().SetPosition(OnGround(found->second - Vec3(0, navigation._mesh->data->lift, 0)));
   _placed = Self().Position();
   return true;
 }
@@ -169,7 +172,13 @@ Vec3 NavAgent::Slide(const Vec3& from, const Vec3& to) {
   if (dtStatusSucceed(mesh.query->getPolyHeight(_poly, Floats(reached), &height))) {
     reached.y = height - mesh.data->lift;
   }
-  return reached;
+  return OnGround(reached);
+}
+
+Vec3 NavAgent::OnGround(const Vec3& at) const {
+  if (ground == 0) return at;
+  const std::optional<RayHit> hit = Physics::Raycast({at + Vec3(0, kGroundProbe, 0), {0, -1, 0}}, ground);
+  return hit && hit->point.y > at.y - kGroundProbe ? Vec3(at.x, hit->point.y, at.z) : at;
 }
 
 void NavAgent::Nudge(const Vec3& offset) {

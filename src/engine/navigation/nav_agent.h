@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/object.h"
 #include "engine/scene/roster.h"
 
 namespace squeeze {
@@ -28,6 +29,10 @@ class NavAgent final : public Rostered<NavAgent> {
   bool braking = true;
   // Turns its object to face where it goes, at the turn rate. Heading 0 faces +Z.
   bool turns = true;
+  // The layers of the ground that its feet stand on, if any. The surface's polygons know the heights of
+  // their corners alone, and may span a ledge or a slope: where they do, the agent stands where a ray down
+  // meets that ground instead.
+  LayerMask ground = 0;
 
   // ---- Where it goes. The path is found in the next step: until then it is pending. An unreachable
   // destination is replaced by the reachable point nearest to it.
@@ -57,6 +62,8 @@ class NavAgent final : public Rostered<NavAgent> {
  private:
   friend class Navigation;
 
+  // The point on the ground under or over `at`, or `at` itself without ground.
+  Vec3 OnGround(const Vec3& at) const;
   // One scaled step of walking.
   void Walk(float seconds);
   bool Snap(const Vec3& point);

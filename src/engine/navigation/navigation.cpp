@@ -166,6 +166,24 @@ std::vector<Vec3> Navigation::FindPath(const Vec3& from, const Vec3& to) {
   return navigation._mesh->Plan(from, to).corners;
 }
 
+std::vector<bool> Navigation::Reachable(std::shared_ptr<const NavigationData> data, const Vec3& from,
+                                        const std::vector<Vec3>& goals, float reach) {
+  const Mesh mesh(std::move(data));
+  std::vector<bool> reached;
+  for (const Vec3& goal : goals) {
+    // A long walk comes back cut at the search's end: go on from there.
+    Vec3 at = from;
+    Mesh::Route route = mesh.Plan(at, goal);
+    for (int legs = 1; route.cut && !route.corners.empty() && legs < 16; ++legs) {
+      at = route.corners.back() + Vec3(0, mesh.data->lift, 0);
+      route = mesh.Plan(at, goal);
+    }
+    const Vec3 end = route.corners.empty() ? from : route.corners.back();
+    reached.push_back(!route.corners.empty() && glm::distance(Vec2(end.x, end.z), Vec2(goal.x, goal.z)) <= reach);
+  }
+  return reached;
+}
+
 void Navigation::Open(const NavSurface& surface, std::shared_ptr<const NavigationData> data) {
   _surfaces.emplace_back(&surface, std::move(data));
   Switch();

@@ -25,6 +25,10 @@ class Navigation : public Service<Navigation> {
   // The corners of the shortest walk, from the start's nearest point to the goal's, or to the point
   // nearest the goal that can be reached. Empty without a surface.
   static std::vector<Vec3> FindPath(const Vec3& from, const Vec3& to);
+  // For each goal, whether a walker starting at `from` on the baked surface, with no obstacle about, comes
+  // within `reach` of it, measured level. Needs no running game: the content build checks its islands so.
+  static std::vector<bool> Reachable(std::shared_ptr<const NavigationData> data, const Vec3& from,
+                                     const std::vector<Vec3>& goals, float reach);
 
   // Applies the obstacles' changes, then moves the agents by one scaled step.
   void Step();

@@ -47,6 +47,10 @@ constexpr float kBuildingHeight = 2.5f;
 // The sea's surface for taps, a little under the lowest land.
 constexpr float kSeaLevel = -0.02f;
 
+// The Sphinx's riddle button shows to whoever stands this near the spot before its paws, over its head.
+constexpr float kSphinxReach = 3;
+constexpr Vec3 kSphinxHead{0, 7.5f, 6};
+
 // The harbour ship grows with each upgrade: one model per level.
 constexpr int kShipLevels = 5;
 
@@ -168,7 +172,7 @@ void BuildStand(Object& registry, AreaObjectManager& manager, const IslandLayout
   point._goChainStore = chain;
   Object& managed = stand.AddChild("managed", {1.8f, 0, -1.2f});
   ModelView::AddTo(managed, "signpost");
-  point._goManaged = managed;
+  point._goChainStorePlayer = managed;
   Object& focus = stand.AddChild("focus", {0, 0.08f, 0});
   focus.SetAngles({90, 0, 0});
   ui::Canvas& ring = focus.Add<ui::Canvas>(ui::Canvas::Space::World);
@@ -248,11 +252,58 @@ AreaObejctBase* BuildBridge(Object& object) {
   return &bridge;
 }
 
+// Price Island's shipyard: the warship on the slipway until the player wins her, then the empty slipway.
+// The cradle and the ways stay in both looks, and bar the way the same.
+AreaObejctBase* BuildShipyard(Object& object) {
+  Object& warship = object.AddChild("warship");
+  ModelView::AddTo(warship, "warship_slipway");
+  Object& launched = object.AddChild("launched");
+  ModelView::AddTo(launched, "slipway_launched");
+  launched.SetActive(false);
+  AreaObjectPriceShipyard& shipyard = object.Add<AreaObjectPriceShipyard>();
+  shipyard._goPriceShipyard = {warship, launched};
+  object.Add<BoxCollider>(Vec3(14, 5, 4.6f), Vec3(0, 2.5f, 0));
+  object.Add<NavObstacle>(Vec3(14.4f, 5, 5), Vec3(0, 2.5f, 0));
+  return &shipyard;
+}
+
+// The auction board beside Price Island's fourth stand, which keeps that stand's card hidden until the
+// stand is up for taking.
+AreaObejctBase* BuildFourthStandLabel(Object& object) {
+  ModelView::AddTo(object.AddChild("board"), "auction_board");
+  AreaSellPoint4Price& label = object.Add<AreaSellPoint4Price>();
+  object.Add<BoxCollider>(Vec3(1.8f, 2.3f, 0.9f), Vec3(0, 1.15f, 0.2f));
+  object.Add<NavObstacle>(Vec3(2, 2.3f, 1.1f), Vec3(0, 1.15f, 0.2f));
+  return &label;
+}
+
+// The temple's great light, high over its roof: it bars no way, and shows only while the story lights it.
+AreaObejctBase* BuildHolylight(Object& object) {
+  Object& light = object.AddChild("light");
+  ModelView::AddTo(light, "holy_light");
+  AreaObjectHolylight& holylight = object.Add<AreaObjectHolylight>();
+  holylight._goHolylight = light;
+  return &holylight;
+}
+
 AreaObejctBase* BuildAreaObject(Object& object, int iIsland, int iIndex) {
   if (iIsland == 0 && iIndex == 0) return BuildFence(object);
   if (iIsland == 0 && iIndex == 1) return BuildOldShipEntrance(object);
   if (iIsland == 0 && iIndex == 2) return BuildBridge(object);
+  if (iIsland == 1 && iIndex == 0) return BuildShipyard(object);
+  if (iIsland == 1 && iIndex == AreaSellPoint4Price::kObject) return BuildFourthStandLabel(object);
+  if (iIsland == 4 && iIndex == 0) return BuildHolylight(object);
   throw Fault("island {} has no area object {}", iIsland, iIndex);
+}
+
+// The Sphinx is no area object: it keeps no option, and only starts its riddles.
+void BuildSphinx(Object& registry, const IslandLayout::Spot& spot) {
+  Object& riddle = registry.AddChild("riddle", spot.position);
+  AreaObjectSphinx& sphinx = riddle.Add<AreaObjectSphinx>();
+  Trigger(riddle, kSphinxReach);
+  Object& button = FieldButton(riddle.AddChild("head", kSphinxHead), 0, Text("field_sphinx_riddle"));
+  button.Find<ui::Sprite>()->OnClick(sphinx, &AreaObjectSphinx::ButtonSphinx);
+  sphinx._goButton = button;
 }
 
 void BuildShip(Object& registry, AreaObjectManager& manager, const IslandLayout::Spot& spot) {
@@ -307,26 +358,34 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
 
   Object& registry = root.AddChild("AreaObjectManager");
   registry.SetActive(false);
+  auto propOf = [&](const IslandLayout::Spot& spot) -> Object& {
+    Object* prop = PropAt(props, spot);
+    if (!prop) throw Fault("island {} has no model at {}", IslandName(iAreaIndex), spot.name);
+    // Named as the spot is, so that each can be told from the others of its kind.
+    prop->SetName(spot.name);
+    return *prop;
+  };
+  // The area objects come before the registry, so that each takes its own first look as it becomes
+  // active and the registry's saved options then have the last word.
+  std::vector<Ref<AreaObejctBase>> objects;
+  for (const IslandLayout::Spot& spot : view.Layout().spots)
+    if (spot.name.starts_with("object"))
+      objects.push_back(
+          BuildAreaObject(ObjectRoot(registry, propOf(spot), spot), island, Number(spot.name, "object")));
   AreaObjectManager& manager = registry.Add<AreaObjectManager>();
+  manager._listAreaObejctBase = std::move(objects);
   for (const IslandLayout::Spot& spot : view.Layout().spots) {
     const std::string_view name = spot.name;
-    if (name.starts_with("stand")) {
+    if (name.starts_with("stand"))
       BuildStand(registry, manager, spot, island, Number(name, "stand"));
-    } else if (name == "ship") {
+    else if (name == "ship")
       BuildShip(registry, manager, spot);
-    } else if (name.starts_with("box") || name.starts_with("board") || name.starts_with("object")) {
-      Object* prop = PropAt(props, spot);
-      if (!prop) throw Fault("island {} has no model at {}", IslandName(iAreaIndex), spot.name);
-      // Named as the spot is, so that each can be told from the others of its kind.
-      prop->SetName(spot.name);
-      if (name.starts_with("box"))
-        BuildBox(*prop, Number(name, "box"));
-      else if (name.starts_with("board"))
-        BuildBoard(*prop, Number(name, "board"));
-      else
-        manager._listAreaObejctBase.push_back(
-            BuildAreaObject(ObjectRoot(registry, *prop, spot), island, Number(name, "object")));
-    }
+    else if (name == "riddle")
+      BuildSphinx(registry, spot);
+    else if (name.starts_with("box"))
+      BuildBox(propOf(spot), Number(name, "box"));
+    else if (name.starts_with("board"))
+      BuildBoard(propOf(spot), Number(name, "board"));
   }
   if (iAreaIndex == IslandTable::kOldShip) BuildOldShip(root, view);
   // Awake once it is whole, so that the area manager binds a complete island. The old ship keeps none: the

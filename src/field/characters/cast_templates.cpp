@@ -82,13 +82,20 @@ void BuildOverhead(Object& object, Character& character, CharacterNpc* npc) {
   npc->_imageResult = result;
 }
 
+// Walkers keep their feet on the island's ground, over its ledges and up its slopes.
+void AddWalker(Object& object) {
+  NavAgent& walker = object.Add<NavAgent>();
+  walker.radius = 0.4f;
+  walker.ground = MaskOf(kGroundLayer);
+}
+
 void BuildIslander(Object& object, const std::string& strModel) {
   Object& model = object.AddChild("model");
   ModelView::AddTo(model, strModel);
   Object& meeting = object.AddChild("trigger");
   meeting.Add<SphereCollider>(kMeetingRadius, Vec3(0, 1, 0)).SetTrigger(true);
   object.Add<CapsuleCollider>(0.4f, 2.5f, Vec3(0, 1.25f, 0));
-  object.Add<NavAgent>().radius = 0.4f;
+  AddWalker(object);
   object.Add<NavObstacle>(Vec3(0.8f, 2.5f, 0.8f), Vec3(0, 1.25f, 0));
   CharacterNpc& npc = object.Add<CharacterNpc>();
   npc._animator = model.Find<Animator>();
@@ -103,7 +110,7 @@ void BuildAvatar(Object& object) {
   Object& model = object.AddChild("model");
   ModelView::AddTo(model, fmt::format("cast/{:02}", kPlayer));
   object.Add<CapsuleCollider>(0.4f, 2.5f, Vec3(0, 1.25f, 0));
-  object.Add<NavAgent>().radius = 0.4f;
+  AddWalker(object);
   CharacterPlayer& player = object.Add<CharacterPlayer>();
   player._animator = model.Find<Animator>();
   player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
@@ -130,13 +137,31 @@ void BuildParrot(Object& object) {
 
 }  // namespace
 
-// The script that talking to a character starts, the same on every island.
+// The script that talking to a character starts, the same on every island. Those from 4000 up are written
+// once for each island that places the character (the stand keepers 62 to 66 by 4012 to 4052), and the
+// islanders who live on one island only may share a number with those of another.
 const std::map<int, int> kTalkScripts = {
-    {0, 3581},  {1, 3011},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {8, 3081},
+    {0, 3581},  {1, 3591},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {8, 3081},
     {10, 3961}, {25, 3251}, {34, 3971}, {38, 3191}, {39, 3391}, {41, 3181}, {43, 3921},
-    {45, 3931}, {56, 3561}, {58, 3911}, {63, 4022}, {64, 4032}, {51, 4061}, {11, 4062},
-    {14, 4063}, {67, 4064}, {69, 4065}, {70, 4066}, {72, 4067}, {27, 4071}, {28, 4072},
-    {29, 4073}, {30, 4074}, {31, 4075}, {37, 4076}, {42, 4077},
+    {45, 3931}, {56, 3561}, {58, 3911}, {63, 4022}, {64, 4032},
+    // The keepers of the stands talk by the islands' own 4012 (Anna), 4022 (Bruno), 4032 (Cleo), 4042 (Dino)
+    // and 4052 (Elsa); every other islander by 4000 and its index, or 4080 and the tens of it where a
+    // keeper's number has it.
+    {62, 4012}, {65, 4042}, {66, 4052},
+    // Price Island's people
+    {3, 4003},  {9, 4009},  {12, 4081}, {19, 4019}, {26, 4026}, {48, 4048}, {54, 4054},
+    // Waffle Waffle Island's people
+    {13, 4013}, {16, 4016}, {33, 4033}, {35, 4035}, {68, 4068},
+    // Sphinx Island's people
+    {53, 4053}, {74, 4074}, {75, 4075}, {76, 4076}, {77, 4077}, {78, 4078},
+    // Rich Island's people
+    {11, 4011}, {14, 4014}, {51, 4051}, {67, 4067}, {69, 4069}, {70, 4070}, {72, 4072},
+    // Pirate Island's people
+    {27, 4027}, {28, 4028}, {29, 4029}, {30, 4030}, {31, 4031}, {37, 4037}, {42, 4084},
+    // Poun Island's people
+    {24, 4024}, {32, 4083}, {47, 4047}, {49, 4049}, {52, 4085}, {61, 4061},
+    // Factory Island's people
+    {6, 4006},  {15, 4015}, {50, 4050}, {71, 4071},
 };
 
 std::string CastObjectName(int iCharacterIndex) {

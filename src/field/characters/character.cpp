@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
+#include "story/quests/quest_notification.h"
 #include "story/stage/emoticon_00.h"
 
 namespace squeeze {
@@ -87,6 +88,10 @@ void Character::ResetIdle() {
   _fIdleTime = 0;
   _bIdle = false;
   SetAnimState(0);
+}
+
+void Character::QuestNotificationDisable() {
+  if (_scrQuestNotification) _scrQuestNotification->Disable();
 }
 
 float Character::DropHeight() const {

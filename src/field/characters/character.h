@@ -103,6 +103,8 @@ class Character : public Component {
   // pending one, whose callback then never runs. Without a bubble the callback runs at once.
   void StateEmoticonIn(int iEmoticonIndex, Action<> action);
   void StateEmoticonOut(Action<> action);
+  // The quest badge over the head goes.
+  void QuestNotificationDisable();
 
   // Set on the template: the script, and the scene in it, that the avatar starts by bumping into or talking
   // to this character. 0 or less is none.

@@ -68,7 +68,7 @@ void CharacterNpc::OnStart() {
 
 void CharacterNpc::OnDeactivated() {
   _action = nullptr;
-  if (_goAngry) _goAngry->Destroy();
+  if (_goEffectAngry) _goEffectAngry->Destroy();
 }
 
 void CharacterNpc::SetAgent(bool bOn) {
@@ -174,15 +174,15 @@ void CharacterNpc::SetAngry(bool bEnable, float fWaitTime) {
     _fWaitTime = fWaitTime;
     _coAngry.Stop();
     _coAngry = Run(IE_Angry());
-    if (_goAngry) _goAngry->Destroy();
-    if (EffectManager* effects = EffectManager::_this.Get()) _goAngry = effects->EffectAngry(Self());
+    if (_goEffectAngry) _goEffectAngry->Destroy();
+    if (EffectManager* effects = EffectManager::_this.Get()) _goEffectAngry = effects->EffectAngry(Self());
     return;
   }
   if (_coAngry) {
     if (_renderer) _renderer->SetTint(Color{1, 1, 1, 1});
     _coAngry.Stop();
   }
-  if (_goAngry) _goAngry->Destroy();
+  if (_goEffectAngry) _goEffectAngry->Destroy();
 }
 
 Routine CharacterNpc::IE_Angry() {

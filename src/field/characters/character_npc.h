@@ -138,7 +138,7 @@ class CharacterNpc : public Character {
   bool _bWaitCallback = false;
   RoutineHandle _coAction;
   RoutineHandle _coAngry;
-  Ref<Object> _goAngry;
+  Ref<Object> _goEffectAngry;
   float _fWaitTime = 0;
 };
 

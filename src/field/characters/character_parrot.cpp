@@ -135,7 +135,7 @@ void CharacterParrot::EnableNameTag() {
   const Ref<Object> tag = _listBuildingUI.back();
   if (!tag) return;
   service_field::ShowNameTag(*tag, GetCharacterIndex());
-  if (_scrQuestNotification) _scrQuestNotification->Disable();
+  QuestNotificationDisable();
   _bNameTag = true;
 }
 

@@ -192,7 +192,7 @@ void CharacterPlayer::LevelUpEnd() {
   if (GameDataManager::_this)
     AudioManager::This().PlaySoundCoercion(static_cast<GameMusic>(GameDataManager::_this->GetAreaIndex()));
   if (TorvaneManager::_bReview && GameDataManager::_this) {
-    const int level = UserInfoManager::_this ? UserInfoManager::_this->GetLevel() : 0;
+    const int level = GameDataManager::_this ? GameDataManager::_this->GetPlayerLevel() : 0;
     if ((level == 5 || level == 10) && TorvaneManager::_this && PopupManager::_this) {
       const ExcelDataManager& texts = ExcelDataManager::Get();
       PopupManager::_this->PopupYesNo(texts.GetGameText("review_title"), texts.GetGameText("review_text"),
@@ -322,7 +322,21 @@ void CharacterPlayer::OnTriggerExit(Collider& other) {
   }
 }
 
-void CharacterPlayer::SetAreaObjectInformationBoard(AreaObjectInformationBoard* board) { _scrBoard = board; }
+void CharacterPlayer::SetAreaObjectInformationBoard(AreaObjectInformationBoard* board) {
+  if (!_scrBoard) _scrBoard = board;
+}
+
+void CharacterPlayer::SetActiveAreaObjectInformationBoard(bool bActive) {
+  if (_scrBoard) _scrBoard->ButtonSetActive(bActive);
+}
+
+void CharacterPlayer::EnableSellPointUIMenu(bool bEnable) {
+  if (!_sellPoint) return;
+  if (bEnable)
+    _sellPoint->EnableUiMenu();
+  else
+    _sellPoint->DisableUiMenu();
+}
 
 void CharacterPlayer::DeleteAreaObjectInformationBoard() { _scrBoard = {}; }
 

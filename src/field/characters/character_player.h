@@ -73,8 +73,13 @@ class CharacterPlayer : public Character {
   Ref<CharacterParrot> _parrotMet;
   // The notice board the avatar is reading.
   Ref<AreaObjectInformationBoard> _scrBoard;
+  // The first board the avatar walks up to is the one it reads, until it walks away.
   void SetAreaObjectInformationBoard(AreaObjectInformationBoard* board);
   void DeleteAreaObjectInformationBoard();
+  // The button of the board the avatar stands at goes while something else holds the screen, and comes back.
+  void SetActiveAreaObjectInformationBoard(bool bActive);
+  // The menu of the stand the avatar stands at, the same way.
+  void EnableSellPointUIMenu(bool bEnable);
 
  private:
   void OnCreated() override;

@@ -7,7 +7,10 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "field/area/area_manager.h"
+#include "field/objects/pop_in_button.h"
 #include "field/stand/area_sell_point.h"
+#include "shell/scene/game_manager.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -105,6 +108,28 @@ void AreaObjectSecretGarden::SetMapOption(int iMapOption) {
   _iMapOption = iMapOption;
   if (iMapOption == 0 || iMapOption == 1) Self().SetActive(false);
   if (iMapOption == 2) Self().SetActive(true);
+}
+
+// ---- The Sphinx
+
+void AreaObjectSphinx::OnStart() {
+  if (!_goButton) return;
+  _vecButtonSize = _goButton->LocalScale();
+  PopInButton::Hide(*_goButton);
+}
+
+void AreaObjectSphinx::OnTriggerEnter(Collider& /*other*/) {
+  if (_goButton && !GameEventManager::Running()) PopInButton::Show(*_goButton, _vecButtonSize);
+}
+
+void AreaObjectSphinx::OnTriggerExit(Collider& /*other*/) {
+  if (_goButton) PopInButton::Hide(*_goButton);
+}
+
+void AreaObjectSphinx::ButtonSphinx() {
+  if (GameEventManager::Running()) return;
+  if (_goButton) PopInButton::Hide(*_goButton);
+  if (GameManager::_this) GameManager::_this->EventStartScriptIndex(kRiddleScript, -1);
 }
 
 // ---- Fourth stand of island 1

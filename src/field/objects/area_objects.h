@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "field/objects/area_object_base.h"
 
 namespace squeeze {
@@ -76,6 +77,24 @@ class AreaObjectPriceShipyard : public AreaObejctBase {
 class AreaObjectSecretGarden : public AreaObejctBase {
  public:
   void SetMapOption(int iMapOption) override;
+};
+
+// The Sphinx of island 5. Its button shows while someone stands before it and no event runs, and starts
+// its riddles. It takes no map option: the riddles' own quests say how far the player has come.
+class AreaObjectSphinx : public Component {
+ public:
+  static constexpr int kRiddleScript = 3481;
+
+  Ref<Object> _goButton;
+
+  void ButtonSphinx();
+
+ private:
+  void OnStart() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+  Vec3 _vecButtonSize{1};
 };
 
 // The fourth stand of island 1, whose label shows once quest 60 has been given.

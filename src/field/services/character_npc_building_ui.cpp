@@ -70,7 +70,7 @@ void CharacterNpc::EnableNameTag() {
       if (_listBuildingUI[i]) PopInButton::Hide(*_listBuildingUI[i]);
     if (const Ref<Object> tag = _listBuildingUI.back()) service_field::ShowNameTag(*tag, GetCharacterIndex());
   }
-  if (_scrQuestNotification) _scrQuestNotification->Disable();
+  QuestNotificationDisable();
   _bNameTag = true;
 }
 

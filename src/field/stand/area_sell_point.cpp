@@ -139,7 +139,7 @@ void AreaSellPoint::ShowLooks() {
   const bool chain = !special && record->_bChainStore;
   Show(_goZavizodoStore, special);
   Show(_goChainStore, chain);
-  Show(_goManaged, chain && record->_iRoyalti == kManagedRoyalti);
+  Show(_goChainStorePlayer, chain && record->_iRoyalti == kManagedRoyalti);
   Show(_goLocation, !special && !chain);
 }
 
@@ -360,7 +360,7 @@ void AreaSellPoint::StartStandGame() {
 void AreaSellPoint::ShowChainStoreLooks() {
   Show(_goLocation, false);
   Show(_goChainStore, true);
-  Show(_goManaged, false);
+  Show(_goChainStorePlayer, false);
   Show(_goZavizodoStore, false);
 }
 
@@ -380,7 +380,7 @@ void AreaSellPoint::ButtonResult(int iResult) {
   if (record->_bChainStore && !special) {
     // The head office runs the stand from now.
     record->_iRoyalti = kManagedRoyalti;
-    Show(_goManaged, true);
+    Show(_goChainStorePlayer, true);
     if (_scr_store_point_info_00) _scr_store_point_info_00->Manager();
     EnableUiMenu();
     if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
@@ -396,15 +396,15 @@ void AreaSellPoint::ButtonResult(int iResult) {
   EnableUiMenu();
   const int gain = special ? kSpecialStorePopularity : kBranchPopularity;
   if (PopupEtcManager::_this) {
-    PopupEtcManager::_this->EnableStarPopup(gain, {this, &AreaSellPoint::SaveAfterPurchase});
+    PopupEtcManager::_this->EnableStarPopup(gain, {this, &AreaSellPoint::StartPopupClose});
   } else {
     if (UserInfoManager::_this) UserInfoManager::_this->UsePopularity(_iIsland, gain);
-    SaveAfterPurchase();
+    StartPopupClose();
   }
   AudioManager::This().PlaySound(GameSound::StampGet);
 }
 
-void AreaSellPoint::SaveAfterPurchase() {
+void AreaSellPoint::StartPopupClose() {
   if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
 }
 
@@ -414,7 +414,7 @@ void AreaSellPoint::FriendManager(const std::string& strFriendName) {
   DisableUiMenu();
   record->_iRoyalti = kManagedRoyalti;
   record->_strManagerName = strFriendName;
-  Show(_goManaged, true);
+  Show(_goChainStorePlayer, true);
   if (_scr_store_point_info_00) _scr_store_point_info_00->Manager(strFriendName);
   EnableUiMenu();
 }
@@ -425,7 +425,7 @@ void AreaSellPoint::ManagerCancle() {
   DisableUiMenu();
   record->_iRoyalti = kOwnRoyalti;
   record->_strManagerName.clear();
-  Show(_goManaged, false);
+  Show(_goChainStorePlayer, false);
   if (_scr_store_point_info_00) _scr_store_point_info_00->ChainStore();
   EnableUiMenu();
 }

@@ -43,7 +43,7 @@ class AreaSellPoint : public Component {
   int _iBranchCost = 0;
   int _iRoyalti = 0;
   // The looks: plain, chain store, managed marker, special store. Any may be absent.
-  Ref<Object> _goLocation, _goChainStore, _goManaged, _goZavizodoStore;
+  Ref<Object> _goLocation, _goChainStore, _goChainStorePlayer, _goZavizodoStore;
   Ref<Object> _goUi;     // the label over the stand
   Ref<Object> _goFocus;  // the ring that the tutorial's highlight blinks
   Ref<Object> _goUiMenu;
@@ -99,8 +99,8 @@ class AreaSellPoint : public Component {
   bool IsFocusLit() const { return _bFocusLit; }
 
  private:
-  // After a purchase has brought its popularity.
-  void SaveAfterPurchase();
+  // When the popularity that a purchase brought has been shown: the quest check, then the save.
+  void StartPopupClose();
   void OnCreated() override;
   void OnEnabled() override;
   void OnLateUpdate() override;

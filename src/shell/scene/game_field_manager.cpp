@@ -20,12 +20,11 @@ struct ScriptStart {
   int iSceneIndex;  // -1 from the start
 };
 
-// The talk of the home island's keepers, its harbour master and its first days, which elsewhere leave
-// their services to speak (elsewhere Sol opens the port at once).
-constexpr int kHomeIslandTalk[] = {3011, 3081, 3181, 3191, 3251, 3391, 3561};
+// The innkeeper's and Kai's talk belong to Fruits Island; elsewhere they leave their services to speak.
+constexpr int kHomeIslandTalk[] = {3181, 3191};
 
-// The script that talking to the character starts, if any: the home island's people greet only at home, and
-// the hospital's and the port's keepers have a greeting of their own elsewhere.
+// The script that talking to the character starts, if any: the home island's innkeeper and shopkeeper greet
+// only at home, and the nurse and the harbour master greet on Price Island by scripts of their own.
 std::optional<ScriptStart> ScriptOf(const Character& character, int iAreaIndex) {
   const int script = character.GetScriptIndex();
   const int scene = character.GetSceneIndex() > 0 ? character.GetSceneIndex() : -1;
@@ -104,6 +103,7 @@ void GameFieldManager::OpenService(Character& character) {
   if (!InHelicopter() && _scrCharacterPlayer) {
     _scrCharacterPlayer->MoveEnd();
     _scrCharacterPlayer->StopMoveParticle();
+    _scrCharacterPlayer->SetActiveAreaObjectInformationBoard(false);
     if (CameraFollowManager* camera = CameraFollowManager::_this.Get()) {
       camera->SetTargetMain(_scrCharacterPlayer->Self(), true);
       camera->CameraZoomOutForBuildingUIOpen();

@@ -160,6 +160,7 @@ void GameEventManager::PrepareField() {
       avatar->MoveEnd();
     }
     avatar->StopMoveParticle();
+    avatar->SetActiveAreaObjectInformationBoard(false);
     if (CameraFollowManager::_this) CameraFollowManager::_this->SetTargetMain(avatar->Self(), true);
   }
   _bFileMove = false;
@@ -399,7 +400,11 @@ void GameEventManager::EventEnd(int iSceneIndex) {
     UserInfoManager::_this->UseLevelUp();
     if (avatar) avatar->StateAnimation(5, {});
   }
-  if (avatar && !buildingUI && !stand) avatar->TriggerEnter();
+  if (avatar && !buildingUI && !stand && !firstPlay) {
+    avatar->TriggerEnter();
+    avatar->SetActiveAreaObjectInformationBoard(true);
+    avatar->EnableSellPointUIMenu(true);
+  }
   if (!buildingUI && !stand) {
     if (InOldShip())
       PlayMusic(GameMusic::BGM_OldShip);

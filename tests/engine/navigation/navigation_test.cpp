@@ -59,6 +59,13 @@ TEST(NavigationBake, RefusesGroundWithNothingToWalkOn) {
   }
 }
 
+// Without a game: over the bridge is within reach, the raised islet is not, and reach is measured level.
+TEST(NavigationReach, TellsWhatAWalkerCanComeNear) {
+  const std::vector<Vec3> goals = {{12, 0, 4}, {32, 0.4f, 0}, {-9, 0, -4}, {15, 0, 0}, {15.3f, 0, 0}};
+  const std::vector<bool> reached = Navigation::Reachable(Bake(Yards()), {-5, 0, 0}, goals, 2.5f);
+  EXPECT_EQ(reached, (std::vector<bool>{true, false, true, true, false}));
+}
+
 class NavigationTest : public EngineTest {
  protected:
   void SetUp() override {

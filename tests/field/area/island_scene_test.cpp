@@ -4,6 +4,7 @@
 #include "core/tables/island_service_tables.h"
 #include "core/tables/my_localization_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "field/area/area_object_manager.h"
@@ -12,6 +13,7 @@
 #include "field/characters/character.h"
 #include "field/control/player_control.h"
 #include "field/objects/area_object_map_box.h"
+#include "field/objects/area_objects.h"
 #include "field/old_ship/area_object_old_ship.h"
 #include "field/stand/store_point_info_00.h"
 #include "islands/island_table.h"
@@ -44,7 +46,7 @@ class IslandSceneTest : public IslandTest {
 };
 
 TEST_F(IslandSceneTest, EachIslandBuildsTheStandsOfTheTableAndBindsThemToTheSave) {
-  for (const int area : {0, 2}) {
+  for (const int area : {0, 1, 2, 4}) {
     AreaObjectManager& registry = Loaded(area);
     const std::span<const IslandStand> table = IslandTable::Of(area).stands;
     ASSERT_EQ(registry.SellPointCount(), static_cast<int>(table.size())) << area;
@@ -78,6 +80,49 @@ TEST_F(IslandSceneTest, HomeIslandObjectsComeInTheOrderThatTheSaveAddresses) {
     }
   });
   EXPECT_GT(boxes, 0);
+}
+
+TEST_F(IslandSceneTest, PriceIslandsShipyardShowsTheWarshipUntilSheIsWonAndItsFourthStandWaitsForItsQuest) {
+  AreaObjectManager& registry = Loaded(1);
+  ASSERT_EQ(registry._listAreaObejctBase.size(), 2u);
+  const Ref<AreaObjectPriceShipyard> shipyard =
+      registry._listAreaObejctBase[0]->Self().Find<AreaObjectPriceShipyard>();
+  ASSERT_TRUE(shipyard);
+  EXPECT_TRUE(registry._listAreaObejctBase[1]->Self().Find<AreaSellPoint4Price>());
+  EXPECT_EQ(data->GetMapData(1)._listMapOption.size(), 2u);
+  const Ref<Object> warship = shipyard->_goPriceShipyard[0], launched = shipyard->_goPriceShipyard[1];
+  EXPECT_TRUE(warship->IsActive());
+  EXPECT_FALSE(launched->IsActive());
+  for (const auto& [option, won] : {std::pair{1, true}, {0, false}, {3, true}}) {
+    shipyard->SetMapOption(option);
+    EXPECT_EQ(warship->IsActive(), !won) << option;
+    EXPECT_EQ(launched->IsActive(), won) << option;
+  }
+  EXPECT_FALSE(registry.GetSellPoint(AreaSellPoint4Price::kStand)->_goUi->IsActive());
+}
+
+TEST_F(IslandSceneTest, PounIslandsHolyLightShinesOnlyAtOptionOneAndLeavesTheSavedValueAlone) {
+  auto light = [](AreaObjectManager& registry) -> Object& {
+    EXPECT_EQ(registry._listAreaObejctBase.size(), 1u);
+    const Ref<AreaObjectHolylight> holylight =
+        registry._listAreaObejctBase.at(0)->Self().Find<AreaObjectHolylight>();
+    if (!holylight) throw std::runtime_error("object 0 is no holy light");
+    return *holylight->_goHolylight;
+  };
+  // A new game keeps no option for it yet: dark, until the story lights it.
+  AreaObjectManager& registry = Loaded(4);
+  EXPECT_FALSE(light(registry).IsActive());
+  registry.SetMapOption(0, 1);
+  EXPECT_TRUE(light(registry).IsActive());
+  registry.SetMapOption(0, 2);
+  EXPECT_FALSE(light(registry).IsActive());
+  registry.SetMapOption(0, 1);
+  registry.SaveGameData(4);
+  EXPECT_EQ(data->GetMapData(4)._listMapOption, std::vector<int>{0});
+  // A saved 1 has the last word over the light's own dark start.
+  data->GetMapData(4)._listMapOption = {1};
+  Loaded(2);
+  EXPECT_TRUE(light(Loaded(4)).IsActive());
 }
 
 TEST_F(IslandSceneTest, TheCardOverAStandShowsItsState) {
@@ -183,6 +228,42 @@ TEST_F(IslandSceneTest, TapsMeetRoofsAndTheSeaAsWellAsTheGround) {
   EXPECT_EQ(layerBelow({0, 0, -90}), PlayerControl::kLayerWater);
   const Ref<Object> stand = Scenes::Find("stand0");
   EXPECT_EQ(layerBelow(stand->Position() + Vec3(0, 0, -8)), kGroundLayer);
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+// Every island the build has, with its own cast dropped onto it as the game drops them: each active islander
+// ends on the ground under its feet, not over it, nor inside a terrace or a dune.
+TEST_F(IslandSceneTest, EveryPlacedIslanderStandsOnTheGroundOfItsIsland) {
+  AddEventCharacterManager(Root().AddChild("cast"), Root());
+  Step();
+  int islands = 0;
+  for (int area = 0; area < IslandTable::kIslandCount; ++area) {
+    const std::string_view scene = IslandTable::Scene(area);
+    // Islands still to be built have no scene yet.
+    if (!Resources::Exists(fmt::format("Islands/{}/layout", scene.substr(scene.find('/') + 1)))) continue;
+    ++islands;
+    Loaded(area);
+    Wait(0.5f);
+    const EventCharacterManager& cast = *EventCharacterManager::_this;
+    int standing = 0;
+    for (const MapInfoCharacter& placed : cast.GetMapInfoCharacter()) {
+      const auto found = cast.GetCharacterList().find(placed._iCharacterIndex);
+      if (found == cast.GetCharacterList().end() || !found->second->Self().IsActive()) continue;
+      const Vec3 at = found->second->Self().Position();
+      const std::optional<RayHit> ground =
+          Physics::Raycast({at + Vec3(0, 30, 0), {0, -1, 0}}, MaskOf(kGroundLayer));
+      ASSERT_TRUE(ground) << scene << " has no ground under character " << placed._iCharacterIndex;
+      EXPECT_NEAR(at.y, ground->point.y, 0.05f) << scene << ", character " << placed._iCharacterIndex;
+      ++standing;
+    }
+    EXPECT_GT(standing, 0) << scene;
+  }
+  EXPECT_GE(islands, 2);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
 #include "field/area/island_test.h"
+#include "shell/scene/game_manager.h"
+#include "story/script/game_event_manager.h"
+#include "story/stage/event_screen_effect_manager.h"
 
 namespace squeeze {
 namespace {
@@ -147,6 +150,78 @@ TEST_F(AreaObjectTest, TheFourthStandShowsItsLabelOnceItsQuestIsGiven) {
   fourth.SetMapOption(0);
   EXPECT_TRUE(label->IsActive());
   EXPECT_EQ(data->GetMapData(1)._listMapOption[AreaSellPoint4Price::kObject], 1);
+}
+
+}  // namespace
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+// The Sphinx's button over its head, someone walking up to it, and the event that its press starts.
+class SphinxTest : public AreaObjectTest {
+ protected:
+  void SetUp() override {
+    AreaObjectTest::SetUp();
+    events = &Root().AddChild("events").Add<GameEventManager>();
+    // Which times the events' waits.
+    Root().AddChild("effects").Add<EventScreenEffectManager>();
+    // The game's manager only passes the press on: asleep, it starts no game of its own.
+    Object& game = Root().AddChild("game");
+    game.SetActive(false);
+    GameManager::_this = &game.Add<GameManager>();
+    sphinx = &Root()
+                  .Spawn("sphinx",
+                         [](Object& built) {
+                           AreaObjectSphinx& made = built.Add<AreaObjectSphinx>();
+                           built.Add<SphereCollider>(3.f).SetTrigger(true);
+                           made._goButton = &built.AddChild("button");
+                         })
+                  .Get<AreaObjectSphinx>();
+    visitor = &Root().AddChild("visitor", {20, 0, 0});
+    visitor->Add<SphereCollider>();
+    Step();
+  }
+
+  void Come() {
+    visitor->SetPosition({0, 0, 0});
+    Wait(0.6f);
+  }
+  void Go() {
+    visitor->SetPosition({20, 0, 0});
+    Step(3);
+  }
+
+  GameEventManager* events = nullptr;
+  AreaObjectSphinx* sphinx = nullptr;
+  Object* visitor = nullptr;
+};
+
+TEST_F(SphinxTest, ItsButtonGrowsInForWhoeverComesAndGoesWithThem) {
+  EXPECT_FALSE(sphinx->_goButton->IsActive()) << "hidden at start";
+  Come();
+  EXPECT_TRUE(sphinx->_goButton->IsActive());
+  EXPECT_THAT(sphinx->_goButton->LocalScale(), IsNear(Vec3(1))) << "grown to its size";
+  Go();
+  EXPECT_FALSE(sphinx->_goButton->IsActive());
+}
+
+TEST_F(SphinxTest, ItsButtonStartsTheRiddlesUnlessAnEventRuns) {
+  // An event that waits: no button shows, and a press does nothing.
+  events->LoadEventString({"4*5000", "22*-1"});
+  ASSERT_TRUE(GameEventManager::Running());
+  Come();
+  EXPECT_FALSE(sphinx->_goButton->IsActive()) << "no button while an event runs";
+  sphinx->ButtonSphinx();
+  EXPECT_EQ(events->GetLines().size(), 1u) << "the waiting event goes on alone";
+  events->EventClear();
+  Go();
+
+  Come();
+  ASSERT_TRUE(sphinx->_goButton->IsActive());
+  sphinx->ButtonSphinx();
+  // The button goes, and the riddles' script plays (and would report a fault, were it missing).
+  EXPECT_FALSE(sphinx->_goButton->IsActive());
 }
 
 }  // namespace

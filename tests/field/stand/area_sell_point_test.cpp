@@ -23,7 +23,7 @@ class SellPointTest : public IslandTest {
       point._iSellPointIndex = 2;
       point._iSellPointNumber = 203001003;
       point._iBranchCost = 40;
-      for (Ref<Object>* look : {&point._goLocation, &point._goChainStore, &point._goManaged,
+      for (Ref<Object>* look : {&point._goLocation, &point._goChainStore, &point._goChainStorePlayer,
                                 &point._goZavizodoStore, &point._goFocus})
         *look = &built.AddChild("look");
       point._goUi = &built.AddChild("label");
@@ -117,7 +117,7 @@ TEST_F(SellPointTest, TheLookFollowsTheRecord) {
     Bind();
     EXPECT_EQ(stand->_goLocation->IsActive(), c.plain) << c.royalti << c.special;
     EXPECT_EQ(stand->_goChainStore->IsActive(), c.chainLook) << c.royalti << c.special;
-    EXPECT_EQ(stand->_goManaged->IsActive(), c.managed) << c.royalti << c.special;
+    EXPECT_EQ(stand->_goChainStorePlayer->IsActive(), c.managed) << c.royalti << c.special;
     EXPECT_EQ(stand->_goZavizodoStore->IsActive(), c.specialLook) << c.royalti << c.special;
     EXPECT_EQ(stand->IsZavizodoStore(), c.special == 2);
   }

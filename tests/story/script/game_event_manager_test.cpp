@@ -222,12 +222,14 @@ TEST_F(EventTest, CastLinesFaceTheWayTheirDirectionCodeSays) {
 }
 
 TEST_F(EventTest, AnIslandsOwnScriptIsThereOnlyOnTheIslandsItIsWrittenFor) {
-  // The home island's stand keepers talk; the same keepers elsewhere have nothing written yet.
+  // The stand keepers talk on the islands whose lines are written; the pirates' island has no stands, so
+  // nothing there.
   const struct {
     int island;
     int script;
     bool there;
-  } cases[] = {{0, 4032, true}, {0, 4022, true}, {0, 4012, false}, {2, 4032, false}, {2, 3021, true}};
+  } cases[] = {{0, 4032, true}, {0, 4022, true},  {0, 4012, false}, {2, 4032, true},
+               {2, 4012, true}, {7, 4032, false}, {2, 3021, true}};
   for (const auto& c : cases) {
     data->GetGameData()._iAreaIndex = c.island;
     EXPECT_EQ(events->HasScript(c.script), c.there) << c.island << " " << c.script;
