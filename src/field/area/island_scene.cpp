@@ -373,7 +373,7 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
       objects.push_back(
           BuildAreaObject(ObjectRoot(registry, propOf(spot), spot), island, Number(spot.name, "object")));
   AreaObjectManager& manager = registry.Add<AreaObjectManager>();
-  manager._listAreaObejctBase = std::move(objects);
+  manager._listAreaObjectBase = std::move(objects);
   for (const IslandLayout::Spot& spot : view.Layout().spots) {
     const std::string_view name = spot.name;
     if (name.starts_with("stand"))

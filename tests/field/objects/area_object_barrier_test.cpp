@@ -33,7 +33,7 @@ class BarrierTest : public IslandTest {
     return glm::distance(XZ(walker->Self().Position()), to) < 1;
   }
 
-  AreaObejctBase& AreaObject(int index) { return *registry->_listAreaObejctBase.at(index); }
+  AreaObejctBase& AreaObject(int index) { return *registry->_listAreaObjectBase.at(index); }
 
   // Before the gate and within the grounds; on the village's end of the bridge and on the ball field.
   static constexpr Vec2 kBeforeGate{14, 12}, kGrounds{16, 22.5f};
