@@ -80,10 +80,11 @@ void menu_advertisement_map_00::Enable() {
     const Vec3 at = _listAreaSellPoint[s]->Self().Position();
     ShowIcon(s, {at.x, at.z}, SellPointPicture((*records)[s], false, "00"));
   }
-  // The panel always shows here; it is the island map that tells of an island without stands.
-  Show(_goInfo, true);
-  Show(_goUnlockAll, false);
+  // An island without stands has no stand to tell of: the panel would still hold the last island's, so the
+  // note of the island map shows instead.
   const bool stands = _iAreaIndex != kNoStandIsland;
+  Show(_goInfo, stands);
+  Show(_goUnlockAll, !stands);
   Show(_goMark, stands);
   if (stands) ButtonSellpoint(0);
   // Only the CP offer is made here.

@@ -239,6 +239,39 @@ TEST_F(AdvertisingTest, ARefillPaysOnceFillsWhatWaitsAndAnswersOnlyAfterItsFlour
   EXPECT_EQ(back->Count(), 0);
 }
 
+// The pirates' island has no stand: its advertising map, opened there by the shopping agent's pass, shows no
+// icon, no mark and none of the last island's panel, but the note the island map shows, and sells nothing.
+TEST_F(AdvertisingTest, OnTheIslandWithoutStandsTheMapShowsNoStandAndSellsNothing) {
+  Open(2, 20);
+  Record(0, 1)._iCustomerCount = 3;
+  adMap->Enable();
+  adMap->ButtonSellpoint(1);
+  Settle();
+  adMap->ButtonClose();
+
+  MakeIsland(7, 0, 0);
+  LoadAndWait(7);
+  data->SetCp(100);
+  adMap->Enable();
+  Settle();
+  for (int s = 0; s < SellPointMap::kSellPoints; ++s)
+    EXPECT_FALSE(Shown(adMap->_listSellpoint[s]->Self())) << s;
+  EXPECT_FALSE(Shown(adMap->_goMark));
+  EXPECT_FALSE(Shown(adMap->_goInfo));
+  EXPECT_TRUE(Shown(adMap->_goUnlockAll));
+  const Vec3 mark = adMap->_goMark->LocalPosition();
+  Wait(0.5f);
+  EXPECT_EQ(adMap->_goMark->LocalPosition(), mark);  // nor does a hidden mark bob
+  adMap->ButtonAction();
+  EXPECT_EQ(PopupText(), texts.GetGameText("advertising_text_3"));
+  EXPECT_EQ(data->GetCp(), 100);
+  popups->ButtonPopupOk();
+  Settle();
+  adMap->ButtonClose();
+  EXPECT_FALSE(Shown(adMap->_goPopup));
+  EXPECT_EQ(back->Count(), 0);
+}
+
 TEST_F(MapTest, HiringAManagerAnswersOnceAndClosesTheFrameEitherWay) {
   int answered = -1, closed = 0;
   const auto open = [&] {
