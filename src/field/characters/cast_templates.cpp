@@ -115,7 +115,7 @@ void BuildAvatar(Object& object) {
   player._animator = model.Find<Animator>();
   player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, player, nullptr);
-  AddPlayerUI(object);
+  player._scrPlayerUI = AddPlayerUI(object);
   player._scrPlayerEffect = AddPlayerEffect(object);
   AddUserUiEffects(object);
 }
