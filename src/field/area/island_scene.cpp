@@ -176,6 +176,7 @@ void BuildStand(Object& registry, AreaObjectManager& manager, const IslandLayout
   Object& managed = stand.AddChild("managed", {1.8f, 0, -1.2f});
   ModelView::AddTo(managed, "signpost");
   point._goChainStorePlayer = managed;
+  AddPurchaseEffects(stand, point);
   Object& focus = stand.AddChild("focus", {0, 0.08f, 0});
   focus.SetAngles({90, 0, 0});
   ui::Canvas& ring = focus.Add<ui::Canvas>(ui::Canvas::Space::World);

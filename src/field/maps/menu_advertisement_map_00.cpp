@@ -3,7 +3,6 @@
 #include "core/game_data_manager.h"
 #include "core/rules/inventory_manager.h"
 #include "core/tables/excel_data_manager.h"
-#include "engine/animation/motion.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "field/area/area_manager.h"
@@ -29,33 +28,23 @@ void AdvertisementSellpointEffect::Enable() {
   Disable();
   Show(_goShineMask, true);
   Show(_goRefillCustomer, true);
-  if (_goRefillCustomer) {
-    _goRefillCustomer->SetLocalPosition({0, 0, 0});
-    _goRefillCustomer->Get<ui::Widget>().SetAlpha(1);
-    Motion::LocalMove(*_goRefillCustomer, {0, 70, 0}, kSeconds, Ease::OutCubic);
-    Motion::Fade(*_goRefillCustomer, 0, kSeconds, Ease::InCubic);
-  }
-  if (_goShineMask) {
-    _goShineMask->SetLocalPosition({-30, 0, 0});
-    Motion::LocalMove(*_goShineMask, {30, 0, 0}, kSeconds * 0.6f, Ease::InOutCubic);
-  }
+  for (Tween* tween : Tweens())
+    if (tween) tween->Restart();
   CallAfter(kSeconds, &AdvertisementSellpointEffect::Disable);
 }
 
 void AdvertisementSellpointEffect::Disable() {
-  for (const Ref<Object>& part : {_goShineMask, _goRefillCustomer}) {
-    if (!part) continue;
-    Motion::StopAll(*part);
-    part->SetActive(false);
-  }
+  for (Tween* tween : Tweens())
+    if (tween) tween->SetEnabled(false);
+  Show(_goShineMask, false);
+  Show(_goRefillCustomer, false);
+}
+
+std::array<Tween*, 3> AdvertisementSellpointEffect::Tweens() const {
+  return {_tpRefill_customer.Get(), _taRefill_customer.Get(), _tpWhite.Get()};
 }
 
 // ---- The map
-
-std::vector<MapSellPoint>* menu_advertisement_map_00::Records() const {
-  if (!GameDataManager::_this) return nullptr;
-  return &GameDataManager::_this->GetMapData(_iAreaIndex)._listSellPoint;
-}
 
 void menu_advertisement_map_00::Enable() {
   for (const Ref<AdvertisementSellpointEffect>& effect : _scrEffect)
@@ -224,6 +213,12 @@ menu_advertisement_map_00& AddAdvertisementMap(Object& parent) {
     customer.SetDepth(7);
     effect._goShineMask = shine.Self();
     effect._goRefillCustomer = customer.Self();
+    constexpr float kSeconds = AdvertisementSellpointEffect::kSeconds;
+    effect._tpRefill_customer =
+        customer.Self().Add<PositionTween>(Vec3(0), Vec3(0, 70, 0), kSeconds, Ease::OutCubic);
+    effect._taRefill_customer = customer.Self().Add<AlphaTween>(1.f, 0.f, kSeconds, Ease::InCubic);
+    effect._tpWhite =
+        shine.Self().Add<PositionTween>(Vec3(-30, 0, 0), Vec3(30, 0, 0), kSeconds * 0.6f, Ease::InOutCubic);
     effect.Disable();
     map._scrEffect[i] = effect;
     map._listSellpoint[i]->OnClick(map, [&map, i] { map.ButtonSellpoint(i); });

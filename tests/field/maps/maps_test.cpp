@@ -207,6 +207,11 @@ TEST_F(AdvertisingTest, ARefillPaysOnceFillsWhatWaitsAndAnswersOnlyAfterItsFlour
   EXPECT_EQ(Flourishes(), 2);
   for (int s = 0; s < 3; ++s) EXPECT_EQ(Record(0, s)._iCustomerCount, 20) << s;
   EXPECT_EQ(Record(0, 0)._iCustomerCount, areas->GetSellPoint(0)->GetCustomerCount());
+  // Each flourish's customer rises from its icon as it fades.
+  Wait(AdvertisementSellpointEffect::kSeconds / 2);
+  Object& customer = *adMap->_scrEffect[0]->_goRefillCustomer;
+  EXPECT_GT(customer.LocalPosition().y, 0);
+  EXPECT_LT(customer.Get<Tinted>().Alpha(), 1);
 
   // Nothing answers while the flourishes play, and the screen stays.
   adMap->ButtonClose();
