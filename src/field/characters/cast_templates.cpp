@@ -115,7 +115,7 @@ void BuildAvatar(Object& object) {
   player._animator = model.Find<Animator>();
   player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, player, nullptr);
-  AddPlayerUI(object);
+  player._scrPlayerUI = AddPlayerUI(object);
   player._scrPlayerEffect = AddPlayerEffect(object);
   AddUserUiEffects(object);
 }
@@ -134,6 +134,7 @@ void BuildParrot(Object& object) {
   BuildOverhead(object, parrot, nullptr);
   AddNameTag(*object.FindChild("ui"), parrot);
 }
+
 // The script that talking to a character starts, the same on every island. The first chapter's people
 // have their own; a stand's keeper talks by the islands' own 4012 (Anna), 4022 (Bruno), 4032 (Cleo), 4042
 // (Dino) or 4052 (Elsa); everybody else by its island's own 4000 and its index, or 4080 and the tens of it
