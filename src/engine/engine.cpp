@@ -83,13 +83,13 @@ void Engine::Step() {
   the.world.LateUpdate();
   the.audio.Step();
 
-  const bool loadedAlone = the.scenes.Step();
+  const bool released = the.scenes.Step();
   // A new scene is never drawn before it has started.
   the.world.StartNewComponents();
 
   the.scheduler.FreeEnded();
   the.world.FreeDestroyed();
-  if (loadedAlone) Resources::FreeUnused();
+  if (released) Resources::FreeUnused();
 }
 
 }  // namespace squeeze

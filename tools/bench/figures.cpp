@@ -362,7 +362,11 @@ const std::map<std::string, std::function<double()>>& Figures() {
          fmt::print("island_ms_island {}\n", WayInOnce().worstIsland);
          return WayInOnce().islandMilliseconds;
        }},
-      {"peak_mib", [] { return WayInOnce().peakMebibytes; }},
+      {"peak_mib",
+       [] {
+         fmt::print("peak_islands_mib {:.3g}\n", WayInOnce().islandsPeakMebibytes);
+         return WayInOnce().peakMebibytes;
+       }},
   };
   return figures;
 }

@@ -82,6 +82,12 @@ double PeakResidentMebibytes() {
   throw Fault("the system tells no peak of resident memory");
 }
 
+// The peak starts again from what is resident now.
+void ForgetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+}
+
 }  // namespace
 
 WayIn PlayWayIn(Clock::time_point launched) {
@@ -113,6 +119,8 @@ WayIn PlayWayIn(Clock::time_point launched) {
   game.Keep("island");
 
   // Every other island that the build has, as a voyage's arrival loads it, and back home: the worst counts.
+  const double wayInPeak = PeakResidentMebibytes();
+  ForgetPeak();
   for (int island = 1; island < IslandTable::kIslandCount; ++island) {
     if (!Scenes::IsRegistered(std::string(IslandTable::Scene(island)))) continue;
     for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
@@ -126,25 +134,25 @@ WayIn PlayWayIn(Clock::time_point launched) {
     }
     game.Keep(fmt::format("island{}", island));
   }
-  if (figures.worstIsland != 0 || AreaManager::_this->GetAreaIndex() != 0) {
-    AreaManager::_this->Load(true, 0, {}, false);
-    while (!IslandShows(0)) game.Frame();
-  }
+  AreaManager::_this->Load(true, 0, {}, false);
+  while (!IslandShows(0)) game.Frame();
+  figures.islandsPeakMebibytes = PeakResidentMebibytes();
+  ForgetPeak();
 
   for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
   OpenBusyJuiceStand([&] {
     for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
   });
   for (int i = 0; i < kStandSteps; ++i) game.Frame();
-  figures.peakMebibytes = PeakResidentMebibytes();
+  figures.peakMebibytes = std::max(wayInPeak, PeakResidentMebibytes());
   game.Keep("stand_game");
   return figures;
 }
 
 void WriteWayIn(const WayIn& figures, const std::filesystem::path& file) {
   std::ofstream out(file);
-  out << fmt::format("{} {} {} {}\n", figures.titleMilliseconds, figures.islandMilliseconds,
-                     figures.peakMebibytes, figures.worstIsland);
+  out << fmt::format("{} {} {} {} {}\n", figures.titleMilliseconds, figures.islandMilliseconds,
+                     figures.peakMebibytes, figures.worstIsland, figures.islandsPeakMebibytes);
   if (!out) throw Fault("cannot write {}", file.string());
 }
 
@@ -168,7 +176,7 @@ WayIn MeasureWayIn() {
   std::ifstream read(into);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
       !(read >> figures.titleMilliseconds >> figures.islandMilliseconds >> figures.peakMebibytes >>
-        figures.worstIsland))
+        figures.worstIsland >> figures.islandsPeakMebibytes))
     throw Fault("the way in did not come to its end");
   return figures;
 }

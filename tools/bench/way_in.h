@@ -15,8 +15,10 @@ struct WayIn {
   // another island, the worst of them.
   double islandMilliseconds = 0;
   int worstIsland = 0;
-  // The most memory resident at once, from launch to the end of the stand game.
+  // The most memory resident at once, from launch to the end of the stand game, leaving out the arrivals on
+  // the other islands, whose own peak, from the home island to the last and back, is the next.
   double peakMebibytes = 0;
+  double islandsPeakMebibytes = 0;
 };
 
 // Plays the way in in this process, which must be a new one, launched at that moment.

@@ -82,11 +82,13 @@ GroundPainter::GroundPainter()
       _depthProgram(lighting::kDepthVertex, lighting::kDepthFragment) {}
 
 GroundPainter::Uploaded& GroundPainter::Upload(const IslandView& island) {
+  // An island that has gone takes its ground along, before another island's layout can come to lie where
+  // its layout did and find that ground.
+  std::erase_if(_islands, [](const auto& entry) { return entry.second.layout.expired(); });
   const auto [entry, isNew] = _islands.try_emplace(&island.Layout());
   Uploaded& uploaded = entry->second;
   glBindVertexArray(uploaded.vertexArray);
   if (!isNew) return uploaded;
-  // Held, so that no other island's layout comes to lie where this one did and finds its ground.
   uploaded.layout = island.SharedLayout();
   const Mesh& mesh = island.Layout().ground;
   gl::UploadMesh(mesh, uploaded.vertices, uploaded.indices);

@@ -33,7 +33,8 @@ class GroundPainter {
   };
 
   struct Uploaded {
-    std::shared_ptr<const IslandLayout> layout;
+    // Watched, not held: once nothing holds the island's layout, its ground leaves the graphics memory.
+    std::weak_ptr<const IslandLayout> layout;
     gl::VertexArray vertexArray;
     gl::Buffer vertices;
     gl::Buffer indices;

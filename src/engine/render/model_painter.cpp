@@ -113,6 +113,8 @@ ModelPainter::ModelPainter()
       _depthProgram(lighting::kDepthVertex, lighting::kDepthFragment) {}
 
 void ModelPainter::Begin(const Mat4& viewProjection, const Vec3& eye, const SunShadow& shadow) {
+  std::erase_if(_meshes, [](const auto& entry) { return entry.second.model.expired(); });
+  std::erase_if(_bounds, [](const auto& entry) { return entry.second.first.expired(); });
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
@@ -210,12 +212,17 @@ void ModelPainter::DrawDepth(const Batch& batch) {
 Bounds ModelPainter::MeasureAtRest(const ModelView& view) {
   const std::shared_ptr<const Model>& model = view.GetModel();
   const auto [entry, isNew] = _bounds.try_emplace(model.get());
-  if (isNew) entry->second = {model, model->Flatten().Measure()};
+  if (isNew || entry->second.first.expired()) entry->second = {model, model->Flatten().Measure()};
   return entry->second.second;
 }
 
 void ModelPainter::Bind(const Mesh& mesh, const std::shared_ptr<const Model>& model) {
-  const auto [entry, isNew] = _meshes.try_emplace(&mesh);
+  auto [entry, isNew] = _meshes.try_emplace(&mesh);
+  if (!isNew && entry->second.model.expired()) {
+    _meshes.erase(entry);
+    entry = _meshes.try_emplace(&mesh).first;
+    isNew = true;
+  }
   Uploaded& uploaded = entry->second;
   glBindVertexArray(uploaded.layout);
   if (!isNew) return;

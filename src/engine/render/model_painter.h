@@ -48,8 +48,10 @@ class ModelPainter {
   Bounds MeasureAtRest(const ModelView& view);
 
  private:
+  // Each mesh is watched by its model, not held: once nothing else holds the model, its meshes leave the
+  // graphics memory at the next frame, before another model can come to lie where it did.
   struct Uploaded {
-    std::shared_ptr<const Model> model;
+    std::weak_ptr<const Model> model;
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Buffer indices;
@@ -66,7 +68,7 @@ class ModelPainter {
   gl::Program _depthProgram;
   gl::Program* _using = nullptr;
   std::map<const Mesh*, Uploaded> _meshes;
-  std::map<const Model*, std::pair<std::shared_ptr<const Model>, Bounds>> _bounds;
+  std::map<const Model*, std::pair<std::weak_ptr<const Model>, Bounds>> _bounds;
 };
 
 }  // namespace squeeze

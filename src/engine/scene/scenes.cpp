@@ -61,7 +61,7 @@ bool Scenes::Step() {
     if (request->progress < SceneLoad::kHeldAt || request->held) continue;
     request->done = true;
     Finish(*request);
-    loadedAlone |= request->kind == SceneLoad::Kind::Alone;
+    loadedAlone |= request->kind != SceneLoad::Kind::Additive;
   }
   std::erase_if(_requests, std::mem_fn(&SceneLoad::State::done));
   return loadedAlone;

@@ -75,7 +75,8 @@ class Scenes : public Service<Scenes> {
   }
   static void VisitActive(const std::function<void(Object&)>& visitor);
 
-  // Moves the loads on, and swaps in those that are ready. True if a scene was loaded alone.
+  // Moves the loads on, and swaps in those that are ready. True if a scene was loaded alone or unloaded,
+  // which may leave resources that nothing holds any more.
   bool Step();
 
  private:
