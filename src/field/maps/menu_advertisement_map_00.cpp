@@ -80,12 +80,19 @@ void menu_advertisement_map_00::Enable() {
     const Vec3 at = _listAreaSellPoint[s]->Self().Position();
     ShowIcon(s, {at.x, at.z}, SellPointPicture((*records)[s], false, "00"));
   }
-  // The panel always shows here; it is the island map that tells of an island without stands.
+  // The panel always shows here. On an island without stands it tells of none, and holds no stand's
+  // picture or lines, which would otherwise be those of the template or of the last island shown.
   Show(_goInfo, true);
-  Show(_goUnlockAll, false);
   const bool stands = _iAreaIndex != kNoStandIsland;
+  Show(_goUnlockAll, !stands);
+  if (_sprSelectSellpoint) Show(_sprSelectSellpoint->Self(), stands);
   Show(_goMark, stands);
-  if (stands) ButtonSellpoint(0);
+  if (stands) {
+    ButtonSellpoint(0);
+  } else {
+    HideBusiness();
+    Show(_goNonBusinessArea, false);
+  }
   // Only the CP offer is made here.
   for (const Ref<Object>& button : _goAdButton) Show(button, false);
 }

@@ -239,6 +239,42 @@ TEST_F(AdvertisingTest, ARefillPaysOnceFillsWhatWaitsAndAnswersOnlyAfterItsFlour
   EXPECT_EQ(back->Count(), 0);
 }
 
+TEST_F(AdvertisingTest, OnAnIslandWithoutStandsThePanelTellsOfNoneAndShowsNoStand) {
+  Open(1, 5);
+  const auto shownParts = [this] {
+    std::vector<bool> shown;
+    for (const Ref<Object>& part : {Ref<Object>(adMap->_sprSelectSellpoint->Self()), adMap->_goCustomer,
+                                    adMap->_goChainStore, adMap->_goRoyalti, adMap->_goManager,
+                                    adMap->_goManagerF, adMap->_goNonBusinessArea, adMap->_goMark})
+      shown.push_back(Shown(part));
+    return shown;
+  };
+  adMap->Enable();
+  Settle();
+  EXPECT_TRUE(Shown(adMap->_sprSelectSellpoint->Self()));
+  EXPECT_TRUE(Shown(adMap->_goCustomer));
+  adMap->ButtonClose();
+
+  // The pirates' island, after a map that showed a stand.
+  MakeIsland(SellPointMap::kNoStandIsland, 0, 0);
+  LoadAndWait(SellPointMap::kNoStandIsland);
+  adMap->Enable();
+  Settle();
+  EXPECT_TRUE(Shown(adMap->_goInfo));
+  EXPECT_TRUE(Shown(adMap->_goUnlockAll));
+  EXPECT_EQ(shownParts(), std::vector<bool>(8, false));
+  for (const Ref<ui::Sprite>& icon : adMap->_listSellpoint) EXPECT_FALSE(Shown(icon->Self()));
+  adMap->ButtonClose();
+
+  // And home again, where the panel tells of the first stand.
+  LoadAndWait(0);
+  adMap->Enable();
+  Settle();
+  EXPECT_FALSE(Shown(adMap->_goUnlockAll));
+  EXPECT_TRUE(Shown(adMap->_sprSelectSellpoint->Self()));
+  EXPECT_TRUE(Shown(adMap->_goMark));
+}
+
 TEST_F(MapTest, HiringAManagerAnswersOnceAndClosesTheFrameEitherWay) {
   int answered = -1, closed = 0;
   const auto open = [&] {
