@@ -358,8 +358,11 @@ TEST(IslandCast, EveryBoxAndBoardIsTheTablesOnce) {
   for (const auto& [table, message] : cases)
     EXPECT_THAT([&] { CheckRows(island, table); }, ThrowsMessage<SourceError>(HasSubstr(message))) << message;
   const IslandSource twice = Read(std::string(kArea) + "\nbox 204001001 at=-45,25");
-  EXPECT_THAT([&] { CheckRows(twice, rows({{204001001, home}}, {})); },
-              ThrowsMessage<SourceError>(HasSubstr("tiny.txt:8: box 204001001 is placed twice")));
+  EXPECT_THAT(
+      [&] {
+        CheckRows(twice, rows({{204001001, home}}, {}));
+      },
+      ThrowsMessage<SourceError>(HasSubstr("tiny.txt:8: box 204001001 is placed twice")));
 }
 
 }  // namespace

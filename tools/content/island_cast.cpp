@@ -154,14 +154,15 @@ void CheckStands(const IslandSource& island) {
 }
 
 void CheckRows(const IslandSource& island, const TableRows& rows) {
-  const auto check = [&](const std::vector<IslandSource::Marked>& placed, const std::map<int, TableRow>& table,
-                         std::string_view kind, std::string_view file) {
+  const auto check = [&](const std::vector<IslandSource::Marked>& placed,
+                         const std::map<int, TableRow>& table, std::string_view kind, std::string_view file) {
     std::set<int> seen;
     for (const IslandSource::Marked& thing : placed) {
       if (!seen.insert(thing.index).second) thing.place.Fail("{} {} is placed twice", kind, thing.index);
       if (thing.index == kDiaryBox) continue;
       const auto row = table.find(thing.index);
-      if (row == table.end()) thing.place.Fail("{} {} has no row in content/tables/{}", kind, thing.index, file);
+      if (row == table.end())
+        thing.place.Fail("{} {} has no row in content/tables/{}", kind, thing.index, file);
       if (row->second.island != island.areaIndex)
         thing.place.Fail("{} {} belongs to island {} by its row at line {}", kind, thing.index,
                          row->second.island, row->second.place.line);
@@ -192,9 +193,9 @@ void CheckReach(const IslandSource& island, const std::string& navigation) {
       goals.push_back(at ? at->position : Vec3(thing.at.x, 0, thing.at.y));
     }
   }
-  const std::vector<bool> reached = Navigation::Reachable(
-      std::make_shared<const NavigationData>(Unpack<NavigationData>(navigation)), start->position, goals,
-      kReach);
+  const std::vector<bool> reached =
+      Navigation::Reachable(std::make_shared<const NavigationData>(Unpack<NavigationData>(navigation)),
+                            start->position, goals, kReach);
   for (size_t i = 0; i < things.size(); ++i)
     if (!reached[i])
       things[i]->place.Fail("nobody can walk from the player's spot to within {} m of this", kReach);

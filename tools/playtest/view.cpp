@@ -42,9 +42,8 @@ std::optional<Vec2> Locate(const Target& target) {
 
   // Widgets first: they are what a player sees, and a name plate beats the character under it.
   for (const ui::ShownWidget& widget : ui::ShownWidgets()) {
-    const bool matches = target.kind == Target::Kind::Text
-                             ? lexicon::Says(widget.text, target.text)
-                             : PathEndsWith(widget.path, target.text);
+    const bool matches = target.kind == Target::Kind::Text ? lexicon::Says(widget.text, target.text)
+                                                           : PathEndsWith(widget.path, target.text);
     if (matches) {
       if (const std::optional<Vec2> middle = Middle(widget.rect)) return middle;
     }

@@ -179,7 +179,8 @@ std::vector<bool> Navigation::Reachable(std::shared_ptr<const NavigationData> da
       route = mesh.Plan(at, goal);
     }
     const Vec3 end = route.corners.empty() ? from : route.corners.back();
-    reached.push_back(!route.corners.empty() && glm::distance(Vec2(end.x, end.z), Vec2(goal.x, goal.z)) <= reach);
+    reached.push_back(!route.corners.empty() &&
+                      glm::distance(Vec2(end.x, end.z), Vec2(goal.x, goal.z)) <= reach);
   }
   return reached;
 }
