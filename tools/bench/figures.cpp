@@ -34,7 +34,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "field/area/area_manager.h"
 #include "field/characters/character_player.h"
+#include "islands/island_table.h"
 #include "protocol/encoding.h"
 #include "protocol/reply.h"
 #include "shell/scene/game_loader.h"
@@ -49,28 +51,50 @@
 namespace squeeze::bench {
 namespace {
 
-// A new game on the home island, with the avatar on the village square: its stand, houses, lamps and bunting,
-// the orchard beyond, the islanders about and the HUD over it all are the busiest view the game has. The game
-// saves now and then, which needs a server and a player signed in, or a popup covers the view.
-void OpenHomeIsland(Stage& stage) {
+// A new game on the island, with the avatar by its first stand (or on its harbour, where it has none): the
+// stand, the houses and props about it, the islanders and the HUD over it all are the busiest view an
+// island has. The game saves now and then, which needs a server and a player signed in, or a popup covers
+// the view.
+void OpenIsland(Stage& stage, int iIsland) {
   stage.Open(kGameScene);
+  if (iIsland != 0) {
+    AreaManager::_this->Load(false, iIsland, {}, false);
+    stage.Settle();
+  }
   const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
-  const Ref<Object> square = Scenes::Find("stand0");
-  if (!avatar || !square) throw Fault("the home island has no avatar or no village stand");
-  avatar->Find<CharacterPlayer>()->SetPosition(square->Position() + Vec3(4, 0, -6));
+  if (!avatar) throw Fault("island {} has no avatar", iIsland);
+  if (const Ref<Object> stand = Scenes::Find("stand0"))
+    avatar->Find<CharacterPlayer>()->SetPosition(stand->Position() + Vec3(4, 0, -6));
   stage.Settle();
 }
 
-// The busiest view at a graphics level, as a multiple of the floor measured in the same run.
+void OpenHomeIsland(Stage& stage) {
+  OpenIsland(stage, 0);
+  if (!Scenes::Find("stand0")) throw Fault("the home island has no village stand");
+}
+
+// The busiest view at a graphics level, as a multiple of the floor measured in the same run: the worst
+// island's, which it names.
 double FrameOverFloor(int level) {
-  Stage stage(Stage::Server::Own);
-  stage.SignIn();
-  OpenHomeIsland(stage);
-  const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
-  Graphics::SetLevel(level);
-  const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
-  stage.Keep(level == Graphics::kLowest ? "frame_low" : "frame_high");
-  return frame / floor;
+  const std::string name = level == Graphics::kLowest ? "frame_low" : "frame_high";
+  double worst = 0;
+  int worstIsland = 0;
+  for (int island = 0; island < IslandTable::kIslandCount; ++island) {
+    Stage stage(Stage::Server::Own);
+    if (!Scenes::IsRegistered(std::string(IslandTable::Scene(island)))) continue;
+    stage.SignIn();
+    OpenIsland(stage, island);
+    const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
+    Graphics::SetLevel(level);
+    const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
+    stage.Keep(fmt::format("{}_island{}", name, island));
+    if (frame / floor > worst) {
+      worst = frame / floor;
+      worstIsland = island;
+    }
+  }
+  fmt::print("{}_island {}\n", name, worstIsland);
+  return worst;
 }
 
 // The village juice stand of the home island open at the lowest graphics level, its board dealt and a cup

@@ -306,7 +306,8 @@ void Physics::Deliver() {
     Collider& a = *event.contact.a;
     Collider& b = *event.contact.b;
     // A contact that a handler ended in this very delivery is not told of any further.
-    const bool exit = event.callback == &Component::OnTriggerExit;
+    const bool exit =
+        event.callback == &Component::OnTriggerExit || event.callback == &Component::OnCollisionExit;
     if (!exit && !sim.touching.contains({a._state ? a._state->id : 0, b._state ? b._state->id : 0})) continue;
     Simulation::Tell(a, b, event.callback);
     Simulation::Tell(b, a, event.callback);
@@ -341,7 +342,8 @@ std::vector<Physics::Simulation::Event> Physics::Simulation::Changes(
     const std::map<Key, Contact>& now) const {
   std::vector<Event> events;
   for (const auto& [key, contact] : touching) {
-    if (contact.trigger && !now.contains(key)) events.push_back({&Component::OnTriggerExit, contact});
+    if (!now.contains(key))
+      events.push_back({contact.trigger ? &Component::OnTriggerExit : &Component::OnCollisionExit, contact});
   }
   for (const auto& [key, contact] : now) {
     const bool old = touching.contains(key);

@@ -76,8 +76,9 @@ class Component : public Referable {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
-  // Two solid colliders have begun to touch.
+  // Two solid colliders have begun to touch, and have come apart.
   virtual void OnCollision(Collider& /*other*/) {}
+  virtual void OnCollisionExit(Collider& /*other*/) {}
 
  private:
   friend class Object;

@@ -216,9 +216,9 @@ void AreaManager::CharacterResetting() {
   AreaObjectManager* registry = _scrAreaObjectManager.Get();
   if (!registry || !GameDataManager::_this) return;
   std::vector<int>& options = GameDataManager::_this->GetMapData(MappedIsland())._listMapOption;
-  if (options.size() == registry->_listAreaObejctBase.size()) return;
+  if (options.size() == registry->_listAreaObjectBase.size()) return;
   options.clear();
-  for (const Ref<AreaObejctBase>& object : registry->_listAreaObejctBase)
+  for (const Ref<AreaObejctBase>& object : registry->_listAreaObjectBase)
     options.push_back(object ? object->GetMapOption() : 0);
 }
 
@@ -292,7 +292,7 @@ std::vector<Ref<AreaSellPoint>> AreaManager::GetSellPoint() const {
 }
 
 std::vector<Ref<AreaObejctBase>> AreaManager::GetAreaObejctBase() const {
-  return _scrAreaObjectManager ? _scrAreaObjectManager->_listAreaObejctBase
+  return _scrAreaObjectManager ? _scrAreaObjectManager->_listAreaObjectBase
                                : std::vector<Ref<AreaObejctBase>>{};
 }
 

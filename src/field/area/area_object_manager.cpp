@@ -29,7 +29,7 @@ void AreaObjectManager::MappingGameData(int iIsland) {
     UserInfoManager::_this->SetPopularity(iIsland, map._iPopularityLevel, map._iPopularityXp);
   // Copied, since an option may itself edit the saved lists.
   const std::vector<int> options = map._listMapOption;
-  if (!options.empty() && options.size() == _listAreaObejctBase.size())
+  if (!options.empty() && options.size() == _listAreaObjectBase.size())
     for (size_t i = 0; i < options.size(); ++i) SetMapOption(static_cast<int>(i), options[i]);
   if (GameMapDataManager::_this) GameMapDataManager::_this->SellPointManager(iIsland);
 }
@@ -45,7 +45,7 @@ void AreaObjectManager::SaveGameData(int iIsland) {
     stand->MappingGameData(iIsland, record);
   }
   map._listMapOption.clear();
-  for (const Ref<AreaObejctBase>& object : _listAreaObejctBase)
+  for (const Ref<AreaObejctBase>& object : _listAreaObjectBase)
     map._listMapOption.push_back(object ? object->GetMapOption() : 0);
 }
 
@@ -101,8 +101,8 @@ void AreaObjectManager::DisableAreaObjectShip() {
 }
 
 void AreaObjectManager::SetMapOption(int iObject, int iMapOption) {
-  if (iObject < 0 || iObject >= static_cast<int>(_listAreaObejctBase.size())) return;
-  if (const Ref<AreaObejctBase>& object = _listAreaObejctBase[iObject]) object->SetMapOption(iMapOption);
+  if (iObject < 0 || iObject >= static_cast<int>(_listAreaObjectBase.size())) return;
+  if (const Ref<AreaObejctBase>& object = _listAreaObjectBase[iObject]) object->SetMapOption(iMapOption);
 }
 
 void AreaObjectManager::TutorialSetting(int iSettingIndex) {

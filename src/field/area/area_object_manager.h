@@ -17,7 +17,7 @@ class AreaObjectManager : public Component {
  public:
   Ref<AreaObjectShip> _scrAreaObjectShip;
   std::vector<Ref<AreaSellPoint>> _listSellPoint;
-  std::vector<Ref<AreaObejctBase>> _listAreaObejctBase;
+  std::vector<Ref<AreaObejctBase>> _listAreaObjectBase;
 
   // Maps island n's saved record into the island: stands first, then the popularity, whose pending level-up
   // writes the caps of the stands just bound, then the saved options, then the keepers of open stands.

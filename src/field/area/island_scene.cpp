@@ -51,6 +51,9 @@ constexpr float kSeaLevel = -0.02f;
 constexpr float kSphinxReach = 3;
 constexpr Vec3 kSphinxHead{0, 7.5f, 6};
 
+// Whoever comes this near the secret garden's arch has found it.
+constexpr float kGardenReach = 3.5f;
+
 // The harbour ship grows with each upgrade: one model per level.
 constexpr int kShipLevels = 5;
 
@@ -173,6 +176,7 @@ void BuildStand(Object& registry, AreaObjectManager& manager, const IslandLayout
   Object& managed = stand.AddChild("managed", {1.8f, 0, -1.2f});
   ModelView::AddTo(managed, "signpost");
   point._goChainStorePlayer = managed;
+  AddPurchaseEffects(stand, point);
   Object& focus = stand.AddChild("focus", {0, 0.08f, 0});
   focus.SetAngles({90, 0, 0});
   ui::Canvas& ring = focus.Add<ui::Canvas>(ui::Canvas::Space::World);
@@ -286,6 +290,30 @@ AreaObejctBase* BuildHolylight(Object& object) {
   return &holylight;
 }
 
+// The secret garden behind the city's towers: its arch and beds, hidden until the story finds it, and a
+// reach that starts the garden's scene for whoever walks in.
+AreaObejctBase* BuildSecretGarden(Object& object) {
+  ModelView::AddTo(object.AddChild("arch"), "garden_arch");
+  ModelView::AddTo(object.AddChild("bed_west", {-3.2f, 0, 1.2f}), "flowerbed");
+  ModelView::AddTo(object.AddChild("bed_east", {3.2f, 0, 1.2f}), "flowerbed");
+  ModelView::AddTo(object.AddChild("hedge_west", {-2.2f, 0, -1.8f}), "bush");
+  ModelView::AddTo(object.AddChild("hedge_east", {2.2f, 0, -1.8f}), "bush");
+  AreaObjectSecretGarden& garden = object.Add<AreaObjectSecretGarden>();
+  Trigger(object, kGardenReach);
+  object.SetActive(false);
+  return &garden;
+}
+
+// A barrier across one of the bridges to the secret garden; opened, it is gone.
+AreaObejctBase* BuildZavizodoBridge(Object& object, int iIndex) {
+  ModelView::AddTo(object.AddChild("barrier"), "bridge_barrier");
+  AreaObjectZavizodoBridge& bridge = object.Add<AreaObjectZavizodoBridge>();
+  bridge._iBridgeNum = iIndex;
+  object.Add<BoxCollider>(Vec3(3.4f, 2, 0.5f), Vec3(0, 1, 0));
+  object.Add<NavObstacle>(Vec3(3.4f, 2, 1), Vec3(0, 1, 0));
+  return &bridge;
+}
+
 AreaObejctBase* BuildAreaObject(Object& object, int iIsland, int iIndex) {
   if (iIsland == 0 && iIndex == 0) return BuildFence(object);
   if (iIsland == 0 && iIndex == 1) return BuildOldShipEntrance(object);
@@ -293,6 +321,8 @@ AreaObejctBase* BuildAreaObject(Object& object, int iIsland, int iIndex) {
   if (iIsland == 1 && iIndex == 0) return BuildShipyard(object);
   if (iIsland == 1 && iIndex == AreaSellPoint4Price::kObject) return BuildFourthStandLabel(object);
   if (iIsland == 4 && iIndex == 0) return BuildHolylight(object);
+  if (iIsland == 8 && iIndex == 0) return BuildSecretGarden(object);
+  if (iIsland == 8 && iIndex >= 1 && iIndex <= 3) return BuildZavizodoBridge(object, iIndex);
   throw Fault("island {} has no area object {}", iIsland, iIndex);
 }
 
@@ -373,7 +403,7 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
       objects.push_back(
           BuildAreaObject(ObjectRoot(registry, propOf(spot), spot), island, Number(spot.name, "object")));
   AreaObjectManager& manager = registry.Add<AreaObjectManager>();
-  manager._listAreaObejctBase = std::move(objects);
+  manager._listAreaObjectBase = std::move(objects);
   for (const IslandLayout::Spot& spot : view.Layout().spots) {
     const std::string_view name = spot.name;
     if (name.starts_with("stand"))

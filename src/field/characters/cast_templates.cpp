@@ -115,7 +115,7 @@ void BuildAvatar(Object& object) {
   player._animator = model.Find<Animator>();
   player._scrCharacterAnimator = &model.Add<CharacterAnimator>();
   BuildOverhead(object, player, nullptr);
-  AddPlayerUI(object);
+  player._scrPlayerUI = AddPlayerUI(object);
   player._scrPlayerEffect = AddPlayerEffect(object);
   AddUserUiEffects(object);
 }
@@ -135,87 +135,24 @@ void BuildParrot(Object& object) {
   AddNameTag(*object.FindChild("ui"), parrot);
 }
 
-}  // namespace
+// The script that talking to a character starts, the same on every island. The first chapter's people
+// have their own; a stand's keeper talks by the islands' own 4012 (Anna), 4022 (Bruno), 4032 (Cleo), 4042
+// (Dino) or 4052 (Elsa); everybody else by its island's own 4000 and its index, or 4080 and the tens of it
+// for the five whose number a keeper has. An island without lines for someone yet leaves them to their
+// service, or silent.
+int TalkScript(int iCharacterIndex) {
+  static const std::map<int, int> kOwn = {
+      {0, 3581},  {1, 3591},  {2, 3021},  {4, 3941},  {5, 3951},  {7, 3901},  {8, 3081},  {10, 3961},
+      {25, 3251}, {34, 3971}, {38, 3191}, {39, 3391}, {41, 3181}, {43, 3921}, {45, 3931}, {56, 3561},
+      {58, 3911}, {62, 4012}, {63, 4022}, {64, 4032}, {65, 4042}, {66, 4052},
+  };
+  if (const auto own = kOwn.find(iCharacterIndex); own != kOwn.end()) return own->second;
+  const int tens = iCharacterIndex / 10;
+  if (iCharacterIndex % 10 == 2 && tens >= 1 && tens <= 5) return 4080 + tens;
+  return 4000 + iCharacterIndex;
+}
 
-// The script that talking to a character starts, the same on every island. Those from 4000 up are written
-// once for each island that places the character (the stand keepers 62 to 66 by 4012 to 4052), and the
-// islanders who live on one island only may share a number with those of another.
-const std::map<int, int> kTalkScripts = {
-    {0, 3581},
-    {1, 3591},
-    {2, 3021},
-    {4, 3941},
-    {5, 3951},
-    {7, 3901},
-    {8, 3081},
-    {10, 3961},
-    {25, 3251},
-    {34, 3971},
-    {38, 3191},
-    {39, 3391},
-    {41, 3181},
-    {43, 3921},
-    {45, 3931},
-    {56, 3561},
-    {58, 3911},
-    {63, 4022},
-    {64, 4032},
-    // The keepers of the stands talk by the islands' own 4012 (Anna), 4022 (Bruno), 4032 (Cleo), 4042 (Dino)
-    // and 4052 (Elsa); every other islander by 4000 and its index, or 4080 and the tens of it where a
-    // keeper's number has it.
-    {62, 4012},
-    {65, 4042},
-    {66, 4052},
-    // Price Island's people
-    {3, 4003},
-    {9, 4009},
-    {12, 4081},
-    {19, 4019},
-    {26, 4026},
-    {48, 4048},
-    {54, 4054},
-    // Waffle Waffle Island's people
-    {13, 4013},
-    {16, 4016},
-    {33, 4033},
-    {35, 4035},
-    {68, 4068},
-    // Sphinx Island's people
-    {53, 4053},
-    {74, 4074},
-    {75, 4075},
-    {76, 4076},
-    {77, 4077},
-    {78, 4078},
-    // Rich Island's people
-    {11, 4011},
-    {14, 4014},
-    {51, 4051},
-    {67, 4067},
-    {69, 4069},
-    {70, 4070},
-    {72, 4072},
-    // Pirate Island's people
-    {27, 4027},
-    {28, 4028},
-    {29, 4029},
-    {30, 4030},
-    {31, 4031},
-    {37, 4037},
-    {42, 4084},
-    // Poun Island's people
-    {24, 4024},
-    {32, 4083},
-    {47, 4047},
-    {49, 4049},
-    {52, 4085},
-    {61, 4061},
-    // Factory Island's people
-    {6, 4006},
-    {15, 4015},
-    {50, 4050},
-    {71, 4071},
-};
+}  // namespace
 
 std::string CastObjectName(int iCharacterIndex) {
   if (iCharacterIndex == kPlayer) return "55.PlayerCharacter";
@@ -231,8 +168,7 @@ std::vector<CharacterTemplate> CastTemplates() {
         BuildParrot(object);
       else
         BuildIslander(object, fmt::format("cast/{:02}", index));
-      if (const auto script = kTalkScripts.find(index); script != kTalkScripts.end())
-        object.Find<Character>()->_iScriptIndex = script->second;
+      object.Find<Character>()->_iScriptIndex = TalkScript(index);
     };
     if (index == kPlayer) build = BuildAvatar;
     templates[index] = {CastObjectName(index), std::move(build)};

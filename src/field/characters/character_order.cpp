@@ -49,7 +49,7 @@ void CharacterOrder::Enable(const Vec3& /*vecTarget*/, int iOrder, int iOrder2, 
     _tsESStudent->Reset();
   }
   _goOrder->SetActive(true);
-  _imageOrderBackground->SetSize({kWidth, static_cast<float>(kOrderWaffleHeight[0])});
+  _imageOrderBackground->SetSize({kWidth, static_cast<float>(_listOrderWaffleHeight[0])});
   for (size_t i = 1; i < _imageOrder.size(); ++i) _imageOrder[i]->Self().SetActive(false);
   if (iOrder < 10) {
     SetCustomerOrder({iOrder + 12});
@@ -68,12 +68,12 @@ void CharacterOrder::Enable(const Vec3& /*vecTarget*/, int iOrder, int iOrder2, 
       int toppings = iOrder / 10;
       int divisor = 10000;
       for (int place = 0; toppings > 0 && divisor > 0; ++place, divisor /= 10) {
-        if (toppings / divisor == 2 && place < static_cast<int>(kOrderWaffle.size()))
-          ShowSlot(pictures++, kOrderWaffle[place]);
+        if (toppings / divisor == 2 && place < static_cast<int>(_listOrderWaffle.size()))
+          ShowSlot(pictures++, _listOrderWaffle[place]);
         toppings %= divisor;
       }
     }
-    _imageOrderBackground->SetSize({kWidth, static_cast<float>(kOrderWaffleHeight.at(pictures))});
+    _imageOrderBackground->SetSize({kWidth, static_cast<float>(_listOrderWaffleHeight.at(pictures))});
   }
   _goOrder->SetLocalScale(0);
   Tween(0.8f);
@@ -81,7 +81,7 @@ void CharacterOrder::Enable(const Vec3& /*vecTarget*/, int iOrder, int iOrder2, 
 
 void CharacterOrder::SetCustomerOrder(const std::vector<int>& order) {
   for (size_t i = 0; i < order.size(); ++i) ShowSlot(static_cast<int>(i), order[i]);
-  _imageOrderBackground->SetSize({kWidth, static_cast<float>(kOrderJuiceHeight.at(order.size()))});
+  _imageOrderBackground->SetSize({kWidth, static_cast<float>(_listOrderJuiceHeight.at(order.size()))});
 }
 
 void CharacterOrder::Disable() {

@@ -28,10 +28,10 @@ class CharacterOrder : public Component {
   // the juices by kind, 19 the special order.
   static std::string OrderSprite(int iIndex);
   // The picture of the topping at each place of a waffle's topping code.
-  static constexpr std::array<int, 5> kOrderWaffle = {11, 0, 1, 2, 10};
+  static constexpr std::array<int, 5> _listOrderWaffle = {11, 0, 1, 2, 10};
   // The bubble's height for as many pictures as the index.
-  static constexpr std::array<int, 7> kOrderWaffleHeight = {130, 140, 170, 200, 230, 260, 290};
-  static constexpr std::array<int, 7> kOrderJuiceHeight = {130, 140, 155, 170, 230, 260, 290};
+  static constexpr std::array<int, 7> _listOrderWaffleHeight = {130, 140, 170, 200, 230, 260, 290};
+  static constexpr std::array<int, 7> _listOrderJuiceHeight = {130, 140, 155, 170, 230, 260, 290};
   static constexpr float kWidth = 128;
 
   void Enable(const Vec3& vecTarget, int iOrder, int iOrder2, int iAttribute);

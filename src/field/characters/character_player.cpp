@@ -31,6 +31,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_loader.h"
+#include "shell/scene/game_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/emoticon_00.h"
@@ -263,6 +264,14 @@ void CharacterPlayer::TriggerEnter() {
 
 void CharacterPlayer::TriggerEnterDelay() { EnableCollider(); }
 
+void CharacterPlayer::EnablePlayerUI(int iBuildingFunctionIndex) {
+  if (_scrPlayerUI) _scrPlayerUI->EnablePlayerUI(iBuildingFunctionIndex);
+}
+
+void CharacterPlayer::DisablePlayerUI() {
+  if (_scrPlayerUI) _scrPlayerUI->DisablePlayerUI();
+}
+
 namespace {
 
 template <class T>
@@ -320,6 +329,27 @@ void CharacterPlayer::OnTriggerExit(Collider& other) {
     stand->DisableUiMenu();
     if (_sellPoint == stand) _sellPoint = nullptr;
   }
+}
+
+// A second bump without leaving in between forgets the prop again rather than starting its script twice.
+void CharacterPlayer::OnCollision(Collider& other) {
+  if (GameEventManager::Running() || GameLoader::Loaded()) return;
+  const Ref<CharacterAreaObject> prop = other.Self().Find<CharacterAreaObject>();
+  if (!prop) return;
+  if (std::ranges::find(_listAreaobject, prop) != _listAreaobject.end()) {
+    std::erase(_listAreaobject, prop);
+    return;
+  }
+  _listAreaobject.push_back(prop);
+  if (prop->GetScriptIndex() > 0 && GameManager::_this) {
+    const int scene = prop->GetSceneIndex();
+    GameManager::_this->EventStartScriptIndex(prop->GetScriptIndex(), scene > 0 ? scene : -1);
+  }
+}
+
+void CharacterPlayer::OnCollisionExit(Collider& other) {
+  if (const Ref<CharacterAreaObject> prop = other.Self().Find<CharacterAreaObject>())
+    std::erase(_listAreaobject, prop);
 }
 
 void CharacterPlayer::SetAreaObjectInformationBoard(AreaObjectInformationBoard* board) {

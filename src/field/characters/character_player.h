@@ -9,11 +9,13 @@ namespace squeeze {
 class AreaObjectInformationBoard;
 class AreaSellPoint;
 class Body;
+class CharacterAreaObject;
 class CharacterNpc;
 class CharacterParrot;
 class Collider;
 class Particles;
 class PlayerEffect;
+class PlayerUI;
 
 // The player's avatar (55): it walks or runs where the player taps, walks and stands where the story puts it,
 // plays the story's actions and meets islanders by its capsule.
@@ -62,7 +64,11 @@ class CharacterPlayer : public Character {
   // A balloon with a lock over the head, for a way that stays shut; it goes again by itself.
   void EnableTextBalloon();
   bool IsPlayAnimation() const { return _bPlayAnimation; }
+  // The status panel over the avatar: its HP for the hospital, its ship for the port.
+  void EnablePlayerUI(int iBuildingFunctionIndex);
+  void DisablePlayerUI();
 
+  Ref<PlayerUI> _scrPlayerUI;
   Ref<Body> _rigidbodyPlayer;
   Ref<Collider> _capsuleCollider;
   Ref<Particles> _particleMove;
@@ -90,6 +96,9 @@ class CharacterPlayer : public Character {
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+  // Bumping into a story prop starts its script, once until the avatar has left it.
+  void OnCollision(Collider& other) override;
+  void OnCollisionExit(Collider& other) override;
 
   Routine IE_StateAnimation(int iAnimation, Action<> action);
   void WakeUpEnd(bool bSave);
@@ -103,6 +112,8 @@ class CharacterPlayer : public Character {
   Ref<Object> _goTextBalloon;
   Ref<CharacterNpc> _characterNpc;
   std::vector<Ref<CharacterNpc>> _listTriggerEnterNPC;
+  // The story props the avatar is touching.
+  std::vector<Ref<CharacterAreaObject>> _listAreaobject;
 };
 
 }  // namespace squeeze

@@ -34,6 +34,7 @@ CameraCompass PlaceCameraCompass(Object& parent, const Vec3& root, float yaw) {
 
 void CameraFollowManager::OnCreated() {
   _this = this;
+  _mainCamera = Self().Find<Camera>();
   Self().SetPosition(_vecInit);
   _vecNormalEulerAngles = Self().Angles();
   _vecEWNormal = Direction(_compass._goCompassE, _compass._goCompassW);
@@ -43,7 +44,7 @@ void CameraFollowManager::OnCreated() {
   CameraRange();
 }
 
-Camera& CameraFollowManager::GetCamera() const { return Self().Get<Camera>(); }
+Camera& CameraFollowManager::GetCamera() const { return *_mainCamera; }
 
 bool CameraFollowManager::IsOldShip() {
   return AreaManager::_this && AreaManager::_this->GetAreaIndex() == kOldShipArea;

@@ -107,6 +107,8 @@ class CameraFollowManager : public Component {
   Vec3 Clamped(Vec3 position) const;
 
   CameraCompass _compass;
+  // The camera on the same object.
+  Ref<Camera> _mainCamera;
   Ref<Object> _target;
   Ref<Object> _targetMain;
 };

@@ -3,7 +3,6 @@
 #include "core/game_data_manager.h"
 #include "core/rules/inventory_manager.h"
 #include "core/tables/excel_data_manager.h"
-#include "engine/animation/motion.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "field/area/area_manager.h"
@@ -29,33 +28,23 @@ void AdvertisementSellpointEffect::Enable() {
   Disable();
   Show(_goShineMask, true);
   Show(_goRefillCustomer, true);
-  if (_goRefillCustomer) {
-    _goRefillCustomer->SetLocalPosition({0, 0, 0});
-    _goRefillCustomer->Get<ui::Widget>().SetAlpha(1);
-    Motion::LocalMove(*_goRefillCustomer, {0, 70, 0}, kSeconds, Ease::OutCubic);
-    Motion::Fade(*_goRefillCustomer, 0, kSeconds, Ease::InCubic);
-  }
-  if (_goShineMask) {
-    _goShineMask->SetLocalPosition({-30, 0, 0});
-    Motion::LocalMove(*_goShineMask, {30, 0, 0}, kSeconds * 0.6f, Ease::InOutCubic);
-  }
+  for (Tween* tween : Tweens())
+    if (tween) tween->Restart();
   CallAfter(kSeconds, &AdvertisementSellpointEffect::Disable);
 }
 
 void AdvertisementSellpointEffect::Disable() {
-  for (const Ref<Object>& part : {_goShineMask, _goRefillCustomer}) {
-    if (!part) continue;
-    Motion::StopAll(*part);
-    part->SetActive(false);
-  }
+  for (Tween* tween : Tweens())
+    if (tween) tween->SetEnabled(false);
+  Show(_goShineMask, false);
+  Show(_goRefillCustomer, false);
+}
+
+std::array<Tween*, 3> AdvertisementSellpointEffect::Tweens() const {
+  return {_tpRefill_customer.Get(), _taRefill_customer.Get(), _tpWhite.Get()};
 }
 
 // ---- The map
-
-std::vector<MapSellPoint>* menu_advertisement_map_00::Records() const {
-  if (!GameDataManager::_this) return nullptr;
-  return &GameDataManager::_this->GetMapData(_iAreaIndex)._listSellPoint;
-}
 
 void menu_advertisement_map_00::Enable() {
   for (const Ref<AdvertisementSellpointEffect>& effect : _scrEffect)
@@ -80,19 +69,13 @@ void menu_advertisement_map_00::Enable() {
     const Vec3 at = _listAreaSellPoint[s]->Self().Position();
     ShowIcon(s, {at.x, at.z}, SellPointPicture((*records)[s], false, "00"));
   }
-  // The panel always shows here. On an island without stands it tells of none, and holds no stand's
-  // picture or lines, which would otherwise be those of the template or of the last island shown.
-  Show(_goInfo, true);
+  // An island without stands has no stand to tell of: the panel would still hold the last island's, so the
+  // note of the island map shows instead.
   const bool stands = _iAreaIndex != kNoStandIsland;
+  Show(_goInfo, stands);
   Show(_goUnlockAll, !stands);
-  if (_sprSelectSellpoint) Show(_sprSelectSellpoint->Self(), stands);
   Show(_goMark, stands);
-  if (stands) {
-    ButtonSellpoint(0);
-  } else {
-    HideBusiness();
-    Show(_goNonBusinessArea, false);
-  }
+  if (stands) ButtonSellpoint(0);
   // Only the CP offer is made here.
   for (const Ref<Object>& button : _goAdButton) Show(button, false);
 }
@@ -230,6 +213,12 @@ menu_advertisement_map_00& AddAdvertisementMap(Object& parent) {
     customer.SetDepth(7);
     effect._goShineMask = shine.Self();
     effect._goRefillCustomer = customer.Self();
+    constexpr float kSeconds = AdvertisementSellpointEffect::kSeconds;
+    effect._tpRefill_customer =
+        customer.Self().Add<PositionTween>(Vec3(0), Vec3(0, 70, 0), kSeconds, Ease::OutCubic);
+    effect._taRefill_customer = customer.Self().Add<AlphaTween>(1.f, 0.f, kSeconds, Ease::InCubic);
+    effect._tpWhite =
+        shine.Self().Add<PositionTween>(Vec3(-30, 0, 0), Vec3(30, 0, 0), kSeconds * 0.6f, Ease::InOutCubic);
     effect.Disable();
     map._scrEffect[i] = effect;
     map._listSellpoint[i]->OnClick(map, [&map, i] { map.ButtonSellpoint(i); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/scene/object.h"
 #include "field/maps/sell_point_map.h"
 
@@ -13,11 +14,18 @@ class AdvertisementSellpointEffect : public Component {
  public:
   static constexpr float kSeconds = 1.2f;
 
+  // The customer rises and fades out; the shine sweeps across the icon.
+  Ref<PositionTween> _tpRefill_customer;
+  Ref<AlphaTween> _taRefill_customer;
+  Ref<PositionTween> _tpWhite;
   Ref<Object> _goShineMask;
   Ref<Object> _goRefillCustomer;
 
   void Enable();
   void Disable();
+
+ private:
+  std::array<Tween*, 3> Tweens() const;
 };
 
 // The advertising company's map of the loaded island: the stands from the live island, the same panel as
@@ -55,7 +63,6 @@ class menu_advertisement_map_00 : public SellPointMap {
   void OnCreated() override { _this = this; }
   void EnableEnd();
   void EffectEnd();
-  std::vector<MapSellPoint>* Records() const;
   void PopupOk(const std::string& strTextKey) const;
 };
 

@@ -13,9 +13,9 @@
 
 namespace squeeze {
 MapSellPoint* menu_island_map_00::Record(int iPosition) const {
-  if (!GameDataManager::_this) return nullptr;
-  std::vector<MapSellPoint>& points = GameDataManager::_this->GetMapData(_iAreaIndex)._listSellPoint;
-  return iPosition >= 0 && iPosition < static_cast<int>(points.size()) ? &points[iPosition] : nullptr;
+  std::vector<MapSellPoint>* points = Records();
+  if (!points) return nullptr;
+  return iPosition >= 0 && iPosition < static_cast<int>(points->size()) ? &(*points)[iPosition] : nullptr;
 }
 
 void menu_island_map_00::SetIslandMap(int iAreaIndex) {

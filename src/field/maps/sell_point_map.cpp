@@ -47,9 +47,25 @@ Object& Line(Object& parent, const std::string& name, Vec2 at, const std::string
 
 }  // namespace
 
+SellPointMap::SellPointMap(SellPointMapParts parts) : SellPointMapParts(std::move(parts)) {
+  for (int i = 0; i < IslandTable::kIslandCount; ++i) {
+    const IslandInfo& info = IslandTable::Of(i);
+    _listFixScaleX[i] = info.mapScale;
+    _listFixScaleY[i] = info.mapScale;
+    _listFixPositionX[i] = info.mapOffset.x;
+    _listFixPositionY[i] = info.mapOffset.y;
+  }
+}
+
 Vec3 SellPointMap::MapPosition(int iIsland, Vec2 ground) {
   const IslandInfo& info = IslandTable::Of(IslandTable::Island(iIsland));
   return {ground * info.mapScale + info.mapOffset, 0};
+}
+
+Vec3 SellPointMap::FixPosition(int iIsland, Vec2 ground) const {
+  const int i = IslandTable::Island(iIsland);
+  return {ground.x * _listFixScaleX[i] + _listFixPositionX[i],
+          ground.y * _listFixScaleY[i] + _listFixPositionY[i], 0};
 }
 
 std::string SellPointMap::IslandPicture(int iIsland) {
@@ -92,7 +108,7 @@ void SellPointMap::ShowIsland(bool bPlayer) {
     if (!picture.empty()) {
       _sprMap->SetPicture(picture);
       _sprMap->SetSize(IslandPictureSize(island));
-      _sprMap->Self().SetLocalPosition(MapPosition(island, {}));
+      _sprMap->Self().SetLocalPosition(FixPosition(island, {}));
     }
   }
   if (_labelMapName) {
@@ -105,7 +121,7 @@ void SellPointMap::ShowIsland(bool bPlayer) {
   Show(_goPlayer, static_cast<bool>(avatar));
   if (avatar && _goPlayer) {
     const Vec3 at = avatar->Position();
-    _goPlayer->SetLocalPosition(MapPosition(island, {at.x, at.z}));
+    _goPlayer->SetLocalPosition(FixPosition(island, {at.x, at.z}));
   }
 }
 
@@ -113,7 +129,7 @@ void SellPointMap::ShowIcon(int iPosition, Vec2 ground, std::string picture) {
   const Ref<ui::Sprite>& icon = _listSellpoint[CheckedIndex(iPosition, _listSellpoint.size())];
   if (!icon) return;
   icon->Self().SetActive(true);
-  icon->Self().SetLocalPosition(MapPosition(_iAreaIndex, ground));
+  icon->Self().SetLocalPosition(FixPosition(_iAreaIndex, ground));
   icon->SetPicture(std::move(picture));
 }
 
@@ -165,9 +181,16 @@ void SellPointMap::HideBusiness() {
 }
 
 void SellPointMap::Open() {
+  _gameData = GameDataManager::_this ? &GameDataManager::_this->GetGameData() : nullptr;
   _iMarkY = 0;
   _iMarkDirection = 1;
   if (_tween) _tween->Show();
+}
+
+std::vector<MapSellPoint>* SellPointMap::Records() const {
+  if (!_gameData || _iAreaIndex < 0 || _iAreaIndex >= static_cast<int>(_gameData->_listMapData.size()))
+    return nullptr;
+  return &_gameData->_listMapData[_iAreaIndex]._listSellPoint;
 }
 
 void SellPointMap::ButtonSound() const { AudioManager::This().PlaySound(GameSound::MenuSelect); }

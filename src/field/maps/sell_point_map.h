@@ -6,6 +6,7 @@
 #include "core/save/game_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "islands/island_table.h"
 
 namespace squeeze {
 
@@ -56,10 +57,12 @@ class SellPointMap : public Component, public SellPointMapParts {
   static constexpr int kBarStub = 15;
   static constexpr int kBarSpan = 230;
 
-  explicit SellPointMap(SellPointMapParts parts) : SellPointMapParts(std::move(parts)) {}
+  explicit SellPointMap(SellPointMapParts parts);
 
   // Where a ground point (world X, Z) of an island lies on its picture, in the picture's parent's units.
   static Vec3 MapPosition(int iIsland, Vec2 ground);
+  // The same from the screen's own tables.
+  Vec3 FixPosition(int iIsland, Vec2 ground) const;
   // The island's picture, "" while it has none, and its size on the map.
   static std::string IslandPicture(int iIsland);
   static Vec2 IslandPictureSize(int iIsland);
@@ -69,6 +72,14 @@ class SellPointMap : public Component, public SellPointMapParts {
   // The length of the customer bar for a count against a cap, in bar units.
   static int CustomerBarWidth(int iCount, int iCountMax);
 
+  // How each island's ground lies on its picture, taken from the island table when the screen is made: map
+  // pixels per metre along world X and Z, and the pixels added after.
+  std::array<float, IslandTable::kIslandCount> _listFixScaleX{};
+  std::array<float, IslandTable::kIslandCount> _listFixScaleY{};
+  std::array<float, IslandTable::kIslandCount> _listFixPositionX{};
+  std::array<float, IslandTable::kIslandCount> _listFixPositionY{};
+  // The save the screen reads its stands from, taken as it opens.
+  GameData* _gameData = nullptr;
   int _iAreaIndex = 0;
   int _iSelectSellPointIndex = 0;
   Vec3 _vecMark{};
@@ -87,7 +98,10 @@ class SellPointMap : public Component, public SellPointMapParts {
   // A chain store's royalty line and whose manager runs it.
   void ShowManagers(const MapSellPoint& record, int iRoyaltiShown);
   void HideBusiness();
+  // Takes the save, and shows the screen.
   void Open();
+  // The saved stands of the island shown, or null without a save.
+  std::vector<MapSellPoint>* Records() const;
   void ButtonSound() const;
 
  private:

@@ -110,6 +110,10 @@ void AreaObjectSecretGarden::SetMapOption(int iMapOption) {
   if (iMapOption == 2) Self().SetActive(true);
 }
 
+void AreaObjectSecretGarden::OnTriggerEnter(Collider& /*other*/) {
+  if (GameEventManager::_this) GameEventManager::_this->LoadScriptIndex(kFoundScript, -1);
+}
+
 // ---- The Sphinx
 
 void AreaObjectSphinx::OnStart() {

@@ -73,10 +73,15 @@ class AreaObjectPriceShipyard : public AreaObejctBase {
   void SetMapOption(int iMapOption) override;
 };
 
-// A hidden garden, shown at option 2 only.
+// A hidden garden, shown at option 2 only. Whoever walks into it starts its scene.
 class AreaObjectSecretGarden : public AreaObejctBase {
  public:
+  static constexpr int kFoundScript = 1160;
+
   void SetMapOption(int iMapOption) override;
+
+ private:
+  void OnTriggerEnter(Collider& other) override;
 };
 
 // The Sphinx of island 5. Its button shows while someone stands before it and no event runs, and starts

@@ -15,6 +15,7 @@
 #include "field/services/hospital_effects.h"
 #include "field/services/service_field.h"
 #include "field/services/service_tables.h"
+#include "ocean/ship_repair.h"
 #include "server/ads/ad_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
@@ -339,6 +340,7 @@ Routine BuildingFunctionManager::IE_ShipRepair(int iShipLevel) {
   if (_goRepairEffect) {
     effect = &_goRepairEffect(Self());
     if (GameManager::_this) effect->SetLocalPosition(GameManager::_this->GetUIRootLocalPos());
+    if (const Ref<ShipRepair> repair = effect->Find<ShipRepair>()) repair->SetShipIconIndex(iShipLevel);
   }
   AudioManager::This().PlaySound(GameSound::CoinAppear);
   co_await Seconds(kRepairSeconds);

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "field/services/service_tables.h"
+#include "shell/theme/sprite_manager.h"
 
 namespace squeeze {
 namespace {
@@ -21,10 +22,7 @@ std::string FunctionName(const std::string& strKey) {
 }
 
 // The currency picture of a hospital row: its price type counts from 1.
-int PriceSprite(int iPriceType) {
-  constexpr int kLast = static_cast<int>(std::size(CharacterBuildingUI::kPriceSprites)) - 1;
-  return std::clamp(iPriceType - 1, 0, kLast);
-}
+int PriceSprite(int iPriceType) { return iPriceType - 1; }
 
 }  // namespace
 
@@ -45,8 +43,7 @@ void CharacterBuildingUI::SetText(const std::string& str) {
 void CharacterBuildingUI::SetTextPrice(const std::string& str, const Vec3& vec, int iPriceType, int iPrice) {
   PlaceLabel(str, vec, true);
   Show(_goPrice, true);
-  const int sprite = std::clamp(iPriceType, 0, static_cast<int>(std::size(kPriceSprites)) - 1);
-  if (_sprPriceType) _sprPriceType->SetPicture(kPriceSprites[sprite]);
+  if (_sprPriceType) _sprPriceType->SetPicture(SpriteManager::GetSprite(iPriceType));
   if (_textPrice) _textPrice->SetText(FunctionManager::FormatN0(iPrice));
 }
 

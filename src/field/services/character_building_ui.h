@@ -17,8 +17,6 @@ class Sprite;
 // the keeper and the button's place in the row.
 class CharacterBuildingUI : public Component {
  public:
-  // The currency pictures of the prices: 0 gold, 1 CP.
-  static constexpr const char* kPriceSprites[] = {"ui/coin", "ui/gem"};
   // Where the label moves to when a price stands beside it, and how wide it is then.
   static constexpr Vec3 kLabelBesidePrice{-55, 0, 0};
   static constexpr float kLabelWidthBesidePrice = 160;

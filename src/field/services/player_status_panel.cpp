@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "field/control/player_effect.h"
+#include "ocean/ship_repair.h"
 #include "shell/theme/theme.h"
 
 namespace squeeze {
@@ -15,7 +16,6 @@ constexpr float kHeight = -2.2f;
 // name tags do.
 constexpr float kPixelsPerMetre = 0.825f;
 constexpr Vec2 kPanelSize{460, 170};
-constexpr int kShipLevels = 5;
 
 // A bar's frame, and its fill, which the panel cuts to the share.
 ui::Sprite& HullBar(Object& panel, const std::string& name, Vec2 at, float width) {
@@ -52,8 +52,9 @@ Object& BuildHospital(Object& canvas, PlayerUI& ui) {
 
 Object& BuildPort(Object& canvas, PlayerUI& ui) {
   Object& panel = theme::Panel(canvas, "port", kPanelSize).Self();
-  ui._imagePortIcon = Icon(panel, "icon", {-160, 18}, "ui/ship", 96);
-  ui._listPortIcon.assign(kShipLevels, "ui/ship");
+  ui._imagePortIcon = Icon(panel, "icon", {-160, 18}, ShipRepair::ShipIcon(0), 96);
+  for (int level = 0; level < ShipRepair::kShipLevels; ++level)
+    ui._listPortIcon.push_back(ShipRepair::ShipIcon(level));
   ui._textPortLevel = theme::Caption(panel, "level", {-160, -52}, {90, 36}, "", 26);
   ui._textPortName = theme::Heading(panel, "name", {60, 44}, "", {300, 48});
   ui._imagePortHp = HullBar(panel, "hp", {60, -4}, PlayerUI::kPortBar);

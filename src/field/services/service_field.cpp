@@ -5,9 +5,7 @@
 #include "core/tables/my_localization_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scenes.h"
 #include "field/characters/character_player.h"
-#include "field/control/player_effect.h"
 #include "field/objects/pop_in_button.h"
 #include "field/services/character_building_ui.h"
 #include "shell/audio/audio_manager.h"
@@ -64,12 +62,11 @@ void ClearQuestMarks() {
 }
 
 void EnablePlayerUI(int iBuildingFunctionIndex) {
-  for (const Ref<PlayerUI>& panel : Scenes::FindAll<PlayerUI>())
-    panel->EnablePlayerUI(iBuildingFunctionIndex);
+  if (CharacterPlayer* avatar = Avatar()) avatar->EnablePlayerUI(iBuildingFunctionIndex);
 }
 
 void DisablePlayerUI() {
-  for (const Ref<PlayerUI>& panel : Scenes::FindAll<PlayerUI>()) panel->DisablePlayerUI();
+  if (CharacterPlayer* avatar = Avatar()) avatar->DisablePlayerUI();
 }
 
 std::string Text(const std::string& strKey) { return ExcelDataManager::Get().GetGameText(strKey); }

@@ -11,10 +11,12 @@
 #include "field/services/character_building_ui.h"
 #include "field/services/hospital_effects.h"
 #include "field/services/service_tables.h"
+#include "ocean/ship_repair.h"
 #include "ocean/ship_upgrade_00.h"
 #include "shell/cash_shop/cash_shop.h"
 #include "shell/shops/ingrediantshop_00.h"
 #include "shell/shops/itemshop_00.h"
+#include "shell/theme/sprite_manager.h"
 #include "shell/theme/theme.h"
 #include "story/library/library_list_00.h"
 
@@ -55,10 +57,10 @@ void BuildButton(Object& row, Owner& npc, int iPlace, int iOption, bool bSecondP
   CharacterBuildingUI& ui = button.Add<CharacterBuildingUI>();
   ui._textText = theme::Caption(button, "text", {0, 0}, kLabelSize, "", 30);
   ui._textText->SetDepth(2);
-  ui._goPrice = BuildPrice(button, "price", kPriceAt, CharacterBuildingUI::kPriceSprites[0],
+  ui._goPrice = BuildPrice(button, "price", kPriceAt, SpriteManager::GetSprite(SpriteManager::kGold),
                            &ui._sprPriceType, ui._textPrice);
   if (bSecondPrice)
-    ui._goPrice_2 = BuildPrice(button, "price2", kSecondPriceAt, CharacterBuildingUI::kPriceSprites[1],
+    ui._goPrice_2 = BuildPrice(button, "price2", kSecondPriceAt, SpriteManager::GetSprite(SpriteManager::kCp),
                                nullptr, ui._textPrice_2);
   face.OnClick(npc, [&npc, iOption] { npc.ButtonBillboardUI(iOption); });
   button.SetActive(false);
@@ -83,12 +85,14 @@ Ref<Screen> AddScreen(BuildingFunctionBase& kind, const std::string& name) {
   return &object.Add<Screen>();
 }
 
-// The ship's picture spinning as the hammering sounds.
+// The ship's picture as the hammering sounds.
 Object& BuildRepairEffect(Object& parent) {
   Object& effect = parent.AddChild("repair_effect");
   effect.Add<ui::Canvas>().order = 25;
   theme::Veil(effect, "veil").SetAlpha(0.35f);
-  effect.AddChild("ship").Add<ui::Sprite>("ui/star").SetSize(Vec2(220));
+  ShipRepair& repair = effect.Add<ShipRepair>();
+  repair._sprShip = effect.AddChild("ship").Add<ui::Sprite>(ShipRepair::ShipIcon(0));
+  repair._sprShip->SetSize(Vec2(220));
   return effect;
 }
 

@@ -8,6 +8,7 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/my_localization_manager.h"
 #include "core/util/function_manager.h"
+#include "engine/animation/particles.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -77,7 +78,15 @@ void AreaSellPoint::OnCreated() {
   if (_scr_store_point_info_00 && !Record()) _scr_store_point_info_00->Init(_iBranchCost, _iRoyalti);
 }
 
-void AreaSellPoint::OnEnabled() { Show(_goFocus, false); }
+void AreaSellPoint::OnEnabled() {
+  Show(_goFocus, false);
+  HidePurchaseEffects();
+}
+
+void AreaSellPoint::HidePurchaseEffects() {
+  Show(_goChainStoreEffect, false);
+  Show(_goChainStorePlayerEffect, false);
+}
 
 void AreaSellPoint::OnLateUpdate() {
   // The label rests while a scene of the story plays, where under the talk's shade it reads as a grey box
@@ -141,6 +150,7 @@ void AreaSellPoint::ShowLooks() {
   Show(_goChainStore, chain);
   Show(_goChainStorePlayer, chain && record->_iRoyalti == kManagedRoyalti);
   Show(_goLocation, !special && !chain);
+  HidePurchaseEffects();
 }
 
 void AreaSellPoint::SetSellPointEnable(bool bEnableSell) {
@@ -362,6 +372,7 @@ void AreaSellPoint::ShowChainStoreLooks() {
   Show(_goChainStore, true);
   Show(_goChainStorePlayer, false);
   Show(_goZavizodoStore, false);
+  Show(_goChainStoreEffect, true);
 }
 
 void AreaSellPoint::ButtonResult(int iResult) {
@@ -381,6 +392,7 @@ void AreaSellPoint::ButtonResult(int iResult) {
     // The head office runs the stand from now.
     record->_iRoyalti = kManagedRoyalti;
     Show(_goChainStorePlayer, true);
+    Show(_goChainStorePlayerEffect, true);
     if (_scr_store_point_info_00) _scr_store_point_info_00->Manager();
     EnableUiMenu();
     if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
@@ -415,6 +427,7 @@ void AreaSellPoint::FriendManager(const std::string& strFriendName) {
   record->_iRoyalti = kManagedRoyalti;
   record->_strManagerName = strFriendName;
   Show(_goChainStorePlayer, true);
+  Show(_goChainStorePlayerEffect, true);
   if (_scr_store_point_info_00) _scr_store_point_info_00->Manager(strFriendName);
   EnableUiMenu();
 }
@@ -426,8 +439,50 @@ void AreaSellPoint::ManagerCancle() {
   record->_iRoyalti = kOwnRoyalti;
   record->_strManagerName.clear();
   Show(_goChainStorePlayer, false);
+  Show(_goChainStorePlayerEffect, false);
   if (_scr_store_point_info_00) _scr_store_point_info_00->ChainStore();
   EnableUiMenu();
+}
+
+namespace {
+
+// Paper and sparks thrown up once over the counter, fluttering down.
+const ParticleStyle kPurchaseBurst{
+    .sprite = "effects/confetti",
+    .burst = 40,
+    .life = {1.2f, 1.8f},
+    .area = {1.4f, 0.3f, 1.4f},
+    .velocity = {0, 5, 0},
+    .scatter = {2.4f, 1.5f, 2.4f},
+    .gravity = {0, -5, 0},
+    .drag = 1,
+    .size = {0.18f, 0.3f},
+    .spin = {-400, 400},
+    .colors = {Color::Hex(0xFFD93B), Color::Hex(0xFF6F9C), Color::Hex(0x3D9BE0), Color::Hex(0x6BD66B)}};
+const ParticleStyle kManagerBurst{.sprite = "effects/spark",
+                                  .burst = 24,
+                                  .life = {0.7f, 1.1f},
+                                  .area = {0.3f, 0.3f, 0.3f},
+                                  .velocity = {0, 2.5f, 0},
+                                  .scatter = {1.6f, 1.2f, 1.6f},
+                                  .size = {0.25f, 0.4f},
+                                  .endScale = 0.2f,
+                                  .colors = {Color::Hex(0xFFF6B0), Color::Hex(0xFFE27A)},
+                                  .glows = true};
+
+Object& Burst(Object& parent, const std::string& name, Vec3 at, const ParticleStyle& style) {
+  Object& burst = parent.AddChild(name, at);
+  burst.Add<Particles>(style);
+  burst.SetActive(false);
+  return burst;
+}
+
+}  // namespace
+
+void AddPurchaseEffects(Object& stand, AreaSellPoint& point) {
+  point._goChainStoreEffect = Burst(stand, "chain_effect", {0, 2.5f, 0}, kPurchaseBurst);
+  const Vec3 marker = point._goChainStorePlayer ? point._goChainStorePlayer->LocalPosition() : Vec3(0);
+  point._goChainStorePlayerEffect = Burst(stand, "managed_effect", marker + Vec3(0, 2, 0), kManagerBurst);
 }
 
 }  // namespace squeeze

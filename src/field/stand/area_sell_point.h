@@ -44,6 +44,8 @@ class AreaSellPoint : public Component {
   int _iRoyalti = 0;
   // The looks: plain, chain store, managed marker, special store. Any may be absent.
   Ref<Object> _goLocation, _goChainStore, _goChainStorePlayer, _goZavizodoStore;
+  // The bursts that greet a purchase: over the new chain store, and over the marker of its manager.
+  Ref<Object> _goChainStoreEffect, _goChainStorePlayerEffect;
   Ref<Object> _goUi;     // the label over the stand
   Ref<Object> _goFocus;  // the ring that the tutorial's highlight blinks
   Ref<Object> _goUiMenu;
@@ -117,6 +119,7 @@ class AreaSellPoint : public Component {
   void StartStandGame();
   void ShowChainStoreLooks();
   void ShowLooks();
+  void HidePurchaseEffects();
   Routine IE_Focus();
 
   int _iIsland = -1;
@@ -125,5 +128,8 @@ class AreaSellPoint : public Component {
   Vec3 _vecCardHome{};  // and the card
   RoutineHandle _co;
 };
+
+// Gives the stand its two purchase bursts, hidden until a purchase shows them.
+void AddPurchaseEffects(Object& stand, AreaSellPoint& point);
 
 }  // namespace squeeze

@@ -21,6 +21,7 @@ class Listener : public Component {
   void OnTriggerStay(Collider& other) override { Note("stay", other); }
   void OnTriggerExit(Collider& other) override { Note("exit", other); }
   void OnCollision(Collider& other) override { Note("hit", other); }
+  void OnCollisionExit(Collider& other) override { Note("part", other); }
 
  private:
   void Note(const char* what, Collider& other) {
@@ -194,7 +195,7 @@ TEST_F(PhysicsTest, CollisionsGoToBothObjectsOnce) {
   crate.Add<Body>();
   crate.Add<Listener>();
   // Standing on the ground, and moved only by its transform: no news.
-  Ball("walker", {3, 0.25f, 0});
+  Object& walker = Ball("walker", {3, 0.25f, 0});
   Wait(2);
   EXPECT_THAT(Heard(ground), ElementsAre("hit crate"));
   EXPECT_THAT(Heard(crate), ElementsAre("hit ground"));
@@ -204,6 +205,14 @@ TEST_F(PhysicsTest, CollisionsGoToBothObjectsOnce) {
   Object& other = Ball("other", {3.3f, 0.25f, 0});
   Step();
   EXPECT_THAT(Heard(other), ElementsAre("hit walker"));
+  EXPECT_THAT(Heard(ground), IsEmpty());
+
+  // And step apart again.
+  Heard(walker);
+  other.SetPosition({5, 0.25f, 0});
+  Step();
+  EXPECT_THAT(Heard(other), ElementsAre("part walker"));
+  EXPECT_THAT(Heard(walker), ElementsAre("part other"));
   EXPECT_THAT(Heard(ground), IsEmpty());
 }
 

@@ -66,10 +66,10 @@ TEST_F(IslandSceneTest, EachIslandBuildsTheStandsOfTheTableAndBindsThemToTheSave
 
 TEST_F(IslandSceneTest, HomeIslandObjectsComeInTheOrderThatTheSaveAddresses) {
   AreaObjectManager& registry = Loaded(0);
-  ASSERT_EQ(registry._listAreaObejctBase.size(), 3u);
-  EXPECT_TRUE(registry._listAreaObejctBase[0]->Self().Find<AreaObjectFence>());
-  EXPECT_TRUE(registry._listAreaObejctBase[1]->Self().Find<AreaObjectOldShip>());
-  EXPECT_TRUE(registry._listAreaObejctBase[2]->Self().Find<AreaObjectBridge>());
+  ASSERT_EQ(registry._listAreaObjectBase.size(), 3u);
+  EXPECT_TRUE(registry._listAreaObjectBase[0]->Self().Find<AreaObjectFence>());
+  EXPECT_TRUE(registry._listAreaObjectBase[1]->Self().Find<AreaObjectOldShip>());
+  EXPECT_TRUE(registry._listAreaObjectBase[2]->Self().Find<AreaObjectBridge>());
   EXPECT_EQ(data->GetMapData(0)._listMapOption.size(), 3u);
   EXPECT_TRUE(registry._scrAreaObjectShip);
   int boxes = 0;
@@ -84,11 +84,11 @@ TEST_F(IslandSceneTest, HomeIslandObjectsComeInTheOrderThatTheSaveAddresses) {
 
 TEST_F(IslandSceneTest, PriceIslandsShipyardShowsTheWarshipUntilSheIsWonAndItsFourthStandWaitsForItsQuest) {
   AreaObjectManager& registry = Loaded(1);
-  ASSERT_EQ(registry._listAreaObejctBase.size(), 2u);
+  ASSERT_EQ(registry._listAreaObjectBase.size(), 2u);
   const Ref<AreaObjectPriceShipyard> shipyard =
-      registry._listAreaObejctBase[0]->Self().Find<AreaObjectPriceShipyard>();
+      registry._listAreaObjectBase[0]->Self().Find<AreaObjectPriceShipyard>();
   ASSERT_TRUE(shipyard);
-  EXPECT_TRUE(registry._listAreaObejctBase[1]->Self().Find<AreaSellPoint4Price>());
+  EXPECT_TRUE(registry._listAreaObjectBase[1]->Self().Find<AreaSellPoint4Price>());
   EXPECT_EQ(data->GetMapData(1)._listMapOption.size(), 2u);
   const Ref<Object> warship = shipyard->_goPriceShipyard[0], launched = shipyard->_goPriceShipyard[1];
   EXPECT_TRUE(warship->IsActive());
@@ -103,9 +103,9 @@ TEST_F(IslandSceneTest, PriceIslandsShipyardShowsTheWarshipUntilSheIsWonAndItsFo
 
 TEST_F(IslandSceneTest, PounIslandsHolyLightShinesOnlyAtOptionOneAndLeavesTheSavedValueAlone) {
   auto light = [](AreaObjectManager& registry) -> Object& {
-    EXPECT_EQ(registry._listAreaObejctBase.size(), 1u);
+    EXPECT_EQ(registry._listAreaObjectBase.size(), 1u);
     const Ref<AreaObjectHolylight> holylight =
-        registry._listAreaObejctBase.at(0)->Self().Find<AreaObjectHolylight>();
+        registry._listAreaObjectBase.at(0)->Self().Find<AreaObjectHolylight>();
     if (!holylight) throw std::runtime_error("object 0 is no holy light");
     return *holylight->_goHolylight;
   };
@@ -123,6 +123,35 @@ TEST_F(IslandSceneTest, PounIslandsHolyLightShinesOnlyAtOptionOneAndLeavesTheSav
   data->GetMapData(4)._listMapOption = {1};
   Loaded(2);
   EXPECT_TRUE(light(Loaded(4)).IsActive());
+}
+
+TEST_F(IslandSceneTest, SkyscraperIslandObjectsComeInTheOrderThatTheSaveAddresses) {
+  AreaObjectManager& registry = Loaded(8);
+  ASSERT_EQ(registry._listAreaObjectBase.size(), 4u);
+  const Object& garden = registry._listAreaObjectBase[0]->Self();
+  EXPECT_TRUE(garden.Find<AreaObjectSecretGarden>());
+  EXPECT_FALSE(garden.IsActive()) << "hidden until the story finds it";
+  for (int i = 1; i <= 3; ++i) {
+    const Ref<AreaObjectZavizodoBridge> bridge =
+        registry._listAreaObjectBase[i]->Self().Find<AreaObjectZavizodoBridge>();
+    ASSERT_TRUE(bridge) << i;
+    EXPECT_EQ(bridge->_iBridgeNum, i);
+  }
+  EXPECT_EQ(data->GetMapData(8)._listMapOption, (std::vector<int>{0, 0, 0, 0}));
+  registry._listAreaObjectBase[0]->SetMapOption(2);
+  EXPECT_TRUE(garden.IsActive());
+}
+
+TEST_F(IslandSceneTest, TheSphinxsButtonHidesTillSomeoneStandsBeforeItsPaws) {
+  Loaded(5);
+  const Ref<Object> riddle = Scenes::Find("riddle");
+  ASSERT_TRUE(riddle);
+  const Ref<AreaObjectSphinx> sphinx = riddle->Find<AreaObjectSphinx>();
+  ASSERT_TRUE(sphinx);
+  Step();
+  EXPECT_FALSE(sphinx->_goButton->IsActive());
+  EXPECT_EQ(Scenes::Find("AreaObjectManager")->Find<AreaObjectManager>()->_listAreaObjectBase.size(), 0u)
+      << "the Sphinx is no area object";
 }
 
 TEST_F(IslandSceneTest, TheCardOverAStandShowsItsState) {

@@ -41,7 +41,7 @@ class IslandTest : public SaveTest {
         registry._listSellPoint.push_back(&stand);
       }
       for (int i = 0; i < objects; ++i)
-        registry._listAreaObejctBase.push_back(&land.AddChild("object").Add<AreaObjectPriceShipyard>());
+        registry._listAreaObjectBase.push_back(&land.AddChild("object").Add<AreaObjectPriceShipyard>());
     });
   }
 

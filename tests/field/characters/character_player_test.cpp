@@ -1,7 +1,12 @@
 #include "field/characters/character_player.h"
 
+#include "core/tables/game_data_define.h"
 #include "engine/navigation/nav_agent.h"
 #include "field/characters/lawn.h"
+#include "field/old_ship/fruit_old_ship_manager.h"
+#include "shell/scene/game_manager.h"
+#include "story/script/game_event_manager.h"
+#include "story/stage/event_screen_effect_manager.h"
 
 namespace squeeze {
 namespace {
@@ -91,6 +96,43 @@ TEST_F(PlayerTest, IsPutBackOnTheIslandAfterAFall) {
   player->Self().SetPosition({4, -6, 4});
   Step(2);
   EXPECT_THAT(player->Self().Position(), IsWithin(0.5f, Vec3(4, kLawn, 4)));
+}
+
+TEST_F(PlayerTest, BumpingIntoAStoryPropStartsItsScriptOnceUntilItIsLeft) {
+  GameEventManager& events = Root().AddChild("events").Add<GameEventManager>();
+  Root().AddChild("effects").Add<EventScreenEffectManager>();
+  // The game's manager only passes the script on: asleep, it starts no game of its own.
+  Object& game = Root().AddChild("game");
+  game.SetActive(false);
+  GameManager::_this = &game.Add<GameManager>();
+  const Vec3 beside(0.7f, kLawn + 1.25f, 0);
+  const Vec3 away(10, kLawn + 1.25f, 0);
+  Object& prop = Root().AddChild("prop", away);
+  prop.Add<SphereCollider>(0.5f);
+  prop.Add<CharacterAreaObject>()._iScriptIndex = FruitOldShipManager::kTimeOutScript;
+  // The avatar's capsule comes on a moment after it is made.
+  Wait(GameDataDefine::_gEnableNameTag + 0.1f);
+  auto endScript = [&] {
+    events.EventClear();
+    events.EventEnd(-1);
+    ASSERT_EQ(events.GetScriptIndex(), -1);
+  };
+
+  prop.SetPosition(beside);
+  Wait(0.1f);
+  EXPECT_EQ(events.GetScriptIndex(), FruitOldShipManager::kTimeOutScript);
+  endScript();
+  // The capsule blinks off and on, as after a talk, while it still touches the prop: that second bump
+  // forgets the prop and starts nothing.
+  player->TriggerEnter();
+  Wait(GameDataDefine::_gEnableNameTag + 0.1f);
+  EXPECT_EQ(events.GetScriptIndex(), -1);
+  // Once left, the next bump starts it again.
+  prop.SetPosition(away);
+  Wait(0.1f);
+  prop.SetPosition(beside);
+  Wait(0.1f);
+  EXPECT_EQ(events.GetScriptIndex(), FruitOldShipManager::kTimeOutScript);
 }
 
 }  // namespace

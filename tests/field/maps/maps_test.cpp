@@ -207,6 +207,11 @@ TEST_F(AdvertisingTest, ARefillPaysOnceFillsWhatWaitsAndAnswersOnlyAfterItsFlour
   EXPECT_EQ(Flourishes(), 2);
   for (int s = 0; s < 3; ++s) EXPECT_EQ(Record(0, s)._iCustomerCount, 20) << s;
   EXPECT_EQ(Record(0, 0)._iCustomerCount, areas->GetSellPoint(0)->GetCustomerCount());
+  // Each flourish's customer rises from its icon as it fades.
+  Wait(AdvertisementSellpointEffect::kSeconds / 2);
+  Object& customer = *adMap->_scrEffect[0]->_goRefillCustomer;
+  EXPECT_GT(customer.LocalPosition().y, 0);
+  EXPECT_LT(customer.Get<Tinted>().Alpha(), 1);
 
   // Nothing answers while the flourishes play, and the screen stays.
   adMap->ButtonClose();
@@ -239,40 +244,37 @@ TEST_F(AdvertisingTest, ARefillPaysOnceFillsWhatWaitsAndAnswersOnlyAfterItsFlour
   EXPECT_EQ(back->Count(), 0);
 }
 
-TEST_F(AdvertisingTest, OnAnIslandWithoutStandsThePanelTellsOfNoneAndShowsNoStand) {
-  Open(1, 5);
-  const auto shownParts = [this] {
-    std::vector<bool> shown;
-    for (const Ref<Object>& part : {Ref<Object>(adMap->_sprSelectSellpoint->Self()), adMap->_goCustomer,
-                                    adMap->_goChainStore, adMap->_goRoyalti, adMap->_goManager,
-                                    adMap->_goManagerF, adMap->_goNonBusinessArea, adMap->_goMark})
-      shown.push_back(Shown(part));
-    return shown;
-  };
+// The pirates' island has no stand: its advertising map, opened there by the shopping agent's pass, shows no
+// icon, no mark and none of the last island's panel, but the note the island map shows, and sells nothing.
+TEST_F(AdvertisingTest, OnTheIslandWithoutStandsTheMapShowsNoStandAndSellsNothing) {
+  Open(2, 20);
+  Record(0, 1)._iCustomerCount = 3;
   adMap->Enable();
+  adMap->ButtonSellpoint(1);
   Settle();
-  EXPECT_TRUE(Shown(adMap->_sprSelectSellpoint->Self()));
-  EXPECT_TRUE(Shown(adMap->_goCustomer));
   adMap->ButtonClose();
 
-  // The pirates' island, after a map that showed a stand.
-  MakeIsland(SellPointMap::kNoStandIsland, 0, 0);
-  LoadAndWait(SellPointMap::kNoStandIsland);
+  MakeIsland(7, 0, 0);
+  LoadAndWait(7);
+  data->SetCp(100);
   adMap->Enable();
   Settle();
-  EXPECT_TRUE(Shown(adMap->_goInfo));
+  for (int s = 0; s < SellPointMap::kSellPoints; ++s)
+    EXPECT_FALSE(Shown(adMap->_listSellpoint[s]->Self())) << s;
+  EXPECT_FALSE(Shown(adMap->_goMark));
+  EXPECT_FALSE(Shown(adMap->_goInfo));
   EXPECT_TRUE(Shown(adMap->_goUnlockAll));
-  EXPECT_EQ(shownParts(), std::vector<bool>(8, false));
-  for (const Ref<ui::Sprite>& icon : adMap->_listSellpoint) EXPECT_FALSE(Shown(icon->Self()));
-  adMap->ButtonClose();
-
-  // And home again, where the panel tells of the first stand.
-  LoadAndWait(0);
-  adMap->Enable();
+  const Vec3 mark = adMap->_goMark->LocalPosition();
+  Wait(0.5f);
+  EXPECT_EQ(adMap->_goMark->LocalPosition(), mark);  // nor does a hidden mark bob
+  adMap->ButtonAction();
+  EXPECT_EQ(PopupText(), texts.GetGameText("advertising_text_3"));
+  EXPECT_EQ(data->GetCp(), 100);
+  popups->ButtonPopupOk();
   Settle();
-  EXPECT_FALSE(Shown(adMap->_goUnlockAll));
-  EXPECT_TRUE(Shown(adMap->_sprSelectSellpoint->Self()));
-  EXPECT_TRUE(Shown(adMap->_goMark));
+  adMap->ButtonClose();
+  EXPECT_FALSE(Shown(adMap->_goPopup));
+  EXPECT_EQ(back->Count(), 0);
 }
 
 TEST_F(MapTest, HiringAManagerAnswersOnceAndClosesTheFrameEitherWay) {

@@ -16,13 +16,17 @@ class BarrierTest : public IslandTest {
     IslandTest::SetUp();
     data->InitGameData();
     RegisterIslandScenes();
-    LoadAndWait(0);
+    walker = &Root().AddChild("walker").Add<NavAgent>();
+    walker->speed = 4.5f;
+  }
+
+  void Load(int area) {
+    LoadAndWait(area);
+    registry = nullptr;
     Scenes::VisitActive([&](Object& object) {
       if (!registry) registry = object.Find<AreaObjectManager>().Get();
     });
     ASSERT_TRUE(registry);
-    walker = &Root().AddChild("walker").Add<NavAgent>();
-    walker->speed = 4.5f;
   }
 
   // Whether the walker gets from one side to the other, given the time it takes and a little more.
@@ -33,7 +37,7 @@ class BarrierTest : public IslandTest {
     return glm::distance(XZ(walker->Self().Position()), to) < 1;
   }
 
-  AreaObejctBase& AreaObject(int index) { return *registry->_listAreaObejctBase.at(index); }
+  AreaObejctBase& AreaObject(int index) { return *registry->_listAreaObjectBase.at(index); }
 
   // Before the gate and within the grounds; on the village's end of the bridge and on the ball field.
   static constexpr Vec2 kBeforeGate{14, 12}, kGrounds{16, 22.5f};
@@ -47,6 +51,7 @@ class BarrierTest : public IslandTest {
 };
 
 TEST_F(BarrierTest, TheShutGateAndTheBrokenBridgeBarTheWayAndOpenedTheyLetItBy) {
+  Load(0);
   EXPECT_FALSE(GetsThrough(kBeforeGate, kGrounds)) << "the walls and the gate close the grounds";
   EXPECT_FALSE(GetsThrough(kGrounds, kBeforeGate));
   EXPECT_FALSE(GetsThrough(kVillageEnd, kBallField));
@@ -59,6 +64,23 @@ TEST_F(BarrierTest, TheShutGateAndTheBrokenBridgeBarTheWayAndOpenedTheyLetItBy) 
   AreaObject(2).SetMapOption(2);
   EXPECT_TRUE(GetsThrough(kVillageEnd, kBallField));
   EXPECT_TRUE(GetsThrough(kBallField, kVillageEnd));
+}
+
+// Behind the city's towers: the beach, the two islets and the secret garden, each a bridge further on.
+TEST_F(BarrierTest, EachBridgeToTheSecretGardenBarsTheWayUntilItOpens) {
+  Load(8);
+  constexpr Vec2 kBeach{-22, 27}, kFirstIslet{-26, 48}, kSecondIslet{12, 46}, kGarden{0, 66};
+  const struct {
+    Vec2 from, to;
+    int bridge;
+  } legs[] = {{kBeach, kFirstIslet, 1}, {kFirstIslet, kSecondIslet, 2}, {kSecondIslet, kGarden, 3}};
+  for (const auto& [from, to, bridge] : legs) {
+    EXPECT_FALSE(GetsThrough(from, to)) << "bridge " << bridge << " shut";
+    AreaObject(bridge).SetMapOption(1);
+    EXPECT_FALSE(AreaObject(bridge).Self().IsActive());
+    EXPECT_TRUE(GetsThrough(from, to)) << "bridge " << bridge << " open";
+    EXPECT_TRUE(GetsThrough(to, from)) << "bridge " << bridge << " open";
+  }
 }
 
 }  // namespace

@@ -118,6 +118,21 @@ TEST_F(AreaObjectTest, ObjectsThatComeAndGoByOption) {
   }
 }
 
+TEST_F(AreaObjectTest, WhoeverWalksIntoTheSecretGardenStartsItsScene) {
+  GameEventManager& events = Root().AddChild("events").Add<GameEventManager>();
+  Object& object = Root().AddChild("garden");
+  object.Add<AreaObjectSecretGarden>();
+  object.Add<SphereCollider>(3.f).SetTrigger(true);
+  Object& visitor = Root().AddChild("visitor", {20, 0, 0});
+  visitor.Add<SphereCollider>();
+  Step();
+  visitor.SetPosition({0, 0, 0});
+  Step(3);
+  // The garden's scene is still to be written: the event says which script it asked for, and ends.
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("1160s")));
+  EXPECT_FALSE(events.IsEvent());
+}
+
 TEST_F(AreaObjectTest, TheHarbourShowsTheShipOfItsLevel) {
   AreaObjectShip& harbour = Root().AddChild("harbour").Add<AreaObjectShip>();
   for (int level = 0; level < 5; ++level) harbour._listPlayerShip.push_back(&Root().AddChild("ship"));

@@ -45,7 +45,7 @@ class OldShipTest : public IslandTest {
       Object& land = root.AddChild("registry");
       AreaObjectManager& registry = land.Add<AreaObjectManager>();
       for (int i = 0; i < 2; ++i)
-        registry._listAreaObejctBase.push_back(&land.AddChild("object").Add<AreaObjectPriceShipyard>());
+        registry._listAreaObjectBase.push_back(&land.AddChild("object").Add<AreaObjectPriceShipyard>());
     });
     Scenes::Register(areas->GetSceneName(IslandTable::kOldShip),
                      [](Object& root) { BuildIslandScene(root, IslandTable::kOldShip); });

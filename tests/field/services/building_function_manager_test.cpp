@@ -1,11 +1,15 @@
 #include "field/services/building_function_manager.h"
 
 #include "core/util/function_manager.h"
+#include "engine/ui/sprite.h"
+#include "field/control/player_effect.h"
 #include "field/maps/menu_advertisement_map_00.h"
 #include "field/services/character_building_ui.h"
 #include "field/services/hospital_effects.h"
+#include "field/services/player_status_panel.h"
 #include "field/services/service_tables.h"
 #include "field/services/service_test.h"
+#include "ocean/ship_repair.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/cash_shop/cash_shop.h"
 
@@ -223,6 +227,22 @@ TEST_F(RefillTest, AFlatPriceFillsTheIngredientToItsCap) {
 
 class PortTest : public ServiceTest {};
 
+TEST_F(PortTest, TheAvatarShowsItsShipWhileTheHarbourMasterServesIt) {
+  avatar->_scrPlayerUI = AddPlayerUI(avatar->Self());
+  const PlayerUI& panel = *avatar->_scrPlayerUI;
+  CharacterNpc& master = Keeper(kHarbourMaster);
+  field->EventCharacterNpc(&master);
+  Wait(1);
+  ASSERT_TRUE(master._bBuildingUI);
+  EXPECT_TRUE(panel._goPort->IsActive());
+  EXPECT_FALSE(panel._goHospital->IsActive());
+  // The row's closing button puts the panel away with the row.
+  master.ButtonBillboardUI(4);
+  Step();
+  EXPECT_FALSE(panel._goPort->IsActive());
+  ExpectClosed();
+}
+
 TEST_F(PortTest, AWreckedShipIsPricedInFullWithItsCpAndRepairedToItsHull) {
   UserInfoData& user = data->GetUserInfoData();
   user._bShip = true;
@@ -256,7 +276,13 @@ TEST_F(PortTest, AWreckedShipIsPricedInFullWithItsCpAndRepairedToItsHull) {
   Answer(true);
   EXPECT_EQ(data->GetGold(), 0);
   EXPECT_EQ(data->GetCp(), 0);
-  Wait(BuildingFunctionManager::kRepairDelay + BuildingFunctionManager::kRepairSeconds + 0.1f);
+  // The yard works on the ship as it is at its level.
+  Wait(BuildingFunctionManager::kRepairDelay + 0.1f);
+  const List<Ref<ShipRepair>> effects = services->Self().FindAllBelow<ShipRepair>();
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_EQ(effects[0]->_sprShip->Picture(), "ui/icon_ship_01");
+  Wait(BuildingFunctionManager::kRepairSeconds);
+  EXPECT_TRUE(services->Self().FindAllBelow<ShipRepair>().empty());
   EXPECT_EQ(PopupText(), Text("repair_text_2"));
   Ok();
   EXPECT_EQ(user._iShipHp, ship._iHp);

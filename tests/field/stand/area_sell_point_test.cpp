@@ -23,8 +23,9 @@ class SellPointTest : public IslandTest {
       point._iSellPointIndex = 2;
       point._iSellPointNumber = 203001003;
       point._iBranchCost = 40;
-      for (Ref<Object>* look : {&point._goLocation, &point._goChainStore, &point._goChainStorePlayer,
-                                &point._goZavizodoStore, &point._goFocus})
+      for (Ref<Object>* look :
+           {&point._goLocation, &point._goChainStore, &point._goChainStorePlayer, &point._goZavizodoStore,
+            &point._goFocus, &point._goChainStoreEffect, &point._goChainStorePlayerEffect})
         *look = &built.AddChild("look");
       point._goUi = &built.AddChild("label");
       Object& menu = built.AddChild("menu");
@@ -120,6 +121,8 @@ TEST_F(SellPointTest, TheLookFollowsTheRecord) {
     EXPECT_EQ(stand->_goChainStorePlayer->IsActive(), c.managed) << c.royalti << c.special;
     EXPECT_EQ(stand->_goZavizodoStore->IsActive(), c.specialLook) << c.royalti << c.special;
     EXPECT_EQ(stand->IsZavizodoStore(), c.special == 2);
+    EXPECT_FALSE(stand->_goChainStoreEffect->IsActive()) << "a purchase's burst is not the record's";
+    EXPECT_FALSE(stand->_goChainStorePlayerEffect->IsActive());
   }
 }
 
@@ -322,6 +325,8 @@ TEST_F(StandMenuTest, ABranchCostsItsPriceAndAManagerTwoHundred) {
   EXPECT_TRUE(Record()._bChainStore);
   EXPECT_TRUE(Record()._bEnableSell);
   EXPECT_TRUE(stand->_goChainStore->IsActive());
+  EXPECT_TRUE(stand->_goChainStoreEffect->IsActive());
+  EXPECT_FALSE(stand->_goChainStorePlayerEffect->IsActive());
   EXPECT_EQ(data->GetCp(), AreaSellPoint::kManagerCost - 1);
   EXPECT_NE(data->GetMapData(0)._iPopularityXp + data->GetMapData(0)._iPopularityLevel, xp);
   EXPECT_TRUE(Files().contains("save0.sav"));
@@ -330,12 +335,14 @@ TEST_F(StandMenuTest, ABranchCostsItsPriceAndAManagerTwoHundred) {
   Record()._iRoyalti = AreaSellPoint::kOwnRoyalti;
   stand->ButtonResult(1);
   EXPECT_EQ(Record()._iRoyalti, AreaSellPoint::kOwnRoyalti);
+  EXPECT_FALSE(stand->_goChainStorePlayerEffect->IsActive());
   EXPECT_EQ(data->GetCp(), AreaSellPoint::kManagerCost - 1);
   popups->ButtonPopupOk();
   Step();
   data->SetCp(AreaSellPoint::kManagerCost);
   stand->ButtonResult(1);
   EXPECT_EQ(Record()._iRoyalti, AreaSellPoint::kManagedRoyalti);
+  EXPECT_TRUE(stand->_goChainStorePlayerEffect->IsActive());
   EXPECT_EQ(data->GetCp(), 0);
 }
 

@@ -180,7 +180,7 @@ TEST_F(EventTest, ALostBranchOrAMissingScriptIsReportedAndEndsTheEvent) {
     int island;
     int script;
     const char* file;
-  } cases[] = {{0, 4012, "/4112s"}, {3, 4012, "/4412s"}, {0, 1999, "/1999s"}, {6, 1030, "/1040s"}};
+  } cases[] = {{0, 4012, "/4112s"}, {3, 4099, "/4499s"}, {0, 1999, "/1999s"}, {6, 1030, "/1040s"}};
   for (const auto& c : cases) {
     data->GetGameData()._iAreaIndex = c.island;
     events->LoadScriptIndex(c.script, -1);
