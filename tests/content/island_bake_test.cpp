@@ -4,6 +4,8 @@
 
 #include "core/save/game_data.h"
 #include "islands/island_table.h"
+#include "stands/sell/sell_customer_manager.h"
+#include "stands/sell/sell_player_manager.h"
 #include "support/engine_test.h"
 
 namespace squeeze::content {
@@ -280,6 +282,8 @@ TEST(IslandCast, FailsACastOrAStandThatCannotWork) {
       {with("turn=0", "turn=0\nrise height=0.5 slope=2 -58,16 -52,16 -52,28 -58,28"),
        "is on the slope of a rise"},
       {with("at=-40,15", "at=-40,10.5"), "tiny.txt:3: stand 0 has no way out toward -z"},
+      // Served customers leave behind the stand, on the side away from its queue.
+      {with("turn=0", "turn=0\nprop post at=-37.2,8"), "no room for its queue: post stands at (-37.2, 8.0)"},
       {with("area 0", "area -1"), "an area is numbered from 0"},
       {with("cells 11,12", "cells 11.5,12"), "a cell is two whole numbers"},
       {with("cells 11,12", "object 1 post at=-50,28"), "tiny.txt:7: area object 1 is written where object 0"},
@@ -287,6 +291,24 @@ TEST(IslandCast, FailsACastOrAStandThatCannotWork) {
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { Read(text); }, ThrowsMessage<SourceError>(HasSubstr(message))) << text;
+  }
+  EXPECT_NO_THROW(Read(with("turn=0", "turn=0\nprop post at=-42,8"))) << "beside the head of the queue";
+}
+
+// The ground the build keeps for a queue is where the game lines its customers up, brings them in and sends
+// them off.
+TEST(IslandCast, TheQueuesGroundIsWhereTheGameWalksItsCustomers) {
+  for (const float turn : {0.f, 180.f}) {
+    const IslandSource::Stand stand{.at = {-40, 15}, .yaw = turn};
+    const Vec3 seller = SellPlayerManager::SellerPosition(AtHeight(stand.at, 0), turn);
+    const bool right = turn <= 90;
+    for (int slot = 0; slot < SellCustomerManager::kMaxLine; ++slot) {
+      EXPECT_TRUE(InQueue(stand, XZ(SellCustomerManager::SlotPosition(seller, right, slot)))) << turn << slot;
+    }
+    EXPECT_TRUE(InQueue(stand, XZ(seller + SellCustomerManager::LineDirection(right) * 16.f))) << turn;
+    const Vec2 exit = XZ(SellCustomerManager::ExitPosition(seller, right));
+    EXPECT_TRUE(InQueue(stand, exit, 0.01f)) << turn;
+    EXPECT_FALSE(InQueue(stand, exit + Vec2(0, -0.5f))) << turn << " ends there";
   }
 }
 

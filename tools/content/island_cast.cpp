@@ -17,8 +17,10 @@ constexpr float kShoreClearance = 0.6f;
 constexpr float kSolidClearance = 0.35f;
 // How far a box's trigger reaches from the box.
 constexpr float kBoxTrigger = 2.5f;
-// Served customers leave toward -z from this far along the queue, on a way this wide.
-constexpr float kExitAlong = 2, kExitHalfWidth = 1.2f;
+// Served customers leave toward -z on a way this wide, from this far along the queue: the seller stands
+// 0.8 m from the stand's middle on the side away from the queue, and the way out begins 2 m beyond the
+// seller, behind the stand.
+constexpr float kExitAlong = -0.8f - 2, kExitHalfWidth = 1.2f;
 // The captain's diary in the old ship, which the box table does not list.
 constexpr int kDiaryBox = 8047;
 // How near a walker must come to a box or a board for its button to show: the button's reach in the game,
@@ -74,7 +76,7 @@ void CheckQueue(const IslandSource& island, const IslandSource::Stand& stand) {
       stand.place.Fail("stand {} has no room for its queue: {} stands at {}", stand.index, prop.model,
                        Describe(at));
   }
-  // Served customers leave toward -z, from the head of the queue.
+  // Served customers leave toward -z, behind the stand.
   for (float z = QueueGround::kTowardMinusZ; z <= QueueGround::kExit; z += kStep) {
     const Vec2 point = stand.at + Vec2(kExitAlong * toward, -z);
     if (!IsWalkable(island, point))

@@ -18,6 +18,12 @@ namespace {
 constexpr float kBehindCounter = 0.8f;
 }  // namespace
 
+Vec3 SellPlayerManager::SellerPosition(const Vec3& vecStand, float fHeading) {
+  // The booth's model keeps its seller's place 0.8 behind its middle, and stands turned a quarter from the
+  // stand.
+  return vecStand + FromAngles({0, fHeading - 90, 0}) * Vec3(0, 0, -kBehindCounter);
+}
+
 void SellPlayerManager::Enable(int iPositionIndex) {
   Disable();
   AreaManager* areas = AreaManager::_this.Get();
@@ -34,12 +40,8 @@ void SellPlayerManager::Enable(int iPositionIndex) {
   Object& seller = Self().Spawn("SellPlayer", _object);
   seller.SetActive(true);
   seller.SetHeading(_bRight ? 270 : 90);
-  // Behind the counter of the island's booth, which faces down the queue: the booth's model keeps its
-  // seller's place 0.8 behind its middle, and stands turned a quarter from the stand.
-  const Vec3 behind = iPositionIndex == -1
-                          ? Vec3(0)
-                          : FromAngles({0, target->Angles().y - 90, 0}) * Vec3(0, 0, -kBehindCounter);
-  seller.SetPosition(target->Position() + behind);
+  seller.SetPosition(iPositionIndex == -1 ? target->Position()
+                                          : SellerPosition(target->Position(), target->Angles().y));
   _player = seller.Find<SellPlayer>();
   if (_player) _player->SetRight(_bRight);
 }

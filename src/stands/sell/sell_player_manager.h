@@ -26,6 +26,9 @@ class SellPlayerManager : public Component {
   // Builds the seller: the player in an apron, with a SellPlayer on its root.
   static void BuildSeller(Object& object);
 
+  // Where the seller stands at a stand of that position and heading: behind its counter, which faces down the
+  // queue.
+  static Vec3 SellerPosition(const Vec3& vecStand, float fHeading);
   // Position -1 puts the seller at the island's cut-scene viewport; any other is the stand at that place.
   void Enable(int iPositionIndex);
   void Disable();
