@@ -28,6 +28,9 @@ struct Picture {
   Vec4 border;  // left, top, right, bottom
   // Draws the picture at a scale into a surface of at least its size times that scale.
   std::function<Image(int scale)> draw;
+  // On a page of its own: a large picture that the game shows one at a time, such as an island's map, so
+  // that showing one does not load the others.
+  bool alone = false;
 };
 
 using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
@@ -262,6 +265,7 @@ Picture ReadIslandPicture(const Line& line, const std::string& folder, const Bui
     return DrawIslandMap(ReadIsland(ReadSource(file), island, sources->palette, sources->library),
                          sources->palette, scale);
   };
+  picture.alone = true;
   return picture;
 }
 
@@ -306,15 +310,16 @@ std::vector<Picture> ReadFolder(const Build& build, const Path& folder, Fingerpr
 }
 
 // Shelves, tallest first, on pages no taller than the catalog allows: a folder that fills one goes on to the
-// next. Gives each picture's page and top left corner there, at natural size, and the size of each page.
+// next, and a picture that stands alone comes last on a page of its own. Gives each picture's page and top
+// left corner there, at natural size, and the size of each page.
 std::vector<Pixels> Pack(const std::vector<Picture>& pictures, std::vector<int>& pages,
                          std::vector<Pixels>& places) {
-  std::vector<size_t> order(pictures.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::vector<size_t> order;
+  for (size_t i = 0; i < pictures.size(); ++i)
+    if (!pictures[i].alone) order.push_back(i);
   std::ranges::stable_sort(order, std::greater<>(), [&](size_t i) { return pictures[i].size.y; });
   int width = kPageWidth;
-  for (const Picture& picture : pictures)
-    width = std::max(width, int(std::ceil(picture.size.x)) + 2 * kPadding);
+  for (const size_t i : order) width = std::max(width, int(std::ceil(pictures[i].size.x)) + 2 * kPadding);
   pages.assign(pictures.size(), 0);
   places.assign(pictures.size(), {});
   std::vector<Pixels> sizes;
@@ -335,7 +340,17 @@ std::vector<Pixels> Pack(const std::vector<Picture>& pictures, std::vector<int>&
     pen.x += size.x + kPadding;
     shelf = std::max(shelf, size.y);
   }
-  sizes.emplace_back(width, pen.y + shelf + kPadding);
+  if (!order.empty()) sizes.emplace_back(width, pen.y + shelf + kPadding);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (!pictures[i].alone) continue;
+    const Pixels size = glm::ceil(pictures[i].size);
+    if (size.y + 2 * kPadding > SpriteCatalog::kPageHeight)
+      pictures[i].place.Fail("{} is taller than a page of sprites, {} pixels", pictures[i].name,
+                             SpriteCatalog::kPageHeight);
+    pages[i] = static_cast<int>(sizes.size());
+    places[i] = {kPadding, kPadding};
+    sizes.push_back(size + 2 * kPadding);
+  }
   return sizes;
 }
 
