@@ -340,9 +340,15 @@ double UploadOverSqlite() {
   return Median(served) / Median(direct);
 }
 
-// The way in is played once a run, in a process of its own, for all three of its figures.
+// The way in is played once a run with the stand game and once with the tour of the islands, each in a
+// process of its own, for all their figures.
 const WayIn& WayInOnce() {
-  static const WayIn figures = MeasureWayIn();
+  static const WayIn figures = MeasureWayIn(false);
+  return figures;
+}
+
+const WayIn& TourOnce() {
+  static const WayIn figures = MeasureWayIn(true);
   return figures;
 }
 
@@ -359,12 +365,12 @@ const std::map<std::string, std::function<double()>>& Figures() {
       {"title_ms", [] { return WayInOnce().titleMilliseconds; }},
       {"island_ms",
        [] {
-         fmt::print("island_ms_island {}\n", WayInOnce().worstIsland);
-         return WayInOnce().islandMilliseconds;
+         fmt::print("island_ms_island {}\n", TourOnce().worstIsland);
+         return TourOnce().islandMilliseconds;
        }},
       {"peak_mib",
        [] {
-         fmt::print("peak_islands_mib {:.3g}\n", WayInOnce().islandsPeakMebibytes);
+         fmt::print("peak_tour_mib {:.3g}\n", TourOnce().peakMebibytes);
          return WayInOnce().peakMebibytes;
        }},
   };

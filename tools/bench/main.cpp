@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   // The way in plays in a process of its own, which the bench launches with these.
   app.add_option("--way-in", wayIn)->group("");
   app.add_option("--launched", launched)->group("");
+  bool islands = false;
+  app.add_flag("--islands", islands)->group("");
   CLI11_PARSE(app, argc, argv);
   try {
     if (!pictures.empty()) {
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
     }
     if (!wayIn.empty()) {
       const std::chrono::steady_clock::time_point start{std::chrono::steady_clock::duration(launched)};
-      WriteWayIn(PlayWayIn(start), wayIn);
+      WriteWayIn(PlayWayIn(start, islands), wayIn);
       return 0;
     }
     if (names.empty()) names = FigureNames();

@@ -82,15 +82,9 @@ double PeakResidentMebibytes() {
   throw Fault("the system tells no peak of resident memory");
 }
 
-// The peak starts again from what is resident now.
-void ForgetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-}
-
 }  // namespace
 
-WayIn PlayWayIn(Clock::time_point launched) {
+WayIn PlayWayIn(Clock::time_point launched, bool islands) {
   WayIn figures;
   Game game;
   Scenes::Load(kSplashScene);
@@ -118,51 +112,48 @@ WayIn PlayWayIn(Clock::time_point launched) {
   figures.islandMilliseconds = loading;
   game.Keep("island");
 
-  // Every other island that the build has, as a voyage's arrival loads it, and back home: the worst counts.
-  const double wayInPeak = PeakResidentMebibytes();
-  ForgetPeak();
-  for (int island = 1; island < IslandTable::kIslandCount; ++island) {
-    if (!Scenes::IsRegistered(std::string(IslandTable::Scene(island)))) continue;
-    for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
-    AreaManager::_this->Load(true, island, {}, false);
-    double arriving = 0;
-    do arriving += game.FrameBeyondItsTime();
-    while (!IslandShows(island));
-    if (arriving > figures.islandMilliseconds) {
-      figures.islandMilliseconds = arriving;
-      figures.worstIsland = island;
+  if (islands) {
+    // Every other island that the build has, as a voyage's arrival loads it: the worst counts.
+    for (int island = 1; island < IslandTable::kIslandCount; ++island) {
+      if (!Scenes::IsRegistered(std::string(IslandTable::Scene(island)))) continue;
+      for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
+      AreaManager::_this->Load(true, island, {}, false);
+      double arriving = 0;
+      do arriving += game.FrameBeyondItsTime();
+      while (!IslandShows(island));
+      if (arriving > figures.islandMilliseconds) {
+        figures.islandMilliseconds = arriving;
+        figures.worstIsland = island;
+      }
+      game.Keep(fmt::format("island{}", island));
     }
-    game.Keep(fmt::format("island{}", island));
-  }
-  AreaManager::_this->Load(true, 0, {}, false);
-  while (!IslandShows(0)) game.Frame();
-  figures.islandsPeakMebibytes = PeakResidentMebibytes();
-  ForgetPeak();
-
-  for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
-  OpenBusyJuiceStand([&] {
+  } else {
     for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
-  });
-  for (int i = 0; i < kStandSteps; ++i) game.Frame();
-  figures.peakMebibytes = std::max(wayInPeak, PeakResidentMebibytes());
-  game.Keep("stand_game");
+    OpenBusyJuiceStand([&] {
+      for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
+    });
+    for (int i = 0; i < kStandSteps; ++i) game.Frame();
+    game.Keep("stand_game");
+  }
+  figures.peakMebibytes = PeakResidentMebibytes();
   return figures;
 }
 
 void WriteWayIn(const WayIn& figures, const std::filesystem::path& file) {
   std::ofstream out(file);
-  out << fmt::format("{} {} {} {} {}\n", figures.titleMilliseconds, figures.islandMilliseconds,
-                     figures.peakMebibytes, figures.worstIsland, figures.islandsPeakMebibytes);
+  out << fmt::format("{} {} {} {}\n", figures.titleMilliseconds, figures.islandMilliseconds,
+                     figures.peakMebibytes, figures.worstIsland);
   if (!out) throw Fault("cannot write {}", file.string());
 }
 
-WayIn MeasureWayIn() {
+WayIn MeasureWayIn(bool islands) {
   const TemporaryFolder folder;
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string into = (folder.Get() / "way_in").string();
   const Clock::time_point launched = Clock::now();
   const std::string since = std::to_string(launched.time_since_epoch().count());
   std::vector<std::string> words = {program, "--way-in", into, "--launched", since};
+  if (islands) words.push_back("--islands");
   if (!PictureFolder().empty()) words.insert(words.end(), {"--pictures", PictureFolder().string()});
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -176,7 +167,7 @@ WayIn MeasureWayIn() {
   std::ifstream read(into);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
       !(read >> figures.titleMilliseconds >> figures.islandMilliseconds >> figures.peakMebibytes >>
-        figures.worstIsland >> figures.islandsPeakMebibytes))
+        figures.worstIsland))
     throw Fault("the way in did not come to its end");
   return figures;
 }

@@ -11,21 +11,20 @@ struct WayIn {
   // From launch to the first drawn frame of the title, less the splash's own wait.
   double titleMilliseconds = 0;
   // From the title's asking for the game to the first drawn frame of island 0, less the waits that the
-  // loading screen and the scenes' loads take in steps; or, when longer, the same for the arrival on
-  // another island, the worst of them.
+  // loading screen and the scenes' loads take in steps; on a tour of the islands, the worst of that and of
+  // each arrival on another island, which it names.
   double islandMilliseconds = 0;
   int worstIsland = 0;
-  // The most memory resident at once, from launch to the end of the stand game, leaving out the arrivals on
-  // the other islands, whose own peak, from the home island to the last and back, is the next.
+  // The most memory resident at once, from launch to the end of the stand game, or of the tour.
   double peakMebibytes = 0;
-  double islandsPeakMebibytes = 0;
 };
 
-// Plays the way in in this process, which must be a new one, launched at that moment.
-WayIn PlayWayIn(std::chrono::steady_clock::time_point launched);
+// Plays the way in in this process, which must be a new one, launched at that moment: then the home island's
+// juice stand, or with `islands` a tour of the other islands instead.
+WayIn PlayWayIn(std::chrono::steady_clock::time_point launched, bool islands);
 
 // Launches this program again to play the way in, and reads what it measured.
-WayIn MeasureWayIn();
+WayIn MeasureWayIn(bool islands);
 
 // What a process of its own reports, into a file.
 void WriteWayIn(const WayIn& figures, const std::filesystem::path& file);
