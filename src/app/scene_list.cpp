@@ -3,6 +3,7 @@
 #include "core/game_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "field/area/island_scene.h"
+#include "ocean/ocean_scene.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/scene/game_scene.h"
 #include "shell/theme/gallery.h"
@@ -24,6 +25,7 @@ const std::vector<Entry>& Entries() {
       {kTitleScene, BuildTitleScene},
       {kLoadingScene, BuildLoadingScene},
       {kGameScene, BuildGameScene},
+      {kOceanScene, BuildOceanScene},
       // Every widget of the theme on one page, for looking at.
       {"Scenes/Scene_Theme", BuildThemeGallery},
       // Every portrait of the talk window, a line a touch.

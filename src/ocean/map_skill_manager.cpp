@@ -35,4 +35,6 @@ void MapSkillManager::UseSkill(const InventoryData& inventory, int iSkillIndex,
   if (action) action(iSkillIndex, left, left ? bag->Select(id) : nullptr);
 }
 
+void MapSkillManager::DisableVoyageMap() {}
+
 }  // namespace squeeze

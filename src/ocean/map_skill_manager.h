@@ -3,6 +3,7 @@
 #include "core/save/game_data.h"
 #include "engine/scene/action.h"
 #include "engine/scene/component.h"
+#include "ocean/helicopter_control.h"
 
 namespace squeeze {
 
@@ -15,10 +16,14 @@ class MapSkillManager : public Component {
   static constexpr int kHelicopterMap = 107019001;
   static constexpr int kHelicopter = 107018001;
 
+  // The helicopter that is out, if any.
+  Ref<HelicopterControl> _scrHelicopter;
+
   // The player flies the helicopter.
-  // TODO: the helicopter, its flight over the islands and its landing; until it exists nobody ever flies,
-  // and its slot does nothing.
-  static bool IsHelicopter() { return false; }
+  static bool IsHelicopter() { return _this && _this->_scrHelicopter; }
+  HelicopterControl* GetHelicopter() const { return _scrHelicopter.Get(); }
+  // The voyage map's close button in helicopter mode.
+  void DisableVoyageMap();
 
   // Uses the entry's skill; a used-up item answers the slot, whether any is left, and the entry (or none).
   void UseSkill(const InventoryData& inventory, int iSkillIndex,

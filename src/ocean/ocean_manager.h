@@ -1,43 +1,122 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/action.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace squeeze {
 
-// The sea between the islands: its scene's managers, as the story and the field reach them.
-// TODO: the ocean scene with its ship, pirates and voyage; until it exists there is no sea to pause or to
-// resume, and these managers are never made.
+namespace ui {
+class Sprite;
+}  // namespace ui
+
+class OceanPlayer;
+class OceanIsland;
+
+// The sea between the islands, "Scenes/Scene_Ocean": the ship set out from the island it left, the islands
+// found so far and the clouds over the others, the fire button's cool-down, the port of each island, the
+// pirates' CP of the voyage, and the way back to an island. Its instance exists exactly while the player
+// is at sea.
 class OceanManager : public Component {
  public:
   static inline Ref<OceanManager> _this;
+  static constexpr int kFirstVoyageScript = 1180;
+  static constexpr int kPirateIslandScript = 1330;
+  static constexpr int kPirateIslandScene = 605;
+  static constexpr int kPirateIsland = 7;
+  static constexpr int kPirateIslandQuest = 153;
 
-  // Everything on the sea stops while an event plays, and goes on after it.
-  void PauseAll() {}
-  void PlayAll() {}
+  // The nine islands and their clouds, by island index.
+  std::vector<Ref<Object>> _listIsland;
+  std::vector<Ref<Object>> _listIslandCloud;
+  std::vector<Ref<OceanIsland>> _listIslandScr;
+  Ref<OceanPlayer> _scrOceanPlayer;
+  Ref<ui::Sprite> _sprFire;
+  Ref<Object> _transUIRoot;
 
- private:
-  void OnCreated() override { _this = this; }
+  float _fFire = 0;
+  float _fFireMax = 3.3f;
+  int _iAreaIndex = 0;
+  int _iAcquireCpToPirate = 0;
+  bool _bCallback = false;
+  bool _bHelicopter = false;
+  bool _bPause = false;
+
+  // ---- Pause: the pirates stop and the ship stops; no count, one PlayAll resumes.
+  void PauseAll();
+  void PlayAll();
+  bool IsPause() const { return _bPause; }
+
+  // ---- Buttons
+  void ButtonFire();
+  void ButtonQuest();
+  void ButtonMap();
+  void ButtonIsland(int iAreaIndex);
+
+  // ---- Ports
+  void EnablePort(int iAreaIndex);
+  void PortentryPopupResult(int iResult);
+  void StartPortEnter();
+  void PortEnter(int iAreaIndex);
+  void ButtonPortEnter();
+  void ButtonPortClose();
+  // The ship has sunk: an open question or offer closes as a refusal, and nothing else leaves the sea but
+  // the wreck's own way home.
+  void ShipWrecked();
+  // Leaving has begun: no second departure starts.
+  bool IsLeaving() const { return _bLeaving; }
+
+  // ---- The voyage's pirate CP, which reaches the player only through the offer at the next port.
+  void SetAcquireCp(int iValue) { _iAcquireCpToPirate += iValue; }
+  int GetAcquireCp() const { return _iAcquireCpToPirate; }
+  void UseCp(int iCp);
+  void UseGold(int iGold);
+
+  // ---- The HUD's groups, as it registers them.
+  void SetCallback(Action<> actionMainUIEnable, Action<> actionMainUIDisable, Action<> actionGameUIEnable,
+                   Action<> actionGameUIDisable);
+  static int GetLevel(int iXp);
+  void SetPostProcessing(bool bEnable);
+  void SetHelicopter(bool bHelicopter) { _bHelicopter = bHelicopter; }
+  bool IsHelicopter() const { return _bHelicopter; }
+  void LimitQuestDay();
+  void LoadScriptIndex();
+
+  // Where island i lies on the sea (the island object's position); the origin for an unknown index.
+  Vec3 IslandPosition(int iAreaIndex) const;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+  Action<> _actionMainUIEnable, _actionMainUIDisable, _actionGameUIEnable, _actionGameUIDisable;
+  bool _bLeaving = false;
 };
 
-// The player's ship at sea.
-class OceanPlayer : public Component {
+// One island on the sea: its port button grows in as the ship comes near and goes as it leaves.
+class OceanIsland : public Component {
  public:
-  static inline Ref<OceanPlayer> _this;
+  int _iAreaIndex = 0;
+  Ref<Object> _goButtonPort;
+  Ref<Object> _goCol;
+  bool _bEnter = false;
 
-  void MoveEnd() {}
-
- private:
-  void OnCreated() override { _this = this; }
+  // Re-arms the approach, so that a ship already inside is told of anew.
+  void TriggerEnter();
 };
 
-// The pirates of the sea, and the boss that guards their island.
-class OceanPirateShipManager : public Component {
+// The HUD's quest panel at sea.
+class OceanGameMenuManager : public Component {
  public:
-  static inline Ref<OceanPirateShipManager> _this;
+  static inline Ref<OceanGameMenuManager> _this;
+  Ref<Object> _goQuest;
 
-  void CreatePirateshipBoss() {}
+  void EnableQuest();
 
- private:
+ protected:
   void OnCreated() override { _this = this; }
 };
 

@@ -22,6 +22,8 @@
 #include "field/services/service_field.h"
 #include "minigames/mini_game_manager.h"
 #include "ocean/ocean_manager.h"
+#include "ocean/ocean_pirate_ship_manager.h"
+#include "ocean/ocean_player.h"
 #include "server/ads/ad_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/menus/game_menu_manager.h"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/object.h"
+
+namespace squeeze {
+
+// What the sea's fights leave on the water, each made where it happens and gone by itself.
+namespace ocean_effects {
+
+// A cannon ball, ready for OceanCannonBall::Fire.
+Object& CannonBall(Object& parent, const Vec3& at);
+// A ball meets the water: a ring, mist and a column.
+Object& Splash(Object& parent, const Vec3& at, float scale);
+// A ball meets a ship.
+Object& Explosion(Object& parent, const Vec3& at);
+// A ship goes down: fire, smoke and debris.
+Object& Sinking(Object& parent, const Vec3& at);
+// The player's ship is wrecked.
+Object& Wreck(Object& parent, const Vec3& at);
+// A ship's muzzle fire and smoke, shown and hidden by the ship.
+Object& MuzzleFire(Object& parent);
+// The smoke of a badly hit ship.
+Object& LowHpSmoke(Object& parent);
+// Where a pirate ship comes in.
+Object& Approach(Object& parent, const Vec3& at);
+
+}  // namespace ocean_effects
+}  // namespace squeeze
