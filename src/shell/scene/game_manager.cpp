@@ -138,7 +138,10 @@ void GameManager::EventStartArea1() {
   MapData& map = Data().GetMapData(1);
   if (!map._bIsFirst) return LoadIsland(1);
   _bScript = true;
-  // TODO: run island 1's opening, script 2340, which loads the island itself, once it is written.
+  // The greeting loads the island itself. A helicopter flight here lands on foot: the greeting's road
+  // never restores one.
+  Data().GetUserInfoData()._bHelicopter = false;
+  EventStartScriptIndex(kIsland1Opening, -1);
   map._bIsFirst = false;
 }
 
@@ -182,6 +185,10 @@ void GameManager::IE_MappingGameData(Action<> actionFinish) {
 void GameManager::EventStart2() {
   // Offers still waiting count their days from today.
   if (QuestManager::_this) QuestManager::_this->CreateDayExtention();
+  const QuestData* pirateKing = Data().GetQuestData(kPirateKingQuest);
+  if (QuestManager::_this && pirateKing && pirateKing->_eQuestState == E_QUEST_STATE::_4_PROCEEDING &&
+      Data().IsPirate(kPiratesBeaten))
+    QuestManager::_this->Insert(kPirateKingQuest, E_QUEST_STATE::_1_ACCOMPLISH);
   if (Data().FindItemInventory(kHelicopterItem)) AddProduct(kHelicopterProduct);
   if (Data().FindItemInventory(kHelicopterMapItem)) AddProduct(kHelicopterMapProduct);
   if (TorvaneManager::_this) TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::MAIL_CHECK);

@@ -20,6 +20,10 @@ class GameManager : public Component {
   static constexpr int kHelicopterMapProduct = 109016;
   static constexpr int kAdsRemovedProduct = 109018;
   static constexpr int kEndingRoadQuest = 123;
+  // Landing after Redbeard's flagship went down (the "beaten" level 5 is in play) accomplishes the quest.
+  static constexpr int kPirateKingQuest = 153;
+  static constexpr int kPiratesBeaten = 5;
+  static constexpr int kIsland1Opening = 2340;
   static constexpr int kDeactivatedOnIsland8 = 10;
   // The new game's opening, by its file index, and the quests of the three lessons it leads into.
   static constexpr int kOpeningFileIndex = -1;
