@@ -1,6 +1,9 @@
 #include "shell/scene/game_manager.h"
 
+#include "core/tables/game_script_define.h"
+#include "core/tables/quest_info_manager.h"
 #include "field/area/island_test.h"
+#include "story/quests/quest_manager.h"
 #include "story/tutorial/tutorial_manager.h"
 
 namespace squeeze {
@@ -107,6 +110,40 @@ TEST_F(GameManagerTest, ARewardFromTheSeaIsClearedBeforeTheSave) {
   EXPECT_EQ(data->GetAcquireRewardAtOcean(), 0);
   ASSERT_TRUE(Saved());
   EXPECT_THAT(Files()["save0.sav"], testing::HasSubstr("\"_iAreaIndex\":2"));
+}
+
+TEST_F(GameManagerTest, LandingAfterTheFlagshipSankAccomplishesThePirateKingsQuest) {
+  QuestInfo king;
+  king._strQuest = GameScriptDefine::NamePart(GameScriptDefine::QuestIndex(GameManager::kPirateKingQuest));
+  king._listTarget.push_back({1, -1, "", 0, ""});
+  const QuestInfoManager table(List<QuestInfo>{king});
+  Root().AddChild("quests").Add<QuestManager>();
+  for (const bool beaten : {false, true}) {
+    data->InitGameData();
+    data->SetAreaIndex(7);
+    data->GetMapData(7)._bIsFirst = false;
+    data->GetQuestData().push_back({});
+    data->GetQuestData().back()._iQuestIndex = GameManager::kPirateKingQuest;
+    data->GetQuestData().back()._eQuestState = E_QUEST_STATE::_4_PROCEEDING;
+    if (beaten) data->GetGameData()._listPirateShip.push_back(GameManager::kPiratesBeaten);
+    Start();
+    EXPECT_EQ(data->GetQuestData(GameManager::kPirateKingQuest)->_eQuestState,
+              beaten ? E_QUEST_STATE::_1_ACCOMPLISH : E_QUEST_STATE::_4_PROCEEDING);
+    game->Self().Destroy();
+    Scenes::Unload(areas->GetSceneName(7));
+    areas->_iLoadAreaIndex = -1;
+    Step();
+  }
+}
+
+TEST_F(GameManagerTest, TheFirstLandingOnPriceIslandComesOnFoot) {
+  data->InitGameData();
+  data->SetAreaIndex(1);
+  data->GetMapData(1)._bIsFirst = true;
+  data->GetUserInfoData()._bHelicopter = true;
+  Start();
+  EXPECT_FALSE(data->GetUserInfoData()._bHelicopter);
+  EXPECT_FALSE(data->GetMapData(1)._bIsFirst);
 }
 
 TEST_F(GameManagerTest, TheHomeIslandHoldsItsLessonsUntilTheFirstTradeIsWon) {
