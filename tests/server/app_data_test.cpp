@@ -1,5 +1,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
+#include "ocean/ocean_manager.h"
 #include "server/server_test.h"
 
 namespace squeeze {
@@ -66,6 +67,25 @@ TEST_F(ServerTest, AReturnFromTheStoreAfterAnUpdateChoiceQuits) {
   EXPECT_FALSE(Application::IsQuitting());
   application.SetPaused(false);
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(ServerTest, ComingBackAtSeaAsksForNewMailOnce) {
+  Application& application = Application::Get();
+  server.On("10_new_mail.php", Json{{"result", "1"}, {"err_no", "0"}, {"new_mail", "0"}});
+  for (const bool atSea : {false, true}) {
+    server.Forget();
+    Object& sea = Root().AddChild("sea");
+    if (atSea) sea.Add<OceanManager>();
+    Step();
+    application.SetPaused(true);
+    application.SetPaused(false);
+    Settle();
+    EXPECT_EQ(server.Pages(),
+              atSea ? std::vector<std::string>{"10_new_mail.php"} : std::vector<std::string>{})
+        << atSea;
+    sea.Destroy();
+    Step();
+  }
 }
 
 TEST_F(ServerTest, AnErrorPopupTakesTheActionOfTheScreenItShowsOn) {
