@@ -350,7 +350,8 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
   popup._goPopup = layer;
   popup._sprQuestIcon = body.AddChild("icon", {-250, 365, 0}).Add<ui::Sprite>("ui/quest_offer");
   popup._sprQuestIcon->SetSize(Vec2(64));
-  ui::Label& title = theme::Heading(body, "title", {20, 365}, "", {440, 64});
+  // Clear of the done stamp that comes down on the card's corner.
+  ui::Label& title = theme::Heading(body, "title", {-15, 365}, "", {380, 64});
   title.Style().shrinks = true;
   popup._labelQuestTitle = title;
   ui::Label& ribbon = theme::Note(body, "days", {190, 308}, {220, 40});
@@ -392,7 +393,7 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
     popup._listReward.push_back(row);
     row.SetActive(false);
   }
-  Object& deco = body.AddChild("deco", {225, 340, 0});
+  Object& deco = body.AddChild("deco", {240, 350, 0});
   deco.Add<ui::Sprite>("ui/quest_stamp").SetSize(Vec2(140));
   // The stamp comes down hard onto the card.
   deco.Add<ScaleTween>(Vec3(2.2f), Vec3(1), 0.25f, Ease::InCubic);
