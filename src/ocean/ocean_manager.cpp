@@ -354,9 +354,10 @@ Vec3 OceanManager::IslandPosition(int iAreaIndex) const {
 
 void OceanIsland::TriggerEnter() {
   _bEnter = true;
-  if (_goCol) {
-    _goCol->SetActive(false);
-    _goCol->SetActive(true);
+  if (!_goCol) return;
+  if (const Ref<SphereCollider> reach = _goCol->Find<SphereCollider>()) {
+    reach->SetEnabled(false);
+    reach->SetEnabled(true);
   }
 }
 
