@@ -205,10 +205,11 @@ void JoystickHandlerOcean::Release() {
 
 // A small zone at the lower left, seen through until pressed.
 JoystickHandlerOcean& AddJoystickOcean(Object& canvas) {
-  Object& zone = canvas.AddChild("joystick", {-250, -420, 0});
-  ui::Sprite& area = zone.Add<ui::Sprite>("");
+  Object& zone = canvas.AddChild("joystick", {-250, -300, 0});
+  ui::Sprite& area = zone.Add<ui::Sprite>("ocean/joystick_ring");
   area.SetSize({180, 180});
   area.SetTint(Color(1, 1, 1, 0));
+  area.SetTouchable(true);
   JoystickHandlerOcean& handler = zone.Add<JoystickHandlerOcean>();
   Object& ring = canvas.AddChild("joystick_ring");
   ring.Add<ui::Sprite>("ocean/joystick_ring").SetSize({200, 200});
