@@ -31,20 +31,20 @@ void BuildWaypoint(Object& mark) {
   Motion::Scale(mark, 1, 0.25f, Ease::OutBack);
 }
 
-bool ShouldRun(E_OCEAN_STATE state, float distance) {
-  switch (state) {
-    case E_OCEAN_STATE::RUN:
-      return distance > OceanControl::kRunFromRun;
-    case E_OCEAN_STATE::MOVE:
-      return distance >= OceanControl::kRunFromMove;
-    default:
-      return distance >= OceanControl::kRunFromIdle;
-  }
-}
-
 Vec3 Flat(Vec2 v) { return {v.x, v.y, 0}; }
 
 }  // namespace
+
+bool OceanControl::ShouldRun(E_OCEAN_STATE state, float distance) {
+  switch (state) {
+    case E_OCEAN_STATE::RUN:
+      return distance > kRunFromRun;
+    case E_OCEAN_STATE::MOVE:
+      return distance >= kRunFromMove;
+    default:
+      return distance >= kRunFromIdle;
+  }
+}
 
 OceanControl::OceanControl() : _layerMask(MaskOf(kLayerWater, kLayerLand)), _goWaypoint(BuildWaypoint) {}
 
