@@ -1,5 +1,3 @@
-#include "ocean/ocean_manager.h"
-
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "engine/navigation/nav_agent.h"
@@ -7,6 +5,7 @@
 #include "islands/ocean_chart.h"
 #include "ocean/ocean_camera_follow_manager.h"
 #include "ocean/ocean_control.h"
+#include "ocean/ocean_manager.h"
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
 #include "server/ads/ad_manager.h"
@@ -21,7 +20,7 @@ TEST(OceanControlTest, ATapSailsFarFromFartherThanTheShipsWayNow) {
     E_OCEAN_STATE state;
     float distance;
     bool run;
-  } cases[] = {{IDLE, 4, true},  {MOVE, 4, false}, {RUN, 4, true},    {IDLE, 3.5f, true},
+  } cases[] = {{IDLE, 4, true},    {MOVE, 4, false},    {RUN, 4, true},     {IDLE, 3.5f, true},
                {RUN, 3.5f, false}, {MOVE, 3.5f, false}, {MOVE, 4.5f, true}, {IDLE, 3.4f, false}};
   for (const auto& tap : cases)
     EXPECT_EQ(OceanControl::ShouldRun(tap.state, tap.distance), tap.run)
@@ -65,9 +64,7 @@ TEST_F(OceanTest, TheShipSetsOutSouthOfItsIslandWithOnlyTheFoundIslandsInSight) 
 
 TEST_F(OceanTest, TheCameraKeepsWithinBoundsThatWidenAsItComesLower) {
   OceanCameraFollowManager& camera = *OceanCameraFollowManager::_this;
-  const struct {
-    float height, left, right;
-  } cases[] = {{100, -210, 165}, {400, -170, 125}};
+  const struct { float height, left, right; } cases[] = {{100, -210, 165}, {400, -170, 125}};
   for (const auto& at : cases) {
     camera.Self().SetPosition({0, at.height, 0});
     camera.CameraFix();
