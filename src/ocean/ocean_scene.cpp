@@ -107,7 +107,7 @@ void BuildIsland(Object& sea, SeaView& water, OceanManager& ocean, int iAreaInde
   Object& overhead = island.AddChild("port", {0, kPortButtonHeight, 0});
   overhead.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = 1 / kPortButtonMetresPerPixel;
   ui::Sprite& button =
-      theme::Button(overhead, "button", {0, 0}, Text("ocean_port_button"), theme::Tone::Green, {230, 96});
+      theme::Button(overhead, "button", {0, 0}, Text("ocean_port_button"), theme::Tone::Green, {320, 136});
   const int index = iAreaIndex;
   button.OnClick(ocean, [&ocean, index] { ocean.ButtonIsland(index); });
   port._goButtonPort = button.Self();
