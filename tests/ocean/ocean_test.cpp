@@ -1,5 +1,6 @@
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
+#include "engine/base/fault.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/sprite.h"
 #include "field/area/island_scene.h"
@@ -128,6 +129,39 @@ TEST_F(OceanTest, AWreckDuringTheOfferClosesItUncreditedAndTheClipsEndStartsNoLa
   AdManager::_this->PopupActionNo();
   EXPECT_FALSE(ocean->IsLeaving());
   EXPECT_EQ(data->GetCp(), cp);
+}
+
+TEST_F(OceanTest, TheFireButtonTakesOnlyAFullGaugeAndEnoughGold) {
+  const int price = ship->GetShipInfo()._iCannonPrice;
+  data->SetGold(price - 1);
+  ocean->ButtonFire();
+  EXPECT_FLOAT_EQ(ocean->_fFire, ocean->_fFireMax) << "too little gold fires nothing";
+  data->SetGold(price * 3);
+  ocean->ButtonFire();
+  EXPECT_FLOAT_EQ(ocean->_fFire, 0);
+  ocean->ButtonFire();
+  Wait(ocean->_fFireMax / 2);
+  ocean->ButtonFire();
+  EXPECT_NEAR(ocean->_fFire, ocean->_fFireMax / 2, 0.05f) << "the gauge fills on, untouched by presses";
+  ocean->PauseAll();
+  Wait(ocean->_fFireMax);
+  EXPECT_NEAR(ocean->_fFire, ocean->_fFireMax / 2, 0.05f) << "and stands still while the sea is paused";
+  ocean->PlayAll();
+  Wait(ocean->_fFireMax);
+  EXPECT_FLOAT_EQ(ocean->_fFire, ocean->_fFireMax);
+}
+
+TEST_F(OceanTest, PirateIslandsPortOpensTheStoryDuringItsQuestInsteadOfAsking) {
+  data->GetGameData()._listQuestData.emplace_back(OceanManager::kPirateIslandQuest,
+                                                  E_QUEST_STATE::_4_PROCEEDING, data->GetDay());
+  // The story's own script is not this test's: where it is missing its start faults, after the gate.
+  try {
+    ocean->EnablePort(OceanManager::kPirateIsland);
+  } catch (const Fault&) {
+  }
+  TakeFaults();
+  EXPECT_TRUE(data->GetGameData()._bPirateIsland);
+  EXPECT_FALSE(Asking());
 }
 
 TEST_F(OceanTest, APortButtonGrowsInOnlyOverAFoundIslandWithASceneToLandOn) {
