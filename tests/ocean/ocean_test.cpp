@@ -11,7 +11,10 @@
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
 #include "server/ads/ad_manager.h"
+#include "server/ads/ad_x_manager.h"
+#include "server/services/torvane_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_tween.h"
 
 namespace squeeze {
 namespace {
@@ -129,6 +132,23 @@ TEST_F(OceanTest, AWreckDuringTheOfferClosesItUncreditedAndTheClipsEndStartsNoLa
   AdManager::_this->PopupActionNo();
   EXPECT_FALSE(ocean->IsLeaving());
   EXPECT_EQ(data->GetCp(), cp);
+}
+
+TEST_F(OceanTest, TheOfferPaysTheVoyagesCpOnceForAClipAndThenPutsIn) {
+  Root().AddChild("server").Add<TorvaneManager>();
+  Step();
+  ocean->SetAcquireCp(40);
+  const int cp = data->GetCp();
+  ocean->EnablePort(0);
+  ocean->PortentryPopupResult(1);
+  ASSERT_TRUE(ocean->IsOffering());
+  Wait(PopupTween::OpenSeconds() + 0.1f);
+  AdManager::_this->_scrPopup->ButtonYes();
+  AdManager::_this->_scrPopup->ButtonYes();
+  Wait(AdXManager::kClipSeconds + AdManager::kGrantDelay + 0.5f);
+  EXPECT_EQ(data->GetCp(), cp + 40);
+  EXPECT_EQ(data->GetAcquireRewardAtOcean(), 40) << "the island shows it on arrival";
+  EXPECT_TRUE(ocean->IsLeaving());
 }
 
 TEST_F(OceanTest, TheFireButtonTakesOnlyAFullGaugeAndEnoughGold) {
