@@ -151,6 +151,17 @@ TEST_F(OceanTest, TheOfferPaysTheVoyagesCpOnceForAClipAndThenPutsIn) {
   EXPECT_TRUE(ocean->IsLeaving());
 }
 
+TEST_F(OceanTest, OfflineTheOfferIsSkippedAndTheShipPutsInUncredited) {
+  ocean->SetAcquireCp(40);
+  const int cp = data->GetCp();
+  Http::SetReachable(false);
+  ocean->EnablePort(0);
+  ocean->PortentryPopupResult(1);
+  EXPECT_FALSE(ocean->IsOffering());
+  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_EQ(data->GetCp(), cp);
+}
+
 TEST_F(OceanTest, TheFireButtonTakesOnlyAFullGaugeAndEnoughGold) {
   const int price = ship->GetShipInfo()._iCannonPrice;
   data->SetGold(price - 1);
