@@ -195,6 +195,19 @@ TEST_F(OceanTest, PirateIslandsPortOpensTheStoryDuringItsQuestInsteadOfAsking) {
   EXPECT_FALSE(Asking());
 }
 
+TEST_F(OceanTest, ASaveNamingIslandsPastTheChartShowsTheOthersAndSailsFromOpenWater) {
+  Root().FindChild("sea")->Destroy();
+  Step();
+  data->GetGameData()._listOcean = {0, 42, -3, 2};
+  data->GetGameData()._iAreaIndex = 42;
+  BuildOceanScene(Root().AddChild("sea"));
+  Step(2);
+  OceanManager& again = *OceanManager::_this;
+  for (int island = 0; island < 9; ++island)
+    EXPECT_EQ(again._listIslandCloud[island]->IsActive(), island != 0 && island != 2) << island;
+  EXPECT_TRUE(OceanPlayer::_this->_navigation->IsOnSurface());
+}
+
 TEST_F(OceanTest, APortButtonGrowsInOnlyOverAFoundIslandWithASceneToLandOn) {
   for (int island = 0; island < 9; ++island) {
     OceanIsland& port = *ocean->_listIslandScr[island];
