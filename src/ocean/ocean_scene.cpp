@@ -138,8 +138,9 @@ SeaView& BuildWater(Object& sea) {
 
 // The ship's HP over its deck, in a canvas of the world.
 void BuildHpBar(Object& player, OceanPlayer& ship) {
-  Object& overhead = player.AddChild("hp", {0, 5, 0});
-  overhead.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = 24;
+  // Wider than the first ship is long, so that a thumb's width of it reads from the sea's height.
+  Object& overhead = player.AddChild("hp", {0, 5.5f, 0});
+  overhead.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = 16;
   ui::Sprite& bar =
       theme::Bar(overhead, "bar", {0, 0}, {OceanPlayer::kHpBarWidth, OceanPlayer::kHpBarHeight});
   ship._goHp = overhead;
