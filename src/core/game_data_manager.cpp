@@ -488,7 +488,8 @@ bool GameDataManager::SaveDataToServer() {
 
 void GameDataManager::SaveDataToOcean(bool bDead) {
   if (!NetworkManager::InternetConnectCheck() || _bLoadFailed) return;
-  _GameData._bDestroyShip = bDead;
+  // Only a wreck sets the flag: the offer's reward, saved after a wreck, must not take it back.
+  if (bDead) _GameData._bDestroyShip = true;
   if (!WriteSaveSet()) return SaveFailPopup();
   if (ServerGameDataManager::_this && !SaveFiles::HasBadFile())
     ServerGameDataManager::_this->SaveGameDataToServer();

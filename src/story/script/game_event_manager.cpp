@@ -408,6 +408,7 @@ void GameEventManager::EventEnd(int iSceneIndex) {
     avatar->SetActiveAreaObjectInformationBoard(true);
     avatar->EnableSellPointUIMenu(true);
   }
+  // At sea the ship's controls come back, hidden by a first voyage's start or by the story.
   if (voyage_00::_this) voyage_00::_this->EnableOceanUI();
   if (!buildingUI && !stand) {
     if (InOldShip())
