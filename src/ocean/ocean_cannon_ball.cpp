@@ -1,9 +1,76 @@
 #include "ocean/ocean_cannon_ball.h"
 
+#include "engine/animation/particles.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "ocean/ocean_pirate_ship.h"
+#include "ocean/ocean_player.h"
+
 namespace squeeze {
 
-// TODO: the ball's flight and contacts (pirates helper fills this file).
+void OceanCannonBall::Fire(bool bPlayer, const Vec3& vecVelocity, int iAttack, Action<Vec3> actionWaterEffect,
+                           Action<Vec3> actionExplosionEffect) {
+  _bPlayer = bPlayer;
+  _vecVelocity = vecVelocity;
+  _iAttack = iAttack;
+  _actionWaterEffect = std::move(actionWaterEffect);
+  _actionExplosionEffect = std::move(actionExplosionEffect);
+  if (Ref<Body> body = Self().Find<Body>()) body->SetVelocity(vecVelocity);
+}
 
-void OceanCannonBall::Fire(bool, const Vec3&, int, Action<Vec3>, Action<Vec3>) {}
+void OceanCannonBall::OnUpdate() {
+  const float height = Self().Position().y;
+  if (height <= kLowest) return Self().Destroy();
+  // The sea's surface stands at 0: a ball that reaches it has met the water, whatever collider lies there.
+  if (_bCollision && height <= 0) OnWater();
+}
+
+void OceanCannonBall::OnWater() {
+  _bCollision = false;
+  if (Ref<Body> body = Self().Find<Body>()) {
+    body->SetVelocity({});
+    body->SetKinematic(true);
+  }
+  _vecVelocity = {};
+  Run(IE_Destroy());
+}
+
+void OceanCannonBall::OnTriggerEnter(Collider& other) {
+  if (!_bCollision) return;
+  const std::string& name = other.Self().Name();
+  if (name == "OceanWater") return OnWater();
+  if (name == "OceanLand") {
+    _bCollision = false;
+    Run(IE_Destroy());
+    return;
+  }
+  if (other.IsTrigger()) return;
+  if (_bPlayer && name == "pirateship") {
+    Ref<OceanPirateShip> ship = other.Self().Find<OceanPirateShip>();
+    _bCollision = false;
+    if (_actionExplosionEffect) _actionExplosionEffect(Self().Position());
+    if (ship) ship->CannonBall(_iAttack);
+    Self().Destroy();
+  } else if (!_bPlayer && name == "Player") {
+    Ref<OceanPlayer> player = other.Self().Find<OceanPlayer>();
+    _bCollision = false;
+    if (_actionExplosionEffect) _actionExplosionEffect(Self().Position());
+    if (player) player->CannonBall(Self().Position(), _iAttack);
+    Self().Destroy();
+  }
+}
+
+Routine OceanCannonBall::IE_Destroy() {
+  // Where the splash shows: a little behind a ball stopped on the water, ahead of one that flies on over land.
+  const Vec3 offset(0.125f * _vecVelocity.x, 0, 0.25f * (0.5f * _vecVelocity.z - 2));
+  if (_goCannonBall) _goCannonBall->SetActive(false);
+  if (Ref<Object> trail = Self().FindChild("trail"))
+    if (Ref<Particles> smoke = trail->Find<Particles>()) smoke->Stop();
+  co_await Seconds(0.01f);
+  if (_actionWaterEffect) _actionWaterEffect(Self().Position() + offset);
+  co_await Seconds(0.2f);
+  co_await Seconds(0.7f);
+  Self().Destroy();
+}
 
 }  // namespace squeeze

@@ -1,9 +1,41 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 namespace squeeze {
+
+class Particles;
+
+// A splash: the ring, the mist and the column start again each time it is shown.
+class OceanWaterEffect : public Component {
+ public:
+  Ref<Particles> _particleCircle;
+  Ref<Particles> _particleMist;
+  Ref<Particles> _particleColumn;
+
+ protected:
+  void OnEnabled() override;
+};
+
+// An effect that is gone 5 s after it is shown.
+class OceanInstantiateObject : public Component {
+ public:
+  static constexpr float kLifeSeconds = 5;
+  void End();
+
+ protected:
+  void OnEnabled() override { CallAfter(kLifeSeconds, &OceanInstantiateObject::End); }
+};
+
+// Shows its object afresh, so that its particles start again, and hides it after a while; showing it again
+// before then starts the while anew.
+class OceanHideAfter : public Component {
+ public:
+  void Show(float fSeconds);
+  void Hide() { Self().SetActive(false); }
+};
 
 // What the sea's fights leave on the water, each made where it happens and gone by itself.
 namespace ocean_effects {
