@@ -120,7 +120,7 @@ void BuildPirateShip(Object& ship, int iLevel) {
   pirate._imageHp = Bar(ui, "hp", {0, 0}, "ui/bar_health", OceanPirateShip::kBarHeight);
   pirate._imgDelay = Bar(ui, "reload", {0, -26}, "ui/bar_progress", 8).Self();
   ui::Sprite& aggro = ui.AddChild("chase", {0, 58, 0}).Add<ui::Sprite>("battle/chase");
-  aggro.SetSize(Vec2(64));
+  aggro.SetSize({56, 66});
   aggro.Self().SetActive(false);
   pirate._imgAggro_Icon = aggro;
 }
@@ -199,10 +199,9 @@ Vec3 OceanPirateShip::PatrolTarget(const Vec3& c, const Vec3& p, float a, float 
   const bool east = p.x >= c.x, north = p.z >= c.z;
   const Vec3 southEast(c.x + dx, c.y, c.z - dz), northWest(c.x - dx, c.y, c.z + dz);
   const Vec3 southWest(c.x - dx, c.y, c.z - dz), northEast(c.x + dx, c.y, c.z + dz);
-  if (east == north) return r >= 1 ? (east ? southEast : southWest) : (east ? northWest : northEast);
-  // South-east and north-west turn to their neighbours the other way round.
-  if (east) return r >= 1 ? southWest : northEast;
-  return r >= 1 ? southEast : northWest;
+  // North-east and south-west turn to the same two neighbours, as do south-east and north-west.
+  if (east == north) return r >= 1 ? southEast : northWest;
+  return r >= 1 ? southWest : northEast;
 }
 
 std::optional<Vec3> OceanPirateShip::FlankTarget(const Vec3& p, const Vec3& prev2, float u) {
