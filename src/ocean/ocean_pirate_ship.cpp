@@ -158,8 +158,9 @@ void OceanPirateShip::SetInfo(OceanPlayer* scrOceanPlayer, Action<Vec3, int, int
 }
 
 void OceanPirateShip::OnStart() {
+  // Under way at once, even when a pause came before its first frame: it sails to its first patrol point.
   if (_navigation) {
-    _navigation->SetStopped(_bPause);
+    _navigation->SetStopped(false);
     _navigation->stoppingDistance = 0.5f;
   }
   _eState = EState::PATROL;

@@ -30,6 +30,7 @@
 #include "islands/script_commands.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
+#include "playtest/fight.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -83,6 +84,8 @@ constexpr float kServePatience = 900;
 // edges and of the top bar, in pixels.
 constexpr float kWalkStride = 360;
 constexpr float kWalkMargin = 60;
+// A fight at sea lasts this long unless the script says.
+constexpr float kFightSeconds = 60;
 constexpr float kWalkTopBar = 200;
 // After a tap the avatar walks this long before the next, unless it stops sooner.
 constexpr float kWalkLeg = 1.5f;
@@ -139,6 +142,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"checkpoint", &Runner::Checkpoint},
     {"answer", &Runner::Answer},
     {"comeback", &Runner::ComeBack},
+    {"fight", &Runner::Fight},
 };
 
 Runner::Runner(RunOptions options)
@@ -694,6 +698,19 @@ void Runner::Serve(const Command& command) {
     fmt::print("{}:{}: served {} of {}, {} HP left\n", command.file, command.line, result._iCool,
                result._iCool + result._iBad, GameDataManager::_this->GetHp());
   }
+}
+
+void Runner::Fight(const Command& command) {
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  FightResult result;
+  try {
+    result = playtest::Fight(hand, command.Number(0, kFightSeconds));
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: sunk {}, shots {}, hits {}, gold {:+}{}\n", command.file, command.line, result.sunk,
+             result.shots, result.hits, result.goldGained, result.wrecked ? ", wrecked" : "");
 }
 
 void Runner::Lesson(const Command& command) {
