@@ -3,6 +3,8 @@
 #include "engine/animation/particles.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "ocean/ocean_control.h"
 #include "ocean/ocean_pirate_ship.h"
 #include "ocean/ocean_player.h"
 
@@ -19,10 +21,24 @@ void OceanCannonBall::Fire(bool bPlayer, const Vec3& vecVelocity, int iAttack, A
 }
 
 void OceanCannonBall::OnUpdate() {
-  const float height = Self().Position().y;
-  if (height <= kLowest) return Self().Destroy();
-  // The sea's surface stands at 0: a ball that reaches it has met the water, whatever collider lies there.
-  if (_bCollision && height <= 0) OnWater();
+  const Vec3 at = Self().Position();
+  if (at.y <= kLowest) return Self().Destroy();
+  if (!_bCollision) return;
+  // The islands' ground and the sea are scenery, which sets off no trigger: the ball looks along its way
+  // since the last frame for land, and the sea's surface stands at 0.
+  const Vec3 way = at - _vecLast;
+  const float length = glm::length(way);
+  if (_bFlown && length > 0) {
+    const std::optional<RayHit> hit = Physics::Raycast({_vecLast, way / length}, MaskOf(OceanControl::kLayerLand));
+    if (hit && hit->distance <= length && hit->object && hit->object->Name() == "OceanLand") {
+      _bCollision = false;
+      Run(IE_Destroy());
+      return;
+    }
+  }
+  _vecLast = at;
+  _bFlown = true;
+  if (at.y <= 0) OnWater();
 }
 
 void OceanCannonBall::OnWater() {

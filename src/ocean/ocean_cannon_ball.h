@@ -36,6 +36,9 @@ class OceanCannonBall : public Component {
  private:
   void OnWater();
   Routine IE_Destroy();
+
+  Vec3 _vecLast;
+  bool _bFlown = false;
 };
 
 }  // namespace squeeze

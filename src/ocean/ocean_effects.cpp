@@ -198,14 +198,11 @@ Object& MuzzleFire(Object& parent) {
   ParticleStyle smoke = SmokeStyle(kGunSmoke, 10, 0, 1.8f, 2.8f);
   smoke.trails = true;
   Emitter(fire, "smoke", std::move(smoke));
-  fire.SetActive(false);
   return fire;
 }
 
 Object& LowHpSmoke(Object& parent) {
-  Object& smoke = Emitter(parent, "smoke", SmokeStyle(kDarkSmoke, 0, 5, 1.6f, 2.6f), {0, 1.5f, 0});
-  smoke.SetActive(false);
-  return smoke;
+  return Emitter(parent, "smoke", SmokeStyle(kDarkSmoke, 0, 5, 1.6f, 2.6f), {0, 1.5f, 0});
 }
 
 Object& Approach(Object& parent, const Vec3& at) {

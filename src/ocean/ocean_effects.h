@@ -50,9 +50,9 @@ Object& Explosion(Object& parent, const Vec3& at);
 Object& Sinking(Object& parent, const Vec3& at);
 // The player's ship is wrecked.
 Object& Wreck(Object& parent, const Vec3& at);
-// A ship's muzzle fire and smoke, shown and hidden by the ship.
+// A ship's muzzle fire and smoke, which play each time the ship shows them; the ship hides them.
 Object& MuzzleFire(Object& parent);
-// The smoke of a badly hit ship.
+// The smoke of a badly hit ship, for the ship to show and hide.
 Object& LowHpSmoke(Object& parent);
 // Where a pirate ship comes in.
 Object& Approach(Object& parent, const Vec3& at);

@@ -98,7 +98,8 @@ void BuildPirateShip(Object& ship, int iLevel) {
   pirate._capsuleCol = ship.Add<CapsuleCollider>(beam + 0.4f, 5, Vec3(0, 1.5f, 0));
   pirate._goCannonLeft = ship.AddChild("cannon_left", {-beam, kMuzzleHeight, 0});
   pirate._goCannonRight = ship.AddChild("cannon_right", {beam, kMuzzleHeight, 0});
-  for (const Ref<Object>& muzzle : {pirate._goCannonLeft, pirate._goCannonRight}) ocean_effects::MuzzleFire(*muzzle);
+  for (const Ref<Object>& muzzle : {pirate._goCannonLeft, pirate._goCannonRight})
+    ocean_effects::MuzzleFire(*muzzle).SetActive(false);
 
   // The reach of its guns: a level ball from the muzzle, falling to the water.
   const ShipDataManager* ships = ShipDataManager::Find();

@@ -18,10 +18,6 @@
 namespace squeeze {
 namespace {
 
-constexpr float kBarWidth = 145;
-constexpr float kBarHeight = 16;
-// Below this share of its HP the ship smokes.
-constexpr float kLowHpShare = 0.3f;
 // The muzzle fire stays this long after a volley.
 constexpr float kFireEffectSeconds = 3;
 // The wreck goes down this long before the ship is brought home.
@@ -89,7 +85,7 @@ void OceanPlayer::ShowHp() {
   _goHp->SetActive(true);
   const float share = _shipInfo._iHp > 0 ? static_cast<float>(std::max(_iHp, 0)) / static_cast<float>(_shipInfo._iHp) : 0;
   if (_imageHp)
-    if (Ref<ui::Sprite> fill = _imageHp->Find<ui::Sprite>()) fill->SetSize({kBarWidth * share, kBarHeight});
+    if (Ref<ui::Sprite> fill = _imageHp->Find<ui::Sprite>()) fill->SetSize({OceanPlayer::kHpBarWidth * share, OceanPlayer::kHpBarHeight});
 }
 
 void OceanPlayer::CannonBall(const Vec3&, int iAttack) {
@@ -102,7 +98,7 @@ void OceanPlayer::CannonBall(const Vec3&, int iAttack) {
   if (GameDataManager* data = Data()) data->GetUserInfoData()._iShipHp = _iHp;
   if (_iHp > 0) {
     ShowHp();
-    if (_shipInfo._iHp > 0 && static_cast<float>(_iHp) / static_cast<float>(_shipInfo._iHp) <= kLowHpShare &&
+    if (_shipInfo._iHp > 0 && static_cast<float>(_iHp) / static_cast<float>(_shipInfo._iHp) <= OceanPlayer::kLowHpShare &&
         _scrOceanPlayerShip)
       _scrOceanPlayerShip->EnableLowHpEffect();
     return;

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <stdexcept>
 
 #include "core/game_data_manager.h"
 #include "engine/platform/input.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/touch_router.h"
 #include "engine/ui/widget.h"
+#include "ocean/ocean_control.h"
 #include "ocean/ocean_manager.h"
 #include "ocean/ocean_pirate_ship.h"
 #include "ocean/ocean_pirate_ship_manager.h"
@@ -21,15 +23,18 @@
 namespace squeeze::playtest {
 namespace {
 
-// The ship circles its pirate this far off, inside the reach of its guns, and aims this far ahead.
-constexpr float kCircleShare = 0.75f;
-constexpr float kLead = 9;
-// A pirate counts as abeam within this angle either side of square.
-constexpr float kAbeamCosine = 0.4f;
+// The ship keeps this share of its guns' reach off its pirate, and aims this far ahead of it.
+constexpr float kAlongsideShare = 0.6f;
+constexpr float kLead = 6;
+// A ball that passes this near a pirate's middle meets its hull.
+constexpr float kHitWidth = 1.8f;
 // Taps stay off the screen's edges and the HUD's top row.
 constexpr float kMargin = 70;
 constexpr float kTopRow = 220;
 constexpr float kIdleWait = 1;
+// Farther off, the ship sails straight for its pirate, a thumb's stride at a time.
+constexpr float kCloseIn = 30;
+constexpr float kStride = 260;
 
 // The fire button, as the HUD names it.
 std::optional<Vec2> FireButton() {
@@ -67,19 +72,50 @@ Ref<OceanPirateShip> Nearest(const Vec3& from) {
   return nearest;
 }
 
+// Whether a volley now would meet the pirate: where it will be when a ball has flown to it, against the line
+// each broadside flies along, square from the ship's side.
+bool WouldHit(const OceanPlayer& player, const OceanPirateShip& pirate, float reach) {
+  const Vec2 ship = XZ(player.Self().Position());
+  const Vec2 forward = glm::normalize(XZ(player.Self().Forward()) + Vec2(1e-6f));
+  const Vec2 drift = pirate._navigation ? XZ(pirate._navigation->Velocity()) : Vec2();
+  const Vec2 own = player._navigation ? XZ(player._navigation->Velocity()) : Vec2();
+  const float speed = std::max(reach / 0.35f, 1.f);
+  // The finger's press and the step the button answers in come first.
+  const float touch = Hand::kPress + 0.05f;
+  const Vec2 from = ship + own * touch;
+  Vec2 at = XZ(pirate.Self().Position()) + drift * touch;
+  for (int i = 0; i < 2; ++i) at = XZ(pirate.Self().Position()) + drift * (touch + glm::distance(at, from) / speed);
+  const Vec2 gap = at - from;
+  const float across = std::abs(glm::dot(gap, forward));
+  const float out = std::abs(glm::dot(gap, Vec2(-forward.y, forward.x)));
+  return across <= kHitWidth && out <= reach && out >= 2;
+}
+
 int Gold() { return GameDataManager::_this ? GameDataManager::_this->GetGold() : 0; }
 int Sunk() { return GameDataManager::_this ? GameDataManager::_this->GetEndingData()._iRemovedPirateShipCount : 0; }
 
-// A point of the water as the screen shows it, kept where a thumb can tap the water.
-std::optional<Vec2> OnScreen(const Camera& camera, const Vec3& from, const Vec3& to) {
-  const Vec3 seen = camera.ToScreen(to);
+// Where on the screen a tap sails the ship toward `to`: the point itself when it shows, else a stride toward
+// it, turned aside as little as will put the finger on open water rather than land or the HUD.
+std::optional<Vec2> TapToward(const Camera& camera, const Vec3& from, const Vec3& to) {
   const Vec2 start = ToPixels(Vec2(camera.ToScreen(from)));
-  Vec2 point = ToPixels(Vec2(seen));
-  if (seen.z <= 0) return std::nullopt;
-  point = glm::clamp(point, Vec2(kMargin, kTopRow), Vec2(kScreenWidth - kMargin, kScreenHeight - kMargin));
-  for (const float share : {1.f, 0.7f, 0.45f}) {
-    const Vec2 nearer = start + (point - start) * share;
-    if (!ui::TouchRouter::IsOverWidget(FromPixels(nearer))) return FromPixels(nearer);
+  const Vec3 seen = camera.ToScreen(to);
+  Vec2 goal = seen.z > 0 ? ToPixels(Vec2(seen)) : start;
+  const Vec2 lo(kMargin, kTopRow), hi(kScreenWidth - kMargin, kScreenHeight - kMargin);
+  Vec2 way = goal - start;
+  if (glm::length(way) < 1) return std::nullopt;
+  const bool inside = glm::all(glm::greaterThanEqual(goal, lo)) && glm::all(glm::lessThanEqual(goal, hi));
+  if (!inside) way = glm::normalize(way) * kStride;
+  for (const float turn : {0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f}) {
+    const float r = glm::radians(turn);
+    const Vec2 turned(way.x * std::cos(r) - way.y * std::sin(r), way.x * std::sin(r) + way.y * std::cos(r));
+    for (const float share : {1.f, 0.6f}) {
+      const Vec2 point = glm::clamp(start + turned * share, lo, hi);
+      const Vec2 screen = FromPixels(point);
+      if (ui::TouchRouter::IsOverWidget(screen)) continue;
+      const std::optional<RayHit> hit = Physics::Pick(screen);
+      if (!hit || !hit->object || hit->object->Layer() == OceanControl::kLayerLand) continue;
+      return screen;
+    }
   }
   return std::nullopt;
 }
@@ -90,18 +126,19 @@ FightResult Fight(Hand& hand, float seconds) {
   if (!OceanManager::_this || !OceanPlayer::_this) throw std::runtime_error("fight needs the sea");
   FightResult result;
   const int goldBefore = Gold(), sunkBefore = Sunk();
-  std::map<OceanPirateShip*, std::pair<Ref<OceanPirateShip>, float>> seen;
+  // Each pirate seen, with its HP when last looked at: a drop is a hit.
+  std::vector<std::pair<Ref<OceanPirateShip>, float>> seen;
   const auto countHits = [&] {
     const int attack = std::max(OceanPlayer::_this ? OceanPlayer::_this->GetShipInfo()._iAttack : 1, 1);
-    for (auto& [key, entry] : seen) {
-      auto& [ship, hp] = entry;
-      if (!ship) continue;
+    std::erase_if(seen, [](const auto& entry) { return !entry.first; });
+    for (auto& [ship, hp] : seen) {
       if (ship->_fHp < hp) result.hits += std::max(1, static_cast<int>(std::lround((hp - ship->_fHp) / attack)));
       hp = ship->_fHp;
     }
     if (OceanPirateShipManager::_this)
       for (const Ref<OceanPirateShip>& ship : OceanPirateShipManager::_this->_listInstantiate)
-        if (ship && !seen.contains(ship.Get())) seen[ship.Get()] = {ship, ship->_fHp};
+        if (ship && std::ranges::none_of(seen, [&](const auto& entry) { return entry.first == ship; }))
+          seen.emplace_back(ship, ship->_fHp);
   };
   const float start = hand.Played();
   while (hand.Played() - start < seconds) {
@@ -126,8 +163,7 @@ FightResult Fight(Hand& hand, float seconds) {
     const float distance = glm::length(gap);
     const float reach = Reach(*player);
     const Vec2 heading = glm::normalize(XZ(player->Self().Forward()) + Vec2(1e-6f));
-    const bool abeam = distance > 0 && std::abs(glm::dot(heading, gap / distance)) < kAbeamCosine;
-    if (sea->_fFire >= sea->_fFireMax && abeam && distance <= reach + 1.5f) {
+    if (sea->_fFire >= sea->_fFireMax && WouldHit(*player, *target, reach)) {
       const int goldBeforeShot = Gold();
       if (const std::optional<Vec2> button = FireButton())
         hand.Tap(*button);
@@ -137,12 +173,26 @@ FightResult Fight(Hand& hand, float seconds) {
       if (sea->_fFire < sea->_fFireMax || Gold() < goldBeforeShot) ++result.shots;
       continue;
     }
-    // A point on a circle round the pirate, ahead of the ship along it: sailing there brings the pirate abeam.
+    // Beside the pirate and a little ahead of it, on the ship's side of it: sailing there runs alongside with
+    // the pirate abeam. A pirate lying still is circled instead.
     const Vec2 out = distance > 0.01f ? -gap / distance : Vec2(1, 0);
-    const Vec2 along(-out.y, out.x);
-    const float side = glm::dot(along, heading) >= 0 ? 1.f : -1.f;
-    const Vec2 aim = XZ(pirate) + out * (reach * kCircleShare) + along * side * kLead;
-    if (const std::optional<Vec2> point = OnScreen(*camera, ship, AtHeight(aim, 0))) hand.Tap(*point);
+    const Vec2 drift = target->_navigation ? XZ(target->_navigation->Velocity()) : Vec2();
+    Vec2 aim;
+    if (glm::length(drift) > 1) {
+      const Vec2 along = glm::normalize(drift);
+      Vec2 beside(-along.y, along.x);
+      if (glm::dot(beside, out) < 0) beside = -beside;
+      aim = XZ(pirate) + beside * (reach * kAlongsideShare) + along * kLead;
+    } else {
+      const Vec2 along(-out.y, out.x);
+      const float side = glm::dot(along, heading) >= 0 ? 1.f : -1.f;
+      aim = XZ(pirate) + out * (reach * kAlongsideShare) + along * side * kLead;
+    }
+    const Vec2 goal = distance > kCloseIn ? XZ(pirate) : aim;
+    if (const std::optional<Vec2> point = TapToward(*camera, ship, AtHeight(goal, 0)))
+      hand.Tap(*point);
+    else
+      hand.Wait(kIdleWait);
   }
   countHits();
   result.sunk = Sunk() - sunkBefore;
