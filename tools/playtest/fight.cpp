@@ -122,7 +122,7 @@ std::optional<Vec2> TapToward(const Camera& camera, const Vec3& from, const Vec3
 
 }  // namespace
 
-FightResult Fight(Hand& hand, float seconds) {
+FightResult Fight(Hand& hand, float seconds, int enough) {
   if (!OceanManager::_this || !OceanPlayer::_this) throw std::runtime_error("fight needs the sea");
   FightResult result;
   const int goldBefore = Gold(), sunkBefore = Sunk();
@@ -146,6 +146,7 @@ FightResult Fight(Hand& hand, float seconds) {
     OceanManager* sea = OceanManager::_this.Get();
     if (!player || !sea) break;
     countHits();
+    if (enough > 0 && Sunk() - sunkBefore >= enough) break;
     if (player->BrokenCheck()) {
       result.wrecked = true;
       break;

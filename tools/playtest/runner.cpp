@@ -705,12 +705,16 @@ void Runner::Fight(const Command& command) {
             [this](float seconds) { StepFor(seconds); }, &_standSkill);
   FightResult result;
   try {
-    result = playtest::Fight(hand, command.Number(0, kFightSeconds));
+    result = playtest::Fight(hand, command.Number(0, kFightSeconds), static_cast<int>(command.Number(1, 0)));
   } catch (const std::runtime_error& error) {
     throw Failure(error.what());
   }
   fmt::print("{}:{}: sunk {}, shots {}, hits {}, gold {:+}{}\n", command.file, command.line, result.sunk,
              result.shots, result.hits, result.goldGained, result.wrecked ? ", wrecked" : "");
+  // With a count of pirates to sink, the fight is won or lost.
+  const int enough = static_cast<int>(command.Number(1, 0));
+  if (enough > 0 && (result.wrecked || result.sunk < enough))
+    throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough, result.wrecked ? " before the wreck" : ""));
 }
 
 void Runner::Lesson(const Command& command) {
