@@ -32,6 +32,7 @@ const std::vector<Color> kFoam = {Color::Hex(0xFFFFFF), Color::Hex(0xE6F7FF), Co
 const std::vector<Color> kFire = {Color::Hex(0xFFE36B), Color::Hex(0xFFB13B), Color::Hex(0xFF6A2B)};
 const std::vector<Color> kGunSmoke = {Color::Hex(0xE9E6E0), Color::Hex(0xCFCBC4), Color::Hex(0xB8B3AB)};
 const std::vector<Color> kDarkSmoke = {Color::Hex(0x5B5550), Color::Hex(0x45403C), Color::Hex(0x6E6761)};
+const std::vector<Color> kBlastSmoke = {Color::Hex(0x9A938C), Color::Hex(0x847D77), Color::Hex(0xB0AAA3)};
 const std::vector<Color> kDebris = {Color::Hex(0x8A5A32), Color::Hex(0x6B4426), Color::Hex(0x2B2420)};
 
 Object& Emitter(Object& parent, const std::string& name, ParticleStyle style, const Vec3& at = {}) {
@@ -133,11 +134,12 @@ ParticleStyle DebrisStyle() {
           .fade = 0.3f};
 }
 
-Object& Blast(Object& parent, const std::string& name, const Vec3& at, float size) {
+Object& Blast(Object& parent, const std::string& name, const Vec3& at, float size,
+             const std::vector<Color>& smoke = kBlastSmoke) {
   Object& blast = parent.AddChild(name, at);
   Emitter(blast, "flash", FlashStyle(size));
   Emitter(blast, "sparks", SparkStyle(size * 1.4f));
-  Emitter(blast, "smoke", SmokeStyle(kDarkSmoke, 8, 0, size * 0.8f, 2.4f));
+  Emitter(blast, "smoke", SmokeStyle(smoke, 6, 0, size * 0.55f, 2));
   blast.Add<OceanInstantiateObject>();
   return blast;
 }
@@ -166,17 +168,17 @@ Object& Splash(Object& parent, const Vec3& at, float scale) {
   splash.SetLocalScale(scale);
   // The look of the splash is already sized for the sea; the scale given is the firing ship's choice.
   OceanWaterEffect& water = splash.Add<OceanWaterEffect>();
-  water._particleCircle = Emitter(splash, "ring", RingStyle(0.5f)).Find<Particles>();
-  water._particleMist = Emitter(splash, "mist", MistStyle(0.5f)).Find<Particles>();
-  water._particleColumn = Emitter(splash, "column", ColumnStyle(0.5f)).Find<Particles>();
+  water._particleCircle = Emitter(splash, "ring", RingStyle(0.8f)).Find<Particles>();
+  water._particleMist = Emitter(splash, "mist", MistStyle(0.7f)).Find<Particles>();
+  water._particleColumn = Emitter(splash, "column", ColumnStyle(0.75f)).Find<Particles>();
   splash.Add<OceanInstantiateObject>();
   return splash;
 }
 
-Object& Explosion(Object& parent, const Vec3& at) { return Blast(parent, "explosion", at, 3.2f); }
+Object& Explosion(Object& parent, const Vec3& at) { return Blast(parent, "explosion", at, 4.5f); }
 
 Object& Sinking(Object& parent, const Vec3& at) {
-  Object& sinking = Blast(parent, "sinking", at, 5.5f);
+  Object& sinking = Blast(parent, "sinking", at, 5.5f, kDarkSmoke);
   Emitter(sinking, "debris", DebrisStyle());
   ParticleStyle burning = SmokeStyle(kDarkSmoke, 4, 7, 2.6f, 3);
   burning.duration = 4;
@@ -194,8 +196,8 @@ Object& Wreck(Object& parent, const Vec3& at) {
 
 Object& MuzzleFire(Object& parent) {
   Object& fire = parent.AddChild("fire");
-  Emitter(fire, "flash", FlashStyle(2.6f));
-  ParticleStyle smoke = SmokeStyle(kGunSmoke, 10, 0, 1.8f, 2.8f);
+  Emitter(fire, "flash", FlashStyle(3.6f));
+  ParticleStyle smoke = SmokeStyle(kGunSmoke, 12, 0, 2.4f, 2.8f);
   smoke.trails = true;
   Emitter(fire, "smoke", std::move(smoke));
   return fire;

@@ -91,6 +91,12 @@ void BuildPirateShip(Object& ship, int iLevel) {
   Object& model = ship.AddChild("model");
   ModelView::AddTo(model, ModelOf(iLevel));
   pirate._animator = model.Find<Animator>();
+  // The wake comes on with the guns, once the ship has got under way.
+  Object& wake = ship.AddChild("wake", {0, 0.02f, -2.2f - 0.4f * static_cast<float>(std::min(iLevel, 4))});
+  ModelView::AddTo(wake, "ocean_wake");
+  wake.SetLocalScale(iLevel == ShipDataManager::kBossLevel ? 1.8f : 1 + 0.15f * static_cast<float>(iLevel));
+  wake.SetActive(false);
+  pirate._goWake = wake;
   NavAgent& agent = ship.Add<NavAgent>();
   agent.radius = 1.5f;
   pirate._navigation = agent;
@@ -175,7 +181,10 @@ void OceanPirateShip::OnStart() {
   CallAfter(kArmSeconds, &OceanPirateShip::ShipTrail);
 }
 
-void OceanPirateShip::ShipTrail() { _fTimeFire = -1; }
+void OceanPirateShip::ShipTrail() {
+  _fTimeFire = -1;
+  if (_goWake) _goWake->SetActive(true);
+}
 
 void OceanPirateShip::Pause(bool bPause) {
   _bPause = bPause;
@@ -425,6 +434,7 @@ void OceanPirateShip::CannonBall(int iAttack) {
     manager->DestroyPirateship(*this);
   }
   if (_capsuleCol) _capsuleCol->SetEnabled(false);
+  if (_goWake) _goWake->SetActive(false);
   if (_animator) _animator->SetTrigger("Die");
   CallAfter(kSinkSeconds, &OceanPirateShip::DestroyPirate);
   if (GameDataManager* data = GameDataManager::_this.Get()) ++data->GetGameData()._EndingData._iRemovedPirateShipCount;

@@ -55,7 +55,7 @@ std::vector<int> QuestsIn(std::initializer_list<E_QUEST_STATE> states) {
 bool Contains(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
 // The figure climbs a little and fades while the ship goes down under it.
-constexpr float kDigitWidth = 30;
+constexpr float kDigitWidth = 42;
 constexpr float kRise = 90;
 constexpr float kRiseSeconds = 2.4f;
 
@@ -109,10 +109,10 @@ void BuildGainGold(Object& figure, int iDigits) {
   OceanReward& reward = figure.Add<OceanReward>();
   const float width = kDigitWidth * static_cast<float>(iDigits + 1);
   ui::Sprite& coin = figure.AddChild("coin", {-width / 2, 0, 0}).Add<ui::Sprite>("ui/coin");
-  coin.SetSize(Vec2(40));
+  coin.SetSize(Vec2(58));
   for (int digit = 0; digit < iDigits; ++digit) {
     const float x = -width / 2 + kDigitWidth * static_cast<float>(digit + 1);
-    ui::Label& label = theme::Caption(figure, fmt::format("digit{}", digit), {x, 0}, {kDigitWidth + 6, 48}, "0", 40);
+    ui::Label& label = theme::Caption(figure, fmt::format("digit{}", digit), {x, 0}, {kDigitWidth + 8, 70}, "0", 60);
     label.SetTint(Color::Hex(0xffd54a));
     label.SetDepth(1);
     reward._listTextGainGold.push_back(label);
