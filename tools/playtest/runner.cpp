@@ -142,12 +142,9 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"checkpoint", &Runner::Checkpoint},
     {"answer", &Runner::Answer},
     {"comeback", &Runner::ComeBack},
-<<<<<<< HEAD
     {"fight", &Runner::Fight},
-=======
     {"sail", &Runner::Sail},
     {"port", &Runner::Port},
->>>>>>> sea
 };
 
 Runner::Runner(RunOptions options)
