@@ -29,7 +29,8 @@ void OceanCannonBall::OnUpdate() {
   const Vec3 way = at - _vecLast;
   const float length = glm::length(way);
   if (_bFlown && length > 0) {
-    const std::optional<RayHit> hit = Physics::Raycast({_vecLast, way / length}, MaskOf(OceanControl::kLayerLand));
+    const std::optional<RayHit> hit =
+        Physics::Raycast({_vecLast, way / length}, MaskOf(OceanControl::kLayerLand));
     if (hit && hit->distance <= length && hit->object && hit->object->Name() == "OceanLand") {
       _bCollision = false;
       Run(IE_Destroy());
@@ -77,7 +78,8 @@ void OceanCannonBall::OnTriggerEnter(Collider& other) {
 }
 
 Routine OceanCannonBall::IE_Destroy() {
-  // Where the splash shows: a little behind a ball stopped on the water, ahead of one that flies on over land.
+  // Where the splash shows: a little behind a ball stopped on the water, ahead of one that flies on over
+  // land.
   const Vec3 offset(0.125f * _vecVelocity.x, 0, 0.25f * (0.5f * _vecVelocity.z - 2));
   if (_goCannonBall) _goCannonBall->SetActive(false);
   if (Ref<Object> trail = Self().FindChild("trail"))

@@ -135,7 +135,7 @@ ParticleStyle DebrisStyle() {
 }
 
 Object& Blast(Object& parent, const std::string& name, const Vec3& at, float size,
-             const std::vector<Color>& smoke = kBlastSmoke) {
+              const std::vector<Color>& smoke = kBlastSmoke) {
   Object& blast = parent.AddChild(name, at);
   Emitter(blast, "flash", FlashStyle(size));
   Emitter(blast, "sparks", SparkStyle(size * 1.4f));

@@ -134,8 +134,8 @@ void BuildPirateShip(Object& ship, int iLevel) {
 
 // ---- Set-up
 
-void OceanPirateShip::SetInfo(OceanPlayer* scrOceanPlayer, Action<Vec3, int, int> actionBrokenEffect, int iLevel,
-                              int iAreaIndex) {
+void OceanPirateShip::SetInfo(OceanPlayer* scrOceanPlayer, Action<Vec3, int, int> actionBrokenEffect,
+                              int iLevel, int iAreaIndex) {
   _vecCreate = Self().Position();
   Self().SetPosition(_vecCreate + Vec3((Random::Range(0.f, 2.f) - 1) * 50, 0, 30));
   _vecReturnPosition = Self().Position();
@@ -159,7 +159,8 @@ void OceanPirateShip::SetInfo(OceanPlayer* scrOceanPlayer, Action<Vec3, int, int
   _fSearchDistance = _pirateinfo._fSearchDistance + 50;
   _fReturnDistance = kReturnDistance;
   _fOutDistance = std::min(1.5f * _pirateinfo._fMoveSpeed, 16.f);
-  if (OceanPirateShipManager* manager = OceanPirateShipManager::_this.Get(); manager && manager->_goInstantiateObject)
+  if (OceanPirateShipManager* manager = OceanPirateShipManager::_this.Get();
+      manager && manager->_goInstantiateObject)
     _goApproachEffect = ocean_effects::Approach(*manager->_goInstantiateObject, Self().Position());
   if (!IsBoss()) _colBoss = nullptr;
 }
@@ -232,7 +233,8 @@ void OceanPirateShip::SetTargetPatrol() {
 }
 
 void OceanPirateShip::SetTargetAttack() {
-  if (const std::optional<Vec3> flank = FlankTarget(Self().Position(), _prevPosition2, Random::Range(0.f, 1.f)))
+  if (const std::optional<Vec3> flank =
+          FlankTarget(Self().Position(), _prevPosition2, Random::Range(0.f, 1.f)))
     SetDestination(*flank);
 }
 
@@ -289,7 +291,8 @@ void OceanPirateShip::OnUpdate() {
     _prevPosition = _prevPosition2 = {};
     return;
   }
-  if (_eState != EState::RETURN && glm::distance(Self().Position(), _vecReturnPosition) >= _fReturnDistance) Return();
+  if (_eState != EState::RETURN && glm::distance(Self().Position(), _vecReturnPosition) >= _fReturnDistance)
+    Return();
 
   const float distance = DistanceToPlayer();
   const bool helicopter = OceanManager::_this && OceanManager::_this->IsHelicopter();
@@ -391,7 +394,8 @@ void OceanPirateShip::Cannon() {
   const float speed = BallSpeed();
   Object& ball = ocean_effects::CannonBall(*manager->_goInstantiateObject, muzzle.Position());
   ball.Get<OceanCannonBall>().Fire(false, {d.x * speed, 0, d.z * speed}, _pirateinfo._iAttack,
-                                   {this, &OceanPirateShip::WaterEffect}, {this, &OceanPirateShip::ExplosionEffect});
+                                   {this, &OceanPirateShip::WaterEffect},
+                                   {this, &OceanPirateShip::ExplosionEffect});
   // The muzzle's flash and smoke, shown afresh for each shot.
   if (Ref<Object> fire = muzzle.FindChild("fire")) {
     fire->SetActive(false);
@@ -401,12 +405,14 @@ void OceanPirateShip::Cannon() {
 }
 
 void OceanPirateShip::WaterEffect(const Vec3& vecPosition) {
-  if (OceanPirateShipManager* manager = OceanPirateShipManager::_this.Get(); manager && manager->_goInstantiateObject)
+  if (OceanPirateShipManager* manager = OceanPirateShipManager::_this.Get();
+      manager && manager->_goInstantiateObject)
     ocean_effects::Splash(*manager->_goInstantiateObject, {vecPosition.x, 1, vecPosition.z}, 2);
 }
 
 void OceanPirateShip::ExplosionEffect(const Vec3& vecPosition) {
-  if (OceanPirateShipManager* manager = OceanPirateShipManager::_this.Get(); manager && manager->_goInstantiateObject)
+  if (OceanPirateShipManager* manager = OceanPirateShipManager::_this.Get();
+      manager && manager->_goInstantiateObject)
     ocean_effects::Explosion(*manager->_goInstantiateObject, vecPosition);
   AudioManager::This().PlaySound(GameSound::CannonHit);
 }
@@ -428,7 +434,8 @@ void OceanPirateShip::CannonBall(int iAttack) {
   if (_actionBrokenEffect) _actionBrokenEffect(Self().Position(), _iAreaIndex, _iLevel);
   OceanPirateShipManager* manager = OceanPirateShipManager::_this.Get();
   if (manager && _goUI)
-    manager->RewardPirateship(_pirateinfo, _scrOceanPlayer ? _scrOceanPlayer->Self().Position() : Vec3(), *_goUI);
+    manager->RewardPirateship(_pirateinfo, _scrOceanPlayer ? _scrOceanPlayer->Self().Position() : Vec3(),
+                              *_goUI);
   if (manager) {
     manager->RegistPirateship(_pirateinfo);
     manager->DestroyPirateship(*this);
@@ -437,7 +444,8 @@ void OceanPirateShip::CannonBall(int iAttack) {
   if (_goWake) _goWake->SetActive(false);
   if (_animator) _animator->SetTrigger("Die");
   CallAfter(kSinkSeconds, &OceanPirateShip::DestroyPirate);
-  if (GameDataManager* data = GameDataManager::_this.Get()) ++data->GetGameData()._EndingData._iRemovedPirateShipCount;
+  if (GameDataManager* data = GameDataManager::_this.Get())
+    ++data->GetGameData()._EndingData._iRemovedPirateShipCount;
   if (QuestManager::_this) QuestManager::_this->ProgressCheck();
 }
 

@@ -154,7 +154,9 @@ void OceanPirateShipManager::BrokenPirateship(const Vec3& vecPosition, int iArea
   if (_goInstantiateObject) ocean_effects::Sinking(*_goInstantiateObject, vecPosition);
 }
 
-void OceanPirateShipManager::RegistPirateship(const PirateInfo& pirateinfo) { Run(IE_RegistPirateship(pirateinfo)); }
+void OceanPirateShipManager::RegistPirateship(const PirateInfo& pirateinfo) {
+  Run(IE_RegistPirateship(pirateinfo));
+}
 
 Routine OceanPirateShipManager::IE_RegistPirateship(PirateInfo info) {
   // The wait counts on through a pause: the sea's clock is not the pirates'.

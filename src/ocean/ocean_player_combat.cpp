@@ -61,7 +61,8 @@ void OceanPlayer::Cannon() {
     const Vec3 m = muzzle->Position() - centre;
     Object& ball = ocean_effects::CannonBall(*holder, muzzle->Position());
     ball.Get<OceanCannonBall>().Fire(true, {m.x * k, 0, m.z * k}, _shipInfo._iAttack,
-                                     {this, &OceanPlayer::WaterEffect}, {this, &OceanPlayer::ExplosionEffect});
+                                     {this, &OceanPlayer::WaterEffect},
+                                     {this, &OceanPlayer::ExplosionEffect});
     if (!_scrOceanPlayerShip->_goFireEffect) {
       Ref<Object> fire = muzzle->FindChild("fire");
       ShowFire(fire ? *fire : ocean_effects::MuzzleFire(*muzzle));
@@ -83,9 +84,11 @@ void OceanPlayer::ExplosionEffect(const Vec3& vecPosition) {
 void OceanPlayer::ShowHp() {
   if (!_goHp) return;
   _goHp->SetActive(true);
-  const float share = _shipInfo._iHp > 0 ? static_cast<float>(std::max(_iHp, 0)) / static_cast<float>(_shipInfo._iHp) : 0;
+  const float share =
+      _shipInfo._iHp > 0 ? static_cast<float>(std::max(_iHp, 0)) / static_cast<float>(_shipInfo._iHp) : 0;
   if (_imageHp)
-    if (Ref<ui::Sprite> fill = _imageHp->Find<ui::Sprite>()) fill->SetSize({OceanPlayer::kHpBarWidth * share, OceanPlayer::kHpBarHeight});
+    if (Ref<ui::Sprite> fill = _imageHp->Find<ui::Sprite>())
+      fill->SetSize({OceanPlayer::kHpBarWidth * share, OceanPlayer::kHpBarHeight});
 }
 
 void OceanPlayer::CannonBall(const Vec3&, int iAttack) {
@@ -98,7 +101,8 @@ void OceanPlayer::CannonBall(const Vec3&, int iAttack) {
   if (GameDataManager* data = Data()) data->GetUserInfoData()._iShipHp = _iHp;
   if (_iHp > 0) {
     ShowHp();
-    if (_shipInfo._iHp > 0 && static_cast<float>(_iHp) / static_cast<float>(_shipInfo._iHp) <= OceanPlayer::kLowHpShare &&
+    if (_shipInfo._iHp > 0 &&
+        static_cast<float>(_iHp) / static_cast<float>(_shipInfo._iHp) <= OceanPlayer::kLowHpShare &&
         _scrOceanPlayerShip)
       _scrOceanPlayerShip->EnableLowHpEffect();
     return;

@@ -52,7 +52,9 @@ std::vector<int> QuestsIn(std::initializer_list<E_QUEST_STATE> states) {
   return indices;
 }
 
-bool Contains(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+  return std::ranges::find(list, value) != list.end();
+}
 
 // The figure climbs a little and fades while the ship goes down under it.
 constexpr float kDigitWidth = 42;
@@ -112,7 +114,8 @@ void BuildGainGold(Object& figure, int iDigits) {
   coin.SetSize(Vec2(58));
   for (int digit = 0; digit < iDigits; ++digit) {
     const float x = -width / 2 + kDigitWidth * static_cast<float>(digit + 1);
-    ui::Label& label = theme::Caption(figure, fmt::format("digit{}", digit), {x, 0}, {kDigitWidth + 8, 70}, "0", 60);
+    ui::Label& label =
+        theme::Caption(figure, fmt::format("digit{}", digit), {x, 0}, {kDigitWidth + 8, 70}, "0", 60);
     label.SetTint(Color::Hex(0xffd54a));
     label.SetDepth(1);
     reward._listTextGainGold.push_back(label);
@@ -123,7 +126,7 @@ void BuildGainGold(Object& figure, int iDigits) {
 // ---- Drops
 
 void OceanQuestItemManager::NormalItemDrop::NormalItemDropInit(int iQuestName, int iItemNum,
-                                                                std::string strItemName) {
+                                                               std::string strItemName) {
   _iQuestIndex = iQuestName;
   _iItemNum = iItemNum;
   _strItemName = std::move(strItemName);
@@ -143,8 +146,9 @@ void OceanQuestItemManager::LoadJsonNormalItemDrop() {
   MainGameDataManager* stands = MainGameDataManager::_this.Get();
   for (size_t i = 0; i < table.size(); ++i) {
     // The stand game keeps a day for each rare item: one dropped there today is not dropped at sea.
-    const int dropped =
-        stands && i < stands->GetMainGameData()._iGetItemDay.size() ? stands->GetMainGameData()._iGetItemDay[i] : -1;
+    const int dropped = stands && i < stands->GetMainGameData()._iGetItemDay.size()
+                            ? stands->GetMainGameData()._iGetItemDay[i]
+                            : -1;
     if (Contains(taken, table[i]._iQuestIndex) && dropped < today) _listNormalItem.push_back(table[i]);
   }
 }
@@ -153,8 +157,8 @@ void OceanQuestItemManager::LoadJsonItemDrop() {
   _listItemDrop.clear();
   _listQuestItem.reset();
   ReadJsonTable(TableName("Json/ItemDropPirate"), "ItemDropPirate", [&](const JsonRow& row) {
-    _listItemDrop.push_back(
-        {row.Int("QuestName"), row.Int("PirateNum"), row.Int("ItemNum"), row.Int("Max"), row.Text("ItemName")});
+    _listItemDrop.push_back({row.Int("QuestName"), row.Int("PirateNum"), row.Int("ItemNum"), row.Int("Max"),
+                             row.Text("ItemName")});
   });
   const std::vector<int> running = QuestsIn({E_QUEST_STATE::_4_PROCEEDING});
   if (running.empty()) return;
@@ -191,8 +195,9 @@ std::optional<OceanQuestItemManager::Item> OceanQuestItemManager::DropItem(int i
     if ((*_listQuestItem)[i]._iPirateNum == iPirate || (*_listQuestItem)[i]._iPirateNum == -1)
       candidates.push_back(i);
   if (candidates.empty()) return DropNormalItemCheck();
-  const size_t at =
-      candidates.size() == 1 ? candidates[0] : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+  const size_t at = candidates.size() == 1
+                        ? candidates[0]
+                        : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
   const ItemDrop pick = (*_listQuestItem)[at];
   const bool held = IsHeld(pick._iItemNum);
   const bool room = HasRoom();

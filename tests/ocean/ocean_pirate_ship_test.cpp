@@ -1,8 +1,8 @@
 #include "ocean/ocean_pirate_ship.h"
 
 #include "core/save/save_test.h"
-#include "engine/platform/random.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/random.h"
 #include "engine/ui/sprite.h"
 #include "ocean/ocean_cannon_ball.h"
 #include "ocean/ocean_effects.h"
@@ -22,14 +22,18 @@ TEST(PirateTargets, APatrolPointLiesInAQuadrantBesideTheShipsOwn) {
     Vec3 target;
   };
   // a = 1.5 and b = 1.25: 30 units off on x and 25 on z.
-  const std::vector<Case> cases = {
-      {"north-east", {130, 0, -20}, 1.5f, {130, 0, -75}},  {"north-east", {130, 0, -20}, 0.5f, {70, 0, -25}},
-      {"south-east", {130, 0, -80}, 1.0f, {70, 0, -75}},   {"south-east", {130, 0, -80}, 0.9f, {130, 0, -25}},
-      {"south-west", {70, 0, -80}, 2.0f, {130, 0, -75}},   {"south-west", {70, 0, -80}, 0.0f, {70, 0, -25}},
-      {"north-west", {70, 0, -20}, 1.2f, {70, 0, -75}},    {"north-west", {70, 0, -20}, 0.2f, {130, 0, -25}},
-      {"on the centre (north-east)", c, 1.5f, {130, 0, -75}}};
+  const std::vector<Case> cases = {{"north-east", {130, 0, -20}, 1.5f, {130, 0, -75}},
+                                   {"north-east", {130, 0, -20}, 0.5f, {70, 0, -25}},
+                                   {"south-east", {130, 0, -80}, 1.0f, {70, 0, -75}},
+                                   {"south-east", {130, 0, -80}, 0.9f, {130, 0, -25}},
+                                   {"south-west", {70, 0, -80}, 2.0f, {130, 0, -75}},
+                                   {"south-west", {70, 0, -80}, 0.0f, {70, 0, -25}},
+                                   {"north-west", {70, 0, -20}, 1.2f, {70, 0, -75}},
+                                   {"north-west", {70, 0, -20}, 0.2f, {130, 0, -25}},
+                                   {"on the centre (north-east)", c, 1.5f, {130, 0, -75}}};
   for (const Case& k : cases)
-    EXPECT_THAT(OceanPirateShip::PatrolTarget(c, k.at, 1.5f, 1.25f, k.r), IsNear(k.target)) << k.ship << " " << k.r;
+    EXPECT_THAT(OceanPirateShip::PatrolTarget(c, k.at, 1.5f, 1.25f, k.r), IsNear(k.target))
+        << k.ship << " " << k.r;
   // Whatever the dice, a ship 30 north-east of its island patrols 20 to 40 off it on each axis.
   for (float a : {1.f, 2.f})
     for (float b : {1.f, 2.f}) {
@@ -45,9 +49,9 @@ TEST(PirateTargets, AFlankCutsAcrossTheShipsWay) {
     float dX, dZ;
     Vec3 target;  // with u = 0.5: k = 10
   };
-  const std::vector<Case> cases = {
-      {1, 1, {40, 0, 20}},    {1, 0.4f, {40, 0, 0}},   {1, -1, {0, 0, -20}},  {1, -0.2f, {20, 0, -20}},
-      {-1, 1, {20, 0, 40}},   {-1, 0.5f, {0, 0, 40}},  {-1, -1, {-20, 0, 0}}, {-1, -0.3f, {-20, 0, 20}}};
+  const std::vector<Case> cases = {{1, 1, {40, 0, 20}},      {1, 0.4f, {40, 0, 0}},    {1, -1, {0, 0, -20}},
+                                   {1, -0.2f, {20, 0, -20}}, {-1, 1, {20, 0, 40}},     {-1, 0.5f, {0, 0, 40}},
+                                   {-1, -1, {-20, 0, 0}},    {-1, -0.3f, {-20, 0, 20}}};
   for (const Case& c : cases) {
     const std::optional<Vec3> flank = OceanPirateShip::FlankTarget(p, p - Vec3(c.dX, 0, c.dZ), 0.5f);
     ASSERT_TRUE(flank) << c.dX << " " << c.dZ;
@@ -111,7 +115,8 @@ TEST_F(FleetTest, ALevelPlacesItsSavedCountAndSendsBackSunkShipsWhileItsBudgetLa
   // A sunk ship is gone from the sea once it has gone down.
   Wait(OceanPirateShip::kSinkSeconds);
   int hulls = 0;
-  for (const Ref<Object>& child : Root().FindChild("pirates")->Children()) hulls += child->Name() == "pirateship";
+  for (const Ref<Object>& child : Root().FindChild("pirates")->Children())
+    hulls += child->Name() == "pirateship";
   EXPECT_EQ(hulls, 1);
 }
 
@@ -122,11 +127,10 @@ TEST_F(FleetTest, ShipsGoToTheIslandsFoundSoFarButNeverTheDepartureOne) {
     int departure, count;
     std::vector<int> islands;
   };
-  const std::vector<Case> cases = {
-      {"two ships and one island: both there", {0, 4}, 0, 2, {4, 4}},
-      {"the departure island is left out", {0, 4}, 4, 1, {0}},
-      {"nothing found but the departure island: nobody", {0}, 0, 1, {}},
-      {"islands beyond the sea are left out", {0, 42, -3, 2}, 0, 1, {2}}};
+  const std::vector<Case> cases = {{"two ships and one island: both there", {0, 4}, 0, 2, {4, 4}},
+                                   {"the departure island is left out", {0, 4}, 4, 1, {0}},
+                                   {"nothing found but the departure island: nobody", {0}, 0, 1, {}},
+                                   {"islands beyond the sea are left out", {0, 42, -3, 2}, 0, 1, {2}}};
   for (const Case& c : cases) {
     Game()._listOcean = c.ocean;
     data->SetAreaIndex(c.departure);

@@ -32,7 +32,9 @@ class OceanDropTest : public SaveTest {
     if (count > 0) data->InventoryInsert(item, count, 0);
   }
   // Without a bag there is no room for anything new.
-  void FillBag() { std::erase_if(data->GetInventoryData(), [](const InventoryData& e) { return e._iItemID == kBag; }); }
+  void FillBag() {
+    std::erase_if(data->GetInventoryData(), [](const InventoryData& e) { return e._iItemID == kBag; });
+  }
   // A seed whose next rare roll drops, or does not.
   static void SeedRoll(bool drops) {
     for (uint32_t seed = 1;; ++seed) {
@@ -101,9 +103,9 @@ TEST_F(OceanDropTest, ALoneCandidateGivesRollsOrIsLostByRoomAndCount) {
     bool leaves;
   };
   const std::vector<Case> cases = {
-      {true, 3, 3, kRolled, false},   {true, 1, 3, kGiven, false},  {true, 2, 3, kGiven, true},
-      {true, 0, 1, kGiven, true},     {true, 0, 3, kGiven, false},  {false, 1, 3, kGiven, false},
-      {false, 2, 3, kGiven, true},    {false, 3, 3, kNothing, false}, {false, 0, 3, kShortage, false}};
+      {true, 3, 3, kRolled, false}, {true, 1, 3, kGiven, false},    {true, 2, 3, kGiven, true},
+      {true, 0, 1, kGiven, true},   {true, 0, 3, kGiven, false},    {false, 1, 3, kGiven, false},
+      {false, 2, 3, kGiven, true},  {false, 3, 3, kNothing, false}, {false, 0, 3, kShortage, false}};
   for (const Case& c : cases) {
     const std::string what = fmt::format("room {} held {} of {}", c.room, c.held, c.max);
     data->InitGameData();
@@ -115,10 +117,10 @@ TEST_F(OceanDropTest, ALoneCandidateGivesRollsOrIsLostByRoomAndCount) {
     // Were the rare roll made, it would drop: a normal item tells that it was.
     SeedRoll(true);
     const std::optional<OceanQuestItemManager::Item> item = drops->DropItem(1);
-    const Outcome outcome = Held(kInvitation) > 0                          ? kRolled
-                            : Held(kChart) > c.held                        ? kGiven
-                            : item && item->_iItemNum == kChart            ? kShortage
-                                                                           : kNothing;
+    const Outcome outcome = Held(kInvitation) > 0               ? kRolled
+                            : Held(kChart) > c.held             ? kGiven
+                            : item && item->_iItemNum == kChart ? kShortage
+                                                                : kNothing;
     EXPECT_EQ(outcome, c.outcome) << what;
     EXPECT_EQ(drops->_listQuestItem->empty(), c.leaves) << what;
   }
@@ -128,8 +130,8 @@ TEST_F(OceanDropTest, TwoQuestsWantingOneItemNeedEnoughForBoth) {
   // Quests 10 and 11 want two and three of it; four are held. Whichever row is drawn, a fifth is given and
   // that row leaves; the other alone then holds to its own three, and the next drop is the rare roll.
   Hold(kChart, 4);
-  drops->_listQuestItem =
-      std::vector<OceanQuestItemManager::ItemDrop>{{10, -1, kChart, 2, "chart"}, {11, -1, kChart, 3, "chart"}};
+  drops->_listQuestItem = std::vector<OceanQuestItemManager::ItemDrop>{{10, -1, kChart, 2, "chart"},
+                                                                       {11, -1, kChart, 3, "chart"}};
   drops->_listNormalItem = {{26, kInvitation, "invitation"}};
   SeedRoll(false);
   drops->DropItem(1);

@@ -650,7 +650,8 @@ void CompilePirateDrops(Tables& tables) {
     Json rows = Json::array();
     for (const Line& line : lines) {
       const Line& item = *items.at(line.Word(0).Int());
-      std::string name = locale.In(language.code, tables.Text("item " + item.Word(0).text + " name", Child(item, "name")));
+      std::string name =
+          locale.In(language.code, tables.Text("item " + item.Word(0).text + " name", Child(item, "name")));
       // The toasts mark their own spans: the colour mark that begins an item name is left out.
       if (name.size() > 1 && name[0] == '<' && name[1] != 'y') name = name.substr(2);
       Json row = Json::object();
@@ -661,7 +662,8 @@ void CompilePirateDrops(Tables& tables) {
       row["ItemName"] = name;
       rows.push_back(std::move(row));
     }
-    tables.products["Json/ItemDropPirate" + language.jsonSuffix + ".json"] = JsonTable("ItemDropPirate", rows);
+    tables.products["Json/ItemDropPirate" + language.jsonSuffix + ".json"] =
+        JsonTable("ItemDropPirate", rows);
   }
 }
 

@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "core/game_data_manager.h"
-#include "engine/platform/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/touch_router.h"
@@ -44,7 +44,8 @@ std::optional<Vec2> FireButton() {
     std::string name = object.Name();
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     if (name != "fire" && name != "buttonfire" && name != "button_fire") return;
-    if (const Ref<ui::Widget> widget = object.Find<ui::Widget>(); widget && widget->IsShown() && widget->IsTouchable())
+    if (const Ref<ui::Widget> widget = object.Find<ui::Widget>();
+        widget && widget->IsShown() && widget->IsTouchable())
       at = widget->ScreenRect().Centre();
   });
   return at;
@@ -57,7 +58,8 @@ float Reach(const OceanPlayer& player) {
   const Object* muzzle = parts ? parts->GetCannonLeft() : nullptr;
   if (!muzzle) return 12;
   const Vec3 offset = muzzle->Position() - player.Self().Position();
-  return OceanPirateShip::Reach(k * glm::length(XZ(offset)), std::max(offset.y + player.Self().Position().y, 0.5f));
+  return OceanPirateShip::Reach(k * glm::length(XZ(offset)),
+                                std::max(offset.y + player.Self().Position().y, 0.5f));
 }
 
 Ref<OceanPirateShip> Nearest(const Vec3& from) {
@@ -84,7 +86,8 @@ bool WouldHit(const OceanPlayer& player, const OceanPirateShip& pirate, float re
   const float touch = Hand::kPress + 0.05f;
   const Vec2 from = ship + own * touch;
   Vec2 at = XZ(pirate.Self().Position()) + drift * touch;
-  for (int i = 0; i < 2; ++i) at = XZ(pirate.Self().Position()) + drift * (touch + glm::distance(at, from) / speed);
+  for (int i = 0; i < 2; ++i)
+    at = XZ(pirate.Self().Position()) + drift * (touch + glm::distance(at, from) / speed);
   const Vec2 gap = at - from;
   const float across = std::abs(glm::dot(gap, forward));
   const float out = std::abs(glm::dot(gap, Vec2(-forward.y, forward.x)));
@@ -92,7 +95,9 @@ bool WouldHit(const OceanPlayer& player, const OceanPirateShip& pirate, float re
 }
 
 int Gold() { return GameDataManager::_this ? GameDataManager::_this->GetGold() : 0; }
-int Sunk() { return GameDataManager::_this ? GameDataManager::_this->GetEndingData()._iRemovedPirateShipCount : 0; }
+int Sunk() {
+  return GameDataManager::_this ? GameDataManager::_this->GetEndingData()._iRemovedPirateShipCount : 0;
+}
 
 // Where on the screen a tap sails the ship toward `to`: the point itself when it shows, else a stride toward
 // it, turned aside as little as will put the finger on open water rather than land or the HUD.
@@ -132,7 +137,8 @@ FightResult Fight(Hand& hand, float seconds, int enough) {
     const int attack = std::max(OceanPlayer::_this ? OceanPlayer::_this->GetShipInfo()._iAttack : 1, 1);
     std::erase_if(seen, [](const auto& entry) { return !entry.first; });
     for (auto& [ship, hp] : seen) {
-      if (ship->_fHp < hp) result.hits += std::max(1, static_cast<int>(std::lround((hp - ship->_fHp) / attack)));
+      if (ship->_fHp < hp)
+        result.hits += std::max(1, static_cast<int>(std::lround((hp - ship->_fHp) / attack)));
       hp = ship->_fHp;
     }
     if (OceanPirateShipManager::_this)

@@ -28,9 +28,9 @@
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
+#include "playtest/fight.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
-#include "playtest/fight.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -716,7 +716,8 @@ void Runner::Fight(const Command& command) {
   // With a count of pirates to sink, the fight is won or lost.
   const int enough = static_cast<int>(command.Number(1, 0));
   if (enough > 0 && (result.wrecked || result.sunk < enough))
-    throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough, result.wrecked ? " before the wreck" : ""));
+    throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough,
+                              result.wrecked ? " before the wreck" : ""));
 }
 
 void Runner::Lesson(const Command& command) {
