@@ -1,6 +1,7 @@
 #include "ocean/ocean_pirate_ship.h"
 
 #include "core/save/save_test.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/random.h"
 #include "engine/ui/sprite.h"
@@ -212,6 +213,36 @@ TEST_F(FleetTest, ASinkingCountsOnTheSavedCountAndPaysGoldAndTheTally) {
   Sink(*fleet._listInstantiate[0]);
   EXPECT_EQ(Game()._iBrokenPirateshipCount, 1);
   EXPECT_EQ(fleet._iBrokenPirateshipCount, 1);
+}
+
+TEST_F(FleetTest, ANewShipIsHarmlessAtFirstThenReloadsBetweenShotsAndTurnsHomeOnItsLeash) {
+  Game()._listOcean = {0, 1};
+  OceanPirateShipManager& fleet = Start();
+  ASSERT_EQ(Levels().size(), 1u);
+  OceanPirateShip& pirate = *fleet._listInstantiate[0];
+  const PirateInfo& row = *ships.FindPirateShipData(0);
+  Step();
+  pirate.Fire();
+  EXPECT_EQ(pirate._fTimeFire, 0) << "fired before it was armed";
+  Wait(OceanPirateShip::kArmSeconds + 0.1f);
+  pirate.Fire();
+  EXPECT_FLOAT_EQ(pirate._fTimeFire, row._fCannonCooltime);
+  Wait(row._fCannonCooltime / 2);
+  pirate.Fire();
+  EXPECT_NEAR(pirate._fTimeFire, row._fCannonCooltime / 2, 0.05f) << "fired while reloading";
+  EXPECT_NEAR(pirate._imgDelay->LocalScale().x, 0.5f, 0.05f);
+  Wait(row._fCannonCooltime / 2 + 0.1f);
+  EXPECT_EQ(pirate._imgDelay->LocalScale().x, 1);
+
+  // A hundred units from where it came in, it sails home at the speed of its table and then some.
+  pirate.Self().SetPosition(pirate._vecReturnPosition + Vec3(100, 0, 0));
+  Step();
+  EXPECT_EQ(pirate.GetState(), OceanPirateShip::EState::RETURN);
+  EXPECT_FLOAT_EQ(pirate._navigation->speed, row._fMoveSpeed + 2);
+  // Returning, it fires no more.
+  pirate._fTimeFire = -1;
+  pirate.Fire();
+  EXPECT_EQ(pirate._fTimeFire, -1);
 }
 
 TEST_F(FleetTest, BallsHitTheOtherSideAndSplashWhereTheyComeDown) {
