@@ -47,7 +47,6 @@ class OceanPirateShip : public Component {
   Ref<Object> _imgDelay;  // the reload bar's fill, scaled along x
   Ref<Object> _goUI;
   Ref<Object> _goWake;
-  Ref<Object> _goFireEffect;
   Ref<OceanPlayer> _scrOceanPlayer;
   PirateInfo _pirateinfo;
   int _iLevel = 0;  // level index; 4 the boss
