@@ -135,11 +135,12 @@ void OceanPlayer::OnTriggerEnter(Collider& other) {
   Ref<OceanPirateShip> ship = other.Self().Find<OceanPirateShip>();
   if (!ship || ship->GetInfo()._iLevel != ShipDataManager::kBossLevel + 1) return;
   MoveEnd();
-  if (GameEventManager::_this) GameEventManager::_this->LoadScriptIndex(kBossContactScript, -1);
+  // The meeting is settled before its scene starts, so that it happens once whatever the scene does.
   ship->EnableEvent(true);
   ship->EnableSphereCol(false);
   _bPirateFirst = false;
   if (data) data->GetGameData()._bPirateFirst = true;
+  if (GameEventManager::_this) GameEventManager::_this->LoadScriptIndex(kBossContactScript, -1);
 }
 
 }  // namespace squeeze

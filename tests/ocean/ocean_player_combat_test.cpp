@@ -2,11 +2,14 @@
 
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
+#include "engine/base/fault.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/sprite.h"
 #include "field/area/island_scene.h"
 #include "ocean/ocean_manager.h"
+#include "ocean/ocean_pirate_ship.h"
+#include "ocean/ocean_pirate_ship_manager.h"
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
 
@@ -93,6 +96,39 @@ TEST_F(ShipCombatTest, HitsGoStraightIntoTheProfileAndTheWreckIsSavedOnce) {
   EXPECT_FALSE(ocean->IsLeaving()) << "it goes down for five seconds first";
   Wait(0.6f);
   EXPECT_TRUE(ocean->IsLeaving());
+}
+
+TEST_F(ShipCombatTest, RedbeardIsMetOnceFromBeyondTheBroadsidesReach) {
+  data->GetGameData()._bPirateIsland = true;
+  OceanPirateShipManager& fleet = *OceanPirateShipManager::_this;
+  fleet.CreatePirateshipBoss();
+  ASSERT_FALSE(fleet._listInstantiate.empty());
+  OceanPirateShip& boss = *fleet._listInstantiate.back();
+  ASSERT_TRUE(boss.IsBoss());
+  Step();
+  // Just beyond the reach of the ship's balls, level from the muzzle and falling to the sea.
+  const Object& muzzle = *ship->_scrOceanPlayerShip->GetCannonLeft();
+  const Vec3 offset = muzzle.Position() - ship->Self().Position();
+  const float k = 1.5f * (ship->_fCannonRangeBase + ship->_fCannonRange);
+  const float reach = OceanPirateShip::Reach(k * glm::length(XZ(offset)), muzzle.Position().y);
+  const Vec3 meeting = boss.Self().Position() - Vec3(reach + 4, 0, 0);
+  ship->Self().SetPosition(meeting);
+  Step(2);
+  EXPECT_FALSE(boss._colBoss->IsEnabled());
+  EXPECT_TRUE(data->GetGameData()._bPirateFirst);
+  EXPECT_FALSE(ship->_bPirateFirst);
+  // The meeting's scene, which the story writes, is started; once it is over the flagship gives chase.
+  const std::vector<std::string> faults = TakeFaults();
+  EXPECT_TRUE(faults.empty() || faults[0].find("1340") != std::string::npos);
+  EXPECT_THAT(boss.GetState(),
+              testing::AnyOf(OceanPirateShip::EState::MOVE, OceanPirateShip::EState::ATTACK));
+  // Met once a game: the next time they come together starts nothing.
+  boss.EnableSphereCol(true);
+  ship->Self().SetPosition(meeting - Vec3(150, 0, 0));
+  Step(2);
+  ship->Self().SetPosition(boss.Self().Position() - Vec3(reach + 4, 0, 0));
+  Step(2);
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
 }  // namespace
