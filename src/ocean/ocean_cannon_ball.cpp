@@ -17,7 +17,7 @@ void OceanCannonBall::Fire(bool bPlayer, const Vec3& vecVelocity, int iAttack, A
   _iAttack = iAttack;
   _actionWaterEffect = std::move(actionWaterEffect);
   _actionExplosionEffect = std::move(actionExplosionEffect);
-  if (Ref<Body> body = Self().Find<Body>()) body->SetVelocity(vecVelocity);
+  if (_rigidbody) _rigidbody->SetVelocity(vecVelocity);
 }
 
 void OceanCannonBall::OnUpdate() {
@@ -44,9 +44,9 @@ void OceanCannonBall::OnUpdate() {
 
 void OceanCannonBall::OnWater() {
   _bCollision = false;
-  if (Ref<Body> body = Self().Find<Body>()) {
-    body->SetVelocity({});
-    body->SetKinematic(true);
+  if (_rigidbody) {
+    _rigidbody->SetVelocity({});
+    _rigidbody->SetKinematic(true);
   }
   _vecVelocity = {};
   Run(IE_Destroy());
@@ -82,8 +82,8 @@ Routine OceanCannonBall::IE_Destroy() {
   // land.
   const Vec3 offset(0.125f * _vecVelocity.x, 0, 0.25f * (0.5f * _vecVelocity.z - 2));
   if (_goCannonBall) _goCannonBall->SetActive(false);
-  if (Ref<Object> trail = Self().FindChild("trail"))
-    if (Ref<Particles> smoke = trail->Find<Particles>()) smoke->Stop();
+  if (_goCannonTrail)
+    if (Ref<Particles> smoke = _goCannonTrail->Find<Particles>()) smoke->Stop();
   co_await Seconds(0.01f);
   if (_actionWaterEffect) _actionWaterEffect(Self().Position() + offset);
   co_await Seconds(0.2f);

@@ -7,6 +7,7 @@
 
 namespace squeeze {
 
+class Body;
 class Collider;
 
 // A cannon ball of either side: launched level, it falls, splashes on the water, vanishes on land and
@@ -16,7 +17,9 @@ class OceanCannonBall : public Component {
   // Below this a ball that met nothing is gone.
   static constexpr float kLowest = -10;
 
+  Ref<Body> _rigidbody;
   Ref<Object> _goCannonBall;
+  Ref<Object> _goCannonTrail;
   Action<Vec3> _actionWaterEffect;
   Action<Vec3> _actionExplosionEffect;
   bool _bCollision = false;

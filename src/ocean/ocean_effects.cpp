@@ -155,11 +155,13 @@ Object& CannonBall(Object& parent, const Vec3& at) {
   trail.scatter = Vec3(0.15f);
   trail.area = Vec3(0.1f);
   trail.endScale = 1.8f;
-  Emitter(ball, "trail", std::move(trail));
+  Object& smoke = Emitter(ball, "trail", std::move(trail));
   ball.Add<SphereCollider>(0.45f).SetTrigger(true);
-  ball.Add<Body>();
+  Body& body = ball.Add<Body>();
   OceanCannonBall& script = ball.Add<OceanCannonBall>();
+  script._rigidbody = body;
   script._goCannonBall = shown;
+  script._goCannonTrail = smoke;
   return ball;
 }
 

@@ -249,7 +249,7 @@ void OceanPirateShip::Chase() {
 
 void OceanPirateShip::Return() {
   ShowAggro(false);
-  if (_navigation) _navigation->speed = 0.5f * _pirateinfo._fMoveSpeed * kReturnSpeedCoefficient + 2;
+  if (_navigation) _navigation->speed = 0.5f * _pirateinfo._fMoveSpeed * _fReturnSpeedCoefficient + 2;
   _eState = EState::RETURN;
   SetDestination(_vecReturnPosition);
 }

@@ -26,7 +26,8 @@ class OceanPirateShip : public Component {
  public:
   enum class EState { PATROL = 0, MOVE = 1, ATTACK = 2, OUT = 3, RETURN = 4 };
 
-  static constexpr float kReturnSpeedCoefficient = 2;
+  // Going home it sails this much faster.
+  static constexpr float _fReturnSpeedCoefficient = 2;
   static constexpr float kCheckDistance = 40;
   static constexpr float kReturnDistance = 100;
   // A new ship is harmless this long, and its wake comes on with its guns.
