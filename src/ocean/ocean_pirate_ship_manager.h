@@ -19,12 +19,20 @@ class OceanPirateShipManager : public Component {
  public:
   static inline Ref<OceanPirateShipManager> _this;
   static constexpr const char* kName = "pirateship";
+  static constexpr int kLevels = 6;
+  // Draws of an island before a placement gives up.
+  static constexpr int kPlacementDraws = 99;
 
+  // One ship template a level index, and one gold figure a digit count (position = digits - 1).
+  std::vector<Template> _listOceanPirateShip;
+  std::vector<Template> _listGainGold;
+  Ref<Object> _goInstantiateObject;
+  Ref<OceanPlayer> _scrOceanPlayer;
   std::vector<Ref<OceanPirateShip>> _listInstantiate;
   int _iBrokenPirateshipCount = 0;
   std::map<int, int> _dicPirateship;
   std::vector<int> _listCreatePirateship;
-  std::vector<int> _listCreatePirateshipCount = std::vector<int>(6, 0);
+  std::vector<int> _listCreatePirateshipCount = std::vector<int>(kLevels, 0);
   std::vector<int> _listCreatePossibleArea;
   bool _bPause = false;
 
@@ -38,9 +46,17 @@ class OceanPirateShipManager : public Component {
   void BrokenPirateship(const Vec3& vecPosition, int iAreaIndex, int iLevel);
   void RegistPirateship(const PirateInfo& pirateinfo);
   void RewardPirateship(const PirateInfo& info, const Vec3& vec, Object& parentTrans);
+  // The set-up of a voyage: the budgets and the first ships.
+  void StartVoyage();
 
  protected:
   void OnCreated() override { _this = this; }
+  void OnStart() override { StartVoyage(); }
+
+ private:
+  Routine IE_RegistPirateship(PirateInfo info);
+  // The island a new ship of this level is placed at, or none.
+  std::optional<int> DrawIsland(int iLevel);
 };
 
 }  // namespace squeeze

@@ -626,6 +626,47 @@ void CompileShips(Tables& tables) {
   }
 }
 
+// What sunk pirates drop for quests: the item's name in each language, for the toasts.
+void CompilePirateDrops(Tables& tables) {
+  const std::vector<Line> lines = tables.Read("piratedrop");
+  std::map<int, const Line*> items;
+  const std::vector<Line> itemLines = tables.Read("item");
+  for (const Line& line : itemLines)
+    if (line.keyword == "item" && !line.words.empty()) items.emplace(line.Word(0).Int(), &line);
+  const Translations& locale = tables.Locale("item");
+  int pirates = 0;
+  for (const Line& line : tables.Read("ship")) pirates += line.keyword == "pirate" ? 1 : 0;
+  for (const Line& line : lines) {
+    if (line.keyword != "drop") line.Fail("a pirate drop is `drop ITEM quest= pirate= max=`");
+    line.Expect(1, 1, {"quest", "pirate", "max"});
+    if (!items.contains(line.Word(0).Int())) line.Word(0).Fail("there is no item {}", line.Word(0).text);
+    const int pirate = line.Option("pirate").Int();
+    if (pirate != -1 && (pirate < 1 || pirate > pirates))
+      line.Option("pirate").Fail("a pirate is a level 1 to {} of the ship table, or -1 for any", pirates);
+    if (line.Option("max").Int() < 1) line.Option("max").Fail("a drop stops at 1 or more");
+    line.Option("quest").Int();
+  }
+  for (const TableLanguage& language : kTableLanguages) {
+    Json rows = Json::array();
+    for (const Line& line : lines) {
+      const Line& item = *items.at(line.Word(0).Int());
+      std::string name =
+          locale.In(language.code, tables.Text("item " + item.Word(0).text + " name", Child(item, "name")));
+      // The toasts mark their own spans: the colour mark that begins an item name is left out.
+      if (name.size() > 1 && name[0] == '<' && name[1] != 'y') name = name.substr(2);
+      Json row = Json::object();
+      row["QuestName"] = line.Option("quest").Int();
+      row["PirateNum"] = line.Option("pirate").Int();
+      row["ItemNum"] = line.Word(0).Int();
+      row["Max"] = line.Option("max").Int();
+      row["ItemName"] = name;
+      rows.push_back(std::move(row));
+    }
+    tables.products["Json/ItemDropPirate" + language.jsonSuffix + ".json"] =
+        JsonTable("ItemDropPirate", rows);
+  }
+}
+
 // Touch hints: one row a hint key, in the order the game numbers them.
 
 // The game reads highlighted spans as "<y>" and "</y>"; sources mark them as every table does.
@@ -899,6 +940,7 @@ const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item",
                                                                         {"library", CompileLibrary},
                                                                         {"mapbox", CompileMapBoxes},
                                                                         {"ship", CompileShips},
+                                                                        {"piratedrop", CompilePirateDrops},
                                                                         {"hint", CompileHints},
                                                                         {"localization", CompileLocalization},
                                                                         {"cashshop", CompileCashShop},

@@ -29,6 +29,7 @@
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
 #include "ocean/ocean_manager.h"
+#include "playtest/fight.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
 #include "playtest/serve_juice.h"
@@ -84,6 +85,8 @@ constexpr float kServePatience = 900;
 // edges and of the top bar, in pixels.
 constexpr float kWalkStride = 360;
 constexpr float kWalkMargin = 60;
+// A fight at sea lasts this long unless the script says.
+constexpr float kFightSeconds = 60;
 constexpr float kWalkTopBar = 200;
 // After a tap the avatar walks this long before the next, unless it stops sooner.
 constexpr float kWalkLeg = 1.5f;
@@ -140,6 +143,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"checkpoint", &Runner::Checkpoint},
     {"answer", &Runner::Answer},
     {"comeback", &Runner::ComeBack},
+    {"fight", &Runner::Fight},
     {"sail", &Runner::Sail},
     {"port", &Runner::Port},
 };
@@ -697,6 +701,24 @@ void Runner::Serve(const Command& command) {
     fmt::print("{}:{}: served {} of {}, {} HP left\n", command.file, command.line, result._iCool,
                result._iCool + result._iBad, GameDataManager::_this->GetHp());
   }
+}
+
+void Runner::Fight(const Command& command) {
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  FightResult result;
+  try {
+    result = playtest::Fight(hand, command.Number(0, kFightSeconds), static_cast<int>(command.Number(1, 0)));
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: sunk {}, shots {}, hits {}, gold {:+}{}\n", command.file, command.line, result.sunk,
+             result.shots, result.hits, result.goldGained, result.wrecked ? ", wrecked" : "");
+  // With a count of pirates to sink, the fight is won or lost.
+  const int enough = static_cast<int>(command.Number(1, 0));
+  if (enough > 0 && (result.wrecked || result.sunk < enough))
+    throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough,
+                              result.wrecked ? " before the wreck" : ""));
 }
 
 void Runner::Lesson(const Command& command) {

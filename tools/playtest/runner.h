@@ -137,6 +137,8 @@ class Runner {
   void CheckTalkShown(const Command& command);
   // Taps the ground, as a player would, until the avatar stands by the named object.
   void Walk(const Command& command);
+  // Fights the pirates at sea by touch for a while, and prints how it went.
+  void Fight(const Command& command);
   // Taps the water toward the island until its port button shows; presses it and answers yes.
   void Sail(const Command& command);
   void Port(const Command& command);
