@@ -3,6 +3,7 @@
 #include "core/save/game_data.h"
 #include "engine/scene/action.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "ocean/helicopter_control.h"
 
 namespace squeeze {
@@ -16,6 +17,10 @@ class MapSkillManager : public Component {
   static constexpr int kHelicopterMap = 107019001;
   static constexpr int kHelicopter = 107018001;
 
+  // What a take-off makes.
+  Template _goHelicopter = BuildHelicopter;
+  // The voyage map's screen, shown by the map skill.
+  Ref<Object> _goGameMenuTravelMap;
   // The helicopter that is out, if any.
   Ref<HelicopterControl> _scrHelicopter;
 
@@ -30,7 +35,11 @@ class MapSkillManager : public Component {
                 Action<int, bool, const InventoryData*> action, int iOption);
 
  private:
-  void OnCreated() override { _this = this; }
+  void OnCreated() override {
+    _this = this;
+    _scrHelicopter = nullptr;
+  }
+  void TakeOff(int iOption);
 };
 
 }  // namespace squeeze

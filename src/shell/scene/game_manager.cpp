@@ -138,6 +138,9 @@ void GameManager::EventStartArea1() {
   MapData& map = Data().GetMapData(1);
   if (!map._bIsFirst) return LoadIsland(1);
   _bScript = true;
+  // The greeting loads the island itself, without the arrival step that would put the player back into the
+  // helicopter: the player arrives on foot.
+  Data().GetUserInfoData()._bHelicopter = false;
   // TODO: run island 1's opening, script 2340, which loads the island itself, once it is written.
   map._bIsFirst = false;
 }

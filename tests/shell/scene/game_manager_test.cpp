@@ -142,5 +142,15 @@ TEST_F(GameManagerTest, TheHomeIslandHoldsItsLessonsUntilTheFirstTradeIsWon) {
   }
 }
 
+TEST_F(GameManagerTest, AFlightToIsland1sFirstVisitArrivesOnFoot) {
+  // Its greeting loads the island without the arrival step that would take the player up again.
+  data->InitGameData();
+  data->SetAreaIndex(1);
+  data->GetMapData(1)._bIsFirst = true;
+  data->GetUserInfoData()._bHelicopter = true;
+  Start();
+  EXPECT_FALSE(data->GetUserInfoData()._bHelicopter);
+}
+
 }  // namespace
 }  // namespace squeeze
