@@ -13,7 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
-#include "engine/render/mesh.h"
+#include "engine/render/island_layout.h"
 #include "engine/render/model_view.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -54,7 +54,7 @@ constexpr float kEdgeThickness = 1;
 constexpr float kWaypointPixels = 180;
 constexpr float kWaypointLift = 0.05f;
 
-const ParticleStyle kRotorDust{.sprite = "effects/spark",
+const ParticleStyle kRotorDust{.sprite = "effects/rotor_dust",
                                .rate = 18,
                                .loops = true,
                                .life = {0.6f, 1.1f},
@@ -67,7 +67,7 @@ const ParticleStyle kRotorDust{.sprite = "effects/spark",
                                .colors = {Color::Hex(0xF3E4C2), Color::Hex(0xE8D3A6), Color::Hex(0xFFFFFF)},
                                .fade = 0.6f};
 // Thrown out flat from under the rotor as it leaves the ground or comes down on it.
-const ParticleStyle kRotorBurst{.sprite = "effects/spark",
+const ParticleStyle kRotorBurst{.sprite = "effects/rotor_dust",
                                 .burst = 36,
                                 .rate = 30,
                                 .duration = 0.8f,
@@ -506,11 +506,14 @@ void MapOcean::OnTriggerEnter(Collider&) {
   if (HelicopterControl* helicopter = MapSkillManager::_this->GetHelicopter()) helicopter->HelicopterStop();
 }
 
-void AddMapOcean(Object& root, const Mesh& land, float fMargin) {
-  // The land's outline from above: the hull of every point of ground above the water.
+void AddMapOcean(Object& root, const IslandLayout& layout, float fMargin) {
+  // The land's outline from above: the hull of every point of ground above the water, and of every prop and
+  // spot, such as the harbour's ship.
   std::vector<Vec2> points;
-  for (const Vertex& vertex : land.vertices)
+  for (const Vertex& vertex : layout.ground.vertices)
     if (vertex.position.y > 0) points.emplace_back(vertex.position.x, vertex.position.z);
+  for (const IslandLayout::Prop& prop : layout.props) points.emplace_back(prop.position.x, prop.position.z);
+  for (const IslandLayout::Spot& spot : layout.spots) points.emplace_back(spot.position.x, spot.position.z);
   if (points.size() < 3) return;
   std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   const auto cross = [](Vec2 o, Vec2 a, Vec2 b) {

@@ -10,7 +10,7 @@ namespace squeeze {
 
 class Body;
 class Collider;
-struct Mesh;
+struct IslandLayout;
 
 // The helicopter: it rises to height 10 over where the player stood, flies where the player taps, pans
 // and zooms the camera, and lands where the ground below it is walkable.
@@ -131,7 +131,8 @@ class MapOcean : public Component {
   void OnTriggerEnter(Collider& other) override;
 };
 
-// Lays the island's edge round the outline of its land above the water, `fMargin` metres off it.
-void AddMapOcean(Object& root, const Mesh& land, float fMargin = 1.5f);
+// Lays the island's edge round the outline of its land above the water and of all that stands on it,
+// `fMargin` metres off it: far enough that no trigger of the island reaches it.
+void AddMapOcean(Object& root, const IslandLayout& layout, float fMargin = 4);
 
 }  // namespace squeeze

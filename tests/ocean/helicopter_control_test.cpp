@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/island_view.h"
 #include "engine/ui/sprite.h"
@@ -52,7 +53,7 @@ class HelicopterTest : public EngineTest {
     Object& sea = land.AddChild("sea", {0, -0.52f, 0});
     sea.SetLayer(HelicopterControl::kLayerWater);
     sea.Add<BoxCollider>(Vec3(1000, 1, 1000)).SetScenery(true);
-    AddMapOcean(Root(), island.Layout().ground);
+    AddMapOcean(Root(), island.Layout());
 
     Object& body = Root().AddChild("Player", island.Spot("player").position);
     body.Add<NavAgent>();

@@ -386,7 +386,7 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
   ground.Add<MeshCollider>(std::make_shared<const Mesh>(view.Layout().ground)).SetScenery(true);
   Object& props = *land.FindChild("props");
   AddTapSurfaces(land, props);
-  if (iAreaIndex != IslandTable::kOldShip) AddMapOcean(root, view.Layout().ground);
+  if (iAreaIndex != IslandTable::kOldShip) AddMapOcean(root, view.Layout());
 
   Object& registry = root.AddChild("AreaObjectManager");
   registry.SetActive(false);
