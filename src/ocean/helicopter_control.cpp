@@ -21,6 +21,7 @@
 #include "engine/ui/touch_router.h"
 #include "field/characters/character_player.h"
 #include "field/control/camera_follow_manager.h"
+#include "field/services/building_function_manager.h"
 #include "ocean/map_skill_manager.h"
 #include "ocean/ocean_camera_follow_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -53,6 +54,7 @@ constexpr float kEdgeHeight = 30;
 constexpr float kEdgeThickness = 1;
 constexpr float kWaypointPixels = 180;
 constexpr float kWaypointLift = 0.05f;
+constexpr int kPlayerCharacter = 55;
 
 const ParticleStyle kRotorDust{.sprite = "effects/rotor_dust",
                                .rate = 18,
@@ -506,6 +508,26 @@ void MapOcean::OnTriggerEnter(Collider&) {
   if (HelicopterControl* helicopter = MapSkillManager::_this->GetHelicopter()) helicopter->HelicopterStop();
 }
 
+void MapOcean::PopupOcean(int iResult) {
+  HelicopterControl* helicopter = MapSkillManager::_this ? MapSkillManager::_this->GetHelicopter() : nullptr;
+  if (iResult != 1) {
+    if (!helicopter) return;
+    helicopter->SetMove(true);
+    return helicopter->MoveBack();
+  }
+  GameDataManager* data = GameDataManager::_this.Get();
+  BuildingFunctionManager* services = BuildingFunctionManager::_this.Get();
+  if (!data || !services) return;
+  data->SaveData(false);
+  services->SetGameMapDataManager();
+  // The home island keeps where the avatar stood, for the way back.
+  if (data->GetAreaIndex() == 0)
+    if (CharacterPlayer* avatar = Avatar())
+      for (MapDataCharacter& record : data->GetMapData(0)._listCharacter)
+        if (record._iIndex == kPlayerCharacter) record._vecPosition = avatar->Self().Position();
+  services->LoadOcean();
+}
+
 void AddMapOcean(Object& root, const IslandLayout& layout, float fMargin) {
   // The land's outline from above: the hull of every point of ground above the water, and of every prop and
   // spot, such as the harbour's ship.
@@ -530,25 +552,30 @@ void AddMapOcean(Object& root, const IslandLayout& layout, float fMargin) {
     hull[k++] = points[i - 1];
   }
   hull.resize(k - 1);
-  Vec2 middle{};
-  for (const Vec2& corner : hull) middle += corner;
-  middle /= static_cast<float>(hull.size());
 
+  // The outline pushed out by the margin, corner by corner, so that each wall meets the next end to end.
+  const size_t n = hull.size();
+  const auto outward = [&](size_t i) {
+    const Vec2 along = glm::normalize(hull[(i + 1) % n] - hull[i]);
+    return Vec2(along.y, -along.x);  // the hull runs anticlockwise
+  };
+  std::vector<Vec2> corners;
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 before = outward((i + n - 1) % n);
+    const Vec2 after = outward(i);
+    const Vec2 miter = glm::normalize(before + after);
+    corners.push_back(hull[i] + miter * (fMargin / std::max(glm::dot(miter, after), 0.2f)));
+  }
   Object& edge = root.AddChild("MapOcean");
-  for (size_t i = 0; i < hull.size(); ++i) {
-    const Vec2 a = hull[i];
-    const Vec2 b = hull[(i + 1) % hull.size()];
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = corners[i];
+    const Vec2 b = corners[(i + 1) % n];
     const float length = glm::distance(a, b);
     if (length < 0.01f) continue;
-    const Vec2 along = (b - a) / length;
-    Vec2 out{along.y, -along.x};
-    if (glm::dot(out, (a + b) * 0.5f - middle) < 0) out = -out;
-    const Vec2 centre = (a + b) * 0.5f + out * (fMargin + kEdgeThickness / 2);
+    const Vec2 centre = (a + b) * 0.5f + outward(i) * (kEdgeThickness / 2);
     Object& wall = edge.AddChild(fmt::format("edge{}", i), {centre.x, kEdgeHeight / 2, centre.y});
-    wall.SetHeading(HeadingOf({along.x, 0, along.y}));
-    // Long enough to close the corners with the next wall.
-    wall.Add<BoxCollider>(Vec3(kEdgeThickness, kEdgeHeight, length + 2 * fMargin + kEdgeThickness))
-        .SetTrigger(true);
+    wall.SetHeading(HeadingOf({b.x - a.x, 0, b.y - a.y}));
+    wall.Add<BoxCollider>(Vec3(kEdgeThickness, kEdgeHeight, length + kEdgeThickness)).SetTrigger(true);
     wall.Add<MapOcean>();
   }
 }

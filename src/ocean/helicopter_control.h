@@ -127,6 +127,11 @@ void BuildHelicopterWaypoint(Object& mark);
 
 // The edge of an island scene: a ring of tall triggers just off its shore, which stops a flying helicopter.
 class MapOcean : public Component {
+ public:
+  // The answer to flying out to sea from the edge, which no screen asks yet: yes leaves the island for the
+  // sea still in the air; no pushes the helicopter back over the island.
+  void PopupOcean(int iResult);
+
  protected:
   void OnTriggerEnter(Collider& other) override;
 };

@@ -94,7 +94,9 @@ class HelicopterTest : public EngineTest {
 TEST_F(HelicopterTest, ItClimbsToTenThenFliesAThirdOfAHundredASecondAndLandsWhereTheGroundIsWalkable) {
   const Vec3 start = avatar->Self().Position();
   TakeOff(0);
+  TakeOff(0);  // pressed twice fast: one helicopter, one climb
   ASSERT_TRUE(MapSkillManager::IsHelicopter());
+  EXPECT_EQ(skills->Self().FindAllBelow<HelicopterControl>().size(), 1u);
   EXPECT_FALSE(avatar->Self().IsActive());
   EXPECT_EQ(follow->GetTartget().Get(), &Helicopter().Self());
   Wait(0.5f);
@@ -120,6 +122,8 @@ TEST_F(HelicopterTest, ItClimbsToTenThenFliesAThirdOfAHundredASecondAndLandsWher
   EXPECT_FLOAT_EQ(At().y, height);
 
   // Down onto the ground below, where the avatar stands again and the helicopter goes.
+  TakeOff(0);
+  Wait(0.2f);
   TakeOff(0);
   Wait(2.5f);
   EXPECT_FALSE(MapSkillManager::IsHelicopter());
@@ -192,7 +196,7 @@ TEST_F(HelicopterTest, APinchHeldStillZoomsByItsWholeSpreadEveryFrame) {
   EXPECT_FLOAT_EQ(follow->_fZoom, follow->_fZoomMax);
 }
 
-TEST_F(HelicopterTest, TheIslandsEdgeStopsTheFlightAndTheNextTapFliesOn) {
+TEST_F(HelicopterTest, TheIslandsEdgeStopsEachFlightIntoItAndNothingMore) {
   TakeOff(1);
   Wait(1.2f);
   // Straight out to sea from the middle, which no tap would ask for but a flight may come to.
@@ -202,7 +206,21 @@ TEST_F(HelicopterTest, TheIslandsEdgeStopsTheFlightAndTheNextTapFliesOn) {
   EXPECT_LT(At().x, 150);
   EXPECT_THAT(Helicopter().GetTarget(), IsNear(At()));
   const Vec3 stopped = At();
-  Helicopter().HelicopterRun(stopped + Vec3(10, 0, 0));
+
+  // Declining to fly out to sea pushes it ten back toward the middle of the world, and then it steers again.
+  Root().FindChild("MapOcean")->Child(0).Get<MapOcean>().PopupOcean(0);
+  Step();
+  EXPECT_EQ(Helicopter().GetState(), MOVE);
+  Wait(1.5f);
+  const Vec2 home = glm::normalize(-Vec2(stopped.x, stopped.z)) * 10.f;
+  EXPECT_THAT(At(), IsWithin(0.01f, stopped + Vec3(home.x, 0, home.y)));
+  EXPECT_EQ(Helicopter().GetState(), IDLE);
+
+  // Each flight into the edge stops there; the edge only stops it, and the next flight goes on through.
+  Helicopter().HelicopterRun(At() + Vec3(300, 0, 0));
+  Wait(3);
+  EXPECT_NEAR(At().x, stopped.x, 1.5f);
+  Helicopter().HelicopterRun(At() + Vec3(10, 0, 0));
   Wait(1);
   EXPECT_GT(At().x, stopped.x + 5);
 }
