@@ -21,11 +21,9 @@ void MapSkillManager::UseSkill(const InventoryData& inventory, int iSkillIndex,
         BuildingFunctionManager::_this->ButtonBuildingUI(service::kAdCompany, 0, nullptr);
       return;
     case kHelicopterMap:
-      Show(_goGameMenuTravelMap, true);
-      if (menu_voyage_map_00::_this) {
-        menu_voyage_map_00::_this->Self().SetActive(true);
-        menu_voyage_map_00::_this->SetVoyageMapHeli(AreaManager::_this ? AreaManager::_this->GetAreaIndex()
-                                                                       : 0);
+      if (menu_voyage_map_00* map = VoyageMap()) {
+        Show(_goGameMenuTravelMap ? _goGameMenuTravelMap : Ref<Object>(map->Self()), true);
+        map->SetVoyageMapHeli(AreaManager::_this ? AreaManager::_this->GetAreaIndex() : 0);
       }
       return;
     case kHelicopter:
@@ -62,9 +60,13 @@ void MapSkillManager::TakeOff(int iOption) {
   if (_scrHelicopter) _scrHelicopter->HelicopterUp(iOption);
 }
 
+menu_voyage_map_00* MapSkillManager::VoyageMap() const {
+  return _scr_menu_voyage_map_00 ? _scr_menu_voyage_map_00.Get() : menu_voyage_map_00::_this.Get();
+}
+
 void MapSkillManager::DisableVoyageMap() {
-  Show(_goGameMenuTravelMap, false);
-  if (menu_voyage_map_00::_this && !_goGameMenuTravelMap) menu_voyage_map_00::_this->Self().SetActive(false);
+  if (_goGameMenuTravelMap) return _goGameMenuTravelMap->SetActive(false);
+  if (menu_voyage_map_00* map = VoyageMap()) map->Self().SetActive(false);
 }
 
 }  // namespace squeeze

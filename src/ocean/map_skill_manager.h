@@ -8,6 +8,8 @@
 
 namespace squeeze {
 
+class menu_voyage_map_00;
+
 // The field skills of the HUD's slots: the advertising pass, the helicopter and its voyage map, and the
 // items that are used up by one.
 class MapSkillManager : public Component {
@@ -19,8 +21,9 @@ class MapSkillManager : public Component {
 
   // What a take-off makes.
   Template _goHelicopter = BuildHelicopter;
-  // The voyage map's screen, shown by the map skill.
+  // The voyage map's screen, shown by the map skill, and its controller; without them, the map's own.
   Ref<Object> _goGameMenuTravelMap;
+  Ref<menu_voyage_map_00> _scr_menu_voyage_map_00;
   // The helicopter that is out, if any.
   Ref<HelicopterControl> _scrHelicopter;
 
@@ -40,6 +43,7 @@ class MapSkillManager : public Component {
     _scrHelicopter = nullptr;
   }
   void TakeOff(int iOption);
+  menu_voyage_map_00* VoyageMap() const;
 };
 
 }  // namespace squeeze

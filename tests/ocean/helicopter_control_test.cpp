@@ -133,6 +133,35 @@ TEST_F(HelicopterTest, ItClimbsToTenThenFliesAThirdOfAHundredASecondAndLandsWher
   EXPECT_EQ(follow->GetTartget().Get(), &avatar->Self());
 }
 
+TEST_F(HelicopterTest, ALandingWantsWalkableGroundWithinAMetreOfThePointBelow) {
+  const Vec3 lawn = Ground(avatar->Self().Position() + Vec3(-6, 0, 2));
+  struct Case {
+    const char* what;
+    Vec3 below;
+    bool allowed;
+  };
+  for (const Case& c :
+       {Case{"the lawn", lawn, true}, Case{"just within a metre over it", lawn + Vec3(0, 0.95f, 0), true},
+        Case{"just beyond", lawn + Vec3(0, 1.05f, 0), false},
+        Case{"the open sea", Vec3(200, -0.02f, 200), false}})
+    EXPECT_EQ(HelicopterControl::IsLandingAllowed(c.below), c.allowed) << c.what;
+}
+
+TEST_F(HelicopterTest, WithNothingToMeetBelowTheDescentEndsUnderZero) {
+  TakeOff(1);
+  Wait(1.2f);
+  Helicopter()._colLandingPad->RemoveFromObject();
+  TakeOff(0);
+  Vec3 lowest = At();
+  StepUntil([&] {
+    if (!MapSkillManager::IsHelicopter()) return true;
+    lowest = At();
+    return false;
+  });
+  EXPECT_LT(lowest.y, 0);
+  EXPECT_GT(lowest.y, -0.5f);
+}
+
 TEST_F(HelicopterTest, OverWaterOrARoofTheLandingIsRefused) {
   Object& roof = Root().AddChild("roof", Ground(avatar->Self().Position() + Vec3(6, 0, 0)) + Vec3(0, 3, 0));
   roof.SetLayer(PlayerControl::kLayerBuilding);
