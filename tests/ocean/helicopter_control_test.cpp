@@ -210,6 +210,33 @@ TEST_F(HelicopterTest, APressOfNineteenPixelsIsATapAndOneOfTwentyOnlyPans) {
   }
 }
 
+TEST_F(HelicopterTest, TapsRedirectTheFlightAndMarksMayFollowEachOtherAfterAQuarterSecond) {
+  TakeOff(1);
+  Wait(1.2f);
+  const Vec3 middle = avatar->Self().Position();
+  const auto marks = [&] {
+    int count = 0;
+    for (const Ref<Object>& child : skills->Self().Children()) count += child->Name() == "WaypointClone";
+    return count;
+  };
+  struct Case {
+    float after;  // seconds since the last mark
+    bool marked;
+  };
+  float side = 1;
+  for (const Case& c : {Case{0.2f, false}, Case{0.3f, true}}) {
+    Wait(1.5f);  // the last mark has gone
+    Tap(OnScreen(Ground(middle + Vec3(-6 * side, 0, 3))));
+    ASSERT_EQ(marks(), 1);
+    const Vec3 first = Helicopter().GetTarget();
+    Wait(c.after);
+    Tap(OnScreen(Ground(middle + Vec3(6 * side, 0, -3))));
+    EXPECT_THAT(Helicopter().GetTarget(), testing::Not(IsWithin(1.f, first))) << c.after;
+    EXPECT_EQ(marks(), c.marked ? 2 : 1) << c.after;
+    side = -side;
+  }
+}
+
 TEST_F(HelicopterTest, APinchHeldStillZoomsByItsWholeSpreadEveryFrame) {
   TakeOff(1);
   Wait(1.2f);
