@@ -150,7 +150,11 @@ float FingerSpread() {
   return first && second ? glm::distance(first->point, second->point) : 0;
 }
 
-void BuildDust(Object& dust) { dust.AddChild("dust", {0, 0.05f, 0}).Add<Particles>(kRotorDust); }
+// The dust under the rotor, and the helicopter's shadow on the ground with it.
+void BuildDust(Object& dust) {
+  dust.AddChild("dust", {0, 0.05f, 0}).Add<Particles>(kRotorDust);
+  ModelView::AddTo(dust.AddChild("shadow"), "helicopter_shadow");
+}
 
 void BuildBurst(Object& burst) { burst.Add<Particles>(kRotorBurst); }
 
