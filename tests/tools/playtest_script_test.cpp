@@ -39,7 +39,7 @@ TEST(PlaytestScript, NamesTheLineOfAMistake) {
     const char* text;
     const char* says;
   } cases[] = {
-      {"wait 1\nfly 3", "a.play:2: there is no command \"fly\""},
+      {"wait 1\nswim 3", "a.play:2: there is no command \"swim\""},
       {"tap", "a.play:1: \"tap\" needs a target"},
       {"tap 12", "a.play:1: a target is"},
       {"wait 1 2", "a.play:1: \"wait\" does not take these words"},

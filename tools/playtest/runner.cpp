@@ -67,6 +67,8 @@ constexpr const char* kFailureSave = "playtest-failure-save.json";
 const Target kIsland{.kind = Target::Kind::Name, .text = "hud/top"};
 // A walk ends this near the object, in world units: about a character's height.
 constexpr float kWalkReach = 2.5f;
+// What the player flies over an island.
+constexpr const char* kHelicopter = "Helicopter";
 // The yes of the question a lost lesson asks: another try now?
 const Target kTryAgain{.kind = Target::Kind::Name, .text = "popup/card/yes"};
 // Real seconds that a reply of the game's own server is awaited before the game steps on without it.
@@ -146,6 +148,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"fight", &Runner::Fight},
     {"sail", &Runner::Sail},
     {"port", &Runner::Port},
+    {"fly", &Runner::Fly},
 };
 
 Runner::Runner(RunOptions options)
@@ -799,6 +802,68 @@ void Runner::Lesson(const Command& command) {
   CheckTalkShown(said);
 }
 
+Vec2 Runner::StrideToward(const Vec3& from3, const Vec3& to3) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) throw Failure("there is no camera");
+  // Toward the object on the screen, a stride at a time, inside the part of the screen a thumb reaches.
+  const Vec2 from = ToPixels(Vec2(camera->ToScreen(from3)));
+  const Vec2 to = ToPixels(Vec2(camera->ToScreen(to3)));
+  const Vec2 way = to - from;
+  Vec2 point = glm::length(way) > kWalkStride ? from + Normalized(way) * kWalkStride : to;
+  point = glm::clamp(point, Vec2(kWalkMargin, kWalkTopBar),
+                     Vec2(kScreenWidth - kWalkMargin, kScreenHeight - kWalkMargin));
+  // A thumb taps beside the HUD, not on it: a shorter step, or one a little to the side.
+  for (const float share : {1.f, 0.6f, 0.3f}) {
+    if (!ui::TouchRouter::IsOverWidget(FromPixels(point))) break;
+    const Vec2 nearer = from + (point - from) * share;
+    const Vec2 aside = from + Vec2(-(point - from).y, (point - from).x) * 0.4f * share;
+    point = ui::TouchRouter::IsOverWidget(FromPixels(nearer))
+                ? glm::clamp(aside, Vec2(kWalkMargin, kWalkTopBar),
+                             Vec2(kScreenWidth - kWalkMargin, kScreenHeight - kWalkMargin))
+                : nearer;
+  }
+  return point;
+}
+
+void Runner::Fly(const Command& command) {
+  const Target& target = command.targets[0];
+  if (target.kind != Target::Kind::Name) throw Failure("fly takes an @object of the field");
+  const auto find = [&] {
+    Ref<Object> helicopter, goal;
+    Scenes::VisitActive([&](Object& object) {
+      if (!helicopter && PathEndsWith(object.Path(), kHelicopter)) helicopter = object;
+      if (!goal && PathEndsWith(object.Path(), target.text)) goal = object;
+    });
+    if (!helicopter) throw Failure("there is no helicopter in the air");
+    if (!goal) throw Failure(fmt::format("{} is not on the field", target.Describe()));
+    return std::pair{helicopter, goal};
+  };
+  const float patience = command.Number(0, kWalkPatience);
+  for (int steps = 0;; ++steps) {
+    const auto [helicopter, goal] = find();
+    const Vec3 at = helicopter->Position();
+    if (glm::distance(XZ(at), XZ(goal->Position())) <= kWalkReach) return;
+    if (steps > StepsIn(patience))
+      throw Failure(
+          fmt::format("the helicopter did not reach {} in {} s: it flies over {:.1f}, {:.1f}, the "
+                      "object stands at {:.1f}, {:.1f}",
+                      target.Describe(), patience, at.x, at.z, goal->Position().x, goal->Position().z));
+    // The ground below the helicopter, not the helicopter itself, is where a thumb measures the way from.
+    const Vec2 point = StrideToward(Vec3(at.x, goal->Position().y, at.z), goal->Position());
+    Touch(static_cast<int>(TouchEvent::Kind::Down), FromPixels(point));
+    StepFor(kTapSeconds);
+    Touch(static_cast<int>(TouchEvent::Kind::Up), FromPixels(point));
+    steps += StepsIn(kTapSeconds) + 1;
+    // It flies until it stands still in the air.
+    Vec3 last = at;
+    for (int leg = StepsIn(kWalkLeg); leg > 0; --leg, ++steps) {
+      Step();
+      if (!helicopter || (leg < StepsIn(kWalkLeg) && helicopter->Position() == last)) break;
+      last = helicopter->Position();
+    }
+  }
+}
+
 void Runner::Walk(const Command& command) {
   const Target& target = command.targets[0];
   if (target.kind != Target::Kind::Name) throw Failure("walk takes an @object of the field");
@@ -822,25 +887,7 @@ void Runner::Walk(const Command& command) {
                       "{:.1f}, {:.1f}",
                       target.Describe(), patience, avatar->Position().x, avatar->Position().z,
                       goal->Position().x, goal->Position().z));
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) throw Failure("there is no camera");
-    // Toward the object on the screen, a stride at a time, inside the part of the screen a thumb reaches.
-    const Vec2 from = ToPixels(Vec2(camera->ToScreen(avatar->Position())));
-    const Vec2 to = ToPixels(Vec2(camera->ToScreen(goal->Position())));
-    const Vec2 way = to - from;
-    Vec2 point = glm::length(way) > kWalkStride ? from + Normalized(way) * kWalkStride : to;
-    point = glm::clamp(point, Vec2(kWalkMargin, kWalkTopBar),
-                       Vec2(kScreenWidth - kWalkMargin, kScreenHeight - kWalkMargin));
-    // A thumb taps beside the HUD, not on it: a shorter step, or one a little to the side.
-    for (const float share : {1.f, 0.6f, 0.3f}) {
-      if (!ui::TouchRouter::IsOverWidget(FromPixels(point))) break;
-      const Vec2 nearer = from + (point - from) * share;
-      const Vec2 aside = from + Vec2(-(point - from).y, (point - from).x) * 0.4f * share;
-      point = ui::TouchRouter::IsOverWidget(FromPixels(nearer))
-                  ? glm::clamp(aside, Vec2(kWalkMargin, kWalkTopBar),
-                               Vec2(kScreenWidth - kWalkMargin, kScreenHeight - kWalkMargin))
-                  : nearer;
-    }
+    const Vec2 point = StrideToward(avatar->Position(), goal->Position());
     Touch(static_cast<int>(TouchEvent::Kind::Down), FromPixels(point));
     StepFor(kTapSeconds);
     Touch(static_cast<int>(TouchEvent::Kind::Up), FromPixels(point));

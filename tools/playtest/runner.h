@@ -135,6 +135,10 @@ class Runner {
   void LookBeforeTouching();
   // The talk lines shown since the last talk or read; fails without one, or without one holding TEXT.
   void CheckTalkShown(const Command& command);
+  // Taps the ground below and ahead of the helicopter, as a player would, until it is over the named object.
+  void Fly(const Command& command);
+  // Where a thumb taps next on the way between two places of the field: a stride toward the second.
+  static Vec2 StrideToward(const Vec3& from, const Vec3& to);
   // Taps the ground, as a player would, until the avatar stands by the named object.
   void Walk(const Command& command);
   // Fights the pirates at sea by touch for a while, and prints how it went.

@@ -30,6 +30,7 @@
 #include "field/stand/area_sell_point.h"
 #include "field/stand/store_point_info_00.h"
 #include "islands/island_table.h"
+#include "ocean/helicopter_control.h"
 #include "shell/theme/theme.h"
 
 namespace squeeze {
@@ -385,6 +386,7 @@ void BuildIslandScene(Object& root, int iAreaIndex) {
   ground.Add<MeshCollider>(std::make_shared<const Mesh>(view.Layout().ground)).SetScenery(true);
   Object& props = *land.FindChild("props");
   AddTapSurfaces(land, props);
+  if (iAreaIndex != IslandTable::kOldShip) AddMapOcean(root, view.Layout());
 
   Object& registry = root.AddChild("AreaObjectManager");
   registry.SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/touch_router.h"
 #include "field/characters/character_player.h"
 #include "field/control/camera_follow_manager.h"
+#include "ocean/map_skill_manager.h"
 
 namespace squeeze {
 namespace {
@@ -37,7 +38,8 @@ void PlayerControl::PlayerStop() {
 }
 
 void PlayerControl::OnUpdate() {
-  if (!_bJoystick) return;
+  // While the player flies, the helicopter reads the touches.
+  if (!_bJoystick || MapSkillManager::IsHelicopter()) return;
   if (!_bWaypoint) {
     _fTimerWaypoint += Time::Delta();
     if (_fTimerWaypoint >= kWaypointInterval) _bWaypoint = true;
@@ -81,7 +83,9 @@ void PlayerControl::Pinch() {
 }
 
 void PlayerControl::OnLateUpdate() {
-  if (!_bJoystick || Input::TouchCount() == 2 || !Input::IsHeld() || _bTouchMulti || !_bTouchSingle) return;
+  if (!_bJoystick || MapSkillManager::IsHelicopter() || Input::TouchCount() == 2 || !Input::IsHeld() ||
+      _bTouchMulti || !_bTouchSingle)
+    return;
   _mousePositionCrt = Input::Pointer();
   const Vec2 v = _mousePositionPrv - _mousePositionCrt;
   if (glm::length(v) >= kDragPixels) {

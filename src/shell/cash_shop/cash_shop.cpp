@@ -38,8 +38,6 @@ constexpr float kSlotHeight = 252;
 constexpr int kNothingToBuy = 108;
 // The banner's third line shows for this product alone.
 constexpr int kThirdLineProduct = 109017;
-// The helicopter and its long-range engine.
-constexpr int kHelicopterProducts[] = {109015, 109016};
 
 std::string Text(const std::string& key) { return ExcelDataManager::GameText(key); }
 
@@ -48,15 +46,6 @@ CashShopManager* Manager() { return CashShopManager::_this.Get(); }
 std::string Now() { return FunctionManager::GetCurruntDateTime().Text(); }
 
 bool Passed(const std::string& strEndTime) { return FunctionManager::GetTimeCompare(Now(), strEndTime); }
-
-// TODO: offer the helicopter and its engine once the helicopter flies over the islands (the ocean's map
-// skills); until then they are not on sale.
-bool HelicopterOnSale() { return false; }
-
-bool Hidden(const CashShopProduct& product) {
-  return !HelicopterOnSale() &&
-         std::ranges::find(kHelicopterProducts, product._iProductNo) != std::end(kHelicopterProducts);
-}
 
 void PopupOk(const std::string& strTitle, const std::string& strText, Action<> action) {
   if (PopupManager::_this) PopupManager::_this->PopupOk(strTitle, strText, std::move(action));
@@ -222,7 +211,7 @@ void CashShop::OnCreated() {
 }
 
 bool CashShop::OnOffer(const CashShopProduct& product) {
-  if (product._iCategory < 1 || product._iCategory > kTabs || Hidden(product)) return false;
+  if (product._iCategory < 1 || product._iCategory > kTabs) return false;
   CashShopManager* manager = Manager();
   const bool once = product._iOnePurchase == 1;
   const bool timed = product._iLimitTime >= 0;
@@ -368,7 +357,7 @@ void CashShop::DeleteSlot_Purchase_CashItem(int iProductNum) {
   if (!bought || !bought->_bRegularProduct || !catalog) return;
   const List<CashShopProduct>& products = catalog->GetCashShopProductList();
   const auto next = std::ranges::find(products, iProductNum, &CashShopProduct::_iPreProductNo);
-  if (next != products.end() && !Hidden(*next)) {
+  if (next != products.end()) {
     CreateSlot(*next, next->_iCategory - 1);
     if (Ref<CashShopSlot> made = _listCashShopSlot.back()) made->Enable(true);
     Relayout(next->_iCategory - 1);

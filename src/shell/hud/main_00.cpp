@@ -469,6 +469,9 @@ void main_00::ButtonMap() {
 
 bool main_00::CameraOnAvatar() {
   if (!CameraFollowManager::_this || !GameFieldManager::_this) return false;
+  // While the player flies, the helicopter is who the camera comes back to.
+  if (MapSkillManager::IsHelicopter())
+    return CameraFollowManager::_this->GetTartget() == MapSkillManager::_this->GetHelicopter()->Self();
   const Ref<CharacterPlayer> avatar = GameFieldManager::_this->GetPlayerCharacter();
   return avatar && CameraFollowManager::_this->GetTartget() == avatar->Self();
 }
@@ -483,9 +486,11 @@ void main_00::OnLateUpdate() {
     theme::Available(*_sprMap);
 }
 
-// At the helicopter while it flies, which it never does yet; at the avatar otherwise.
+// At the helicopter while it flies; at the avatar otherwise.
 void main_00::PointCamera() {
   if (!CameraFollowManager::_this) return;
+  if (MapSkillManager::IsHelicopter())
+    return CameraFollowManager::_this->SetTargetMain(MapSkillManager::_this->GetHelicopter()->Self(), true);
   Ref<Object> avatar;
   Scenes::VisitActive([&](Object& object) {
     if (!avatar && object.Find<CharacterPlayer>()) avatar = object;

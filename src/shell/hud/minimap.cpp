@@ -10,6 +10,7 @@
 #include "field/maps/sell_point_map.h"
 #include "field/stand/area_sell_point.h"
 #include "islands/island_table.h"
+#include "ocean/map_skill_manager.h"
 #include "shell/scene/game_field_manager.h"
 #include "shell/theme/theme.h"
 #include "story/quests/quest_notification.h"
@@ -91,7 +92,9 @@ void Minimap::OnLateUpdate() {
     ShowPins();
   }
   if (!avatar || !_goContent) return;
-  const Vec3 at = avatar->Self().Position();
+  // Centred on what the player moves: the helicopter while it flies.
+  const Vec3 at = MapSkillManager::IsHelicopter() ? MapSkillManager::_this->GetHelicopter()->Self().Position()
+                                                  : avatar->Self().Position();
   _goContent->SetLocalPosition(-SellPointMap::MapPosition(island, {at.x, at.z}) * kScale);
   ShowQuestPins(island, at);
 }

@@ -17,6 +17,7 @@ namespace {
 constexpr int kJuiceStar = 109011;  // a timed offer of an item, for CP
 constexpr int kFiller = 107026001;  // what it gives
 constexpr int kHelicopter = 109015;
+constexpr int kLongRangeEngine = 109016;  // on sale once the helicopter is owned
 constexpr int kRainbowKit = 109017;
 constexpr int kCpPack = 109001;
 constexpr int kFreeCp = 109014;
@@ -129,7 +130,11 @@ TEST_F(CashShopTest, WhatIsOnSaleFollowsTheOwnedListAndTheOpenOffers) {
       {"the free CP's cool-down, of no tab", kFreeCp, [] {}, false},
       {"something owned for good, not yet bought", kRainbowKit, [] {}, true},
       {"something owned for good, bought", kRainbowKit, [this] { Owned() = {kRainbowKit}; }, false},
-      {"the helicopter, with nothing to fly over yet", kHelicopter, [] {}, false},
+      {"the helicopter, not yet bought", kHelicopter, [] {}, true},
+      {"the helicopter, bought", kHelicopter, [this] { Owned() = {kHelicopter}; }, false},
+      {"its engine, before the helicopter", kLongRangeEngine, [] {}, false},
+      {"its engine, once the helicopter is owned", kLongRangeEngine, [this] { Owned() = {kHelicopter}; },
+       true},
       {"a timed offer never opened", kJuiceStar, [] {}, false},
       {"a timed offer open", kJuiceStar, [this] { cash->CashDataInsert(kJuiceStar); }, true},
       {"a timed offer bought", kJuiceStar,

@@ -179,5 +179,6 @@ TEST_F(GameManagerTest, TheHomeIslandHoldsItsLessonsUntilTheFirstTradeIsWon) {
   }
 }
 
+
 }  // namespace
 }  // namespace squeeze
