@@ -179,6 +179,5 @@ TEST_F(GameManagerTest, TheHomeIslandHoldsItsLessonsUntilTheFirstTradeIsWon) {
   }
 }
 
-
 }  // namespace
 }  // namespace squeeze
