@@ -7,20 +7,27 @@
 namespace squeeze {
 
 namespace ui {
+class Panel;
 class Sprite;
 }  // namespace ui
 
-// The repair's picture of the player's ship: the ship as it is at its level.
+// The repair's picture of the player's ship: the ship as it is at its level, twice, the mended one
+// showing through a window that opens over the worn one.
 class ShipRepair : public Component {
  public:
   static constexpr int kShipLevels = 5;
 
   // The picture of the ship at that level; a level outside the yard's shows the nearest one.
   static std::string ShipIcon(int iShipUpgrade);
+  // A picture of the yard's by its number, 0 to 5: the ship of each level, and the one beyond the last.
+  static constexpr int kShipPictures = 6;
+  static std::string ShipPicture(int iPicture);
 
   void SetShipIconIndex(int iShipUpgrade);
 
   Ref<ui::Sprite> _sprShip;
+  Ref<ui::Sprite> _sprShip2;
+  Ref<ui::Panel> _mask;
 };
 
 }  // namespace squeeze

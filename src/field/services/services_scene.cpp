@@ -77,14 +77,6 @@ Kind& AddKind(BuildingFunctionManager& manager, Object& screens, int iService, c
   return kind;
 }
 
-// A screen of the kind's own, under its root.
-template <class Screen>
-Ref<Screen> AddScreen(BuildingFunctionBase& kind, const std::string& name) {
-  Object& object = kind._goBuildingFunction->AddChild(name);
-  object.SetActive(false);
-  return &object.Add<Screen>();
-}
-
 // The ship's picture as the hammering sounds.
 Object& BuildRepairEffect(Object& parent) {
   Object& effect = parent.AddChild("repair_effect");
@@ -113,7 +105,7 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
   ads._scr_menu_advertisement_map_00 = AddAdvertisementMap(ads.Self());
   AddKind<BuildingFunctionInn>(manager, screens, service::kInn, "inn");
   auto& port = AddKind<BuildingFunctionPort>(manager, screens, service::kPort, "port");
-  port._scr_ship_upgrade_00 = AddScreen<ship_upgrade_00>(port, "ship_upgrade");
+  port._scr_ship_upgrade_00 = AddShipUpgrade(*port._goBuildingFunction);
   auto& cash = AddKind<BuildingFunctionCashShop>(manager, screens, service::kCashShop, "cash_shop");
   Object& shop = cash._goBuildingFunction->AddChild("shop");
   shop.SetActive(false);
