@@ -231,13 +231,7 @@ Routine GameDataManager::IE_LoadScene() {
         if (fill > 0.995f) fill = 1;
         LoadingManager::_this->Loading(fill);
         if (fill >= 1) {
-          // The game scene loads its island only once it has started, behind a fade: the loading screen
-          // stays over it until the island is in, or a player looks at seconds of a blank screen.
-          if (const Ref<Object> scene = Scenes::Find(kLoadingScene))
-            if (const Ref<Object> screen = scene->FindChild("loading")) {
-              Scenes::Keep(*screen);
-              screen->Add<LoadingScreenLift>();
-            }
+          KeepLoadingScreen();
           game.Hold(false);
         }
       } else {
@@ -250,6 +244,16 @@ Routine GameDataManager::IE_LoadScene() {
     }
     co_await NextStep();
   }
+}
+
+// The game scene loads its island only once it has started, behind a fade: the loading screen stays over it
+// until the island is in, or a player looks at seconds of a blank screen.
+void GameDataManager::KeepLoadingScreen() {
+  if (const Ref<Object> scene = Scenes::Find(kLoadingScene))
+    if (const Ref<Object> screen = scene->FindChild("loading")) {
+      Scenes::Keep(*screen);
+      screen->Add<LoadingScreenLift>();
+    }
 }
 
 void GameDataManager::SetActionLoadGame(bool bFirst) {
@@ -488,7 +492,8 @@ bool GameDataManager::SaveDataToServer() {
 
 void GameDataManager::SaveDataToOcean(bool bDead) {
   if (!NetworkManager::InternetConnectCheck() || _bLoadFailed) return;
-  _GameData._bDestroyShip = bDead;
+  // Only a wreck sets the flag: the offer's reward, saved after a wreck, must not take it back.
+  if (bDead) _GameData._bDestroyShip = true;
   if (!WriteSaveSet()) return SaveFailPopup();
   if (ServerGameDataManager::_this && !SaveFiles::HasBadFile())
     ServerGameDataManager::_this->SaveGameDataToServer();

@@ -6,6 +6,7 @@
 #include "engine/scene/action.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/routine.h"
 
 namespace squeeze {
 
@@ -13,6 +14,7 @@ namespace ui {
 class Sprite;
 }  // namespace ui
 
+class Collider;
 class OceanPlayer;
 class OceanIsland;
 
@@ -87,13 +89,32 @@ class OceanManager : public Component {
 
   // Where island i lies on the sea (the island object's position); the origin for an unknown index.
   Vec3 IslandPosition(int iAreaIndex) const;
+  // Whether the island has a scene to land on: one without shows no port button.
+  static bool IsPortOpen(int iAreaIndex);
+  // The port question or the offer after it is up.
+  bool IsAsking() const { return _bAsking; }
+  bool IsOffering() const { return _bOffer; }
+  // The ship has sunk on this voyage.
+  bool IsWrecked() const { return _bWrecked; }
 
  protected:
   void OnCreated() override;
   void OnDestroyed() override;
+  void OnStart() override;
+  void OnUpdate() override;
 
   Action<> _actionMainUIEnable, _actionMainUIDisable, _actionGameUIEnable, _actionGameUIDisable;
   bool _bLeaving = false;
+  bool _bAsking = false;
+  bool _bOffer = false;
+  bool _bWrecked = false;
+  RoutineHandle _coPortEnter;
+
+ private:
+  Routine IE_PortEnter();
+  void ShowFire(float fFill = 1);
+  void SetIslandShown(Object& island, bool bShown);
+  void RevealIsland(int iAreaIndex);
 };
 
 // One island on the sea: its port button grows in as the ship comes near and goes as it leaves.
@@ -103,9 +124,18 @@ class OceanIsland : public Component {
   Ref<Object> _goButtonPort;
   Ref<Object> _goCol;
   bool _bEnter = false;
+  bool _bShown = true;  // found, and not under its cloud
 
   // Re-arms the approach, so that a ship already inside is told of anew.
   void TriggerEnter();
+
+ protected:
+  void OnStart() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+ private:
+  void Approach(bool bNear);
 };
 
 // The HUD's quest panel at sea.

@@ -23,6 +23,14 @@ class OceanPlayer : public Component {
   static inline Ref<OceanPlayer> _this;
   static constexpr const char* kName = "Player";
   static constexpr int kHelicopterModel = 5;
+  // The HP bar's fill at full HP, in its canvas's pixels.
+  static constexpr float kHpBarWidth = 145;
+  static constexpr float kHpBarHeight = 16;
+  // At or under this share of its HP the ship smokes.
+  static constexpr float kLowHpShare = 0.3f;
+  // How near a sail must end, short or long.
+  static constexpr float kMoveStopping = 0.3f;
+  static constexpr float kRunStopping = 0.8f;
 
   Ref<Animator> _anim;
   Ref<NavAgent> _navigation;
@@ -64,6 +72,10 @@ class OceanPlayer : public Component {
   void BrokenPlayerShip();
   // The HP bar's fill for the HP now.
   void ShowHp();
+  // The row of the ship's level in the player ship table, or the first row's numbers without one.
+  static ShipInfo ShipRow(int iLevel);
+  // The cannon range on the sea's scale, where the best ship's is 12.
+  static float CannonRange(const ShipInfo& info);
 
  protected:
   void OnCreated() override;

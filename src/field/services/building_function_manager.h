@@ -76,6 +76,8 @@ class BuildingFunctionManager : public Component {
   Ref<Character> GetCharacter() const { return _character; }
   // Set when the player leaves for the sea, so that closing leaves the music alone.
   bool _bSound = false;
+  // The sea is on its way in: a second yes loads nothing more.
+  bool _bLoadingOcean = false;
 
  private:
   void OnCreated() override;

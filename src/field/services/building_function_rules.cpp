@@ -9,16 +9,19 @@
 #include "core/tables/ship_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "field/characters/character.h"
 #include "field/services/building_function_base.h"
 #include "field/services/building_function_manager.h"
 #include "field/services/hospital_effects.h"
 #include "field/services/service_field.h"
 #include "field/services/service_tables.h"
+#include "ocean/ocean_scene.h"
 #include "ocean/ship_repair.h"
 #include "server/ads/ad_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/loading/loading_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scene/game_field_manager.h"
@@ -243,6 +246,18 @@ void BuildingFunctionManager::Inn(int iOption) {
 
 // ---- Port
 
+namespace {
+
+// The loading screen first, over the island, then the sea in the island's place.
+Routine IE_LoadOcean() {
+  const SceneLoad loading = Scenes::LoadAdditive(kLoadingScene);
+  while (!loading.IsDone()) co_await NextStep();
+  if (LoadingManager::_this) LoadingManager::_this->Loading(1);
+  Scenes::Load(kOceanScene);
+}
+
+}  // namespace
+
 void BuildingFunctionManager::Port(int iOption) {
   switch (iOption) {
     case 1:
@@ -275,10 +290,16 @@ void BuildingFunctionManager::PopupPort(int iResult) {
     return DisableBuildingUI();
   }
   _bSound = true;
-  if (UserInfoData* profile = Profile()) profile->_bHelicopter = false;
+  UserInfoData* profile = Profile();
+  const bool helicopter = profile && profile->_bHelicopter;
+  if (profile) profile->_bHelicopter = false;
+  // The ship sails only once the save has been written: offline the notice stays up and the island with it.
   if (GameDataManager::_this) {
     GameDataManager::_this->SaveData(false);
-    GameDataManager::_this->SaveDataToServer();
+    if (!GameDataManager::_this->SaveDataToServer()) {
+      if (profile) profile->_bHelicopter = helicopter;
+      return;
+    }
   }
   SetGameMapDataManager();
   DisableBuildingUI();
@@ -296,7 +317,11 @@ void BuildingFunctionManager::SetGameMapDataManager() {
 
 void BuildingFunctionManager::LoadOcean() {
   if (AdManager::_this) AdManager::_this->DestroyBoxStart();
-  // TODO: load the sea over the loading screen, once the ocean scene exists.
+  if (_bLoadingOcean) return;
+  _bLoadingOcean = true;
+  // Run by the game's keeper, which outlives the island that this manager goes with.
+  Component& runner = GameDataManager::_this ? static_cast<Component&>(*GameDataManager::_this) : *this;
+  runner.Run(IE_LoadOcean());
 }
 
 void BuildingFunctionManager::PortRepair() {

@@ -221,8 +221,9 @@ bool AdManager::AdPopup(VideoAdType adType, Action<> actionAdEnd, Action<> actio
       ask(_scrFreeCP_info_pop_00, "ad_bonus_cp_title", "ad_bonus_cp_text", 1, kEventShopCp);
       break;
     case VideoAdType::PortEnter:
-      // TODO: the CP won from the pirates on this voyage, once the sea has its pirates.
-      ask(_scrPopup, "ad_bonus_port_enter_title", "ad_bonus_port_enter_text", 1, 0);
+      // The CP won from the pirates on this voyage, which reaches the player only by this offer.
+      ask(_scrPopup, "ad_bonus_port_enter_title", "ad_bonus_port_enter_text", 1,
+          OceanManager::_this ? OceanManager::_this->GetAcquireCp() : 0);
       break;
     case VideoAdType::GameOver:
       ShowAd();
@@ -286,10 +287,14 @@ void AdManager::SetReward(int iType, int iAmount) {
       Save();
       break;
     case VideoAdType::PortEnter:
-      // TODO: credit at sea and show it on the next island, once the sea exists.
-      if (GameDataManager::_this) {
-        GameDataManager::_this->SaveDataToOcean(false);
-        GameDataManager::_this->SetAcquireRewardAtOcean(iType, iAmount);
+      // Credited at sea, saved with the voyage, and shown on the island the ship puts in at; a ship wrecked
+      // while the clip played has lost it.
+      if (OceanManager::_this && !OceanManager::_this->IsWrecked()) {
+        OceanManager::_this->UseCp(iAmount);
+        if (GameDataManager::_this) {
+          GameDataManager::_this->SaveDataToOcean(false);
+          GameDataManager::_this->SetAcquireRewardAtOcean(iType, iAmount);
+        }
       }
       AcquireReward2();
       _actionAdEnd();
