@@ -16,6 +16,7 @@
 #include "field/maps/menu_island_map_00.h"
 #include "field/services/building_function_manager.h"
 #include "islands/island_table.h"
+#include "islands/ocean_chart.h"
 #include "ocean/map_skill_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
@@ -32,26 +33,22 @@ constexpr int kVoyageMapCanvas = 11;
 constexpr Vec2 kCardSize{660, 1080};
 constexpr Vec2 kSeaWindow{620, 600};
 constexpr Vec2 kSeaAt{0, 130};
-constexpr float kIslandBox = 118;
+constexpr float kIslandBox = 104;
 constexpr Color kStarUnderWay{0, 1, 0, 1};
 // The marker sits under the island; the helicopter's hovers nearer.
 constexpr float kPlayerBelowShip = 45;
 constexpr float kPlayerBelowHeli = 10;
 constexpr float kMarkAbove = 45;
 
-// Where each island lies on the chart, in the window's pixels, north up: home in the south-west, the
-// company's island far in the north.
-constexpr std::array<Vec2, menu_voyage_map_00::kIslands> kChart{{
-    {-200, -200},  // Fruits
-    {-30, -215},   // Price
-    {175, -160},   // Waffle
-    {200, 30},     // Factory
-    {20, -20},     // Poun
-    {-195, 25},    // Sphinx
-    {-160, 200},   // Rich
-    {195, 205},    // Pirate
-    {15, 215},     // Zavizodo
-}};
+// Where an island lies on the map: its place on the sea's chart, north up, the sea's water filling the
+// window.
+Vec2 ChartPlace(int iAreaIndex) {
+  const Vec2 centre = (OceanChart::kWaterMin + OceanChart::kWaterMax) / 2.f;
+  const Vec2 span = OceanChart::kWaterMax - OceanChart::kWaterMin;
+  const float scale = std::min((kSeaWindow.x - kIslandBox) / span.x, (kSeaWindow.y - kIslandBox) / span.y);
+  const Vec3 place = OceanChart::Place(iAreaIndex);
+  return (Vec2(place.x, place.z) - centre) * scale;
+}
 
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
 
@@ -276,7 +273,7 @@ menu_voyage_map_00& AddVoyageMap(Object& parent) {
   water.SetTint(Color::Hex(0x1788D6));
   std::array<Ref<ui::Sprite>, menu_voyage_map_00::kIslands> buttons;
   for (int i = 0; i < menu_voyage_map_00::kIslands; ++i) {
-    Object& spot = window.AddChild(fmt::format("island{}", i), {kChart[i], 0});
+    Object& spot = window.AddChild(fmt::format("island{}", i), {ChartPlace(i), 0});
     ui::Sprite& picture = spot.Add<ui::Sprite>(SellPointMap::IslandPicture(i));
     picture.SetSliced(false);
     const Vec2 natural = SellPointMap::IslandPictureSize(i);
@@ -291,10 +288,10 @@ menu_voyage_map_00& AddVoyageMap(Object& parent) {
     quest.SetSize(Vec2(40));
     quest.SetDepth(4);
     parts._listIslandQuest[i] = quest.Self();
-    theme::Caption(spot, "name", {0, -62}, {170, 34}, MapName(i), 24).SetDepth(3);
+    theme::Caption(spot, "name", {0, -84}, {170, 30}, MapName(i), 22).SetDepth(3);
     // The cloud lies beside the island, not in it, so that a hidden island still has its cloud shown.
     ui::Sprite& cloud =
-        window.AddChild(fmt::format("cloud{}", i), {kChart[i], 0}).Add<ui::Sprite>("ui/icon_cloud");
+        window.AddChild(fmt::format("cloud{}", i), {ChartPlace(i), 0}).Add<ui::Sprite>("ui/icon_cloud");
     cloud.SetSize({150, 120});
     cloud.SetDepth(6);
     cloud.SetTint({1, 1, 1, 0.96f});

@@ -46,7 +46,8 @@ void Rim(Object& parent, Vec2 size, float width) {
                             {{-(size.x + width) / 2, 0}, {width, size.y}},
                             {{(size.x + width) / 2, 0}, {width, size.y}}};
   for (size_t i = 0; i < std::size(strips); ++i) {
-    ui::Sprite& strip = parent.AddChild(fmt::format("rim{}", i), {strips[i][0], 0}).Add<ui::Sprite>("ui/white");
+    ui::Sprite& strip =
+        parent.AddChild(fmt::format("rim{}", i), {strips[i][0], 0}).Add<ui::Sprite>("ui/white");
     strip.SetSliced(false);
     strip.SetSize(strips[i][1]);
     strip.SetTint(kRim);
