@@ -184,6 +184,7 @@ void menu_voyage_map_00::ButtonAction() {
   if (!_bHeli) {
     if (BackManager::_this) BackManager::_this->DeleteAction();
     Show(_goPopup, false);
+    if (!_scr_menu_island_map_00) _scr_menu_island_map_00 = menu_island_map_00::_this;
     if (_scr_menu_island_map_00) _scr_menu_island_map_00->SetIslandMap(_iAreaIndex);
     return;
   }
@@ -344,7 +345,9 @@ menu_voyage_map_00& AddVoyageMap(Object& parent) {
   PopupTween& tween = popup.Add<PopupTween>();
   tween._tsPopup = card.Find<theme::PopIn>();
   parts._tween = tween;
-  parts._scr_menu_island_map_00 = menu_island_map_00::_this;
+  // The island map of the same screen, made just before; it is known by its instance once it has started.
+  if (const Ref<Object> island = parent.FindChild("island_map"))
+    parts._scr_menu_island_map_00 = island->Find<menu_island_map_00>();
   popup.SetActive(false);
 
   menu_voyage_map_00& map = holder.Add<menu_voyage_map_00>(std::move(parts));

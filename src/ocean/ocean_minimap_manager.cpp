@@ -163,7 +163,8 @@ void OceanMinimapManager::OnLateUpdate() {
       Self().SetPosition(at + (_target->Position() + _vecOffset - at) * follow);
     }
   } else if (_bFadeIn) {
-    if (Self().Position().y < _vecMain_prev.y) {
+    // Down at the ship's height: an idle ship leaves the camera level with the point, which is as good.
+    if (Self().Position().y <= _vecMain_prev.y) {
       PitchOnly();
       _bFadeIn = false;
       _bEnableMinimap = false;
@@ -177,7 +178,8 @@ void OceanMinimapManager::OnLateUpdate() {
       PitchOnly();
     }
   } else if (_bFadeOut) {
-    if (Self().Position().y <= _vecTarget.y) {
+    // Up at the overview's height, reached exactly or passed, the flight is over.
+    if (Self().Position().y < _vecTarget.y) {
       Self().SetPosition(MoveTowards(Self().Position(), _vecTarget, kFlightStep));
       LookAtShip();
     } else {
@@ -262,6 +264,15 @@ void OceanMinimapManager::DragOverview(Vec2 delta) {
 
 void OceanMinimapManager::DragOverviewEnd() { _bDragging = false; }
 
+void OceanMinimapManager::ButtonZoom() {
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  if (_bZoom) {
+    ZoomOut();
+  } else {
+    ZoomIn();
+  }
+}
+
 // ---- The layout
 
 void BuildOceanMinimap(Object& root, Object& canvas) {
@@ -291,9 +302,13 @@ void BuildOceanMinimap(Object& root, Object& canvas) {
   window.OnClick(minimap, &OceanMinimapManager::ButtonOverview);
   minimap._widgetInset = window;
   Rim(frame, Vec2(kInsetSize), 8);
+  // The lens in its corner brings the camera 70 metres nearer the ship, and back.
   ui::Sprite& lens = frame.AddChild("zoom", {62, -62, 0}).Add<ui::Sprite>("ui/icon_telescope");
   lens.SetSize(Vec2(44));
   lens.SetDepth(2);
+  lens.SetTouchable(true);
+  lens.SetTouchMargin({8, 8});
+  lens.OnClick(minimap, &OceanMinimapManager::ButtonZoom);
 
   // The overview: a large window over the sea in a rim, with the way back to the ship beneath it.
   Object& overview = canvas.AddChild("minimap_overview");

@@ -69,6 +69,7 @@ class OceanMinimapManager : public Component {
   // The touches of the overview's window.
   void ButtonOverview();
   void ButtonClose();
+  void ButtonZoom();
   void DragOverview(Vec2 delta);
   void DragOverviewEnd();
 

@@ -34,6 +34,8 @@ namespace {
 
 // The menu lies over the HUD and under every screen that its entries open.
 constexpr int kMenuCanvas = 1;
+// The bag lies where the island's menus do, over the HUD and its menu.
+constexpr int kBagCanvas = 8;
 // Its card rests beside the right edge; its clips bring it in from beyond the edge and take it back there.
 constexpr Vec2 kMenuIn{150, -40};
 
@@ -191,7 +193,8 @@ void voyage_00::ButtonLevel() {
 
 void voyage_00::ButtonItemInventory() {
   IslandSound();
-  if (GameMenuManager::_this) GameMenuManager::_this->EnableMenu(GameMenuManager::kInventory);
+  // At sea the bag stands alone, in a frame of its own, and keeps the back key itself.
+  if (_scr_inven_00) _scr_inven_00->Self().SetActive(true);
 }
 
 void voyage_00::ButtonVoyage() {
@@ -318,6 +321,25 @@ void BuildMenu(Object& canvas, voyage_00Parts& parts,
   parts._animMenu->On("opened", {&relay, [&relay] { relay.AnimEnd(voyage_00::kOpen); }});
 }
 
+// The bag at sea: the island's inventory screen, with its frame inside it, so that the screen's own closing
+// takes the frame along.
+Ref<inven_00> AddSeaBag(Object& canvas) {
+  Object& holder = canvas.AddChild("bag");
+  holder.Add<ui::Canvas>().order = kBagCanvas;
+  Object& layer = theme::Layer(holder, "layer").Self();
+  // Made while hidden: shown, the screen asks for the back key, which nothing has opened yet.
+  layer.SetActive(false);
+  inven_00& bag = AddInventoryScreen(layer);
+  Object& root = bag.Self();
+  theme::Veil(root, "veil").SetDepth(-3);
+  theme::Panel(root, "card", {660, 1000}).SetDepth(-2);
+  theme::Heading(root, "title", {0, 450}, Text("menu_inventory"));
+  theme::IconButton(root, "close", {300, 470}, "ui/icon_close", 76).OnClick(bag, &inven_00::ButtonClose);
+  root.SetActive(false);
+  layer.SetActive(true);
+  return bag;
+}
+
 }  // namespace
 
 void BuildVoyageHud(Object& canvas) {
@@ -404,11 +426,10 @@ void BuildVoyageHud(Object& canvas) {
   // The screens it opens: the island's own, made anew for the sea.
   parts._scr_menu_myinfo_00 = AddPlayerInfo(canvas);
   parts._scr_menu_setting_00 = AddSettings(canvas);
-  parts._scr_menu_setting_language_00 = menu_setting_language_00::_this;
+  if (const Ref<Object> settings = canvas.FindChild("menu_setting"))
+    parts._scr_menu_setting_language_00 = settings->Find<menu_setting_language_00>();
   GameMenuManager& menus = AddGameMenus(canvas);
-  if (const auto* bag =
-          dynamic_cast<GameMenuInventory*>(menus._listGameMenuBase[GameMenuManager::kInventory].Get()))
-    parts._scr_inven_00 = bag->_scrinven_00;
+  parts._scr_inven_00 = AddSeaBag(canvas);
   if (const auto* quests =
           dynamic_cast<GameMenuQuest*>(menus._listGameMenuBase[GameMenuManager::kQuest].Get()))
     parts._scrQuestListPopup = quests->_scrquest_00;
