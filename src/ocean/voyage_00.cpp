@@ -37,7 +37,7 @@ constexpr int kMenuCanvas = 1;
 // The bag lies where the island's menus do, over the HUD and its menu.
 constexpr int kBagCanvas = 8;
 // Its card rests beside the right edge; its clips bring it in from beyond the edge and take it back there.
-constexpr Vec2 kMenuIn{150, -40};
+constexpr Vec2 kMenuIn{138, -40};
 
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
 

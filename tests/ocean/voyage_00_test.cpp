@@ -169,6 +169,43 @@ TEST_F(VoyageHudTest, PriceIslandStaysCloudedUntilTheFirstVoyageAndTheBackKeyClo
   }
 }
 
+TEST_F(VoyageHudTest, TheHelicopterRefusesTheIslandItIsOverAndTheClosedPirateIslandAndFliesOnStillAloft) {
+  PopupManager& popups = *PopupManager::_this;
+  GameData& game = data->GetGameData();
+  game._listOcean = {0, 1, 2, 7};
+  game._iAreaIndex = 2;
+  game._UserInfoData._bHelicopter = true;
+  data->GetQuestData().emplace_back(menu_voyage_map_00::kLockedIslandQuest, E_QUEST_STATE::_4_PROCEEDING, 1);
+  const auto fly = [&](int island) {
+    map->SetVoyageMapHeli(game._iAreaIndex);
+    Wait(0.6f);
+    map->ButtonVoyageMap(island);
+    map->ButtonAction();
+    Step();
+    EXPECT_EQ(popups._card._labelTitle->Text(), texts.GetGameText("move_heli_title"));
+    popups.ButtonPopupYes();
+    Step();
+  };
+  struct Case {
+    int island;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{2, "an_island_currently_in_residence"}, Case{7, "move_impossible"}}) {
+    fly(c.island);
+    ASSERT_TRUE(popups.IsEnable()) << c.island;
+    EXPECT_EQ(popups._card._labelText->Text(), texts.GetGameText(c.refusal));
+    popups.ButtonPopupOk();
+    Step();
+    EXPECT_EQ(game._iAreaIndex, 2);
+    EXPECT_TRUE(map->IsOpen());
+    map->ButtonClose();
+    Wait(0.6f);
+  }
+  fly(1);
+  EXPECT_EQ(data->GetGameData()._iAreaIndex, 1);
+  EXPECT_TRUE(data->GetUserInfoData()._bHelicopter);
+}
+
 TEST_F(VoyageHudTest, TheOverviewKeepsItsPointWithinThePanLimitsAsItPansAndZooms) {
   OceanMinimapManager& minimap = *OceanMinimapManager::_this;
   minimap.Enable();
