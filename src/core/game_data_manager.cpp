@@ -231,7 +231,13 @@ Routine GameDataManager::IE_LoadScene() {
         if (fill > 0.995f) fill = 1;
         LoadingManager::_this->Loading(fill);
         if (fill >= 1) {
-          KeepLoadingScreen();
+          // The game scene loads its island only once it has started, behind a fade: the loading screen
+          // stays over it until the island is in, or a player looks at seconds of a blank screen.
+          if (const Ref<Object> scene = Scenes::Find(kLoadingScene))
+            if (const Ref<Object> screen = scene->FindChild("loading")) {
+              Scenes::Keep(*screen);
+              screen->Add<LoadingScreenLift>();
+            }
           game.Hold(false);
         }
       } else {
@@ -244,16 +250,6 @@ Routine GameDataManager::IE_LoadScene() {
     }
     co_await NextStep();
   }
-}
-
-// The game scene loads its island only once it has started, behind a fade: the loading screen stays over it
-// until the island is in, or a player looks at seconds of a blank screen.
-void GameDataManager::KeepLoadingScreen() {
-  if (const Ref<Object> scene = Scenes::Find(kLoadingScene))
-    if (const Ref<Object> screen = scene->FindChild("loading")) {
-      Scenes::Keep(*screen);
-      screen->Add<LoadingScreenLift>();
-    }
 }
 
 void GameDataManager::SetActionLoadGame(bool bFirst) {

@@ -66,8 +66,6 @@ class GameDataManager : public Component {
   // Lays the loading screen over the title and loads the game scene behind it, the bar easing toward the
   // load's progress; the game scene shows once the bar is full. Unusable data stop it at the popup.
   void LoadScene();
-  // Keeps the loading screen over a game scene that has just been let in, until its island shows.
-  void KeepLoadingScreen();
   bool IsSceneLoadAsked() const { return _bSceneLoadAsked; }
 
   // ---- Saving. Every save point writes the whole set as one: either every file changes or none.

@@ -294,10 +294,8 @@ Routine OceanManager::IE_PortEnter() {
       f += (1 - f) * c;
       if (f > 0.995f) f = 1;
       bar->Loading(f);
-      if (f >= 1) {
-        if (data) data->KeepLoadingScreen();
-        island.Hold(false);
-      }
+      // The island saves its arrival as it starts, which a loading screen kept over it would refuse.
+      if (f >= 1) island.Hold(false);
     } else {
       f += (p - f) * c;
       bar->Loading(f);
@@ -354,9 +352,10 @@ Vec3 OceanManager::IslandPosition(int iAreaIndex) const {
 
 void OceanIsland::TriggerEnter() {
   _bEnter = true;
-  if (_goCol) {
-    _goCol->SetActive(false);
-    _goCol->SetActive(true);
+  if (!_goCol) return;
+  if (const Ref<SphereCollider> reach = _goCol->Find<SphereCollider>()) {
+    reach->SetEnabled(false);
+    reach->SetEnabled(true);
   }
 }
 

@@ -85,10 +85,9 @@ void BuildIsland(Object& sea, OceanManager& ocean, int iAreaIndex) {
   for (Vertex& vertex : ground.vertices) vertex.position *= OceanChart::kScale;
   land.Add<MeshCollider>(std::make_shared<const Mesh>(std::move(ground))).SetScenery(true);
 
-  Object& reach = island.AddChild("approach");
-  SphereCollider& trigger = reach.Add<SphereCollider>(radius + kApproachReach);
-  trigger.SetTrigger(true);
-  port._goCol = reach;
+  // The approach is on the island itself, whose port hears who comes and goes.
+  island.Add<SphereCollider>(radius + kApproachReach).SetTrigger(true);
+  port._goCol = island;
 
   Object& overhead = island.AddChild("port", {0, kPortButtonHeight, 0});
   overhead.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = 1 / kPortButtonMetresPerPixel;

@@ -139,6 +139,8 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"checkpoint", &Runner::Checkpoint},
     {"answer", &Runner::Answer},
     {"comeback", &Runner::ComeBack},
+    {"sail", &Runner::Sail},
+    {"port", &Runner::Port},
 };
 
 Runner::Runner(RunOptions options)

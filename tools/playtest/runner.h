@@ -137,6 +137,9 @@ class Runner {
   void CheckTalkShown(const Command& command);
   // Taps the ground, as a player would, until the avatar stands by the named object.
   void Walk(const Command& command);
+  // Taps the water toward the island until its port button shows; presses it and answers yes.
+  void Sail(const Command& command);
+  void Port(const Command& command);
   // Plays the open stand game or lesson to its end, by touch at a human pace.
   void Serve(const Command& command);
   // From wherever the game is to the island, as a guest, to the end of the chain of requests that follows.
