@@ -181,6 +181,7 @@ void menu_voyage_map_00::ButtonVoyageMap(int iAreaIndex) {
 
 void menu_voyage_map_00::ButtonAction() {
   AudioManager::This().PlaySound(GameSound::MenuSelect);
+  if (_bMoving) return;
   if (!_bHeli) {
     if (BackManager::_this) BackManager::_this->DeleteAction();
     Show(_goPopup, false);
@@ -196,7 +197,7 @@ void menu_voyage_map_00::ButtonAction() {
 }
 
 void menu_voyage_map_00::HeliMoveIsland(int iResult) {
-  if (iResult != 1 || !GameDataManager::_this) return;
+  if (iResult != 1 || !GameDataManager::_this || _bMoving) return;
   GameDataManager& data = *GameDataManager::_this;
   const int here = AreaManager::_this ? AreaManager::_this->GetAreaIndex() : data.GetAreaIndex();
   if (_iAreaIndex == here) return Popup(Text("an_island_currently_in_residence"));
@@ -204,7 +205,8 @@ void menu_voyage_map_00::HeliMoveIsland(int iResult) {
   if (_iAreaIndex == kLockedIsland && quest && quest->_eQuestState == E_QUEST_STATE::_4_PROCEEDING &&
       !data.IsPirate(kLockedIslandPirate))
     return Popup(Text("move_impossible"));
-  // One flight: a second yes while the scene changes finds the map's key and buttons gone.
+  // One flight: a second yes while the scene changes flies nowhere.
+  _bMoving = true;
   Show(_goPopup, false);
   data.SaveData(false);
   if (BuildingFunctionManager::_this) BuildingFunctionManager::_this->SetGameMapDataManager();

@@ -76,6 +76,8 @@ class menu_voyage_map_00 : public Component, public menu_voyage_map_00Parts {
   int _iMarkDirection = 1;
   Vec3 _vecMark;
   bool _bHeli = false;
+  // A helicopter flight is under way: the scene is changing.
+  bool _bMoving = false;
 
  private:
   void OnCreated() override { _this = this; }
