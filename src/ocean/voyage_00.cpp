@@ -326,7 +326,9 @@ void BuildMenu(Object& canvas, voyage_00Parts& parts,
 Ref<inven_00> AddSeaBag(Object& canvas) {
   Object& holder = canvas.AddChild("bag");
   holder.Add<ui::Canvas>().order = kBagCanvas;
-  Object& layer = theme::Layer(holder, "layer").Self();
+  // A plain holder, not a layer: a layer as large as the screen would stand in the sea's way while the bag is
+  // shut.
+  Object& layer = holder.AddChild("layer");
   // Made while hidden: shown, the screen asks for the back key, which nothing has opened yet.
   layer.SetActive(false);
   inven_00& bag = AddInventoryScreen(layer);
