@@ -31,20 +31,20 @@ void BuildWaypoint(Object& mark) {
   Motion::Scale(mark, 1, 0.25f, Ease::OutBack);
 }
 
-bool ShouldRun(E_OCEAN_STATE state, float distance) {
-  switch (state) {
-    case E_OCEAN_STATE::RUN:
-      return distance > OceanControl::kRunFromRun;
-    case E_OCEAN_STATE::MOVE:
-      return distance >= OceanControl::kRunFromMove;
-    default:
-      return distance >= OceanControl::kRunFromIdle;
-  }
-}
-
 Vec3 Flat(Vec2 v) { return {v.x, v.y, 0}; }
 
 }  // namespace
+
+bool OceanControl::ShouldRun(E_OCEAN_STATE state, float distance) {
+  switch (state) {
+    case E_OCEAN_STATE::RUN:
+      return distance > kRunFromRun;
+    case E_OCEAN_STATE::MOVE:
+      return distance >= kRunFromMove;
+    default:
+      return distance >= kRunFromIdle;
+  }
+}
 
 OceanControl::OceanControl() : _layerMask(MaskOf(kLayerWater, kLayerLand)), _goWaypoint(BuildWaypoint) {}
 
@@ -205,10 +205,11 @@ void JoystickHandlerOcean::Release() {
 
 // A small zone at the lower left, seen through until pressed.
 JoystickHandlerOcean& AddJoystickOcean(Object& canvas) {
-  Object& zone = canvas.AddChild("joystick", {-250, -420, 0});
-  ui::Sprite& area = zone.Add<ui::Sprite>("");
+  Object& zone = canvas.AddChild("joystick", {-250, -300, 0});
+  ui::Sprite& area = zone.Add<ui::Sprite>("ocean/joystick_ring");
   area.SetSize({180, 180});
   area.SetTint(Color(1, 1, 1, 0));
+  area.SetTouchable(true);
   JoystickHandlerOcean& handler = zone.Add<JoystickHandlerOcean>();
   Object& ring = canvas.AddChild("joystick_ring");
   ring.Add<ui::Sprite>("ocean/joystick_ring").SetSize({200, 200});

@@ -10,6 +10,7 @@
 namespace squeeze {
 
 class OceanPlayer;
+enum class E_OCEAN_STATE;
 
 // The sea's touch input: a tap on the water sails the ship there, near or far, and marks the point for a
 // moment; a drag pans the camera, and a pinch or the wheel zooms it. Taps on land, over the interface or
@@ -34,6 +35,9 @@ class OceanControl : public Component {
   static constexpr float kRunFromIdle = 3.5f;
 
   OceanControl();
+
+  // A tap this far from the ship sails it far (RUN) rather than near (MOVE), by how it sails now.
+  static bool ShouldRun(E_OCEAN_STATE state, float distance);
 
   void PlayerMove();
   void PlayerStop();

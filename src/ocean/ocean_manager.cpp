@@ -261,11 +261,16 @@ void OceanManager::ButtonPortEnter() {
 
 void OceanManager::ButtonPortClose() { MenuSound(); }
 
+// Both are answered no, as the player would: their screens close and take their back-key actions with them,
+// and what a no starts is refused now that the ship is lost.
 void OceanManager::ShipWrecked() {
   _bWrecked = true;
-  if (_bAsking && PopupManager::_this) PopupManager::_this->PopupClose();
+  if (_bAsking && PopupManager::_this) PopupManager::_this->ButtonPopupNo();
   _bAsking = false;
-  if (_bOffer && AdManager::_this) AdManager::_this->PopupClose();
+  if (_bOffer && AdManager::_this) {
+    if (AdManager::_this->_scrPopup) AdManager::_this->_scrPopup->ButtonNo();
+    AdManager::_this->PopupClose();
+  }
   _bOffer = false;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/island_view.h"
 #include "engine/render/model_view.h"
+#include "engine/render/sea_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "islands/island_table.h"
@@ -58,6 +59,18 @@ constexpr float kApproachReach = 9;
 // The cloud over an island not yet found floats this high.
 constexpr float kCloudHeight = 7;
 
+constexpr float kHazeHeight = 560;
+
+// A lagoon pales the sea round every island, this far out from its rim.
+constexpr float kLagoonReach = 16;
+
+// The lagoon's rim lies about at the island's shore: its ground's extent less the sea the ground holds.
+SeaView::Shallows Lagoon(const IslandView& view, const Vec3& at) {
+  const Rect& area = view.Layout().area;
+  const Vec2 half = glm::max((area.max - area.min) / 2.f - IslandLayout::kShoreReach, Vec2(1));
+  return {XZ(at) + (area.min + area.max) / 2.f * OceanChart::kScale, half * OceanChart::kScale};
+}
+
 // How far the island reaches from its middle on the sea, from its ground's extent.
 float IslandRadius(const IslandView& view) {
   const Rect& area = view.Layout().area;
@@ -65,7 +78,7 @@ float IslandRadius(const IslandView& view) {
   return std::min(half.x, half.y) * OceanChart::kScale;
 }
 
-void BuildIsland(Object& sea, OceanManager& ocean, int iAreaIndex) {
+void BuildIsland(Object& sea, SeaView& water, OceanManager& ocean, int iAreaIndex) {
   Object& island = sea.AddChild(fmt::format("island{}", iAreaIndex), OceanChart::Place(iAreaIndex));
   OceanIsland& port = island.Add<OceanIsland>();
   port._iAreaIndex = iAreaIndex;
@@ -75,8 +88,10 @@ void BuildIsland(Object& sea, OceanManager& ocean, int iAreaIndex) {
   // The island's own ground and props, drawn small.
   Object& miniature = island.AddChild("miniature");
   miniature.SetLocalScale(OceanChart::kScale);
-  const IslandView& view = IslandView::AddTo(miniature, IslandName(iAreaIndex));
+  IslandView& view = IslandView::AddTo(miniature, IslandName(iAreaIndex));
+  view.openSea = false;
   const float radius = IslandRadius(view);
+  water.shallows.push_back(Lagoon(view, island.Position()));
 
   // Taps on land are ignored; the ground meets the ray first.
   Object& land = island.AddChild("OceanLand");
@@ -92,7 +107,7 @@ void BuildIsland(Object& sea, OceanManager& ocean, int iAreaIndex) {
   Object& overhead = island.AddChild("port", {0, kPortButtonHeight, 0});
   overhead.Add<ui::Canvas>(ui::Canvas::Space::World).pixelsPerMetre = 1 / kPortButtonMetresPerPixel;
   ui::Sprite& button =
-      theme::Button(overhead, "button", {0, 0}, Text("ocean_port_button"), theme::Tone::Green, {230, 96});
+      theme::Button(overhead, "button", {0, 0}, Text("ocean_port_button"), theme::Tone::Green, {320, 136});
   const int index = iAreaIndex;
   button.OnClick(ocean, [&ocean, index] { ocean.ButtonIsland(index); });
   port._goButtonPort = button.Self();
@@ -104,7 +119,9 @@ void BuildIsland(Object& sea, OceanManager& ocean, int iAreaIndex) {
   ocean._listIslandCloud.push_back(cloud);
 }
 
-void BuildWater(Object& sea) {
+SeaView& BuildWater(Object& sea) {
+  SeaView& open = sea.Add<SeaView>();
+  open.shallowsReach = kLagoonReach;
   Object& water = sea.AddChild("OceanWater", {0, -0.5f, 0});
   water.SetLayer(OceanControl::kLayerWater);
   const Vec2 span = OceanChart::kWaterMax - OceanChart::kWaterMin;
@@ -112,6 +129,7 @@ void BuildWater(Object& sea) {
   water.SetPosition(AtHeight(middle, -0.5f));
   water.Add<BoxCollider>(Vec3(span.x + 400, 1, span.y + 400)).SetScenery(true);
   water.Add<NavSurface>("Ocean/navmesh");
+  return open;
 }
 
 // The ship's HP over its deck, in a canvas of the world.
@@ -167,6 +185,16 @@ void BuildPlayer(Object& root) {
   ship._goInstantiateObject = root.AddChild("effects");
 }
 
+// The far sea pales into the sky's haze toward the top of the screen, under the HUD; touches go through.
+void BuildHaze(Object& root) {
+  Object& haze = root.AddChild("haze");
+  haze.Add<ui::Canvas>().order = -1;
+  ui::Sprite& veil =
+      haze.AddChild("veil", {0, kScreenHeight / 2.f - kHazeHeight / 2, 0}).Add<ui::Sprite>("ocean/haze");
+  veil.SetSize({kScreenWidth, kHazeHeight});
+  veil.SetSeeThrough(true);
+}
+
 void BuildCamera(Object& root) {
   Object& camera = root.AddChild("camera");
   Camera& lens = camera.Add<Camera>();
@@ -191,10 +219,11 @@ void BuildOceanScene(Object& root) {
 
   Object& sea = root.AddChild("sea");
   OceanManager& ocean = root.AddChild("OceanManager").Add<OceanManager>();
-  BuildWater(sea);
-  for (int island = 0; island < IslandTable::kIslandCount; ++island) BuildIsland(sea, ocean, island);
+  SeaView& water = BuildWater(sea);
+  for (int island = 0; island < IslandTable::kIslandCount; ++island) BuildIsland(sea, water, ocean, island);
   BuildPlayer(root);
   BuildCamera(root);
+  BuildHaze(root);
   root.AddChild("control").Add<OceanControl>();
   BuildPirateFleet(root);
 
@@ -203,6 +232,7 @@ void BuildOceanScene(Object& root) {
   ocean._transUIRoot = canvas;
   BuildVoyageHud(canvas);
   BuildOceanMinimap(root, canvas);
+  AddJoystickOcean(canvas);
   AddPopupQuestManager(canvas);
   AddEventStage(canvas);
   AddPopupManager(canvas);

@@ -28,6 +28,7 @@
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
+#include "ocean/ocean_manager.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
 #include "playtest/serve_juice.h"
@@ -909,6 +910,9 @@ void Runner::Checkpoint(const Command& command) {
       throw Failure(fmt::format("cannot copy the install to {}: {}", copy.string(), failed.message()));
   }
   if (!_options.restarts) return;
+  // The sea keeps no save of its own: a player who stops there comes back on the island the ship left,
+  // which the checkpoint before the departure plays. The voyage goes on.
+  if (OceanManager::_this) return;
   Restart(command);
   // Back through the title, if the run began there, as a player who comes back would: the island opens
   // where the game was saved.

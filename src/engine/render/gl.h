@@ -66,6 +66,8 @@ class Program {
   void Set(const char* name, const Vec3& value) { glUniform3fv(Find(name), 1, &value.x); }
   void Set(const char* name, const Vec4& value) { glUniform4fv(Find(name), 1, &value.x); }
   void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Find(name), 1, GL_FALSE, &value[0].x); }
+  // A uniform array, from its first element on.
+  void Set(const char* name, const Vec4* values, int count) { glUniform4fv(Find(name), count, &values->x); }
 
  private:
   GLint Find(const char* name);

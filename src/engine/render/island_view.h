@@ -26,6 +26,10 @@ class IslandView : public Rostered<IslandView> {
   IslandView(std::string name, std::shared_ptr<const IslandLayout> layout)
       : _name(std::move(name)), _layout(std::move(layout)) {}
 
+  // Its sea reaches to the horizon. Without, it keeps to the ground's area and fades out where the shallows
+  // end, over the open water of a SeaView.
+  bool openSea = true;
+
   const std::string& Name() const { return _name; }
   const IslandLayout& Layout() const { return *_layout; }
   const std::shared_ptr<const IslandLayout>& SharedLayout() const { return _layout; }

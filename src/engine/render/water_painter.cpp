@@ -1,5 +1,7 @@
 #include "engine/render/water_painter.h"
 
+#include <array>
+
 namespace squeeze {
 namespace {
 
@@ -21,6 +23,8 @@ constexpr const char* kFragmentShader = R"(
   uniform sampler2D ground;
   uniform vec4 area;
   uniform float time;
+  // 1 for an island drawn over open water: its shallows widen to be seen small, and fade out into the sea.
+  uniform float fade;
   in vec2 xz;
   out vec4 pixel;
   float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -34,7 +38,7 @@ constexpr const char* kFragmentShader = R"(
     bool inside = all(greaterThanEqual(uv, vec2(0.))) && all(lessThanEqual(uv, vec2(1.)));
     // Metres out from the shore, as IslandLayout::ShoreDistance reads them.
     float root = inside ? (128. - texture(ground, uv).a * 255.) / 127. : 1.;
-    float d = root * abs(root) * 8.;
+    float d = root * abs(root) * 8. * mix(1., .4, fade);
     vec3 c = d < 1.2 ? mix(vec3(.710, .949, .847), vec3(.310, .878, .831), d / 1.2)
            : d < 3.4 ? mix(vec3(.310, .878, .831), vec3(.122, .749, .855), (d - 1.2) / 2.2)
                      : mix(vec3(.122, .749, .855), vec3(.090, .533, .839), clamp((d - 3.4) / 3.1, 0., 1.));
@@ -45,7 +49,8 @@ constexpr const char* kFragmentShader = R"(
     float caustic = pow(1. - abs(a * b), 12.);
     c += vec3(.26, .3, .24) * caustic * (1. - smoothstep(.3, 3.6, d));
     // Glints further out.
-    c += .22 * smoothstep(.8, .86, Noise(xz * 2.6 + vec2(time * .4, -time * .3))) * smoothstep(2., 5., d);
+    c += .22 * smoothstep(.8, .86, Noise(xz * 2.6 + vec2(time * .4, -time * .3))) * smoothstep(2., 5., d) *
+         (1. - fade);
     // The foam edge swells and breaks up into lace.
     float lace = Noise(xz * 1.7 + vec2(time * .2, 0.)) * .65 + Noise(xz * 4.1 - vec2(0., time * .3)) * .35;
     float swell = .3 + .1 * sin(time * 1.4 + xz.x * .35 + xz.y * .25);
@@ -57,20 +62,71 @@ constexpr const char* kFragmentShader = R"(
     float pieces = smoothstep(.38, .52, Noise(xz * .9 + 5.));
     float line = (1. - smoothstep(.05, .14, abs(d - at))) * pieces * smoothstep(0., .25, sin(phase * 3.14159));
     c = mix(c, vec3(1.), clamp(max(foam, line * .85), 0., 1.));
+    pixel = vec4(c, 1. - fade * smoothstep(.7, .95, abs(root)) * step(0., root));
+  })";
+
+// The open sea: deep blue, paling in a lagoon round each island, with a slow swell and glints.
+constexpr const char* kOpenVertexShader = R"(
+  layout(location = 0) in vec2 corner;
+  uniform mat4 viewProjection, placement;
+  uniform float level;
+  out vec2 xz;
+  void main() {
+    vec4 world = placement * vec4(corner.x, level, corner.y, 1.);
+    xz = world.xz;
+    gl_Position = viewProjection * world;
+  })";
+
+constexpr const char* kOpenFragmentShader = R"(
+  uniform vec4 shallows[12];
+  uniform int count;
+  uniform float reach;
+  uniform float time;
+  in vec2 xz;
+  out vec4 pixel;
+  float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+  float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3. - 2. * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1., 0.)), f.x), mix(Hash(i + vec2(0., 1.)), Hash(i + vec2(1., 1.)), f.x), f.y);
+  }
+  void main() {
+    // From each lagoon's rim outward, in shares of its reach; a rim is an ellipse of the two radii.
+    float d = 4.;
+    for (int i = 0; i < 12; ++i) {
+      if (i >= count) break;
+      vec2 radii = shallows[i].zw;
+      float rim = (length((xz - shallows[i].xy) / radii) - 1.) * min(radii.x, radii.y);
+      d = min(d, rim / reach);
+    }
+    vec3 lagoon = vec3(.18, .80, .84), shoal = vec3(.122, .749, .855), open = vec3(.078, .50, .82);
+    vec3 c = d < .3 ? mix(lagoon, shoal, clamp(d / .3, 0., 1.)) : mix(shoal, open, smoothstep(.3, 1.2, d));
+    // A slow swell crosses the sea, and rings spread faintly out of each lagoon.
+    float swell = sin(dot(xz, vec2(.07, .045)) + time * .45) * sin(dot(xz, vec2(-.035, .09)) - time * .3);
+    c *= 1. + .045 * swell;
+    float ring = 1. - smoothstep(.0, .035, abs(fract(d * 2.2 - time * .12) - .5));
+    c = mix(c, vec3(.75, .95, .97), ring * .22 * (1. - smoothstep(.2, 1.1, d)) * step(0., d));
+    // Sparse glints, each a short dash across the swell, where the open water runs deep.
+    float glint = smoothstep(.9, .96, Noise(xz * vec2(.55, 1.4) + vec2(time * .35, -time * .25)));
+    glint *= smoothstep(.45, .8, Noise(xz * .07 - vec2(time * .04, 0.)));
+    c += .22 * glint * smoothstep(.4, 1.2, d);
     pixel = vec4(c, 1.);
   })";
 
 }  // namespace
 
-WaterPainter::WaterPainter() : _program(kVertexShader, kFragmentShader) {}
+WaterPainter::WaterPainter()
+    : _program(kVertexShader, kFragmentShader), _openProgram(kOpenVertexShader, kOpenFragmentShader) {}
 
 void WaterPainter::Draw(const IslandView& island, const gl::Texture& ground, const Mat4& viewProjection,
                         float seconds) {
   const Rect& area = island.Layout().area;
   glBindVertexArray(_vertexArray);
-  if (area != _uploadedArea) {
+  if (area != _uploadedArea || island.openSea != _uploadedOpen) {
     _uploadedArea = area;
-    const Vec2 low = area.min - kReach, high = area.max + kReach;
+    _uploadedOpen = island.openSea;
+    const float reach = island.openSea ? kReach : 0;
+    const Vec2 low = area.min - reach, high = area.max + reach;
     const Vec2 corners[] = {low, {high.x, low.y}, high, low, high, {low.x, high.y}};
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
@@ -78,8 +134,14 @@ void WaterPainter::Draw(const IslandView& island, const gl::Texture& ground, con
   }
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  if (island.openSea) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
   _program.Use();
+  _program.Set("fade", island.openSea ? 0.f : 1.f);
   _program.Set("viewProjection", viewProjection);
   _program.Set("placement", island.Self().Matrix());
   _program.Set("area", Vec4(area.min, area.Size()));
@@ -87,6 +149,37 @@ void WaterPainter::Draw(const IslandView& island, const gl::Texture& ground, con
   _program.Set("time", seconds);
   _program.Set("ground", 0);
   gl::Bind(ground, 0);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glDisable(GL_BLEND);
+}
+
+void WaterPainter::Draw(const SeaView& sea, const Mat4& viewProjection, float seconds) {
+  glBindVertexArray(_openVertexArray);
+  if (sea.reach != _uploadedReach) {
+    _uploadedReach = sea.reach;
+    const Vec2 low(-sea.reach), high(sea.reach);
+    const Vec2 corners[] = {low, {high.x, low.y}, high, low, high, {low.x, high.y}};
+    glBindBuffer(GL_ARRAY_BUFFER, _openVertices);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    gl::DescribeVertices(sizeof(Vec2), {{2, GL_FLOAT, 0}});
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  _openProgram.Use();
+  _openProgram.Set("viewProjection", viewProjection);
+  _openProgram.Set("placement", sea.Self().Matrix());
+  _openProgram.Set("level", sea.level);
+  _openProgram.Set("time", seconds);
+  const int count = std::min(static_cast<int>(sea.shallows.size()), SeaView::kMostShallows);
+  _openProgram.Set("count", count);
+  std::array<Vec4, SeaView::kMostShallows> lagoons{};
+  for (int i = 0; i < count; ++i) {
+    const SeaView::Shallows& lagoon = sea.shallows[i];
+    lagoons[i] = Vec4(lagoon.centre, glm::max(lagoon.radii, Vec2(0.01f)));
+  }
+  _openProgram.Set("shallows", lagoons.data(), count);
+  _openProgram.Set("reach", std::max(sea.shallowsReach, 0.01f));
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

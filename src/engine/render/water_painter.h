@@ -2,6 +2,7 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/island_view.h"
+#include "engine/render/sea_view.h"
 
 namespace squeeze {
 
@@ -14,9 +15,16 @@ class WaterPainter {
   WaterPainter();
 
   void Draw(const IslandView& island, const gl::Texture& ground, const Mat4& viewProjection, float seconds);
+  // The open water under islands that keep their sea to their own ground.
+  void Draw(const SeaView& sea, const Mat4& viewProjection, float seconds);
 
  private:
   gl::Program _program;
+  gl::Program _openProgram;
+  gl::VertexArray _openVertexArray;
+  gl::Buffer _openVertices;
+  float _uploadedReach = -1;
+  bool _uploadedOpen = true;
   gl::VertexArray _vertexArray;
   gl::Buffer _vertices;
   Rect _uploadedArea;  // what the sea in the buffer surrounds

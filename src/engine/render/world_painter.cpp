@@ -392,6 +392,8 @@ void WorldPainter::DrawScene(const Camera& camera) {
   // so that the sea's costly pixels are only shaded where no land lies over them.
   for (const IslandView* island : IslandView::AllLive()) the.ground.Draw(*island, viewProjection, the.shadow);
   the.DrawBlobs(viewProjection);
+  // The open sea under the islands that lay their shores on it.
+  for (const SeaView* sea : SeaView::AllLive()) the.water.Draw(*sea, viewProjection, seconds);
   for (const IslandView* island : IslandView::AllLive()) {
     the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
   }

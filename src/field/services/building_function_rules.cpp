@@ -293,12 +293,15 @@ void BuildingFunctionManager::PopupPort(int iResult) {
   UserInfoData* profile = Profile();
   const bool helicopter = profile && profile->_bHelicopter;
   if (profile) profile->_bHelicopter = false;
-  // The ship sails only once the save has been written: offline the notice stays up and the island with it.
+  // The ship sails only once the save has been written: offline the notice stays up over the island, and
+  // the row closes as a no would.
   if (GameDataManager::_this) {
     GameDataManager::_this->SaveData(false);
     if (!GameDataManager::_this->SaveDataToServer()) {
       if (profile) profile->_bHelicopter = helicopter;
-      return;
+      _bSound = false;
+      service_field::DisablePlayerUI();
+      return DisableBuildingUI();
     }
   }
   SetGameMapDataManager();

@@ -1,0 +1,146 @@
+#include "core/save/save_test.h"
+#include "core/tables/excel_data_manager.h"
+#include "engine/navigation/nav_agent.h"
+#include "field/area/island_scene.h"
+#include "islands/ocean_chart.h"
+#include "ocean/ocean_camera_follow_manager.h"
+#include "ocean/ocean_control.h"
+#include "ocean/ocean_manager.h"
+#include "ocean/ocean_player.h"
+#include "ocean/ocean_scene.h"
+#include "server/ads/ad_manager.h"
+#include "shell/popups/popup_manager.h"
+
+namespace squeeze {
+namespace {
+
+TEST(OceanControlTest, ATapSailsFarFromFartherThanTheShipsWayNow) {
+  using enum E_OCEAN_STATE;
+  const struct {
+    E_OCEAN_STATE state;
+    float distance;
+    bool run;
+  } cases[] = {{IDLE, 4, true},    {MOVE, 4, false},    {RUN, 4, true},     {IDLE, 3.5f, true},
+               {RUN, 3.5f, false}, {MOVE, 3.5f, false}, {MOVE, 4.5f, true}, {IDLE, 3.4f, false}};
+  for (const auto& tap : cases)
+    EXPECT_EQ(OceanControl::ShouldRun(tap.state, tap.distance), tap.run)
+        << static_cast<int>(tap.state) << " at " << tap.distance;
+}
+
+// A voyage from the save's island: the sea as the port loads it, on a new game.
+class OceanTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    RegisterIslandScenes();
+    data->InitGameData();
+    data->GetGameData()._listOcean = {0, 1};
+    data->GetGameData()._bOceanFirst = true;
+    data->GetGameData()._iAreaIndex = 1;
+    BuildOceanScene(Root().AddChild("sea"));
+    Step(2);
+    ocean = OceanManager::_this.Get();
+    ship = OceanPlayer::_this.Get();
+  }
+
+  bool Asking() const { return PopupManager::_this && PopupManager::_this->IsEnable(); }
+
+  ExcelDataManager texts{Language::English};
+  OceanManager* ocean = nullptr;
+  OceanPlayer* ship = nullptr;
+};
+
+TEST_F(OceanTest, TheShipSetsOutSouthOfItsIslandWithOnlyTheFoundIslandsInSight) {
+  ASSERT_TRUE(ocean && ship);
+  EXPECT_NEAR(glm::distance(ship->Self().Position(), OceanChart::Place(1) + OceanChart::kDeparture), 0, 0.5f);
+  EXPECT_FLOAT_EQ(ocean->_fFire, ocean->_fFireMax) << "the fire gauge starts full";
+  for (int island = 0; island < 9; ++island) {
+    const bool found = island <= 1;
+    EXPECT_EQ(ocean->_listIslandCloud[island]->IsActive(), !found) << island;
+    EXPECT_EQ(ocean->_listIsland[island]->FindChild("miniature")->IsActive(), found) << island;
+    EXPECT_FALSE(ocean->_listIslandScr[island]->_goButtonPort->IsActive()) << island;
+  }
+}
+
+TEST_F(OceanTest, TheCameraKeepsWithinBoundsThatWidenAsItComesLower) {
+  OceanCameraFollowManager& camera = *OceanCameraFollowManager::_this;
+  const struct { float height, left, right; } cases[] = {{100, -210, 165}, {400, -170, 125}};
+  for (const auto& at : cases) {
+    camera.Self().SetPosition({0, at.height, 0});
+    camera.CameraFix();
+    EXPECT_FLOAT_EQ(camera._fLeft, at.left) << at.height;
+    EXPECT_FLOAT_EQ(camera._fRight, at.right) << at.height;
+  }
+  camera.CameraZoom(1000);
+  EXPECT_FLOAT_EQ(camera._fZoom, OceanCameraFollowManager::kZoomMax);
+  camera.CameraZoom(-5000);
+  EXPECT_FLOAT_EQ(camera._fZoom, OceanCameraFollowManager::kZoomMin);
+}
+
+TEST_F(OceanTest, AYesPutsInOnceAndTheIslandIsSavedAsTheTarget) {
+  ocean->EnablePort(0);
+  ASSERT_TRUE(Asking());
+  ocean->EnablePort(0);
+  ocean->PortentryPopupResult(1);
+  ocean->PortentryPopupResult(1);
+  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_EQ(data->GetGameData()._iAreaIndex, 0);
+  StepUntil([] { return !OceanManager::_this; });
+  EXPECT_FALSE(OceanManager::_this) << "the island replaced the sea";
+}
+
+TEST_F(OceanTest, AWreckWhileThePortAsksClosesItAsANoAndLeavesOnlyForHome) {
+  ocean->SetAcquireCp(40);
+  const int cp = data->GetCp();
+  ocean->EnablePort(0);
+  ASSERT_TRUE(Asking());
+  data->GetUserInfoData()._iShipHp = 0;
+  data->GetGameData()._bDestroyShip = true;
+  ocean->ShipWrecked();
+  EXPECT_FALSE(Asking());
+  ocean->PortentryPopupResult(1);
+  ocean->StartPortEnter();
+  ocean->UseCp(40);
+  EXPECT_FALSE(ocean->IsLeaving());
+  EXPECT_FALSE(ocean->IsOffering());
+  EXPECT_EQ(data->GetCp(), cp) << "the voyage's CP is lost with the ship";
+  // The offer's reward, saved after the wreck, keeps the wreck.
+  data->SaveDataToOcean(false);
+  EXPECT_TRUE(data->GetGameData()._bDestroyShip);
+  ocean->PortEnter(0);
+  ocean->PortEnter(0);
+  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_EQ(data->GetGameData()._iAreaIndex, 1) << "a wreck leaves the departure island saved";
+}
+
+TEST_F(OceanTest, AWreckDuringTheOfferClosesItUncreditedAndTheClipsEndStartsNoLanding) {
+  ocean->SetAcquireCp(40);
+  const int cp = data->GetCp();
+  ocean->EnablePort(0);
+  ocean->PortentryPopupResult(1);
+  ASSERT_TRUE(ocean->IsOffering());
+  EXPECT_TRUE(ocean->IsPause()) << "the offer pauses the sea";
+  data->GetGameData()._bDestroyShip = true;
+  ocean->ShipWrecked();
+  EXPECT_FALSE(ocean->IsOffering());
+  AdManager::_this->PopupActionNo();
+  EXPECT_FALSE(ocean->IsLeaving());
+  EXPECT_EQ(data->GetCp(), cp);
+}
+
+TEST_F(OceanTest, APortButtonGrowsInOnlyOverAFoundIslandWithASceneToLandOn) {
+  for (int island = 0; island < 9; ++island) {
+    OceanIsland& port = *ocean->_listIslandScr[island];
+    ship->EnableNav(false);
+    ship->Self().SetPosition(ocean->IslandPosition(island) + Vec3(0, 0, -60));
+    Step(2);
+    ship->Self().SetPosition(ocean->IslandPosition(island) + Vec3(0, 0, -15));
+    Step(2);
+    EXPECT_EQ(port._goButtonPort->IsActive(), island <= 1 && OceanManager::IsPortOpen(island)) << island;
+  }
+  EXPECT_FALSE(OceanManager::IsPortOpen(9));
+  EXPECT_FALSE(OceanManager::IsPortOpen(-1));
+}
+
+}  // namespace
+}  // namespace squeeze
