@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/touch_router.h"
 #include "ocean/ocean_manager.h"
 #include "ocean/ocean_player.h"
@@ -41,6 +42,12 @@ Target PortButton(int island) {
   return Target{.kind = Target::Kind::Name, .text = fmt::format("island{}/port/button", island)};
 }
 
+// The port button shows where a thumb can press it: on the screen, and under none of the HUD's buttons.
+bool PortInReach(int island) {
+  const std::optional<Vec2> at = Locate(PortButton(island));
+  return at && ui::PathAt(*at).ends_with(PortButton(island).text);
+}
+
 }  // namespace
 
 void Runner::Sail(const Command& command) {
@@ -50,7 +57,7 @@ void Runner::Sail(const Command& command) {
     OceanManager* ocean = OceanManager::_this.Get();
     OceanPlayer* ship = OceanPlayer::_this.Get();
     if (!ocean || !ship) throw std::runtime_error("the ship is not at sea");
-    if (Locate(PortButton(island))) return;
+    if (PortInReach(island)) return;
     if (steps > StepsIn(patience))
       throw std::runtime_error(
           fmt::format("the ship did not reach island {} in {} s: it is at {:.1f}, {:.1f}", island, patience,
@@ -77,13 +84,16 @@ void Runner::Sail(const Command& command) {
       }
       point = glm::clamp(near + along * std::max(share, 0.f), low, high);
     }
+    // A thumb taps the water beside the HUD, not its buttons: nearer the ship along the same way.
+    for (float share = 0.8f; share > 0.1f && ui::TouchRouter::IsOverWidget(FromPixels(point)); share -= 0.1f)
+      point = near + (point - near) * share;
     Touch(static_cast<int>(TouchEvent::Kind::Down), FromPixels(point));
     StepFor(kTapSeconds);
     Touch(static_cast<int>(TouchEvent::Kind::Up), FromPixels(point));
     steps += StepsIn(kTapSeconds) + 1;
     for (int leg = StepsIn(kSailLeg); leg > 0; --leg, ++steps) {
       Step();
-      if (Locate(PortButton(island))) return;
+      if (PortInReach(island)) return;
     }
   }
 }
