@@ -58,6 +58,15 @@ class menu_voyage_map_00 : public Component, public menu_voyage_map_00Parts {
   void SetVoyageMapHeli(int iAreaIndex);
   void EnableEnd();
   void ButtonVoyageMap(int iAreaIndex);
+  void ButtonVoyageMap0() { ButtonVoyageMap(0); }
+  void ButtonVoyageMap1() { ButtonVoyageMap(1); }
+  void ButtonVoyageMap2() { ButtonVoyageMap(2); }
+  void ButtonVoyageMap3() { ButtonVoyageMap(3); }
+  void ButtonVoyageMap4() { ButtonVoyageMap(4); }
+  void ButtonVoyageMap5() { ButtonVoyageMap(5); }
+  void ButtonVoyageMap6() { ButtonVoyageMap(6); }
+  void ButtonVoyageMap7() { ButtonVoyageMap(7); }
+  void ButtonVoyageMap8() { ButtonVoyageMap(8); }
   void ButtonAction();
   void ButtonClose();
   void HeliMoveIsland(int iResult);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace squeeze {
 
@@ -23,11 +24,24 @@ class ShipRepair : public Component {
   static constexpr int kShipPictures = 6;
   static std::string ShipPicture(int iPicture);
 
+  // The window opens over the worn ship in this long, as the hammers ring.
+  static constexpr float kRevealSeconds = 3;
+  static constexpr float kPictureSize = 220;
+
+  // Both pictures show the ship at that level, and the window starts to open.
   void SetShipIconIndex(int iShipUpgrade);
 
   Ref<ui::Sprite> _sprShip;
   Ref<ui::Sprite> _sprShip2;
   Ref<ui::Panel> _mask;
+
+ private:
+  void OnUpdate() override;
+
+  float _fReveal = 0;
 };
+
+// The repair's effect under the given parent: a veil, the worn ship, and the mended one in its window.
+Object& BuildShipRepairEffect(Object& parent);
 
 }  // namespace squeeze

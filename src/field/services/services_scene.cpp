@@ -77,17 +77,6 @@ Kind& AddKind(BuildingFunctionManager& manager, Object& screens, int iService, c
   return kind;
 }
 
-// The ship's picture as the hammering sounds.
-Object& BuildRepairEffect(Object& parent) {
-  Object& effect = parent.AddChild("repair_effect");
-  effect.Add<ui::Canvas>().order = 25;
-  theme::Veil(effect, "veil").SetAlpha(0.35f);
-  ShipRepair& repair = effect.Add<ShipRepair>();
-  repair._sprShip = effect.AddChild("ship").Add<ui::Sprite>(ShipRepair::ShipIcon(0));
-  repair._sprShip->SetSize(Vec2(220));
-  return effect;
-}
-
 }  // namespace
 
 BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& interface) {
@@ -113,7 +102,7 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
   cash.Self().Add<ui::Canvas>().order = kCashShopCanvas;
 
   AddHospitalEffects(interface, manager._scrHealingEffect, manager._scrHpUpgradeEffect);
-  manager._goRepairEffect = BuildRepairEffect;
+  manager._goRepairEffect = BuildShipRepairEffect;
   return manager;
 }
 
