@@ -124,7 +124,7 @@ void menu_voyage_map_00::SetVoyageMap() {
   if (_goPlayer) _goPlayer->SetLocalPosition(at - Vec3(0, _bHeli ? kPlayerBelowHeli : kPlayerBelowShip, 0));
   _vecMark = at + Vec3(0, kMarkAbove, 0);
   if (_goMark) _goMark->SetLocalPosition(_vecMark);
-  SetText(_labelIslandName, fmt::format("▶{}", MapName(_iAreaIndex)));
+  SetText(_labelIslandName, fmt::format(fmt::runtime(Text("voyage_map_name")), MapName(_iAreaIndex)));
 
   if (!_gameData || _iAreaIndex >= static_cast<int>(_gameData->_listMapData.size())) {
     SetPopularity(0);
