@@ -68,6 +68,8 @@ void Resume() {
 
 void voyage_00::OnDestroyed() {
   if (_this == this) _this = {};
+  // Left in the middle of a clip, as a wreck may leave it: the key it held waits for nothing now.
+  if (_bAnimationLock && BackManager::_this) BackManager::_this->SetTouch(false);
 }
 
 void voyage_00::OnStart() {
