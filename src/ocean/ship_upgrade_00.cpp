@@ -77,6 +77,11 @@ void ship_upgrade_00::Enable() {
   _co = {};
 }
 
+void ship_upgrade_00::OnDestroyed() {
+  // Gone in the middle of the effect: the key it held waits for nothing now.
+  if (IsUpgrading() && BackManager::_this) BackManager::_this->SetTouch(false);
+}
+
 void ship_upgrade_00::EnableEnd() {
   if (BackManager::_this) BackManager::_this->AddAction({this, &ship_upgrade_00::ButtonClose});
 }

@@ -84,6 +84,7 @@ class ship_upgrade_00 : public Component, public ship_upgrade_00Parts {
   RoutineHandle _co;
 
  private:
+  void OnDestroyed() override;
   Routine IE_Upgrade(int iShipUpgrade);
   void Fill(const ShipUpgradeColumn& column, const ShipInfo* ship, int iPicture);
 };
