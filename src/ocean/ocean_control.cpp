@@ -205,9 +205,9 @@ void JoystickHandlerOcean::Release() {
 
 // A small zone at the lower left, seen through until pressed.
 JoystickHandlerOcean& AddJoystickOcean(Object& canvas) {
-  Object& zone = canvas.AddChild("joystick", {-250, -300, 0});
+  Object& zone = canvas.AddChild("joystick", {-270, -330, 0});
   ui::Sprite& area = zone.Add<ui::Sprite>("ocean/joystick_ring");
-  area.SetSize({180, 180});
+  area.SetSize({140, 140});
   area.SetTint(Color(1, 1, 1, 0));
   area.SetTouchable(true);
   JoystickHandlerOcean& handler = zone.Add<JoystickHandlerOcean>();

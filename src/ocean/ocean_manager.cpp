@@ -336,6 +336,7 @@ void OceanManager::SetCallback(Action<> actionMainUIEnable, Action<> actionMainU
 
 int OceanManager::GetLevel(int iXp) { return UserInfoManager::GetLevel(iXp); }
 
+// The graphics level smooths the whole picture, the sea's with it: the sea has nothing of its own to switch.
 void OceanManager::SetPostProcessing(bool) {}
 
 void OceanManager::LimitQuestDay() {

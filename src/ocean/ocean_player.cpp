@@ -14,11 +14,10 @@ UserInfoData* Profile() {
   return GameDataManager::_this ? &GameDataManager::_this->GetUserInfoData() : nullptr;
 }
 
-// The bar's fill for this share of the ship's HP.
+// The bar's fill for this share of the ship's HP: kHpBarWidth of it at full HP, from the left.
 void SetHpBar(OceanPlayer& ship, float share) {
   if (!ship._imageHp) return;
-  if (const Ref<ui::Sprite> fill = ship._imageHp->Find<ui::Sprite>())
-    fill->SetSize({OceanPlayer::kHpBarWidth * Clamp01(share), OceanPlayer::kHpBarHeight});
+  if (const Ref<ui::Sprite> fill = ship._imageHp->Find<ui::Sprite>()) fill->SetFillAmount(share);
 }
 
 }  // namespace

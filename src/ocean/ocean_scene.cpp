@@ -57,7 +57,7 @@ constexpr float kPortButtonHeight = 9;
 // A ship this far from an island's middle, beyond its shore, is near enough to put in.
 constexpr float kApproachReach = 9;
 // The cloud over an island not yet found floats this high.
-constexpr float kCloudHeight = 7;
+constexpr float kCloudHeight = 4;
 
 constexpr float kHazeHeight = 560;
 
@@ -113,8 +113,12 @@ void BuildIsland(Object& sea, SeaView& water, OceanManager& ocean, int iAreaInde
   port._goButtonPort = button.Self();
   button.Self().SetActive(false);
 
-  Object& cloud = island.AddChild("cloud", {0, kCloudHeight, 0});
-  cloud.SetLocalScale(std::max(radius / 12, 1.f));
+  // Drawn a little south of the island, since the camera looks north and down at it, wide enough to hide
+  // the island to its beaches.
+  const SeaView::Shallows lagoon = Lagoon(view, island.Position());
+  Object& cloud = island.AddChild("cloud", AtHeight(lagoon.centre - XZ(island.Position()), kCloudHeight) +
+                                               Vec3(0, 0, -kCloudHeight * 0.9f));
+  cloud.SetLocalScale(std::max(std::max(lagoon.radii.x, lagoon.radii.y) / 11, 1.f));
   ModelView::AddTo(cloud, "ocean_cloud");
   ocean._listIslandCloud.push_back(cloud);
 }
@@ -201,7 +205,8 @@ void BuildCamera(Object& root) {
   lens.fieldOfView = OceanCameraFollowManager::kFieldOfView;
   lens.nearest = 10;
   lens.farthest = 1200;
-  camera.Add<OceanCameraFollowManager>();
+  // Across the screen, up it, and the zoom toward the middle of the sea, from where the camera begins.
+  camera.Add<OceanCameraFollowManager>(PlaceCameraCompass(root, Vec3(0), 0));
 }
 
 }  // namespace

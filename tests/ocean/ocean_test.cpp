@@ -8,6 +8,7 @@
 #include "ocean/ocean_manager.h"
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
+#include "engine/ui/sprite.h"
 #include "server/ads/ad_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -54,6 +55,7 @@ TEST_F(OceanTest, TheShipSetsOutSouthOfItsIslandWithOnlyTheFoundIslandsInSight) 
   ASSERT_TRUE(ocean && ship);
   EXPECT_NEAR(glm::distance(ship->Self().Position(), OceanChart::Place(1) + OceanChart::kDeparture), 0, 0.5f);
   EXPECT_FLOAT_EQ(ocean->_fFire, ocean->_fFireMax) << "the fire gauge starts full";
+  EXPECT_FLOAT_EQ(ship->_imageHp->Get<ui::Sprite>().FillAmount(), 1) << "a new game's ship is whole";
   for (int island = 0; island < 9; ++island) {
     const bool found = island <= 1;
     EXPECT_EQ(ocean->_listIslandCloud[island]->IsActive(), !found) << island;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
+#include "ocean/ocean_manager.h"
 #include "server/network_manager.h"
 #include "server/push/push_manager.h"
 #include "server/services/torvane_manager.h"
@@ -61,7 +62,7 @@ void ApplicationStateManager::OnApplicationPause(bool pause) {
   if (!_bPause || !TorvaneManager::_this) return;
   if (_bAppUpdate) return ApplicationQuit();
   // At sea the mail is asked for on resume; on an island its scene asks when it starts.
-  // TODO: send NEW_MAIL when the ocean scene is up, once it exists.
+  if (OceanManager::_this) TorvaneManager::_this->Send(TorvaneManager::SERVER_STATE::NEW_MAIL);
 }
 
 void ApplicationStateManager::OnApplicationQuit() {
