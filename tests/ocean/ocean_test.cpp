@@ -1,6 +1,7 @@
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/sprite.h"
 #include "field/area/island_scene.h"
 #include "islands/ocean_chart.h"
 #include "ocean/ocean_camera_follow_manager.h"
@@ -8,7 +9,6 @@
 #include "ocean/ocean_manager.h"
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
-#include "engine/ui/sprite.h"
 #include "server/ads/ad_manager.h"
 #include "shell/popups/popup_manager.h"
 
