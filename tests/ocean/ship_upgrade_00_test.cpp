@@ -1,6 +1,7 @@
 #include "ocean/ship_upgrade_00.h"
 
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "field/services/building_function_base.h"
 #include "field/services/service_tables.h"
@@ -105,6 +106,22 @@ TEST_F(ShipUpgradeTest, ShortOfCpThePanelSaysSoAndChangesNothing) {
   Ok();
   EXPECT_EQ(data->GetUserInfoData()._iShipUpgrade, 0);
   EXPECT_EQ(bag->GetCp(), Row(1)._iPriceUpgrade - 1);
+}
+
+TEST_F(ShipUpgradeTest, TheRepairShowsTheShipOfItsLevelMendedThroughAWindowThatOpensAcrossIt) {
+  Object& effect = BuildShipRepairEffect(Root());
+  ShipRepair& repair = effect.Get<ShipRepair>();
+  Step();
+  repair.SetShipIconIndex(2);
+  EXPECT_EQ(repair._sprShip->Picture(), "ui/icon_ship_02");
+  EXPECT_EQ(repair._sprShip2->Picture(), "ui/icon_ship_02");
+  Wait(ShipRepair::kRevealSeconds / 2);
+  EXPECT_NEAR(repair._mask->Size().x, ShipRepair::kPictureSize / 2, 4);
+  Wait(ShipRepair::kRevealSeconds);
+  EXPECT_FLOAT_EQ(repair._mask->Size().x, ShipRepair::kPictureSize);
+  // A level beyond the yard's shows its last ship.
+  repair.SetShipIconIndex(9);
+  EXPECT_EQ(repair._sprShip->Picture(), ShipRepair::ShipIcon(ShipRepair::kShipLevels - 1));
 }
 
 }  // namespace
