@@ -1,5 +1,6 @@
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
+#include "engine/base/fault.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/sprite.h"
 #include "field/area/island_scene.h"
@@ -10,7 +11,10 @@
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
 #include "server/ads/ad_manager.h"
+#include "server/ads/ad_x_manager.h"
+#include "server/services/torvane_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_tween.h"
 
 namespace squeeze {
 namespace {
@@ -128,6 +132,80 @@ TEST_F(OceanTest, AWreckDuringTheOfferClosesItUncreditedAndTheClipsEndStartsNoLa
   AdManager::_this->PopupActionNo();
   EXPECT_FALSE(ocean->IsLeaving());
   EXPECT_EQ(data->GetCp(), cp);
+}
+
+TEST_F(OceanTest, TheOfferPaysTheVoyagesCpOnceForAClipAndThenPutsIn) {
+  Root().AddChild("server").Add<TorvaneManager>();
+  Step();
+  ocean->SetAcquireCp(40);
+  const int cp = data->GetCp();
+  ocean->EnablePort(0);
+  ocean->PortentryPopupResult(1);
+  ASSERT_TRUE(ocean->IsOffering());
+  Wait(PopupTween::OpenSeconds() + 0.1f);
+  AdManager::_this->_scrPopup->ButtonYes();
+  AdManager::_this->_scrPopup->ButtonYes();
+  Wait(AdXManager::kClipSeconds + AdManager::kGrantDelay + 0.5f);
+  EXPECT_EQ(data->GetCp(), cp + 40);
+  EXPECT_EQ(data->GetAcquireRewardAtOcean(), 40) << "the island shows it on arrival";
+  EXPECT_TRUE(ocean->IsLeaving());
+}
+
+TEST_F(OceanTest, OfflineTheOfferIsSkippedAndTheShipPutsInUncredited) {
+  ocean->SetAcquireCp(40);
+  const int cp = data->GetCp();
+  Http::SetReachable(false);
+  ocean->EnablePort(0);
+  ocean->PortentryPopupResult(1);
+  EXPECT_FALSE(ocean->IsOffering());
+  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_EQ(data->GetCp(), cp);
+}
+
+TEST_F(OceanTest, TheFireButtonTakesOnlyAFullGaugeAndEnoughGold) {
+  const int price = ship->GetShipInfo()._iCannonPrice;
+  data->SetGold(price - 1);
+  ocean->ButtonFire();
+  EXPECT_FLOAT_EQ(ocean->_fFire, ocean->_fFireMax) << "too little gold fires nothing";
+  data->SetGold(price * 3);
+  ocean->ButtonFire();
+  EXPECT_FLOAT_EQ(ocean->_fFire, 0);
+  ocean->ButtonFire();
+  Wait(ocean->_fFireMax / 2);
+  ocean->ButtonFire();
+  EXPECT_NEAR(ocean->_fFire, ocean->_fFireMax / 2, 0.05f) << "the gauge fills on, untouched by presses";
+  ocean->PauseAll();
+  Wait(ocean->_fFireMax);
+  EXPECT_NEAR(ocean->_fFire, ocean->_fFireMax / 2, 0.05f) << "and stands still while the sea is paused";
+  ocean->PlayAll();
+  Wait(ocean->_fFireMax);
+  EXPECT_FLOAT_EQ(ocean->_fFire, ocean->_fFireMax);
+}
+
+TEST_F(OceanTest, PirateIslandsPortOpensTheStoryDuringItsQuestInsteadOfAsking) {
+  data->GetGameData()._listQuestData.emplace_back(OceanManager::kPirateIslandQuest,
+                                                  E_QUEST_STATE::_4_PROCEEDING, data->GetDay());
+  // The story's own script is not this test's: where it is missing its start faults, after the gate.
+  try {
+    ocean->EnablePort(OceanManager::kPirateIsland);
+  } catch (const Fault&) {
+  }
+  TakeFaults();
+  EXPECT_TRUE(data->GetGameData()._bPirateIsland);
+  EXPECT_FALSE(Asking());
+}
+
+TEST_F(OceanTest, ASaveNamingIslandsPastTheChartShowsTheOthersAndSailsFromOpenWater) {
+  Root().FindChild("sea")->Destroy();
+  Step();
+  data->GetGameData()._listOcean = {0, 42, -3, 2};
+  data->GetGameData()._iAreaIndex = 42;
+  BuildOceanScene(Root().AddChild("sea"));
+  Step(2);
+  OceanManager& again = *OceanManager::_this;
+  for (int island = 0; island < 9; ++island)
+    EXPECT_EQ(again._listIslandCloud[island]->IsActive(), island != 0 && island != 2) << island;
+  EXPECT_TRUE(OceanPlayer::_this->_navigation->IsOnSurface());
 }
 
 TEST_F(OceanTest, APortButtonGrowsInOnlyOverAFoundIslandWithASceneToLandOn) {

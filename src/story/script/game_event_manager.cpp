@@ -24,6 +24,7 @@
 #include "ocean/ocean_manager.h"
 #include "ocean/ocean_pirate_ship_manager.h"
 #include "ocean/ocean_player.h"
+#include "ocean/voyage_00.h"
 #include "server/ads/ad_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/menus/game_menu_manager.h"
@@ -407,9 +408,13 @@ void GameEventManager::EventEnd(int iSceneIndex) {
     avatar->SetActiveAreaObjectInformationBoard(true);
     avatar->EnableSellPointUIMenu(true);
   }
+  // At sea the ship's controls come back, hidden by a first voyage's start or by the story.
+  if (voyage_00::_this) voyage_00::_this->EnableOceanUI();
   if (!buildingUI && !stand) {
     if (InOldShip())
       PlayMusic(GameMusic::BGM_OldShip);
+    else if (OceanManager::_this)
+      PlayMusic(GameMusic::BGM_Ocean);
     else if (!_bPlayerMoveEventTrigger)
       PlayMusic(static_cast<GameMusic>(LoadedIsland()));
   }
