@@ -52,6 +52,8 @@ void Rim(Object& parent, Vec2 size, float width) {
     strip.SetSize(strips[i][1]);
     strip.SetTint(kRim);
     strip.SetDepth(1);
+    // The rim only frames: the window inside takes the taps, and the sea round it its own.
+    strip.SetSeeThrough(true);
   }
 }
 

@@ -373,10 +373,13 @@ void BuildVoyageHud(Object& canvas) {
   presses.emplace_back(menuButton, &voyage_00::ButtonMenu);
 
   // Under it, the plate: where the ship is, and whose it is.
+  // It only tells: a tap on it, or on its shadow, is a tap on the sea beneath.
   Object& plate = info.AddChild("plate", {0, 452, 0});
-  theme::Panel(plate, "plate", {680, 64});
+  theme::Panel(plate, "plate", {680, 64}).SetSeeThrough(true);
   parts._labelIslandName = theme::Heading(plate, "name", {-150, 0}, "", {360, 44});
   parts._labelUserName = theme::Note(plate, "player", {210, 0}, {220, 40});
+  parts._labelIslandName->SetSeeThrough(true);
+  parts._labelUserName->SetSeeThrough(true);
   ui::Sprite& days = theme::Pill(info, "quest_days", {290, 380}, 110, "", "D-0");
   parts._goLimitQuestDay = days.Self();
   parts._labelLimitQuestDay = theme::ValueOf(days);

@@ -26,6 +26,8 @@ constexpr float kScreenMargin = 80;
 constexpr float kScreenTop = 220;
 constexpr float kScreenBottom = 260;
 constexpr float kAnswerPause = 0.5f;
+// How far aside a tap moves to clear the HUD's columns.
+constexpr float kScreenHeadroom = 200;
 constexpr float kLandPatience = 30;
 
 int StepsIn(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 60))); }
@@ -84,8 +86,15 @@ void Runner::Sail(const Command& command) {
       }
       point = glm::clamp(near + along * std::max(share, 0.f), low, high);
     }
-    // A thumb taps the water beside the HUD, not its buttons: nearer the ship along the same way.
-    for (float share = 0.8f; share > 0.1f && ui::TouchRouter::IsOverWidget(FromPixels(point)); share -= 0.1f)
+    // A thumb taps the water beside the HUD, not its buttons: first a little toward the middle of the
+    // screen, as far as the HUD's columns reach, and only then nearer the ship along the same way.
+    const auto covered = [](Vec2 at) { return ui::TouchRouter::IsOverWidget(FromPixels(at)); };
+    const float inward = point.x < kScreenWidth / 2.f ? 1.f : -1.f;
+    for (float shift = 20; shift <= kScreenHeadroom && covered(point); shift += 20) {
+      const Vec2 beside{point.x + inward * shift, point.y};
+      if (!covered(beside)) point = beside;
+    }
+    for (float share = 0.8f; share > 0.1f && covered(point); share -= 0.1f)
       point = near + (point - near) * share;
     Touch(static_cast<int>(TouchEvent::Kind::Down), FromPixels(point));
     StepFor(kTapSeconds);
