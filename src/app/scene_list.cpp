@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "field/area/island_scene.h"
 #include "ocean/ocean_scene.h"
+#include "ocean/voyage_00.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/scene/game_scene.h"
 #include "shell/theme/gallery.h"
@@ -32,6 +33,8 @@ const std::vector<Entry>& Entries() {
       {"Scenes/Scene_Talk", BuildTalkGallery},
       // The juice stand alone, stocked and ready, for looking at and playing.
       {"Scenes/Scene_JuiceStand", BuildJuiceStandGallery},
+      // The HUD at sea and its screens, over an empty sea.
+      {"Scenes/Scene_Voyage", BuildVoyageGallery},
   };
   return entries;
 }

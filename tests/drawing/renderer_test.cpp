@@ -31,6 +31,24 @@ TEST_F(RendererTest, ACameraWithNothingToShowDrawsTheSkyAtEveryLevel) {
   }
 }
 
+// A minimap's camera draws into its part of the picture alone, over the main one, and never becomes the main
+// camera; without a size it draws nowhere.
+TEST_F(RendererTest, ACameraWithAnInsetDrawsOnlyThereAndIsNeverTheMainOne) {
+  Camera& main = Root().AddChild("camera").Add<Camera>();
+  Camera& inset = Root().AddChild("minimap").Add<Camera>();
+  inset.inset = Camera::Inset{{-200, 300}, {100, 100}};
+  Step();
+  EXPECT_EQ(Camera::Main().Get(), &main);
+  const Image picture = renderer.Capture();
+  const Rgba sky = picture.At(600, 1000);
+  EXPECT_NE(picture.At(160, 340), sky);       // the inset's middle, (-200, 300) from the screen's
+  EXPECT_EQ(picture.At(160, 340 + 60), sky);  // below its lower edge
+  EXPECT_EQ(picture.At(160 + 60, 340), sky);  // beside its right edge
+  inset.inset = Camera::Inset{};
+  EXPECT_EQ(renderer.Capture().At(160, 340), sky);
+  EXPECT_EQ(Camera::Main().Get(), &main);
+}
+
 // A window wider than the screen draws the sharp pages, twice as large. The talk portraits' page was too tall
 // for GL there, and every portrait came out a black box.
 TEST_F(EngineTest, OnADenseDisplayEveryPageOfSpritesDraws) {

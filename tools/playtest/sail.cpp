@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/touch_router.h"
 #include "ocean/ocean_manager.h"
 #include "ocean/ocean_player.h"
@@ -25,6 +26,8 @@ constexpr float kScreenMargin = 80;
 constexpr float kScreenTop = 220;
 constexpr float kScreenBottom = 260;
 constexpr float kAnswerPause = 0.5f;
+// How far aside a tap moves to clear the HUD's columns.
+constexpr float kScreenHeadroom = 200;
 constexpr float kLandPatience = 30;
 
 int StepsIn(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * 60))); }
@@ -41,6 +44,12 @@ Target PortButton(int island) {
   return Target{.kind = Target::Kind::Name, .text = fmt::format("island{}/port/button", island)};
 }
 
+// The port button shows where a thumb can press it: on the screen, and under none of the HUD's buttons.
+bool PortInReach(int island) {
+  const std::optional<Vec2> at = Locate(PortButton(island));
+  return at && ui::PathAt(*at).ends_with(PortButton(island).text);
+}
+
 }  // namespace
 
 void Runner::Sail(const Command& command) {
@@ -50,7 +59,7 @@ void Runner::Sail(const Command& command) {
     OceanManager* ocean = OceanManager::_this.Get();
     OceanPlayer* ship = OceanPlayer::_this.Get();
     if (!ocean || !ship) throw std::runtime_error("the ship is not at sea");
-    if (Locate(PortButton(island))) return;
+    if (PortInReach(island)) return;
     if (steps > StepsIn(patience))
       throw std::runtime_error(
           fmt::format("the ship did not reach island {} in {} s: it is at {:.1f}, {:.1f}", island, patience,
@@ -77,13 +86,23 @@ void Runner::Sail(const Command& command) {
       }
       point = glm::clamp(near + along * std::max(share, 0.f), low, high);
     }
+    // A thumb taps the water beside the HUD, not its buttons: first a little toward the middle of the
+    // screen, as far as the HUD's columns reach, and only then nearer the ship along the same way.
+    const auto covered = [](Vec2 at) { return ui::TouchRouter::IsOverWidget(FromPixels(at)); };
+    const float inward = point.x < kScreenWidth / 2.f ? 1.f : -1.f;
+    for (float shift = 20; shift <= kScreenHeadroom && covered(point); shift += 20) {
+      const Vec2 beside{point.x + inward * shift, point.y};
+      if (!covered(beside)) point = beside;
+    }
+    for (float share = 0.8f; share > 0.1f && covered(point); share -= 0.1f)
+      point = near + (point - near) * share;
     Touch(static_cast<int>(TouchEvent::Kind::Down), FromPixels(point));
     StepFor(kTapSeconds);
     Touch(static_cast<int>(TouchEvent::Kind::Up), FromPixels(point));
     steps += StepsIn(kTapSeconds) + 1;
     for (int leg = StepsIn(kSailLeg); leg > 0; --leg, ++steps) {
       Step();
-      if (Locate(PortButton(island))) return;
+      if (PortInReach(island)) return;
     }
   }
 }

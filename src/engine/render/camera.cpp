@@ -6,7 +6,19 @@
 
 namespace squeeze {
 
-Ref<Camera> Camera::Main() { return AllLive().empty() ? nullptr : AllLive().back(); }
+Ref<Camera> Camera::Main() {
+  const auto& live = AllLive();
+  for (auto camera = live.rbegin(); camera != live.rend(); ++camera)
+    if (!(*camera)->inset) return *camera;
+  return nullptr;
+}
+
+std::vector<Ref<Camera>> Camera::Insets() {
+  std::vector<Ref<Camera>> insets;
+  for (Camera* camera : AllLive())
+    if (camera->inset && camera->inset->size.x > 0 && camera->inset->size.y > 0) insets.emplace_back(camera);
+  return insets;
+}
 
 Ray Camera::RayThrough(Vec2 screenPoint) const {
   return {Self().Position(), Self().Rotation() * glm::normalize(Vec3(screenPoint, FocalLength()))};
@@ -27,7 +39,8 @@ Mat4 Camera::View() const {
 }
 
 Mat4 Camera::Projection() const {
-  return glm::perspective(glm::radians(fieldOfView), kScreenSize.x / kScreenSize.y, nearest, farthest);
+  const Vec2 picture = inset ? inset->size : kScreenSize;
+  return glm::perspective(glm::radians(fieldOfView), picture.x / picture.y, nearest, farthest);
 }
 
 float Camera::FocalLength() const { return kScreenSize.y / 2 / std::tan(glm::radians(fieldOfView) / 2); }

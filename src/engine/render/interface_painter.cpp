@@ -131,7 +131,7 @@ InterfacePainter::InterfacePainter(ModelPainter& models)
 
 InterfacePainter::~InterfacePainter() = default;
 
-void InterfacePainter::Draw(const Viewport& picture) {
+void InterfacePainter::Draw(const Viewport& picture, Canvases canvases) {
   _picture = picture;
   const bool sharp = picture.size.x > kScreenWidth;
   if (sharp != _sharp) _pages.clear();
@@ -144,8 +144,12 @@ void InterfacePainter::Draw(const Viewport& picture) {
   _batch = {};
   _vertices.clear();
 
-  DrawWorldParticles();
-  for (const ui::Layered& item : ui::LayeredItems()) DrawCanvasItem(*item.canvas, *item.item, item.clip);
+  if (canvases != Canvases::Screen) DrawWorldParticles();
+  for (const ui::Layered& item : ui::LayeredItems()) {
+    const bool world = item.canvas->IsInWorld();
+    if ((world && canvases == Canvases::Screen) || (!world && canvases == Canvases::World)) continue;
+    DrawCanvasItem(*item.canvas, *item.item, item.clip);
+  }
   Flush();
   glDisable(GL_SCISSOR_TEST);
 }

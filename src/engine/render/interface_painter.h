@@ -27,7 +27,10 @@ class InterfacePainter {
   explicit InterfacePainter(ModelPainter& models);
   ~InterfacePainter();
 
-  void Draw(const Viewport& picture);
+  // Which canvases a call draws: those in the world (with the world's particles), those on the screen, or
+  // both, the world's first. The world's go under a minimap's inset and the screen's over it.
+  enum class Canvases { World, Screen, All };
+  void Draw(const Viewport& picture, Canvases canvases = Canvases::All);
 
  private:
   struct Vertex {

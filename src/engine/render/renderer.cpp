@@ -72,7 +72,27 @@ void Renderer::Draw() {
   if (const Ref<Camera> camera = Camera::Main()) {
     _painters->world.Draw(*camera);
   }
-  _painters->interface.Draw(picture);
+  // Each inset over the main picture and the canvases in its world, in its own part of it, cleared to the
+  // sea's deep blue first; the screen's canvases over them all.
+  const std::vector<Ref<Camera>> insets = Camera::Insets();
+  if (insets.empty()) return _painters->interface.Draw(picture);
+  _painters->interface.Draw(picture, InterfacePainter::Canvases::World);
+  const Vec2 scale = Vec2(picture.size) / kScreenSize;
+  for (const Ref<Camera>& camera : insets) {
+    const Camera::Inset& inset = *camera->inset;
+    const Vec2 corner = (inset.centre - inset.size / 2.f + kScreenSize / 2.f) * scale;
+    const Pixels origin = picture.origin + Pixels(glm::round(corner));
+    const Pixels size = glm::max(Pixels(glm::round(inset.size * scale)), Pixels(1));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, size.x, size.y);
+    glViewport(origin.x, origin.y, size.x, size.y);
+    glClearColor(.09f, .53f, .84f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _painters->world.DrawPart(*camera);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glViewport(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
+  _painters->interface.Draw(picture, InterfacePainter::Canvases::Screen);
 }
 
 void Renderer::DrawFloor() {

@@ -366,6 +366,15 @@ void WorldPainter::Draw(const Camera& camera) {
   glFlush();
 }
 
+void WorldPainter::DrawPart(const Camera& camera) {
+  Parts& the = *_parts;
+  const size_t key = the.SceneryKey();
+  the.RefreshScenery(key);
+  the.RefreshShadows(key);
+  DrawScene(camera);
+  glFlush();
+}
+
 void WorldPainter::DrawScene(const Camera& camera) {
   Parts& the = *_parts;
   const Mat4 viewProjection = camera.Projection() * camera.View();

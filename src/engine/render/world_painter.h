@@ -16,6 +16,8 @@ class WorldPainter {
   ~WorldPainter();
 
   void Draw(const Camera& camera);
+  // Into the viewport as it is set, over what is there, without the smoothing pass: for an inset.
+  void DrawPart(const Camera& camera);
 
  private:
   struct Parts;

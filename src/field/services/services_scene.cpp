@@ -77,25 +77,6 @@ Kind& AddKind(BuildingFunctionManager& manager, Object& screens, int iService, c
   return kind;
 }
 
-// A screen of the kind's own, under its root.
-template <class Screen>
-Ref<Screen> AddScreen(BuildingFunctionBase& kind, const std::string& name) {
-  Object& object = kind._goBuildingFunction->AddChild(name);
-  object.SetActive(false);
-  return &object.Add<Screen>();
-}
-
-// The ship's picture as the hammering sounds.
-Object& BuildRepairEffect(Object& parent) {
-  Object& effect = parent.AddChild("repair_effect");
-  effect.Add<ui::Canvas>().order = 25;
-  theme::Veil(effect, "veil").SetAlpha(0.35f);
-  ShipRepair& repair = effect.Add<ShipRepair>();
-  repair._sprShip = effect.AddChild("ship").Add<ui::Sprite>(ShipRepair::ShipIcon(0));
-  repair._sprShip->SetSize(Vec2(220));
-  return effect;
-}
-
 }  // namespace
 
 BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& interface) {
@@ -113,7 +94,7 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
   ads._scr_menu_advertisement_map_00 = AddAdvertisementMap(ads.Self());
   AddKind<BuildingFunctionInn>(manager, screens, service::kInn, "inn");
   auto& port = AddKind<BuildingFunctionPort>(manager, screens, service::kPort, "port");
-  port._scr_ship_upgrade_00 = AddScreen<ship_upgrade_00>(port, "ship_upgrade");
+  port._scr_ship_upgrade_00 = AddShipUpgrade(*port._goBuildingFunction);
   auto& cash = AddKind<BuildingFunctionCashShop>(manager, screens, service::kCashShop, "cash_shop");
   Object& shop = cash._goBuildingFunction->AddChild("shop");
   shop.SetActive(false);
@@ -121,7 +102,7 @@ BuildingFunctionManager& AddBuildingFunctionManager(Object& managers, Object& in
   cash.Self().Add<ui::Canvas>().order = kCashShopCanvas;
 
   AddHospitalEffects(interface, manager._scrHealingEffect, manager._scrHpUpgradeEffect);
-  manager._goRepairEffect = BuildRepairEffect;
+  manager._goRepairEffect = BuildShipRepairEffect;
   return manager;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "field/area/area_manager.h"
 #include "ocean/ocean_manager.h"
+#include "ocean/voyage_00.h"
 #include "server/account/login_manager.h"
 #include "server/app_data_manager.h"
 #include "server/network_manager.h"
@@ -325,6 +326,8 @@ void menu_setting_00::GameQuitResult(int iResult) {
 void menu_setting_00::ButtonLanguage() {
   if (main_00::_this && main_00::_this->GetMainMenu())
     main_00::_this->GetMainMenu()->OpenMenu_Setting_Language();
+  else if (voyage_00::_this)
+    voyage_00::_this->OpenMenu_Setting_Language();
 }
 
 void menu_setting_00::SetLanguage() {

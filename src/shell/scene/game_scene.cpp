@@ -18,6 +18,7 @@
 #include "field/services/services_scene.h"
 #include "minigames/mini_game_manager.h"
 #include "ocean/map_skill_manager.h"
+#include "ocean/menu_voyage_map_00.h"
 #include "server/ads/ad_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/mail/menu_mailbox_00.h"
@@ -86,6 +87,7 @@ void BuildGameScene(Object& root) {
   AddGameMenus(interface);
   AddGameLoader(interface, {BuildMainGameJuice, BuildMainGameWaffle});
   AddIslandMap(interface);
+  AddVoyageMap(interface);
   AddPlayerInfo(interface);
   AddSettings(interface);
   AddManagerHiring(interface);
