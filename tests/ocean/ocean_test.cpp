@@ -152,6 +152,8 @@ TEST_F(OceanTest, TheOfferPaysTheVoyagesCpOnceForAClipAndThenPutsIn) {
   data->SetCp(0);
   ASSERT_TRUE(data->LoadData());
   EXPECT_EQ(data->GetCp(), cp + 40) << "the reward is saved before the ship puts in";
+  // Stopped there, the game comes back where the ship set out, paid once: the tally is the voyage's alone.
+  EXPECT_EQ(data->GetGameData()._iAreaIndex, 1);
 }
 
 TEST_F(OceanTest, AClipClosedBeforeItsRewardIsARefusalAndTheShipPutsInUncredited) {
