@@ -143,13 +143,6 @@ void CamerasZoom(float fZoom) {
   if (OceanCameraFollowManager::_this) OceanCameraFollowManager::_this->CameraZoom(fZoom);
 }
 
-float FingerSpread() {
-  const Input::Touch* first = nullptr;
-  const Input::Touch* second = nullptr;
-  for (const Input::Touch& touch : Input::Touches()) (first ? second : first) = &touch;
-  return first && second ? glm::distance(first->point, second->point) : 0;
-}
-
 // The dust under the rotor, and the helicopter's shadow on the ground with it.
 void BuildDust(Object& dust) {
   dust.AddChild("dust", {0, 0.05f, 0}).Add<Particles>(kRotorDust);
@@ -364,7 +357,7 @@ void HelicopterControl::OnUpdate() {
   if (Input::TouchCount() == 2) {
     if (!_bTouchMulti) {
       _bTouchMulti = true;
-      _fDistanceMulti = FingerSpread();
+      _fDistanceMulti = Input::FingerSpread();
     }
   } else if (Input::IsHeld()) {
     const Vec2 pointer = Input::Pointer();
@@ -387,7 +380,7 @@ void HelicopterControl::OnLateUpdate() {
   if (_bMoveStop || !_bEnable) return;
   if (Input::TouchCount() == 2 && _bTouchMulti) {
     // By the whole spread since the pinch began, each frame anew: held still, it keeps zooming.
-    CamerasZoom(FingerSpread() - _fDistanceMulti);
+    CamerasZoom(Input::FingerSpread() - _fDistanceMulti);
   } else if (Input::IsHeld()) {
     if (_bTouchMulti) return;
     if (!ui::TouchRouter::IsOverWidget(Input::Pointer()) && _bTouchSingle) {

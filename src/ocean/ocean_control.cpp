@@ -89,10 +89,7 @@ void OceanControl::OnUpdate() {
 
 // Holding the fingers apart keeps zooming: the spread is measured from where the pinch began.
 void OceanControl::Pinch() {
-  const Input::Touch* first = nullptr;
-  const Input::Touch* second = nullptr;
-  for (const Input::Touch& touch : Input::Touches()) (first ? second : first) = &touch;
-  const float distance = glm::distance(first->point, second->point);
+  const float distance = Input::FingerSpread();
   if (!_bTouchMulti) {
     _bTouchMulti = true;
     _bTouchUp = false;

@@ -7,7 +7,7 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/my_localization_manager.h"
 #include "core/util/function_manager.h"
-#include "engine/animation/motion.h"
+#include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -156,12 +156,7 @@ void OceanManager::ButtonFire() {
   if (_fFire != _fFireMax || !player || player->BrokenCheck() || _bLeaving) return;
   const int price = player->GetShipInfo()._iCannonPrice;
   if (Data() && Data()->GetGold() < price) {
-    if (_sprFire) {
-      Object& gauge = _sprFire->Self();
-      Motion::StopAll(gauge);
-      gauge.SetLocalScale(1.15f);
-      Motion::Scale(gauge, 1, 0.3f, Ease::OutBack);
-    }
+    if (_taNotEnoughGold) _taNotEnoughGold->Restart();
     return;
   }
   player->Fire();

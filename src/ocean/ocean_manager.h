@@ -15,6 +15,7 @@ class Sprite;
 }  // namespace ui
 
 class Collider;
+class AlphaTween;
 class OceanPlayer;
 class OceanIsland;
 
@@ -37,6 +38,7 @@ class OceanManager : public Component {
   std::vector<Ref<OceanIsland>> _listIslandScr;
   Ref<OceanPlayer> _scrOceanPlayer;
   Ref<ui::Sprite> _sprFire;
+  Ref<AlphaTween> _taNotEnoughGold;
   Ref<Object> _transUIRoot;
 
   float _fFire = 0;

@@ -100,6 +100,7 @@ class OceanPlayerShip : public Component {
   void EnableWake(bool bEnable);
   void EnableFireEffec(bool bEnable);
   void EnableLowHpEffect();
+  Animator* GetAnimator() const { return _anim.Get(); }
   Object* GetCannonLeft() const { return _goCannonLeft.Get(); }
   Object* GetCannonRight() const { return _goCannonRight.Get(); }
 };

@@ -8,6 +8,7 @@
 #include "core/util/function_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/motion.h"
+#include "engine/animation/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -86,6 +87,7 @@ void voyage_00::OnStart() {
   SetIslandName(Text("voyage_sea"));
   Show(_goBtnCannon, !(OceanManager::_this && OceanManager::_this->IsHelicopter()));
   if (OceanManager::_this && _sprFire) OceanManager::_this->_sprFire = _sprFire;
+  if (OceanManager::_this && _taNotEnoughGold) OceanManager::_this->_taNotEnoughGold = _taNotEnoughGold;
   GetCallback();
   SetMenuSetting();
   SetAnimation(kClosed);
@@ -425,6 +427,14 @@ void BuildVoyageHud(Object& canvas) {
   gauge.SetDepth(1);
   gauge.SetFillAmount(1);
   parts._sprFire = gauge;
+  // Too little gold for a shot: the button flashes red, and fades.
+  ui::Sprite& broke = fire.Self().AddChild("not_enough_gold").Add<ui::Sprite>("ui/ring");
+  broke.SetSize({168, 168});
+  broke.SetTint({1, 0.25f, 0.2f, 0});
+  broke.SetDepth(2);
+  AlphaTween& flash = broke.Self().Add<AlphaTween>(1.f, 0.f, 0.6f, Ease::OutCubic);
+  flash.SetEnabled(false);
+  parts._taNotEnoughGold = flash;
   parts._goBtnCannon = fire.Self();
   parts._listButtonBottom = {voyage.Self(), recentre.Self(), fire.Self()};
 
@@ -445,7 +455,10 @@ void BuildVoyageHud(Object& canvas) {
 
   voyage_00& main = hud.Add<voyage_00>(std::move(parts));
   for (const auto& [button, press] : presses) button->OnClick(main, press);
-  if (OceanManager::_this) OceanManager::_this->_sprFire = main._sprFire;
+  if (OceanManager::_this) {
+    OceanManager::_this->_sprFire = main._sprFire;
+    OceanManager::_this->_taNotEnoughGold = main._taNotEnoughGold;
+  }
 }
 
 void BuildVoyageGallery(Object& root) {

@@ -9,6 +9,8 @@
 
 namespace squeeze {
 
+class AlphaTween;
+
 class Animator;
 class inven_00;
 class menu_myinfo_00;
@@ -61,6 +63,8 @@ struct voyage_00Parts {
   Ref<Object> _goBtnCannon;
   // The fire button's cool-down, filled round as the cannons load.
   Ref<ui::Sprite> _sprFire;
+  // The fire button's red flash when the gold will not pay for a shot.
+  Ref<AlphaTween> _taNotEnoughGold;
 };
 
 // The HUD at sea: name, gold, CP, day, level and its bar, the days left on the tightest quest, the

@@ -1,5 +1,6 @@
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
+#include "engine/animation/tween.h"
 #include "engine/base/fault.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/sprite.h"
@@ -207,6 +208,8 @@ TEST_F(OceanTest, TheFireButtonTakesOnlyAFullGaugeAndEnoughGold) {
   data->SetGold(price - 1);
   ocean->ButtonFire();
   EXPECT_FLOAT_EQ(ocean->_fFire, ocean->_fFireMax) << "too little gold fires nothing";
+  ASSERT_TRUE(ocean->_taNotEnoughGold) << "the HUD hands its flash to the sea";
+  EXPECT_TRUE(ocean->_taNotEnoughGold->IsEnabled()) << "but flashes the button";
   data->SetGold(price * 3);
   ocean->ButtonFire();
   EXPECT_FLOAT_EQ(ocean->_fFire, 0);

@@ -55,4 +55,9 @@ bool Input::Apply(const TouchEvent& event) {
   return true;
 }
 
+float Input::FingerSpread() {
+  const List<Touch>& touches = Touches();
+  return touches.Count() < 2 ? 0 : glm::distance(touches[0].point, touches[1].point);
+}
+
 }  // namespace squeeze

@@ -55,6 +55,8 @@ class Input : public Service<Input> {
   // In the order in which they began. A press and release within one step shows as held for one step.
   static const List<Touch>& Touches() { return Get()._touches; }
   static int TouchCount() { return Touches().Count(); }
+  // How far apart the first two fingers are, in pixels; 0 with fewer than two.
+  static float FingerSpread();
   // The primary button: the mouse's, or any finger.
   static bool IsHeld() { return !Touches().empty(); }
   static bool WasPressed() { return IsHeld() && !Get()._wasHeld; }

@@ -66,10 +66,7 @@ void PlayerControl::OnUpdate() {
 }
 
 void PlayerControl::Pinch() {
-  const Input::Touch* first = nullptr;
-  const Input::Touch* second = nullptr;
-  for (const Input::Touch& touch : Input::Touches()) (first ? second : first) = &touch;
-  const float distance = glm::distance(first->point, second->point);
+  const float distance = Input::FingerSpread();
   if (!_bTouchMulti) {
     _bTouchMulti = true;
     _fDistanceMulti = distance;
