@@ -150,6 +150,46 @@ TEST_F(OceanTest, TheOfferPaysTheVoyagesCpOnceForAClipAndThenPutsIn) {
   EXPECT_EQ(data->GetCp(), cp + 40);
   EXPECT_EQ(data->GetAcquireRewardAtOcean(), 40) << "the island shows it on arrival";
   EXPECT_TRUE(ocean->IsLeaving());
+  data->SetCp(0);
+  ASSERT_TRUE(data->LoadData());
+  EXPECT_EQ(data->GetCp(), cp + 40) << "the reward is saved before the ship puts in";
+  // Stopped there, the game comes back where the ship set out, paid once: the tally is the voyage's alone.
+  EXPECT_EQ(data->GetGameData()._iAreaIndex, 1);
+}
+
+TEST_F(OceanTest, AClipClosedBeforeItsRewardIsARefusalAndTheShipPutsInUncredited) {
+  Root().AddChild("server").Add<TorvaneManager>();
+  Step();
+  ocean->SetAcquireCp(40);
+  const int cp = data->GetCp();
+  ocean->EnablePort(0);
+  ocean->PortentryPopupResult(1);
+  Wait(PopupTween::OpenSeconds() + 0.1f);
+  AdManager::_this->_scrPopup->ButtonYes();
+  Wait(AdXManager::kClipSeconds / 2);
+  AdXManager::_this().ButtonClose();
+  Wait(AdXManager::kClipSeconds + AdManager::kGrantDelay);
+  EXPECT_EQ(data->GetCp(), cp);
+  EXPECT_EQ(data->GetAcquireRewardAtOcean(), 0);
+  EXPECT_TRUE(ocean->IsLeaving());
+}
+
+TEST_F(OceanTest, WithoutAdsTheYesAlonePaysOnceForADoublePress) {
+  Root().AddChild("server").Add<TorvaneManager>();
+  cash->GetCashData()->_listPurchaseCashItem = {CashShopManager::kAdsRemoveProduct};
+  Step();
+  ocean->SetAcquireCp(40);
+  const int cp = data->GetCp();
+  ocean->EnablePort(0);
+  ocean->PortentryPopupResult(1);
+  Wait(PopupTween::OpenSeconds() + 0.1f);
+  AdManager::_this->_scrPopup->ButtonYes();
+  AdManager::_this->_scrPopup->ButtonYes();
+  EXPECT_FALSE(AdXManager::Exists() && AdXManager::_this().IsShowing()) << "no clip plays";
+  Wait(AdManager::kGrantDelay + 0.1f);
+  EXPECT_EQ(data->GetCp(), cp + 40);
+  EXPECT_EQ(data->GetAcquireRewardAtOcean(), 40);
+  EXPECT_TRUE(ocean->IsLeaving());
 }
 
 TEST_F(OceanTest, OfflineTheOfferIsSkippedAndTheShipPutsInUncredited) {

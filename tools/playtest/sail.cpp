@@ -8,6 +8,8 @@
 #include "ocean/ocean_player.h"
 #include "playtest/runner.h"
 #include "playtest/view.h"
+#include "server/ads/ad_manager.h"
+#include "server/ads/ad_x_manager.h"
 #include "shell/loading/loading_manager.h"
 
 // The sea by touch: sailing toward an island until its port button shows, and putting in there.
@@ -109,19 +111,31 @@ void Runner::Sail(const Command& command) {
 
 void Runner::Port(const Command& command) {
   const int island = IslandOf(command);
+  const bool refuse = command.words.size() > 1 && command.words[1] == "no";
+  if (command.words.size() > 1 && !refuse)
+    throw ScriptError(
+        fmt::format("{}:{}: port takes an island and, to refuse the offer, no", command.file, command.line));
+  const auto tap = [&](const Target& target) {
+    Tap(Command{.file = command.file, .line = command.line, .verb = "tap", .targets = {target}});
+  };
   StepFor(kAnswerPause);
-  Tap(Command{.file = command.file, .line = command.line, .verb = "tap", .targets = {PortButton(island)}});
+  tap(PortButton(island));
   const Target yes{.kind = Target::Kind::Name, .text = "PopupManager/popup/card/yes"};
   StepUntil(yes, false, kLandPatience);
   StepFor(kAnswerPause);
-  Tap(Command{.file = command.file, .line = command.line, .verb = "tap", .targets = {yes}});
-  // The offer of the voyage's CP, if the pirates left any: taken.
-  for (int steps = StepsIn(kLandPatience); OceanManager::_this; --steps) {
+  tap(yes);
+  // The offer of the voyage's CP, if the pirates left any: watched to its end, or refused.
+  const Target answer{.kind = Target::Kind::Name,
+                      .text = refuse ? "ad_bonus_popup_00/card/no" : "ad_bonus_popup_00/card/yes"};
+  bool answered = false;
+  for (int steps = StepsIn(kLandPatience + AdXManager::kClipSeconds); OceanManager::_this; --steps) {
     if (steps <= 0) throw std::runtime_error(fmt::format("the ship did not put in at island {}", island));
-    const Target take{.kind = Target::Kind::Name, .text = "popup/card/yes"};
-    if (OceanManager::_this->IsOffering() && Locate(take)) {
+    if (!answered && OceanManager::_this->IsOffering() && Locate(answer)) {
       StepFor(kAnswerPause);
-      Tap(Command{.file = command.file, .line = command.line, .verb = "tap", .targets = {take}});
+      tap(answer);
+      answered = true;
+      fmt::print("{}:{}: the offer of {} CP {}\n", command.file, command.line,
+                 AdManager::_this ? AdManager::_this->GetAmount() : 0, refuse ? "refused" : "taken");
     }
     Step();
   }
