@@ -78,6 +78,8 @@ TEST_F(ShipCombatTest, HitsGoStraightIntoTheProfileAndTheWreckIsSavedOnce) {
   ship->CannonBall(ship->Self().Position(), full - 10 - 9);
   EXPECT_TRUE(ship->_scrOceanPlayerShip->_goLowHp->IsActive()) << "9 of 30 smokes";
 
+  const Object& model = ship->_scrOceanPlayerShip->Self();
+  EXPECT_NEAR(model.LocalPosition().y, 0, 0.01f) << "afloat";
   ship->CannonBall(ship->Self().Position(), 50);
   EXPECT_EQ(ship->_iHp, 0);
   EXPECT_EQ(data->GetUserInfoData()._iShipHp, 0) << "never below 0";
@@ -94,6 +96,7 @@ TEST_F(ShipCombatTest, HitsGoStraightIntoTheProfileAndTheWreckIsSavedOnce) {
   EXPECT_EQ(Files(), saved);
   Wait(4.5f);
   EXPECT_FALSE(ocean->IsLeaving()) << "it goes down for five seconds first";
+  EXPECT_LT(model.LocalPosition().y, -5) << "under, mast and all";
   Wait(0.6f);
   EXPECT_TRUE(ocean->IsLeaving());
 }

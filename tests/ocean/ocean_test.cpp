@@ -222,5 +222,27 @@ TEST_F(OceanTest, APortButtonGrowsInOnlyOverAFoundIslandWithASceneToLandOn) {
   EXPECT_FALSE(OceanManager::IsPortOpen(-1));
 }
 
+TEST_F(OceanTest, AWreckTakesEveryPortButtonAwayAndNoneGrowsInAgain) {
+  OceanIsland& home = *ocean->_listIslandScr[0];
+  ship->EnableNav(false);
+  const auto approach = [&] {
+    ship->Self().SetPosition(ocean->IslandPosition(0) + Vec3(0, 0, -60));
+    Step(2);
+    ship->Self().SetPosition(ocean->IslandPosition(0) + Vec3(0, 0, -15));
+    Step(2);
+  };
+  approach();
+  ASSERT_TRUE(home._goButtonPort->IsActive());
+  data->GetGameData()._bDestroyShip = true;
+  ocean->ShipWrecked();
+  Wait(1);
+  EXPECT_FALSE(home._goButtonPort->IsActive());
+  approach();
+  EXPECT_FALSE(home._goButtonPort->IsActive());
+  ocean->ButtonIsland(0);
+  EXPECT_FALSE(Asking());
+  EXPECT_FALSE(ocean->IsLeaving());
+}
+
 }  // namespace
 }  // namespace squeeze
