@@ -13,7 +13,6 @@
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
 #include "story/script/game_event_manager.h"
-#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
