@@ -186,7 +186,7 @@ void OceanManager::ButtonIsland(int iAreaIndex) {
     const Ref<ui::Canvas> canvas = under->Self().FindAbove<ui::Canvas>();
     if (canvas && !canvas->IsInWorld()) return;
   }
-  if (GameEventManager::Running()) return;
+  if (GameEventManager::Running() || _bWrecked || Wrecked()) return;
   EnablePort(iAreaIndex);
 }
 
@@ -257,9 +257,11 @@ void OceanManager::ButtonPortEnter() {
 void OceanManager::ButtonPortClose() { MenuSound(); }
 
 // Both are answered no, as the player would: their screens close and take their back-key actions with them,
-// and what a no starts is refused now that the ship is lost.
+// and what a no starts is refused now that the ship is lost. No port takes a wreck in: their buttons go.
 void OceanManager::ShipWrecked() {
   _bWrecked = true;
+  for (const Ref<OceanIsland>& island : _listIslandScr)
+    if (island && island->_goButtonPort) PopInButton::Hide(*island->_goButtonPort);
   if (_bAsking && PopupManager::_this) PopupManager::_this->ButtonPopupNo();
   _bAsking = false;
   if (_bOffer && AdManager::_this) {
@@ -366,8 +368,10 @@ void OceanIsland::OnStart() {
 
 void OceanIsland::Approach(bool bNear) {
   if (!_goButtonPort) return;
-  // An island under its cloud, or one that has no scene to land on, has no port to put into.
-  if (bNear && _bEnter && _bShown && OceanManager::IsPortOpen(_iAreaIndex)) {
+  // An island under its cloud, or one that has no scene to land on, has no port to put into; a wreck has
+  // none.
+  const bool wrecked = OceanManager::_this && OceanManager::_this->IsWrecked();
+  if (bNear && _bEnter && _bShown && !wrecked && OceanManager::IsPortOpen(_iAreaIndex)) {
     PopInButton::Show(*_goButtonPort, Vec3(1));
   } else if (!bNear) {
     PopInButton::Hide(*_goButtonPort);

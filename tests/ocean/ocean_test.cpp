@@ -11,11 +11,13 @@
 #include "ocean/ocean_manager.h"
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
+#include "ocean/voyage_00.h"
 #include "server/ads/ad_manager.h"
 #include "server/ads/ad_x_manager.h"
 #include "server/services/torvane_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_tween.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -264,6 +266,81 @@ TEST_F(OceanTest, APortButtonGrowsInOnlyOverAFoundIslandWithASceneToLandOn) {
   EXPECT_FALSE(OceanManager::IsPortOpen(9));
   EXPECT_FALSE(OceanManager::IsPortOpen(-1));
 }
+
+TEST_F(OceanTest, AWreckTakesEveryPortButtonAwayAndNoneGrowsInAgain) {
+  OceanIsland& home = *ocean->_listIslandScr[0];
+  ship->EnableNav(false);
+  const auto approach = [&] {
+    ship->Self().SetPosition(ocean->IslandPosition(0) + Vec3(0, 0, -60));
+    Step(2);
+    ship->Self().SetPosition(ocean->IslandPosition(0) + Vec3(0, 0, -15));
+    Step(2);
+  };
+  approach();
+  ASSERT_TRUE(home._goButtonPort->IsActive());
+  data->GetGameData()._bDestroyShip = true;
+  ocean->ShipWrecked();
+  Wait(1);
+  EXPECT_FALSE(home._goButtonPort->IsActive());
+  approach();
+  EXPECT_FALSE(home._goButtonPort->IsActive());
+  ocean->ButtonIsland(0);
+  EXPECT_FALSE(Asking());
+  EXPECT_FALSE(ocean->IsLeaving());
+}
+
+// Whatever is open when the ship sinks, the sea is left once, for home, with the wreck saved and the
+// voyage's CP lost.
+struct OpenAtSea {
+  const char* name;
+  void (*open)(OceanManager&);
+};
+
+void PrintTo(const OpenAtSea& open, std::ostream* out) { *out << open.name; }
+
+class OceanWreckTest : public OceanTest, public testing::WithParamInterface<OpenAtSea> {};
+
+TEST_P(OceanWreckTest, AWreckWithAnythingOpenLeavesOnceForHome) {
+  ocean->SetAcquireCp(40);
+  const int cp = data->GetCp();
+  GetParam().open(*ocean);
+  Step(2);
+  ship->CannonBall(ship->Self().Position(), 999);
+  ASSERT_TRUE(ocean->IsWrecked());
+  EXPECT_FALSE(ocean->IsOffering());
+  Wait(4.5f);
+  EXPECT_FALSE(Asking());
+  EXPECT_FALSE(ocean->IsLeaving());
+  Wait(0.7f);
+  EXPECT_TRUE(ocean->IsLeaving());
+  ocean->PortEnter(1);
+  ocean->StartPortEnter();
+  StepUntil([] { return !OceanManager::_this; });
+  EXPECT_FALSE(OceanManager::_this) << "the island replaced the sea";
+  EXPECT_TRUE(data->GetGameData()._bDestroyShip);
+  EXPECT_EQ(data->GetGameData()._iAreaIndex, 1) << "the departure island until home loads";
+  EXPECT_EQ(data->GetCp(), cp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Open, OceanWreckTest,
+    testing::Values(OpenAtSea{"nothing", [](OceanManager&) {}},
+                    OpenAtSea{"question", [](OceanManager& sea) { sea.EnablePort(0); }},
+                    OpenAtSea{"offer",
+                              [](OceanManager& sea) {
+                                sea.EnablePort(0);
+                                PopupManager::_this->ButtonPopupYes();
+                              }},
+                    OpenAtSea{"menu", [](OceanManager&) { voyage_00::_this->ButtonMenu(); }},
+                    OpenAtSea{"quests", [](OceanManager& sea) { sea.ButtonQuest(); }},
+                    OpenAtSea{"profile", [](OceanManager&) { voyage_00::_this->ButtonLevel(); }},
+                    OpenAtSea{"map", [](OceanManager&) { voyage_00::_this->ButtonVoyage(); }},
+                    OpenAtSea{"talk",
+                              [](OceanManager&) {
+                                GameEventManager::_this->LoadScriptIndex(OceanManager::kFirstVoyageScript,
+                                                                         -1);
+                              }}),
+    [](const testing::TestParamInfo<OpenAtSea>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace squeeze

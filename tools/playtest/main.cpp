@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
   app.add_option("--island", options.island,
                  "Start a new game on this island, in the game scene, with every island visited")
       ->check(CLI::Range(0, 8));
-  app.add_option("--awake", options.awake, "With --island: show these characters, placed but hidden there");
+  app.add_option(
+      "--awake", options.awake,
+      "With --island: show these characters, placed but hidden there (ISLAND:INDEX on another island)");
   app.add_option("--hp", options.hp, "With --island: the HP the new game starts with")
       ->check(CLI::Range(0, 999));
   app.add_option("--day", options.day, "With --island: the day the new game has reached")

@@ -1,6 +1,7 @@
 #include "playtest/runner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -258,7 +259,13 @@ void Runner::StartOnIsland(int island) {
   GameDataManager& data = *GameDataManager::_this;
   for (int i = 0; i < GameDataManager::kIslandCount; ++i) data.GetMapData(i)._bIsFirst = false;
   data.SetAreaIndex(island);
-  for (int index : _options.awake) Awaken(data.GetMapData(island), island, index);
+  for (const std::string& awake : _options.awake) {
+    int on = island, index = 0;
+    if (std::sscanf(awake.c_str(), "%d:%d", &on, &index) != 2) on = island, index = std::atoi(awake.c_str());
+    if (on < 0 || on >= GameDataManager::kIslandCount)
+      throw Failure(fmt::format("{} names no island as ISLAND:INDEX", awake));
+    Awaken(data.GetMapData(on), on, index);
+  }
   if (_options.hp >= 0) data.SetHp(_options.hp);
   if (_options.day > 0) data.SetDay(_options.day);
   if (_options.cp >= 0) data.SetCp(_options.cp);

@@ -35,7 +35,7 @@ struct RunOptions {
   int island = -1;
   // Characters placed but hidden on that island whom the new game shows at their cells, as the story's
   // rewards do.
-  std::vector<int> awake;
+  std::vector<std::string> awake;
   // The HP that the new game starts with, as a day of selling leaves it; -1 keeps it full.
   int hp = -1;
   // The day the new game has reached; the first when 0.

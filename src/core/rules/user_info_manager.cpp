@@ -55,10 +55,7 @@ void UserInfoManager::OnCreated() {
 
 void UserInfoManager::OnStart() {
   // The HUD, built before this, has registered its setters as it started.
-  if (const MyLocalizationManager* names = Service<MyLocalizationManager>::Find()) {
-    Push(_actionSetIslandName, names->FindLocalizationData_MapName(FunctionManager::_gSystemLang,
-                                                                   std::to_string(Data().CurrentIsland())));
-  }
+  ShowIslandName();
   Push(_actionSetUserName, GetUserName());
   SetDay(Data().GetDay());
   SetPopularity(Data().CurrentIsland());
@@ -108,6 +105,12 @@ void UserInfoManager::SetDay(int iDay) {
 }
 
 void UserInfoManager::SetLimitQuestDay(int iDays) { Push(_actionSetLimitQuestDay, iDays); }
+
+void UserInfoManager::ShowIslandName() {
+  if (const MyLocalizationManager* names = Service<MyLocalizationManager>::Find())
+    Push(_actionSetIslandName, names->FindLocalizationData_MapName(FunctionManager::_gSystemLang,
+                                                                   std::to_string(Data().CurrentIsland())));
+}
 
 // ---- Level
 

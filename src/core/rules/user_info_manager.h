@@ -54,6 +54,8 @@ class UserInfoManager : public Component {
   void SetFranchiseName(const std::string& strName);
   void SetDay(int iDay);
   void SetLimitQuestDay(int iDays);
+  // The HUD names the island the save stands on.
+  void ShowIslandName();
 
   // ---- Level and experience. The one level rule: past the table's last total the level stays at the top.
   static int GetLevel(int iXp);

@@ -219,8 +219,14 @@ void GameManager::ShipwreckConsequences() {
   GameData& game = Data().GetGameData();
   game._UserInfoData._bHpUpgradeDay = true;
   game._bDestroyShip = false;
-  if (UserInfoManager::_this) UserInfoManager::_this->SetHp(UserInfoManager::_this->GetHpMax());
-  Data().SetDay(Data().GetDay() + 1);
+  // The HUD was built for the island left behind, whose name and day it still shows.
+  if (UserInfoManager::_this) {
+    UserInfoManager::_this->SetHp(UserInfoManager::_this->GetHpMax());
+    UserInfoManager::_this->SetDay(Data().GetDay() + 1);
+    UserInfoManager::_this->ShowIslandName();
+  } else {
+    Data().SetDay(Data().GetDay() + 1);
+  }
   if (InventoryManager::_this) InventoryManager::_this->CheckLimitDay();
   // Every other island's stands regain a day's customers in the tree; the loaded one's through its stands.
   const int loaded = Data().CurrentIsland();

@@ -1,9 +1,13 @@
 #include "shell/scene/game_manager.h"
 
+#include "core/rules/inventory_manager.h"
+#include "core/tables/excel_data_manager.h"
 #include "core/tables/game_script_define.h"
 #include "core/tables/quest_info_manager.h"
 #include "field/area/island_test.h"
+#include "story/effects/cut_in_manager.h"
 #include "story/quests/quest_manager.h"
+#include "story/quests/quest_tables.h"
 #include "story/tutorial/tutorial_manager.h"
 
 namespace squeeze {
@@ -98,6 +102,39 @@ TEST_F(GameManagerTest, AWreckRestoresThePlayerAndRefillsEveryStand) {
   EXPECT_EQ(data->GetMapData(6)._listSellPoint[5]._iCustomerCount, 10);
   EXPECT_EQ(areas->GetSellPoint(1)->GetCustomerCount(), 10);  // island 0, through its stand
   EXPECT_TRUE(Saved());
+}
+
+TEST_F(GameManagerTest, AWreckPastADeadlineShowsTheTimeOverAndPayingItGoesOnWithTheWrecksScene) {
+  constexpr int kLimited = 5;
+  const ExcelDataManager texts{Language::English};
+  QuestInfo limited;
+  limited._strQuest = GameScriptDefine::NamePart(GameScriptDefine::QuestIndex(kLimited));
+  limited._iLimitDay = 1;
+  limited._listTarget.push_back({1, kScriptTarget, "", 0, ""});
+  const QuestInfoManager table(List<QuestInfo>{limited});
+  Root().AddChild("quests").Add<QuestManager>();
+  Root().AddChild("bag").Add<InventoryManager>();
+  CutInManager& cutIns = AddCutInManager(Root().AddChild("cut_in_managers"), Root());
+  data->InitGameData();
+  data->SetAreaIndex(3);
+  data->GetGameData()._bDestroyShip = true;
+  data->GetMapData(0)._bIsFirst = false;
+  // Its one day ends today; the wreck's night runs past it.
+  data->GetQuestData().emplace_back(kLimited, E_QUEST_STATE::_4_PROCEEDING, data->GetDay() - 1);
+  const int day = data->GetDay();
+  Start();
+  EXPECT_EQ(LoadedIsland(), 0);
+  EXPECT_EQ(data->GetDay(), day + 1);
+  // The picture holds the wreck's scene until it is paid, and paying hands it on.
+  ASSERT_TRUE(cutIns.IsEnable());
+  EXPECT_TRUE(cutIns.GetDestroyShip());
+  data->SetCp(CutInTimeOver::_iUseCp);
+  cutIns._goCutIn->Get<CutInTimeOver>().ButtonUseCPResult(1);
+  Step();
+  EXPECT_FALSE(cutIns.IsEnable());
+  EXPECT_FALSE(cutIns.GetDestroyShip());
+  EXPECT_EQ(data->GetCp(), 0);
+  EXPECT_FALSE(data->GetGameData()._bDestroyShip);
 }
 
 TEST_F(GameManagerTest, ARewardFromTheSeaIsClearedBeforeTheSave) {
