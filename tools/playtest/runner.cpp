@@ -716,10 +716,13 @@ void Runner::Fight(const Command& command) {
     throw Failure(error.what());
   }
   fmt::print("{}:{}: sunk {}, shots {}, hits {}, gold {:+}{}\n", command.file, command.line, result.sunk,
-             result.shots, result.hits, result.goldGained, result.wrecked ? ", wrecked" : "");
-  // With a count of pirates to sink, the fight is won or lost.
+             result.shots, result.hits, result.goldGained,
+             result.wrecked ? ", wrecked"
+             : result.talk  ? ", stopped for talk"
+                            : "");
+  // With a count of pirates to sink, the fight is won or lost, unless the story broke in to talk.
   const int enough = static_cast<int>(command.Number(1, 0));
-  if (enough > 0 && (result.wrecked || result.sunk < enough))
+  if (enough > 0 && (result.wrecked || (result.sunk < enough && !result.talk)))
     throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough,
                               result.wrecked ? " before the wreck" : ""));
 }

@@ -118,7 +118,7 @@ void Runner::Port(const Command& command) {
   // The offer of the voyage's CP, if the pirates left any: taken.
   for (int steps = StepsIn(kLandPatience); OceanManager::_this; --steps) {
     if (steps <= 0) throw std::runtime_error(fmt::format("the ship did not put in at island {}", island));
-    const Target take{.kind = Target::Kind::Name, .text = "popup/card/yes"};
+    const Target take{.kind = Target::Kind::Name, .text = "ad_bonus_popup_00/card/yes"};
     if (OceanManager::_this->IsOffering() && Locate(take)) {
       StepFor(kAnswerPause);
       Tap(Command{.file = command.file, .line = command.line, .verb = "tap", .targets = {take}});
