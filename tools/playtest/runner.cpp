@@ -329,8 +329,10 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
     Launch();
     // Where a player who quits comes back to: after the last checkpoint, or, before the first, after the way
     // in to the island.
-    size_t comeBack = 0;
+    std::optional<size_t> comeBack;
     for (size_t i = 0; i < script.size();) {
+      // A script that starts on the island, or goes to sea at once, comes back before its first command.
+      if (!comeBack && Locate(kIsland)) comeBack = i;
       const Command& command = script[i++];
       current = &command;
       const long steps = _steps, paced = _pacing.Reading() + _pacing.Looking();
@@ -340,17 +342,18 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
         fmt::print("Quit at touch {} ({}:{}), and started again.\n", _touches, command.file, command.line);
         Restart(command);
         // Before the island, the script's own way in is played again.
-        if (comeBack > 0) {
+        if (comeBack) {
           ReachTheIsland();
           StepFor(1);
         }
-        i = comeBack;
+        i = comeBack.value_or(0);
         continue;
       }
       _pacing.Count(command.file, command.verb, _steps - steps,
                     _pacing.Reading() + _pacing.Looking() - paced);
       if (command.verb != "wait" && _steps != steps) _sightStep = _steps;
-      if (command.verb == "checkpoint" || (comeBack == 0 && Locate(kIsland))) comeBack = i;
+      // One at sea is not a place to come back to: the game starts again on the island the ship left.
+      if ((command.verb == "checkpoint" && !OceanManager::_this) || (!comeBack && Locate(kIsland))) comeBack = i;
       // A game started again is met as it comes back only by the commands right after the checkpoint.
       if (command.verb != "checkpoint" && command.verb != "comeback") _cameBack = false;
     }
