@@ -353,7 +353,8 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
                     _pacing.Reading() + _pacing.Looking() - paced);
       if (command.verb != "wait" && _steps != steps) _sightStep = _steps;
       // One at sea is not a place to come back to: the game starts again on the island the ship left.
-      if ((command.verb == "checkpoint" && !OceanManager::_this) || (!comeBack && Locate(kIsland))) comeBack = i;
+      if ((command.verb == "checkpoint" && !OceanManager::_this) || (!comeBack && Locate(kIsland)))
+        comeBack = i;
       // A game started again is met as it comes back only by the commands right after the checkpoint.
       if (command.verb != "checkpoint" && command.verb != "comeback") _cameBack = false;
     }
