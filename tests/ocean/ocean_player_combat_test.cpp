@@ -12,6 +12,8 @@
 #include "ocean/ocean_pirate_ship_manager.h"
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
+#include "story/script/game_event_manager.h"
+#include "story/stage/event_talk_manager.h"
 
 namespace squeeze {
 namespace {
@@ -117,9 +119,15 @@ TEST_F(ShipCombatTest, RedbeardIsMetOnceFromBeyondTheBroadsidesReach) {
   EXPECT_FALSE(boss._colBoss->IsEnabled());
   EXPECT_TRUE(data->GetGameData()._bPirateFirst);
   EXPECT_FALSE(ship->_bPirateFirst);
-  // The meeting's scene, which the story writes, is started; once it is over the flagship gives chase.
-  const std::vector<std::string> faults = TakeFaults();
-  EXPECT_TRUE(faults.empty() || faults[0].find("1340") != std::string::npos);
+  // The meeting's scene is started, and the flagship waits for it; once it is over the flagship gives chase.
+  ASSERT_TRUE(GameEventManager::_this->IsEvent());
+  EXPECT_EQ(boss.GetState(), OceanPirateShip::EState::PATROL);
+  for (int line = 0; line < 10 && GameEventManager::_this->IsEvent(); ++line) {
+    if (EventTalkManager::_this) EventTalkManager::_this->ButtonClose();
+    Step(2);
+  }
+  ASSERT_FALSE(GameEventManager::_this->IsEvent());
+  Step(2);
   EXPECT_THAT(boss.GetState(),
               testing::AnyOf(OceanPirateShip::EState::MOVE, OceanPirateShip::EState::ATTACK));
   // Met once a game: the next time they come together starts nothing.
