@@ -189,14 +189,14 @@ void GameDataManager::InitGameData() {
 
 // ---- Loading
 
-void GameDataManager::LoadScene() {
+void GameDataManager::LoadScene(bool bKeepScreen) {
   _bSceneLoadAsked = true;
   AudioManager::This().VolumeDown(false);
   _coLoadScene.Stop();
-  _coLoadScene = Run(IE_LoadScene());
+  _coLoadScene = Run(IE_LoadScene(bKeepScreen));
 }
 
-Routine GameDataManager::IE_LoadScene() {
+Routine GameDataManager::IE_LoadScene(bool bKeepScreen) {
   const SceneLoad loading = Scenes::LoadAdditive(kLoadingScene);
   while (!loading.IsDone()) co_await NextStep();
   const SceneLoad game = Scenes::Load(kGameScene);
@@ -233,7 +233,7 @@ Routine GameDataManager::IE_LoadScene() {
         if (fill >= 1) {
           // The game scene loads its island only once it has started, behind a fade: the loading screen
           // stays over it until the island is in, or a player looks at seconds of a blank screen.
-          if (const Ref<Object> scene = Scenes::Find(kLoadingScene))
+          if (const Ref<Object> scene = bKeepScreen ? Scenes::Find(kLoadingScene) : Ref<Object>())
             if (const Ref<Object> screen = scene->FindChild("loading")) {
               Scenes::Keep(*screen);
               screen->Add<LoadingScreenLift>();

@@ -64,8 +64,10 @@ class GameDataManager : public Component {
   // The restart after an ending: a new game that keeps money, purchases, library and endings.
   void ResetSaveFileInfo();
   // Lays the loading screen over the title and loads the game scene behind it, the bar easing toward the
-  // load's progress; the game scene shows once the bar is full. Unusable data stop it at the popup.
-  void LoadScene();
+  // load's progress; the game scene shows once the bar is full. Unusable data stop it at the popup. Kept, the
+  // screen stays over the island until it shows, which refuses the island's arrival save.
+  void LoadScene() { LoadScene(true); }
+  void LoadScene(bool bKeepScreen);
   bool IsSceneLoadAsked() const { return _bSceneLoadAsked; }
 
   // ---- Saving. Every save point writes the whole set as one: either every file changes or none.
@@ -206,7 +208,7 @@ class GameDataManager : public Component {
   bool IsSaveRefused() const;
   void RaiseStandBests(int game, int cool, int bad, int royalty, int combo, int sales);
   void RepairAfterRead();
-  Routine IE_LoadScene();
+  Routine IE_LoadScene(bool bKeepScreen);
 
   GameData _GameData;
   void (GameDataManager::*_actionLoadGame)() = nullptr;

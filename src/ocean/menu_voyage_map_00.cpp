@@ -212,8 +212,8 @@ void menu_voyage_map_00::HeliMoveIsland(int iResult) {
   if (BuildingFunctionManager::_this) BuildingFunctionManager::_this->SetGameMapDataManager();
   data.GetGameData()._iAreaIndex = _iAreaIndex;
   if (BackManager::_this) BackManager::_this->ResetAction();
-  // The helicopter stays in the air: the island it reaches finds it so in the profile.
-  data.LoadScene();
+  // The helicopter stays in the air: the island it reaches finds it so in the profile, and saves its arrival.
+  data.LoadScene(false);
 }
 
 void menu_voyage_map_00::ButtonClose() {

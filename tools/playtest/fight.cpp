@@ -19,6 +19,7 @@
 #include "ocean/ocean_pirate_ship_manager.h"
 #include "ocean/ocean_player.h"
 #include "playtest/view.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze::playtest {
 namespace {
@@ -155,6 +156,11 @@ FightResult Fight(Hand& hand, float seconds, int enough) {
     if (enough > 0 && Sunk() - sunkBefore >= enough) break;
     if (player->BrokenCheck()) {
       result.wrecked = true;
+      break;
+    }
+    // A story that starts at sea, such as a boss's boast, is the script's to read.
+    if (GameEventManager::Running()) {
+      result.talk = true;
       break;
     }
     const Ref<OceanPirateShip> target = Nearest(player->Self().Position());

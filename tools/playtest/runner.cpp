@@ -336,8 +336,10 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
     Launch();
     // Where a player who quits comes back to: after the last checkpoint, or, before the first, after the way
     // in to the island.
-    size_t comeBack = 0;
+    std::optional<size_t> comeBack;
     for (size_t i = 0; i < script.size();) {
+      // A script that starts on the island, or goes to sea at once, comes back before its first command.
+      if (!comeBack && Locate(kIsland)) comeBack = i;
       const Command& command = script[i++];
       current = &command;
       const long steps = _steps, paced = _pacing.Reading() + _pacing.Looking();
@@ -347,17 +349,19 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
         fmt::print("Quit at touch {} ({}:{}), and started again.\n", _touches, command.file, command.line);
         Restart(command);
         // Before the island, the script's own way in is played again.
-        if (comeBack > 0) {
+        if (comeBack) {
           ReachTheIsland();
           StepFor(1);
         }
-        i = comeBack;
+        i = comeBack.value_or(0);
         continue;
       }
       _pacing.Count(command.file, command.verb, _steps - steps,
                     _pacing.Reading() + _pacing.Looking() - paced);
       if (command.verb != "wait" && _steps != steps) _sightStep = _steps;
-      if (command.verb == "checkpoint" || (comeBack == 0 && Locate(kIsland))) comeBack = i;
+      // One at sea is not a place to come back to: the game starts again on the island the ship left.
+      if ((command.verb == "checkpoint" && !OceanManager::_this) || (!comeBack && Locate(kIsland)))
+        comeBack = i;
       // A game started again is met as it comes back only by the commands right after the checkpoint.
       if (command.verb != "checkpoint" && command.verb != "comeback") _cameBack = false;
     }
@@ -723,10 +727,13 @@ void Runner::Fight(const Command& command) {
     throw Failure(error.what());
   }
   fmt::print("{}:{}: sunk {}, shots {}, hits {}, gold {:+}{}\n", command.file, command.line, result.sunk,
-             result.shots, result.hits, result.goldGained, result.wrecked ? ", wrecked" : "");
-  // With a count of pirates to sink, the fight is won or lost.
+             result.shots, result.hits, result.goldGained,
+             result.wrecked ? ", wrecked"
+             : result.talk  ? ", stopped for talk"
+                            : "");
+  // With a count of pirates to sink, the fight is won or lost, unless the story broke in to talk.
   const int enough = static_cast<int>(command.Number(1, 0));
-  if (enough > 0 && (result.wrecked || result.sunk < enough))
+  if (enough > 0 && (result.wrecked || (result.sunk < enough && !result.talk)))
     throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough,
                               result.wrecked ? " before the wreck" : ""));
 }
