@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "core/save/save_test.h"
-#include "core/tables/excel_data_manager.h"
 #include "engine/base/fault.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -12,28 +10,16 @@
 #include "ocean/ocean_pirate_ship_manager.h"
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
+#include "ocean/sea_test.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
 
 namespace squeeze {
 namespace {
 
-// The sea of a new game, with the first ship out of Price Island.
-class ShipCombatTest : public SaveTest {
+// The fight at sea, with the ship table at hand.
+class ShipCombatTest : public SeaTest {
  protected:
-  void SetUp() override {
-    SaveTest::SetUp();
-    RegisterIslandScenes();
-    data->InitGameData();
-    data->GetGameData()._listOcean = {0, 1};
-    data->GetGameData()._bOceanFirst = true;
-    data->GetGameData()._iAreaIndex = 1;
-    BuildOceanScene(Root().AddChild("sea"));
-    Step(2);
-    ocean = OceanManager::_this.Get();
-    ship = OceanPlayer::_this.Get();
-  }
-
   float HpBar() const { return ship->_imageHp->Find<ui::Sprite>()->Size().x; }
   std::vector<Ref<Object>> Balls() const {
     std::vector<Ref<Object>> balls;
@@ -42,10 +28,7 @@ class ShipCombatTest : public SaveTest {
     return balls;
   }
 
-  ExcelDataManager texts{Language::English};
   ShipDataManager ships{Language::English};
-  OceanManager* ocean = nullptr;
-  OceanPlayer* ship = nullptr;
 };
 
 TEST_F(ShipCombatTest, AVolleyFiresBothSidesSquareFromTheShipForItsPrice) {

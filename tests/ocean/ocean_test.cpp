@@ -1,5 +1,3 @@
-#include "core/save/save_test.h"
-#include "core/tables/excel_data_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/base/fault.h"
 #include "engine/navigation/nav_agent.h"
@@ -11,6 +9,7 @@
 #include "ocean/ocean_manager.h"
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
+#include "ocean/sea_test.h"
 #include "ocean/voyage_00.h"
 #include "server/ads/ad_manager.h"
 #include "server/ads/ad_x_manager.h"
@@ -35,27 +34,10 @@ TEST(OceanControlTest, ATapSailsFarFromFartherThanTheShipsWayNow) {
         << static_cast<int>(tap.state) << " at " << tap.distance;
 }
 
-// A voyage from the save's island: the sea as the port loads it, on a new game.
-class OceanTest : public SaveTest {
+// A voyage from the save's island.
+class OceanTest : public SeaTest {
  protected:
-  void SetUp() override {
-    SaveTest::SetUp();
-    RegisterIslandScenes();
-    data->InitGameData();
-    data->GetGameData()._listOcean = {0, 1};
-    data->GetGameData()._bOceanFirst = true;
-    data->GetGameData()._iAreaIndex = 1;
-    BuildOceanScene(Root().AddChild("sea"));
-    Step(2);
-    ocean = OceanManager::_this.Get();
-    ship = OceanPlayer::_this.Get();
-  }
-
   bool Asking() const { return PopupManager::_this && PopupManager::_this->IsEnable(); }
-
-  ExcelDataManager texts{Language::English};
-  OceanManager* ocean = nullptr;
-  OceanPlayer* ship = nullptr;
 };
 
 TEST_F(OceanTest, TheShipSetsOutSouthOfItsIslandWithOnlyTheFoundIslandsInSight) {
