@@ -142,7 +142,7 @@ double OceanFrameOverFloor() {
   if (!ship || !fleet || fleet->_listInstantiate.size() != kPirates)
     throw Fault("the sea has no fight to stage");
   // Every ship outlasts the measure, however they aim.
-  ship->_iHp = 1 << 20;
+  ship->_shipInfo._iHp = ship->_iHp = 1 << 20;
   const Vec3 centre = ship->Self().Position();
   for (int k = 0; k < kPirates; ++k) {
     const float turn = static_cast<float>(k) * 2 * kPi / kPirates + kPi / 4;
