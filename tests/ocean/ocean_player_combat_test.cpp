@@ -12,6 +12,7 @@
 #include "ocean/ocean_pirate_ship_manager.h"
 #include "ocean/ocean_player.h"
 #include "ocean/ocean_scene.h"
+#include "story/script/game_event_manager.h"
 
 namespace squeeze {
 namespace {
@@ -117,9 +118,14 @@ TEST_F(ShipCombatTest, RedbeardIsMetOnceFromBeyondTheBroadsidesReach) {
   EXPECT_FALSE(boss._colBoss->IsEnabled());
   EXPECT_TRUE(data->GetGameData()._bPirateFirst);
   EXPECT_FALSE(ship->_bPirateFirst);
-  // The meeting's scene, which the story writes, is started; once it is over the flagship gives chase.
+  // The meeting's scene, which the story writes, is started; the flagship waits it out, then gives chase.
   const std::vector<std::string> faults = TakeFaults();
   EXPECT_TRUE(faults.empty() || faults[0].find("1340") != std::string::npos);
+  if (GameEventManager::Running()) {
+    EXPECT_EQ(boss.GetState(), OceanPirateShip::EState::PATROL);
+    GameEventManager::_this->EventEnd(-1);
+    Step(2);
+  }
   EXPECT_THAT(boss.GetState(),
               testing::AnyOf(OceanPirateShip::EState::MOVE, OceanPirateShip::EState::ATTACK));
   // Met once a game: the next time they come together starts nothing.
