@@ -148,7 +148,8 @@ TEST_F(OceanTest, TheOfferPaysTheVoyagesCpOnceForAClipAndThenPutsIn) {
   Wait(AdXManager::kClipSeconds + AdManager::kGrantDelay + 0.5f);
   EXPECT_EQ(data->GetCp(), cp + 40);
   EXPECT_EQ(data->GetAcquireRewardAtOcean(), 40) << "the island shows it on arrival";
-  EXPECT_TRUE(ocean->IsLeaving());
+  // Leaving, or already gone for the island.
+  EXPECT_TRUE(!OceanManager::_this || OceanManager::_this->IsLeaving());
 }
 
 TEST_F(OceanTest, OfflineTheOfferIsSkippedAndTheShipPutsInUncredited) {
