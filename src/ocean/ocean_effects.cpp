@@ -149,7 +149,7 @@ Object& Blast(Object& parent, const std::string& name, const Vec3& at, float siz
 Object& CannonBall(Object& parent, const Vec3& at) {
   Object& ball = parent.AddChild("ball", at);
   Object& shown = ball.AddChild("model");
-  ModelView::AddTo(shown, "cannon_ball");
+  ModelView::AddTo(shown, "cannon_ball").moves = true;
   ParticleStyle trail = SmokeStyle(kGunSmoke, 0, 26, 0.9f, 0.7f);
   trail.velocity = {0, 0.3f, 0};
   trail.scatter = Vec3(0.15f);

@@ -93,7 +93,7 @@ void BuildPirateShip(Object& ship, int iLevel) {
   pirate._animator = model.Find<Animator>();
   // The wake comes on with the guns, once the ship has got under way.
   Object& wake = ship.AddChild("wake", {0, 0.02f, -2.2f - 0.4f * static_cast<float>(std::min(iLevel, 4))});
-  ModelView::AddTo(wake, "ocean_wake");
+  ModelView::AddTo(wake, "ocean_wake").moves = true;
   wake.SetLocalScale(iLevel == ShipDataManager::kBossLevel ? 1.8f : 1 + 0.15f * static_cast<float>(iLevel));
   wake.SetActive(false);
   pirate._goWake = wake;

@@ -155,7 +155,7 @@ void BuildShipModel(Object& models, OceanPlayer& ship, int iLevel) {
   parts._goCannonLeft = model.AddChild("cannon_left", {-1.3f, 0.6f, 0});
   parts._goCannonRight = model.AddChild("cannon_right", {1.3f, 0.6f, 0});
   Object& wake = model.AddChild("wake", {0, 0.02f, -2.6f});
-  ModelView::AddTo(wake, "ocean_wake");
+  ModelView::AddTo(wake, "ocean_wake").moves = true;
   parts._goWake = wake;
   Object& fire = model.AddChild("fire", {0, 0.6f, 0});
   ocean_effects::MuzzleFire(fire);

@@ -80,7 +80,8 @@ TEST_F(ShipCombatTest, HitsGoStraightIntoTheProfileAndTheWreckIsSavedOnce) {
   Wait(4.5f);
   EXPECT_FALSE(ocean->IsLeaving()) << "it goes down for five seconds first";
   Wait(0.6f);
-  EXPECT_TRUE(ocean->IsLeaving());
+  // Leaving, or already gone for the island.
+  EXPECT_TRUE(Leaving());
 }
 
 TEST_F(ShipCombatTest, RedbeardIsMetOnceFromBeyondTheBroadsidesReach) {

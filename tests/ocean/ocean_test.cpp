@@ -74,7 +74,7 @@ TEST_F(OceanTest, AYesPutsInOnceAndTheIslandIsSavedAsTheTarget) {
   ocean->EnablePort(0);
   ocean->PortentryPopupResult(1);
   ocean->PortentryPopupResult(1);
-  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_TRUE(Leaving());
   EXPECT_EQ(data->GetGameData()._iAreaIndex, 0);
   StepUntil([] { return !OceanManager::_this; });
   EXPECT_FALSE(OceanManager::_this) << "the island replaced the sea";
@@ -100,7 +100,7 @@ TEST_F(OceanTest, AWreckWhileThePortAsksClosesItAsANoAndLeavesOnlyForHome) {
   EXPECT_TRUE(data->GetGameData()._bDestroyShip);
   ocean->PortEnter(0);
   ocean->PortEnter(0);
-  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_TRUE(Leaving());
   EXPECT_EQ(data->GetGameData()._iAreaIndex, 1) << "a wreck leaves the departure island saved";
 }
 
@@ -133,7 +133,7 @@ TEST_F(OceanTest, TheOfferPaysTheVoyagesCpOnceForAClipAndThenPutsIn) {
   Wait(AdXManager::kClipSeconds + AdManager::kGrantDelay + 0.5f);
   EXPECT_EQ(data->GetCp(), cp + 40);
   EXPECT_EQ(data->GetAcquireRewardAtOcean(), 40) << "the island shows it on arrival";
-  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_TRUE(Leaving());
   data->SetCp(0);
   ASSERT_TRUE(data->LoadData());
   EXPECT_EQ(data->GetCp(), cp + 40) << "the reward is saved before the ship puts in";
@@ -155,7 +155,7 @@ TEST_F(OceanTest, AClipClosedBeforeItsRewardIsARefusalAndTheShipPutsInUncredited
   Wait(AdXManager::kClipSeconds + AdManager::kGrantDelay);
   EXPECT_EQ(data->GetCp(), cp);
   EXPECT_EQ(data->GetAcquireRewardAtOcean(), 0);
-  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_TRUE(Leaving());
 }
 
 TEST_F(OceanTest, WithoutAdsTheYesAlonePaysOnceForADoublePress) {
@@ -173,7 +173,7 @@ TEST_F(OceanTest, WithoutAdsTheYesAlonePaysOnceForADoublePress) {
   Wait(AdManager::kGrantDelay + 0.1f);
   EXPECT_EQ(data->GetCp(), cp + 40);
   EXPECT_EQ(data->GetAcquireRewardAtOcean(), 40);
-  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_TRUE(Leaving());
 }
 
 TEST_F(OceanTest, OfflineTheOfferIsSkippedAndTheShipPutsInUncredited) {
@@ -183,7 +183,7 @@ TEST_F(OceanTest, OfflineTheOfferIsSkippedAndTheShipPutsInUncredited) {
   ocean->EnablePort(0);
   ocean->PortentryPopupResult(1);
   EXPECT_FALSE(ocean->IsOffering());
-  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_TRUE(Leaving());
   EXPECT_EQ(data->GetCp(), cp);
 }
 
@@ -294,7 +294,7 @@ TEST_P(OceanWreckTest, AWreckWithAnythingOpenLeavesOnceForHome) {
   EXPECT_FALSE(Asking());
   EXPECT_FALSE(ocean->IsLeaving());
   Wait(0.7f);
-  EXPECT_TRUE(ocean->IsLeaving());
+  EXPECT_TRUE(Leaving());
   ocean->PortEnter(1);
   ocean->StartPortEnter();
   StepUntil([] { return !OceanManager::_this; });

@@ -26,6 +26,9 @@ class SeaTest : public SaveTest {
     ship = OceanPlayer::_this.Get();
   }
 
+  // The ship is putting in, or the sea is gone already for the island.
+  static bool Leaving() { return !OceanManager::_this || OceanManager::_this->IsLeaving(); }
+
   ExcelDataManager texts{Language::English};
   OceanManager* ocean = nullptr;
   OceanPlayer* ship = nullptr;

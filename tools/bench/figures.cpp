@@ -37,6 +37,11 @@
 #include "field/area/area_manager.h"
 #include "field/characters/character_player.h"
 #include "islands/island_table.h"
+#include "ocean/ocean_manager.h"
+#include "ocean/ocean_pirate_ship.h"
+#include "ocean/ocean_pirate_ship_manager.h"
+#include "ocean/ocean_player.h"
+#include "ocean/ocean_scene.h"
 #include "protocol/encoding.h"
 #include "protocol/reply.h"
 #include "shell/scene/game_loader.h"
@@ -113,6 +118,63 @@ double StandFrameOverFloor() {
   Graphics::SetLevel(Graphics::kLowest);
   const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
   stage.Keep("frame_stand");
+  return frame / floor;
+}
+
+// The sea at the lowest graphics level in the thick of a fight, as a multiple of the floor measured in the
+// same run: a ship out of Price Island with a pirate of each of the first four levels about it at the reach
+// of their guns, broadsides of both sides in flight, their smoke and splashes, and the minimap in its corner.
+double OceanFrameOverFloor() {
+  constexpr int kPirates = 4;
+  constexpr float kRing = 16;
+  constexpr int kStepsBetweenBroadsides = Time::kStepsPerSecond / 2;
+  Stage stage(Stage::Server::Own);
+  stage.SignIn();
+  OpenIsland(stage, 1);
+  GameData& game = GameDataManager::_this->GetGameData();
+  game._listOcean = {0, 1, 2, 3, 4, 5, 6, 7};
+  game._bOceanFirst = true;
+  game._listPirateShip = {0, 1, 2, 3};
+  game._listPirateShipCount = {1, 1, 1, 1};
+  stage.Open(kOceanScene);
+  OceanPlayer* ship = OceanPlayer::_this.Get();
+  OceanPirateShipManager* fleet = OceanPirateShipManager::_this.Get();
+  if (!ship || !fleet || fleet->_listInstantiate.size() != kPirates)
+    throw Fault("the sea has no fight to stage");
+  // Every ship outlasts the measure, however they aim.
+  ship->_shipInfo._iHp = ship->_iHp = 1 << 20;
+  const Vec3 centre = ship->Self().Position();
+  for (int k = 0; k < kPirates; ++k) {
+    const float turn = static_cast<float>(k) * 2 * kPi / kPirates + kPi / 4;
+    const Vec3 at = centre + Vec3(std::sin(turn), 0, std::cos(turn)) * kRing;
+    OceanPirateShip* pirate = fleet->_listInstantiate[k].Get();
+    if (!pirate || !pirate->_navigation) continue;
+    pirate->_navigation->Warp(at);
+    pirate->_fHp = 1 << 20;
+  }
+  int step = 0;
+  const auto fight = [&] {
+    if (step++ % kStepsBetweenBroadsides == 0) {
+      ship->Cannon();
+      for (const Ref<OceanPirateShip>& pirate : fleet->_listInstantiate)
+        if (pirate) pirate->Cannon();
+    }
+  };
+  for (int i = 0; i < 2 * kStepsBetweenBroadsides; ++i) {
+    fight();
+    stage.Step();
+  }
+  const double floor = stage.FrameMilliseconds([&] {
+    fight();
+    stage.Drawing().DrawFloor();
+  });
+  Graphics::SetLevel(Graphics::kLowest);
+  const double frame = stage.FrameMilliseconds([&] {
+    fight();
+    stage.Drawing().Draw();
+  });
+  stage.Keep("frame_ocean");
+  if (!OceanManager::_this || ship->BrokenCheck()) throw Fault("the fight ended before it was measured");
   return frame / floor;
 }
 
@@ -357,6 +419,7 @@ const std::map<std::string, std::function<double()>>& Figures() {
       {"frame_low_x_floor", [] { return FrameOverFloor(Graphics::kLowest); }},
       {"frame_high_x_floor", [] { return FrameOverFloor(Graphics::kHighest); }},
       {"frame_stand_x_floor", StandFrameOverFloor},
+      {"frame_ocean_x_floor", OceanFrameOverFloor},
       {"navigation_bake_ms", NavigationBake},
       {"walkers_step_ms", WalkersStep},
       {"sound_mix_ms_per_second", SoundMix},
@@ -368,6 +431,7 @@ const std::map<std::string, std::function<double()>>& Figures() {
          fmt::print("island_ms_island {}\n", TourOnce().worstIsland);
          return TourOnce().islandMilliseconds;
        }},
+      {"ocean_ms", [] { return TourOnce().oceanMilliseconds; }},
       {"peak_mib",
        [] {
          fmt::print("peak_tour_mib {:.3g}\n", TourOnce().peakMebibytes);

@@ -1,6 +1,7 @@
 #include "bench/way_in.h"
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <fmt/core.h>
@@ -16,7 +17,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "field/area/area_manager.h"
+#include "field/services/building_function_manager.h"
 #include "islands/island_table.h"
+#include "ocean/ocean_manager.h"
+#include "ocean/ocean_scene.h"
 #include "server/account/login_manager.h"
 #include "server/transport/www_manager.h"
 #include "shell/loading/loading_manager.h"
@@ -56,6 +60,13 @@ class Game {
   // A frame's time beyond what the display gives it.
   double FrameBeyondItsTime() { return std::max(0.0, Frame() - kFrameMilliseconds); }
 
+  // What a touch's answer takes between two frames.
+  static double Answer(const std::function<void()>& answer) {
+    const Clock::time_point start = Clock::now();
+    answer();
+    return Milliseconds(Clock::now() - start).count();
+  }
+
   void Keep(const std::string& name) { _stage.Keep(name); }
 
   static bool Talking() {
@@ -72,6 +83,11 @@ bool IslandShows(int iAreaIndex) {
   const EventScreenEffectManager* screen = EventScreenEffectManager::_this.Get();
   return Scenes::IsLoaded(IslandTable::Scene(iAreaIndex)) && !Scenes::IsLoaded(kLoadingScene) &&
          !(screen && (screen->IsFade() || screen->IsMosaic()));
+}
+
+// The sea has replaced the island and its loading screen.
+bool SeaShows() {
+  return OceanManager::_this && Scenes::IsLoaded(kOceanScene) && !Scenes::IsLoaded(kLoadingScene);
 }
 
 double PeakResidentMebibytes() {
@@ -127,6 +143,14 @@ WayIn PlayWayIn(Clock::time_point launched, bool islands) {
       }
       game.Keep(fmt::format("island{}", island));
     }
+    // The port's yes saves, then the loading screen comes up over the island and the sea takes its place.
+    for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
+    if (!BuildingFunctionManager::_this) throw Fault("the island has no port to sail from");
+    double sailing = Game::Answer([] { BuildingFunctionManager::_this->PopupPort(1); });
+    do sailing += game.FrameBeyondItsTime();
+    while (!SeaShows());
+    figures.oceanMilliseconds = sailing;
+    game.Keep("ocean");
   } else {
     for (int i = 0; i < Time::kStepsPerSecond; ++i) game.Frame();
     OpenBusyJuiceStand([&] {
@@ -141,8 +165,8 @@ WayIn PlayWayIn(Clock::time_point launched, bool islands) {
 
 void WriteWayIn(const WayIn& figures, const std::filesystem::path& file) {
   std::ofstream out(file);
-  out << fmt::format("{} {} {} {}\n", figures.titleMilliseconds, figures.islandMilliseconds,
-                     figures.peakMebibytes, figures.worstIsland);
+  out << fmt::format("{} {} {} {} {}\n", figures.titleMilliseconds, figures.islandMilliseconds,
+                     figures.peakMebibytes, figures.worstIsland, figures.oceanMilliseconds);
   if (!out) throw Fault("cannot write {}", file.string());
 }
 
@@ -167,7 +191,7 @@ WayIn MeasureWayIn(bool islands) {
   std::ifstream read(into);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
       !(read >> figures.titleMilliseconds >> figures.islandMilliseconds >> figures.peakMebibytes >>
-        figures.worstIsland))
+        figures.worstIsland >> figures.oceanMilliseconds))
     throw Fault("the way in did not come to its end");
   return figures;
 }

@@ -15,12 +15,15 @@ struct WayIn {
   // each arrival on another island, which it names.
   double islandMilliseconds = 0;
   int worstIsland = 0;
+  // On the tour, from the port's yes on its last island to the first drawn frame of the sea, less the same
+  // waits.
+  double oceanMilliseconds = 0;
   // The most memory resident at once, from launch to the end of the stand game, or of the tour.
   double peakMebibytes = 0;
 };
 
 // Plays the way in in this process, which must be a new one, launched at that moment: then the home island's
-// juice stand, or with `islands` a tour of the other islands instead.
+// juice stand, or with `islands` a tour of the other islands and a departure to sea from the last instead.
 WayIn PlayWayIn(std::chrono::steady_clock::time_point launched, bool islands);
 
 // Launches this program again to play the way in, and reads what it measured.

@@ -24,6 +24,9 @@ class ModelView : public Rostered<ModelView, Tinted> {
 
   // A small decoration, such as a tuft of grass or a few flowers, which the lowest graphics level leaves out.
   bool detail = false;
+  // A plain model that flies or sails about, such as a cannon ball or a ship's wake, drawn on its own: merged
+  // into the scenery's chunks, it would have them merged again every frame.
+  bool moves = false;
   // Calls draw(mesh, object) for every mesh that shows; `coarse` takes the ones with fewer triangles, for a
   // model seen small, where the model has them.
   void ForEachMesh(const auto& draw, bool coarse = false) const {

@@ -46,8 +46,8 @@ constexpr float kChunkSize = 8;
 
 bool CanBatch(const ModelView& view) {
   const Model& model = *view.GetModel();
-  return IsScenery(view) && model.parts.empty() && model.clipSets.empty() && view.Tint() == kWhite &&
-         view.Self().Layer() == 0;
+  return IsScenery(view) && !view.moves && model.parts.empty() && model.clipSets.empty() &&
+         view.Tint() == kWhite && view.Self().Layer() == 0;
 }
 
 // False when the box lies wholly outside one side of the picture.
@@ -171,17 +171,19 @@ struct WorldPainter::Parts {
   std::set<const ModelView*> batched;                               // drawn with the batches
   size_t batchKey = 0;
 
-  // All that the kept shadow map depends on: which scenery there is, and where.
-  size_t SceneryKey() {
-    size_t key = IslandView::AllLive().size();
+  // All that the kept shadow map depends on: which scenery there is, and where; or with `batchedOnly`, all
+  // that the batches do, so that a ship sailing by merges nothing again.
+  size_t SceneryKey(bool batchedOnly) {
+    size_t key = batchedOnly ? 0 : IslandView::AllLive().size();
     const auto add = [&](const Mat4& matrix, const void* what) {
       key = key * 1000003 + std::hash<const void*>()(what);
       for (int i = 0; i < 4; ++i)
         key = key * 31 + std::hash<float>()(matrix[3][i] + matrix[0][i] + matrix[2][i]);
     };
-    for (const IslandView* island : IslandView::AllLive()) add(island->Self().Matrix(), island);
+    if (!batchedOnly)
+      for (const IslandView* island : IslandView::AllLive()) add(island->Self().Matrix(), island);
     for (const ModelView* view : WorldModels()) {
-      if (!IsScenery(*view)) continue;
+      if (batchedOnly ? !CanBatch(*view) : !IsScenery(*view)) continue;
       add(view->Self().Matrix(), view);
       add(Mat4(view->Tint().ToVec4(), Vec4(), Vec4(), Vec4()), view->GetModel().get());
     }
@@ -332,9 +334,8 @@ WorldPainter::~WorldPainter() = default;
 
 void WorldPainter::Draw(const Camera& camera) {
   Parts& the = *_parts;
-  const size_t key = the.SceneryKey();
-  the.RefreshScenery(key);
-  the.RefreshShadows(key);
+  the.RefreshScenery(the.SceneryKey(true));
+  the.RefreshShadows(the.SceneryKey(false));
   // Flushed once more at the end, so that the world is shaded while the interface is set up.
   if (!Graphics::PostProcessing()) {
     DrawScene(camera);
@@ -368,9 +369,8 @@ void WorldPainter::Draw(const Camera& camera) {
 
 void WorldPainter::DrawPart(const Camera& camera) {
   Parts& the = *_parts;
-  const size_t key = the.SceneryKey();
-  the.RefreshScenery(key);
-  the.RefreshShadows(key);
+  the.RefreshScenery(the.SceneryKey(true));
+  the.RefreshShadows(the.SceneryKey(false));
   DrawScene(camera);
   glFlush();
 }
