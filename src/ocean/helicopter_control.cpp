@@ -146,7 +146,7 @@ void CamerasZoom(float fZoom) {
 // The dust under the rotor, and the helicopter's shadow on the ground with it.
 void BuildDust(Object& dust) {
   dust.AddChild("dust", {0, 0.05f, 0}).Add<Particles>(kRotorDust);
-  ModelView::AddTo(dust.AddChild("shadow"), "helicopter_shadow");
+  ModelView::AddTo(dust.AddChild("shadow"), "helicopter_shadow").moves = true;
 }
 
 void BuildBurst(Object& burst) { burst.Add<Particles>(kRotorBurst); }
@@ -487,7 +487,7 @@ void BuildHelicopterWaypoint(Object& mark) {
 }
 
 void BuildHelicopter(Object& helicopter) {
-  ModelView::AddTo(helicopter.AddChild("model"), "helicopter");
+  ModelView::AddTo(helicopter.AddChild("model"), "helicopter").moves = true;
   helicopter.Add<SphereCollider>(kSkidReach, Vec3(0, kSkidReach, 0)).SetTrigger(true);
   Body& body = helicopter.Add<Body>();
   body.SetGravity(false);

@@ -89,7 +89,7 @@ void BuildPirateShip(Object& ship, int iLevel) {
   OceanPirateShip& pirate = ship.Add<OceanPirateShip>();
   pirate._iLevel = iLevel;
   Object& model = ship.AddChild("model");
-  ModelView::AddTo(model, ModelOf(iLevel));
+  ModelView::AddTo(model, ModelOf(iLevel)).moves = true;
   pirate._animator = model.Find<Animator>();
   // The wake comes on with the guns, once the ship has got under way.
   Object& wake = ship.AddChild("wake", {0, 0.02f, -2.2f - 0.4f * static_cast<float>(std::min(iLevel, 4))});

@@ -149,7 +149,7 @@ void BuildHpBar(Object& player, OceanPlayer& ship) {
 
 void BuildShipModel(Object& models, OceanPlayer& ship, int iLevel) {
   Object& model = models.AddChild(fmt::format("ship{}", iLevel));
-  ModelView::AddTo(model, fmt::format("ship_{}", iLevel));
+  ModelView::AddTo(model, fmt::format("ship_{}", iLevel)).moves = true;
   OceanPlayerShip& parts = model.Add<OceanPlayerShip>();
   // The muzzles sit square abeam of the middle of the deck, one each side.
   parts._goCannonLeft = model.AddChild("cannon_left", {-1.3f, 0.6f, 0});
@@ -183,7 +183,7 @@ void BuildPlayer(Object& root) {
   for (int level = 0; level < ShipRepair::kShipLevels; ++level) BuildShipModel(models, ship, level);
   // The helicopter, which flies the same object.
   Object& helicopter = models.AddChild("helicopter", {0, 0, 0});
-  ModelView::AddTo(helicopter, Resources::Exists("Models/helicopter") ? "helicopter" : "ship_0");
+  ModelView::AddTo(helicopter, Resources::Exists("Models/helicopter") ? "helicopter" : "ship_0").moves = true;
   helicopter.SetActive(false);
   ship._listPlayerShip.push_back(helicopter);
   BuildHpBar(player, ship);

@@ -24,8 +24,9 @@ class ModelView : public Rostered<ModelView, Tinted> {
 
   // A small decoration, such as a tuft of grass or a few flowers, which the lowest graphics level leaves out.
   bool detail = false;
-  // A plain model that flies or sails about, such as a cannon ball or a ship's wake, drawn on its own: merged
-  // into the scenery's chunks, it would have them merged again every frame.
+  // A model that flies or sails about, such as a ship, a cannon ball or a wake, drawn on its own and casting
+  // no shadow on the map of the sun: merged into the scenery's chunks or cast into the map, it would have
+  // them made again every frame.
   bool moves = false;
   // Calls draw(mesh, object) for every mesh that shows; `coarse` takes the ones with fewer triangles, for a
   // model seen small, where the model has them.

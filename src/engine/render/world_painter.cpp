@@ -33,10 +33,17 @@ std::vector<const ModelView*> WorldModels() {
 
 bool IsScenery(const ModelView& view) { return view.GetModel()->blobShadow <= 0; }
 
+// Scenery that stays where it is casts into the sun's shadow map; what sails or flies about casts none, or
+// the map would be drawn again every frame.
+bool IsStill(const ModelView& view) { return IsScenery(view) && !view.moves; }
+
 // A model nearer than this, in pixels of the picture a metre, shows every side of its round pieces; one
 // further off, as a crowd is from the field camera, is drawn with fewer, which no one can tell at that size
 // and which the software renderer must otherwise set up one by one.
 constexpr float kCoarseBelowPixelsPerMetre = 70;
+// Scenery seen smaller still, as the islands are from the sea's minimap high above, is left out: a house
+// would be a pixel or two there, and drawing a whole island's props for that would cost the frame most.
+constexpr float kLeftOutBelowPixelsPerMetre = 2;
 
 // Scenery is merged into one mesh a chunk of ground, and drawn and culled chunk by chunk, unless clips or
 // rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own. The
@@ -46,8 +53,8 @@ constexpr float kChunkSize = 8;
 
 bool CanBatch(const ModelView& view) {
   const Model& model = *view.GetModel();
-  return IsScenery(view) && !view.moves && model.parts.empty() && model.clipSets.empty() &&
-         view.Tint() == kWhite && view.Self().Layer() == 0;
+  return IsStill(view) && model.parts.empty() && model.clipSets.empty() && view.Tint() == kWhite &&
+         view.Self().Layer() == 0;
 }
 
 // False when the box lies wholly outside one side of the picture.
@@ -183,7 +190,7 @@ struct WorldPainter::Parts {
     if (!batchedOnly)
       for (const IslandView* island : IslandView::AllLive()) add(island->Self().Matrix(), island);
     for (const ModelView* view : WorldModels()) {
-      if (batchedOnly ? !CanBatch(*view) : !IsScenery(*view)) continue;
+      if (batchedOnly ? !CanBatch(*view) : !IsStill(*view)) continue;
       add(view->Self().Matrix(), view);
       add(Mat4(view->Tint().ToVec4(), Vec4(), Vec4(), Vec4()), view->GetModel().get());
     }
@@ -290,7 +297,7 @@ struct WorldPainter::Parts {
     models.BeginDepth(sunViewProjection);
     for (const auto& batch : batches) models.DrawDepth(*batch);
     for (const ModelView* model : WorldModels()) {
-      if (IsScenery(*model) && !batched.contains(model)) models.DrawDepth(*model);
+      if (IsStill(*model) && !batched.contains(model)) models.DrawDepth(*model);
     }
     for (const IslandView* island : IslandView::AllLive()) ground.DrawDepth(*island, sunViewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -382,10 +389,11 @@ void WorldPainter::DrawScene(const Camera& camera) {
   glGetIntegerv(GL_VIEWPORT, viewport);
   // Pixels a metre at a distance of one along the view.
   const float pixelsPerMetreAtOne = camera.Projection()[1][1] * static_cast<float>(viewport[3]) / 2;
-  const auto seenSmall = [&](const Vec3& at) {
+  const auto seenBelow = [&](const Vec3& at, float pixelsPerMetre) {
     const float distance = (viewProjection * Vec4(at, 1)).w;
-    return distance > 0 && pixelsPerMetreAtOne / distance < kCoarseBelowPixelsPerMetre;
+    return distance > 0 && pixelsPerMetreAtOne / distance < pixelsPerMetre;
   };
+  const auto seenSmall = [&](const Vec3& at) { return seenBelow(at, kCoarseBelowPixelsPerMetre); };
   const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
   // The ground and the sea first, then a flush: the software renderer shades them on its own threads while
   // this one is still busy with the models' many triangles, which it must set up alone. Ground before sea,
@@ -402,6 +410,7 @@ void WorldPainter::DrawScene(const Camera& camera) {
   for (size_t i = 0; i < the.batches.size(); ++i) {
     const ModelPainter::Batch& batch = *the.batches[i];
     if (!(camera.layers & MaskOf(0)) || !IsSeen(batch.bounds, Mat4(1), viewProjection)) continue;
+    if (seenBelow(batch.bounds.Centre(), kLeftOutBelowPixelsPerMetre)) continue;
     the.models.Draw(seenSmall(batch.bounds.Centre()) && the.coarseBatches[i] ? *the.coarseBatches[i] : batch);
   }
   // And again after the scenery, whose pixels are then shaded while the characters are set up.
