@@ -320,7 +320,12 @@ void BuildMenu(Object& canvas, voyage_00Parts& parts,
   parts._animMenu = menu.Add<Animator>().AddClips("voyage_menu");
   parts._scr_voyage_00_main_menu = menu.Add<voyage_00_main_menu>();
   voyage_00_main_menu& relay = *parts._scr_voyage_00_main_menu;
-  parts._animMenu->On("shut", {&relay, [&relay] { relay.AnimEnd(voyage_00::kClosed); }});
+  // Built where it rests open, the card stays away until the shut clip has put it beyond the edge.
+  card.Self().SetActive(false);
+  parts._animMenu->On("shut", {&relay, [&relay, panel = Ref<Object>(card.Self())] {
+                                 if (panel) panel->SetActive(true);
+                                 relay.AnimEnd(voyage_00::kClosed);
+                               }});
   parts._animMenu->On("closed", {&relay, [&relay] { relay.AnimEnd(voyage_00::kClosing); }});
   parts._animMenu->On("opened", {&relay, [&relay] { relay.AnimEnd(voyage_00::kOpen); }});
 }
