@@ -295,8 +295,11 @@ TEST_P(OceanWreckTest, AWreckWithAnythingOpenLeavesOnceForHome) {
   EXPECT_FALSE(ocean->IsLeaving());
   Wait(0.7f);
   EXPECT_TRUE(Leaving());
-  ocean->PortEnter(1);
-  ocean->StartPortEnter();
+  // A second way off the sea, while the first is under way, goes nowhere.
+  if (OceanManager* sea = OceanManager::_this.Get()) {
+    sea->PortEnter(1);
+    sea->StartPortEnter();
+  }
   StepUntil([] { return !OceanManager::_this; });
   EXPECT_FALSE(OceanManager::_this) << "the island replaced the sea";
   EXPECT_TRUE(data->GetGameData()._bDestroyShip);
