@@ -344,12 +344,6 @@ void HelicopterControl::LandingTest() {
   hud->SkillBgIconChange(0, _bHeliDownImpossible ? kLandingRefusedBg : kLandingAllowedBg);
 }
 
-void HelicopterControl::WaypointTimer() {
-  if (_bWaypoint) return;
-  _fTimerWaypoint += Time::Delta();
-  if (_fTimerWaypoint >= kWaypointInterval) _bWaypoint = true;
-}
-
 void HelicopterControl::OnUpdate() {
   LandingTest();
   if (_bMoveStop || !_bEnable) return;
@@ -360,19 +354,12 @@ void HelicopterControl::OnUpdate() {
       _fDistanceMulti = Input::FingerSpread();
     }
   } else if (Input::IsHeld()) {
-    const Vec2 pointer = Input::Pointer();
-    if (ui::TouchRouter::IsOverWidget(pointer) || _bTouchSingle) return;
-    _bTouchSingle = true;
-    _bDragged = false;
-    _mousePositionPrv = _mousePositionCrt = pointer;
-    CamerasInit();
+    // While a pinch is still followed no press begins, as on the ground and at sea.
+    if (Press(ui::TouchRouter::IsOverWidget(Input::Pointer()))) CamerasInit();
   } else if (Input::Wheel() != 0) {
     CamerasZoom(Input::Wheel() * 10);
-  } else {
-    if (std::exchange(_bTouchUp, false)) Tap();
-    _bTouchSingle = false;
-    _bDragged = false;
-    _bTouchMulti = false;
+  } else if (Release()) {
+    Tap();
   }
 }
 
@@ -383,17 +370,8 @@ void HelicopterControl::OnLateUpdate() {
     CamerasZoom(Input::FingerSpread() - _fDistanceMulti);
   } else if (Input::IsHeld()) {
     if (_bTouchMulti) return;
-    if (!ui::TouchRouter::IsOverWidget(Input::Pointer()) && _bTouchSingle) {
-      _mousePositionCrt = Input::Pointer();
-      const Vec2 v = _mousePositionPrv - _mousePositionCrt;
-      if (glm::length(v) >= kDragPixels) {
-        _bDragged = true;
-        CamerasMove({v.x, v.y, 0});
-        _bTouchUp = false;
-      } else if (!_bDragged) {
-        _bTouchUp = true;
-      }
-    }
+    if (!ui::TouchRouter::IsOverWidget(Input::Pointer()) && _bTouchSingle)
+      if (const std::optional<Vec2> back = Drag(kDragPixels)) CamerasMove({back->x, back->y, 0});
   }
   Flight();
   // The mark's pause runs here a second time in the frame, so marks may follow each other at a quarter
@@ -410,9 +388,7 @@ void HelicopterControl::Tap() {
     HelicopterRun(hit->point);
   else
     HelicopterMove(hit->point);
-  if (!_bWaypoint || !_goWaypoint) return;
-  _bWaypoint = false;
-  _fTimerWaypoint = 0;
+  if (!_goWaypoint || !TakeWaypoint()) return;
   Object& beside = _transPlayer->Parent() ? *_transPlayer->Parent() : *_transPlayer;
   Object& mark = beside.Spawn("WaypointClone", _goWaypoint);
   mark.SetPosition(hit->point);

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "field/characters/character.h"
+#include "field/control/touch_gesture.h"
 
 namespace squeeze {
 
@@ -14,14 +15,13 @@ struct IslandLayout;
 
 // The helicopter: it rises to height 10 over where the player stood, flies where the player taps, pans
 // and zooms the camera, and lands where the ground below it is walkable.
-class HelicopterControl : public Component {
+class HelicopterControl : public Component, public TouchGesture {
  public:
   static constexpr float kHeight = 10;
   static constexpr float kUpDownSpeed = 10;
   // A press that strays this far, in pixels, pans the camera instead of flying.
   static constexpr float kDragPixels = 20;
   // Marks are at least this far apart in time, and each lasts its life.
-  static constexpr float kWaypointInterval = 0.5f;
   static constexpr float kWaypointLife = 1;
   // Walkable ground must lie this near the point below for a landing.
   static constexpr float kLandingReach = 1;
@@ -84,22 +84,12 @@ class HelicopterControl : public Component {
   void Tap();
   void FlyTo(const Vec3& vecTarget, E_CHARACTER_STATE eState);
   void Flight();
-  void WaypointTimer();
   void Burst();
   void SetHeight(float fY);
   float Height() const;
 
   bool _bEnable = false;
   E_CHARACTER_STATE _eState = E_CHARACTER_STATE::IDLE;
-  Vec2 _mousePositionPrv{};
-  Vec2 _mousePositionCrt{};
-  bool _bTouchSingle = false;
-  bool _bDragged = false;
-  bool _bTouchMulti = false;
-  float _fDistanceMulti = 0;
-  float _fTimerWaypoint = 0;
-  bool _bWaypoint = true;
-  bool _bTouchUp = false;
   Vec3 _vecTarget{};
   Vec3 _vecMove{};
   float _fHelicopterY = 0;

@@ -63,28 +63,18 @@ void OceanControl::OnUpdate() {
   if (GameEventManager::Running()) return;
   if (OceanManager::_this) _bHelicopter = OceanManager::_this->IsHelicopter();
   if (_bHelicopter) return;
-  if (!_bWaypoint) {
-    _fTimerWaypoint += Time::Delta();
-    if (_fTimerWaypoint >= kWaypointInterval) _bWaypoint = true;
-  }
+  WaypointTimer();
   OceanCameraFollowManager* camera = OceanCameraFollowManager::_this.Get();
   if (Input::TouchCount() == 2) return Pinch();
   if (Input::IsHeld()) {
-    if (IsPointerOverUIObject() || _bTouchSingle || _bTouchMulti) return;
-    _bTouchSingle = true;
-    _bDragged = false;
-    _mousePositionPrv = _mousePositionCrt = Input::Pointer();
-    if (camera) camera->CameraInit();
+    if (Press(IsPointerOverUIObject()) && camera) camera->CameraInit();
     return;
   }
   if (Input::Wheel() != 0) {
     if (camera) camera->CameraZoom(kWheelZoom * Input::Wheel());
     return;
   }
-  if (std::exchange(_bTouchUp, false)) PlayerMove();
-  _bTouchSingle = false;
-  _bDragged = false;
-  _bTouchMulti = false;
+  if (Release()) PlayerMove();
 }
 
 // Holding the fingers apart keeps zooming: the spread is measured from where the pinch began.
@@ -103,15 +93,8 @@ void OceanControl::Pinch() {
 void OceanControl::OnLateUpdate() {
   if (GameEventManager::Running() || _bHelicopter) return;
   if (Input::TouchCount() == 2 || !Input::IsHeld() || _bTouchMulti || !_bTouchSingle) return;
-  _mousePositionCrt = Input::Pointer();
-  const Vec2 d = _mousePositionPrv - _mousePositionCrt;
-  if (glm::length(d) >= kDragPixels) {
-    _bDragged = true;
-    if (OceanCameraFollowManager::_this) OceanCameraFollowManager::_this->CameraMove(Flat(d));
-    _bTouchUp = false;
-  } else if (!_bDragged) {
-    _bTouchUp = true;
-  }
+  if (const std::optional<Vec2> back = Drag(kDragPixels); back && OceanCameraFollowManager::_this)
+    OceanCameraFollowManager::_this->CameraMove(Flat(*back));
 }
 
 void OceanControl::PlayerMove() {
@@ -128,11 +111,7 @@ void OceanControl::PlayerMove() {
   } else {
     _scrPlayer->Move(point);
   }
-  if (_bWaypoint) {
-    CreateWaypointClone(point);
-    _bWaypoint = false;
-    _fTimerWaypoint = 0;
-  }
+  if (TakeWaypoint()) CreateWaypointClone(point);
 }
 
 void OceanControl::CreateWaypointClone(const Vec3& vec) { Run(IE_WaypointClone(vec)); }

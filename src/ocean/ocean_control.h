@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "field/control/touch_gesture.h"
 
 namespace squeeze {
 
@@ -15,7 +16,7 @@ enum class E_OCEAN_STATE;
 // The sea's touch input: a tap on the water sails the ship there, near or far, and marks the point for a
 // moment; a drag pans the camera, and a pinch or the wheel zooms it. Taps on land, over the interface or
 // while a script runs do nothing.
-class OceanControl : public Component {
+class OceanControl : public Component, public TouchGesture {
  public:
   static inline Ref<OceanControl> _this;
   // The sea's surface, which taps meet, and the land, which turns them away.
@@ -27,7 +28,6 @@ class OceanControl : public Component {
   static constexpr float kPinchZoom = 10;
   static constexpr float kWheelZoom = 10;
   // Marks are at least this far apart in time, and each lasts its life.
-  static constexpr float kWaypointInterval = 0.5f;
   static constexpr float kWaypointLife = 1;
   // How far from the ship a tap sends it sailing far, by how it sails now.
   static constexpr float kRunFromRun = 3.5f;
@@ -47,15 +47,6 @@ class OceanControl : public Component {
   LayerMask _layerMask;
   Ref<OceanPlayer> _scrPlayer;
   Template _goWaypoint;
-  Vec2 _mousePositionPrv{};
-  Vec2 _mousePositionCrt{};
-  bool _bTouchSingle = false;
-  bool _bDragged = false;
-  bool _bTouchMulti = false;
-  float _fDistanceMulti = 0;
-  float _fTimerWaypoint = 0;
-  bool _bWaypoint = true;
-  bool _bTouchUp = false;
   bool _bHelicopter = false;
 
   // The marks alive now.

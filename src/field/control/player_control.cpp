@@ -40,29 +40,18 @@ void PlayerControl::PlayerStop() {
 void PlayerControl::OnUpdate() {
   // While the player flies, the helicopter reads the touches.
   if (!_bJoystick || MapSkillManager::IsHelicopter()) return;
-  if (!_bWaypoint) {
-    _fTimerWaypoint += Time::Delta();
-    if (_fTimerWaypoint >= kWaypointInterval) _bWaypoint = true;
-  }
+  WaypointTimer();
   CameraFollowManager* camera = CameraFollowManager::_this.Get();
   if (Input::TouchCount() == 2) return Pinch();
   if (Input::IsHeld()) {
-    const Vec2 pointer = Input::Pointer();
-    if (ui::TouchRouter::IsOverWidget(pointer) || _bTouchMulti || _bTouchSingle) return;
-    _bTouchSingle = true;
-    _bDragged = false;
-    _mousePositionPrv = _mousePositionCrt = pointer;
-    if (camera) camera->CameraInit();
+    if (Press(ui::TouchRouter::IsOverWidget(Input::Pointer())) && camera) camera->CameraInit();
     return;
   }
   if (Input::Wheel() != 0) {
     if (camera) camera->CameraZoom(kWheelZoom * Input::Wheel());
     return;
   }
-  if (std::exchange(_bTouchUp, false)) PlayerMove();
-  _bTouchSingle = false;
-  _bDragged = false;
-  _bTouchMulti = false;
+  if (Release()) PlayerMove();
 }
 
 void PlayerControl::Pinch() {
@@ -83,15 +72,8 @@ void PlayerControl::OnLateUpdate() {
   if (!_bJoystick || MapSkillManager::IsHelicopter() || Input::TouchCount() == 2 || !Input::IsHeld() ||
       _bTouchMulti || !_bTouchSingle)
     return;
-  _mousePositionCrt = Input::Pointer();
-  const Vec2 v = _mousePositionPrv - _mousePositionCrt;
-  if (glm::length(v) >= kDragPixels) {
-    _bDragged = true;
-    if (CameraFollowManager::_this) CameraFollowManager::_this->CameraMove(Flat(v));
-    _bTouchUp = false;
-  } else if (!_bDragged) {
-    _bTouchUp = true;
-  }
+  if (const std::optional<Vec2> back = Drag(kDragPixels); back && CameraFollowManager::_this)
+    CameraFollowManager::_this->CameraMove(Flat(*back));
 }
 
 void PlayerControl::PlayerMove() {
@@ -113,11 +95,7 @@ void PlayerControl::PlayerMove() {
   // A player who looked around and then walks on wants to see where the avatar goes.
   if (CameraFollowManager::_this && !CameraFollowManager::_this->GetTartget())
     CameraFollowManager::_this->SetTargetMain(_scrPlayer->Self(), true);
-  if (_bWaypoint) {
-    Run(IE_CreateWaypointClone(*ground));
-    _bWaypoint = false;
-    _fTimerWaypoint = 0;
-  }
+  if (TakeWaypoint()) Run(IE_CreateWaypointClone(*ground));
 }
 
 Routine PlayerControl::IE_CreateWaypointClone(Vec3 position) {

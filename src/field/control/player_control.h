@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "field/control/touch_gesture.h"
 
 namespace squeeze {
 
@@ -14,7 +15,7 @@ class CharacterPlayer;
 // The island's touch input: a tap on the ground sends the avatar walking or running there and leaves a
 // waypoint mark for a moment, a drag pans the camera, and a pinch or the wheel zooms it. Menus, popups and
 // services switch it off while they own the screen.
-class PlayerControl : public Component {
+class PlayerControl : public Component, public TouchGesture {
  public:
   // Presses and pinches are told apart by these, in pixels.
   static constexpr float kDragPixels = 10;
@@ -24,7 +25,6 @@ class PlayerControl : public Component {
   // A tap's point must lie this near the walkable ground.
   static constexpr float kNavigationReach = 5;
   // Marks are at least this far apart in time, and each lasts its life.
-  static constexpr float kWaypointInterval = 0.5f;
   static constexpr float kWaypointLife = 1;
   // The taps' first hits on these cancel them: buildings, and water.
   static constexpr int kLayerBuilding = 17;
@@ -54,16 +54,7 @@ class PlayerControl : public Component {
   LayerMask _layerMask;
   Ref<CharacterPlayer> _scrPlayer;
   Template _goWaypoint;
-  Vec2 _mousePositionPrv{};
-  Vec2 _mousePositionCrt{};
-  bool _bTouchSingle = false;
-  bool _bDragged = false;
-  bool _bTouchMulti = false;
   int _iDistanceMulti = 0;
-  float _fDistanceMulti = 0;
-  float _fTimerWaypoint = 0;
-  bool _bWaypoint = true;
-  bool _bTouchUp = false;
   bool _bJoystick = true;
   std::vector<Ref<Object>> _listWayPoint;
 };
