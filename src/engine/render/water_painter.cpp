@@ -1,6 +1,7 @@
 #include "engine/render/water_painter.h"
 
 #include <array>
+#include <string>
 
 namespace squeeze {
 namespace {
@@ -19,6 +20,18 @@ constexpr const char* kVertexShader = R"(
     gl_Position = viewProjection * placement * vec4(corner.x, level, corner.y, 1.);
   })";
 
+// Smooth value noise, for the swell and the glints of both seas.
+constexpr const char* kNoise = R"(
+  float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+  float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3. - 2. * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1., 0.)), f.x), mix(Hash(i + vec2(0., 1.)), Hash(i + vec2(1., 1.)), f.x), f.y);
+  }
+)";
+
+std::string WithNoise(const char* shader) { return std::string(kNoise) + shader; }
+
 constexpr const char* kFragmentShader = R"(
   uniform sampler2D ground;
   uniform vec4 area;
@@ -27,12 +40,6 @@ constexpr const char* kFragmentShader = R"(
   uniform float fade;
   in vec2 xz;
   out vec4 pixel;
-  float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-  float Noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    f = f * f * (3. - 2. * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1., 0.)), f.x), mix(Hash(i + vec2(0., 1.)), Hash(i + vec2(1., 1.)), f.x), f.y);
-  }
   void main() {
     vec2 uv = (xz - area.xy) / area.zw;
     bool inside = all(greaterThanEqual(uv, vec2(0.))) && all(lessThanEqual(uv, vec2(1.)));
@@ -84,12 +91,6 @@ constexpr const char* kOpenFragmentShader = R"(
   uniform float time;
   in vec2 xz;
   out vec4 pixel;
-  float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-  float Noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    f = f * f * (3. - 2. * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1., 0.)), f.x), mix(Hash(i + vec2(0., 1.)), Hash(i + vec2(1., 1.)), f.x), f.y);
-  }
   void main() {
     // From each lagoon's rim outward, in shares of its reach; a rim is an ellipse of the two radii.
     float d = 4.;
@@ -116,7 +117,8 @@ constexpr const char* kOpenFragmentShader = R"(
 }  // namespace
 
 WaterPainter::WaterPainter()
-    : _program(kVertexShader, kFragmentShader), _openProgram(kOpenVertexShader, kOpenFragmentShader) {}
+    : _program(kVertexShader, WithNoise(kFragmentShader)),
+      _openProgram(kOpenVertexShader, WithNoise(kOpenFragmentShader)) {}
 
 void WaterPainter::Draw(const IslandView& island, const gl::Texture& ground, const Mat4& viewProjection,
                         float seconds) {
