@@ -5,7 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "field/characters/character_player.h"
-#include "minigames/mini_game_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "story/effects/cut_in_manager.h"
 
 namespace squeeze {

@@ -5,7 +5,7 @@
 #include "engine/scene/object.h"
 #include "field/objects/pop_in_button.h"
 #include "field/old_ship/fruit_old_ship_manager.h"
-#include "minigames/mini_game_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "shell/hud/main_00.h"
 #include "story/effects/cut_in_manager.h"
 

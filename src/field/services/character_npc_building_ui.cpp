@@ -16,7 +16,7 @@
 #include "field/services/character_building_ui.h"
 #include "field/services/service_field.h"
 #include "field/services/service_tables.h"
-#include "minigames/mini_game_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/back_manager.h"
 #include "shell/scene/game_field_manager.h"

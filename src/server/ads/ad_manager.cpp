@@ -18,7 +18,7 @@
 #include "field/characters/character_player.h"
 #include "field/objects/pop_in_button.h"
 #include "islands/island_table.h"
-#include "minigames/mini_game_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "ocean/ocean_manager.h"
 #include "server/ads/ad_x_manager.h"
 #include "server/analytics/apps_flyer_manger.h"

@@ -19,7 +19,7 @@
 #include "field/control/camera_follow_manager.h"
 #include "field/services/building_function_manager.h"
 #include "islands/island_table.h"
-#include "minigames/mini_game_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "ocean/map_skill_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/minimap.h"

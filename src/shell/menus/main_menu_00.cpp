@@ -13,7 +13,7 @@
 #include "field/area/area_manager.h"
 #include "field/maps/menu_island_map_00.h"
 #include "field/services/building_function_manager.h"
-#include "minigames/mini_game_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "server/ads/ad_manager.h"
 #include "server/network_manager.h"
 #include "server/services/torvane_manager.h"

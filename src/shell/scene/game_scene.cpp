@@ -16,7 +16,7 @@
 #include "field/maps/menu_island_map_00.h"
 #include "field/old_ship/old_ship_scene.h"
 #include "field/services/services_scene.h"
-#include "minigames/mini_game_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "ocean/map_skill_manager.h"
 #include "ocean/menu_voyage_map_00.h"
 #include "server/ads/ad_manager.h"

@@ -13,7 +13,7 @@
 #include "field/area/area_manager.h"
 #include "field/characters/character_player.h"
 #include "field/services/service_field.h"
-#include "minigames/mini_game_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "server/analytics/apps_flyer_manger.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"

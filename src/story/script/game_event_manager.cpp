@@ -20,7 +20,8 @@
 #include "field/old_ship/fruit_old_ship_manager.h"
 #include "field/services/building_function_manager.h"
 #include "field/services/service_field.h"
-#include "minigames/mini_game_manager.h"
+#include "minigames/frame/mini_game_manager.h"
+#include "minigames/frame/minigame_tutorial_manager.h"
 #include "ocean/ocean_manager.h"
 #include "ocean/ocean_pirate_ship_manager.h"
 #include "ocean/ocean_player.h"
@@ -410,7 +411,9 @@ void GameEventManager::EventEnd(int iSceneIndex) {
   }
   // At sea the ship's controls come back, hidden by a first voyage's start or by the story.
   if (voyage_00::_this) voyage_00::_this->EnableOceanUI();
-  if (!buildingUI && !stand) {
+  // A first play and the contest's round menu keep their own music.
+  const bool roundMenu = MiniGameManager::_this && MiniGameManager::_this->IsRoundMenu();
+  if (!buildingUI && !stand && !firstPlay && !roundMenu) {
     if (InOldShip())
       PlayMusic(GameMusic::BGM_OldShip);
     else if (OceanManager::_this)
