@@ -6,9 +6,6 @@
 namespace squeeze {
 namespace {
 
-// The sea reaches this far past the ground texture, which is beyond any camera's sight.
-constexpr float kReach = 400;
-
 constexpr const char* kVertexShader = R"(
   layout(location = 0) in vec2 corner;
   uniform mat4 viewProjection, placement;

@@ -57,6 +57,9 @@ bool CanBatch(const ModelView& view) {
          view.Self().Layer() == 0;
 }
 
+// An island's ground and its sea lie within these heights.
+constexpr float kGroundBelow = -2, kGroundAbove = 8;
+
 // False when the box lies wholly outside one side of the picture.
 bool IsSeen(const Bounds& bounds, const Mat4& matrix, const Mat4& viewProjection) {
   std::array<int, 6> outside{};
@@ -398,13 +401,20 @@ void WorldPainter::DrawScene(const Camera& camera) {
   // The ground and the sea first, then a flush: the software renderer shades them on its own threads while
   // this one is still busy with the models' many triangles, which it must set up alone. Ground before sea,
   // so that the sea's costly pixels are only shaded where no land lies over them.
-  for (const IslandView* island : IslandView::AllLive()) the.ground.Draw(*island, viewProjection, the.shadow);
+  // Of the islands on the sea, only those in the picture: from a ship, one or two of the nine.
+  std::vector<const IslandView*> islands;
+  for (const IslandView* island : IslandView::AllLive()) {
+    const Rect& area = island->Layout().area;
+    const float reach = island->openSea ? WaterPainter::kReach : 0;
+    const Bounds extent{AtHeight(area.min - reach, kGroundBelow), AtHeight(area.max + reach, kGroundAbove)};
+    if (IsSeen(extent, island->Self().Matrix(), viewProjection)) islands.push_back(island);
+  }
+  for (const IslandView* island : islands) the.ground.Draw(*island, viewProjection, the.shadow);
   the.DrawBlobs(viewProjection);
   // The open sea under the islands that lay their shores on it.
   for (const SeaView* sea : SeaView::AllLive()) the.water.Draw(*sea, viewProjection, seconds);
-  for (const IslandView* island : IslandView::AllLive()) {
+  for (const IslandView* island : islands)
     the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
-  }
   glFlush();
   the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
   for (size_t i = 0; i < the.batches.size(); ++i) {
