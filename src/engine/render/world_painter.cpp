@@ -44,6 +44,8 @@ constexpr float kCoarseBelowPixelsPerMetre = 70;
 // Scenery seen smaller still, as the islands are from the sea's minimap high above, is left out: a house
 // would be a pixel or two there, and drawing a whole island's props for that would cost the frame most.
 constexpr float kLeftOutBelowPixelsPerMetre = 2;
+// Under this, as the islands are from the sea, a house is a few pixels: its chunk is drawn plain.
+constexpr float kFarBelowPixelsPerMetre = 20;
 
 // Scenery is merged into one mesh a chunk of ground, and drawn and culled chunk by chunk, unless clips or
 // rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own. The
@@ -178,6 +180,7 @@ struct WorldPainter::Parts {
 
   std::vector<std::unique_ptr<ModelPainter::Batch>> batches;
   std::vector<std::unique_ptr<ModelPainter::Batch>> coarseBatches;  // each chunk seen small, if it saves
+  std::vector<std::unique_ptr<ModelPainter::Batch>> farBatches;     // and seen from far off
   std::set<const ModelView*> batched;                               // drawn with the batches
   size_t batchKey = 0;
 
@@ -221,10 +224,12 @@ struct WorldPainter::Parts {
     batchKey = key;
     batches.clear();
     coarseBatches.clear();
+    farBatches.clear();
     batched.clear();
     struct Group {
       Mesh mesh;
       Mesh coarse;
+      Mesh far;
       float base = 0;
     };
     std::map<std::tuple<int, int, int>, Group> groups;
@@ -237,7 +242,8 @@ struct WorldPainter::Parts {
                   static_cast<int>(std::floor(at.z / kChunkSize)), static_cast<int>(std::lround(at.y * 20))}];
       group.base = at.y;
       group.mesh.Append(view->GetModel()->Flatten(), view->Self().Matrix());
-      group.coarse.Append(view->GetModel()->Flatten(true), view->Self().Matrix());
+      group.coarse.Append(view->GetModel()->Flatten(Model::Detail::Coarse), view->Self().Matrix());
+      group.far.Append(view->GetModel()->Flatten(Model::Detail::Far), view->Self().Matrix());
       batched.insert(view);
     }
     for (const auto& [cell, group] : groups) {
@@ -245,6 +251,9 @@ struct WorldPainter::Parts {
       coarseBatches.push_back(group.coarse.indices.size() < group.mesh.indices.size()
                                   ? ModelPainter::Merge(group.coarse, group.base)
                                   : nullptr);
+      farBatches.push_back(group.far.indices.size() < group.coarse.indices.size()
+                               ? ModelPainter::Merge(group.far, group.base)
+                               : nullptr);
     }
   }
 
@@ -421,7 +430,11 @@ void WorldPainter::DrawScene(const Camera& camera) {
     const ModelPainter::Batch& batch = *the.batches[i];
     if (!(camera.layers & MaskOf(0)) || !IsSeen(batch.bounds, Mat4(1), viewProjection)) continue;
     if (seenBelow(batch.bounds.Centre(), kLeftOutBelowPixelsPerMetre)) continue;
-    the.models.Draw(seenSmall(batch.bounds.Centre()) && the.coarseBatches[i] ? *the.coarseBatches[i] : batch);
+    const Vec3 centre = batch.bounds.Centre();
+    if (seenBelow(centre, kFarBelowPixelsPerMetre) && the.farBatches[i])
+      the.models.Draw(*the.farBatches[i]);
+    else
+      the.models.Draw(seenSmall(centre) && the.coarseBatches[i] ? *the.coarseBatches[i] : batch);
   }
   // And again after the scenery, whose pixels are then shaded while the characters are set up.
   glFlush();
