@@ -1,5 +1,6 @@
 #include "engine/render/world_painter.h"
 
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -180,8 +181,11 @@ struct WorldPainter::Parts {
 
   std::vector<std::unique_ptr<ModelPainter::Batch>> batches;
   std::vector<std::unique_ptr<ModelPainter::Batch>> coarseBatches;  // each chunk seen small, if it saves
-  std::vector<std::unique_ptr<ModelPainter::Batch>> farBatches;     // and seen from far off
-  std::set<const ModelView*> batched;                               // drawn with the batches
+  // Each chunk seen from far off, merged the first time it is: most chunks never are.
+  std::vector<std::optional<std::unique_ptr<ModelPainter::Batch>>> farBatches;
+  std::vector<std::vector<const ModelView*>> chunkViews;  // what each chunk holds
+  std::vector<size_t> coarseCounts;                       // and its coarse twin's size
+  std::set<const ModelView*> batched;                     // drawn with the batches
   size_t batchKey = 0;
 
   // All that the kept shadow map depends on: which scenery there is, and where; or with `batchedOnly`, all
@@ -225,11 +229,13 @@ struct WorldPainter::Parts {
     batches.clear();
     coarseBatches.clear();
     farBatches.clear();
+    chunkViews.clear();
+    coarseCounts.clear();
     batched.clear();
     struct Group {
       Mesh mesh;
       Mesh coarse;
-      Mesh far;
+      std::vector<const ModelView*> views;
       float base = 0;
     };
     std::map<std::tuple<int, int, int>, Group> groups;
@@ -243,7 +249,7 @@ struct WorldPainter::Parts {
       group.base = at.y;
       group.mesh.Append(view->GetModel()->Flatten(), view->Self().Matrix());
       group.coarse.Append(view->GetModel()->Flatten(Model::Detail::Coarse), view->Self().Matrix());
-      group.far.Append(view->GetModel()->Flatten(Model::Detail::Far), view->Self().Matrix());
+      group.views.push_back(view);
       batched.insert(view);
     }
     for (const auto& [cell, group] : groups) {
@@ -251,10 +257,23 @@ struct WorldPainter::Parts {
       coarseBatches.push_back(group.coarse.indices.size() < group.mesh.indices.size()
                                   ? ModelPainter::Merge(group.coarse, group.base)
                                   : nullptr);
-      farBatches.push_back(group.far.indices.size() < group.coarse.indices.size()
-                               ? ModelPainter::Merge(group.far, group.base)
-                               : nullptr);
+      farBatches.emplace_back();
+      chunkViews.push_back(group.views);
+      coarseCounts.push_back(group.coarse.indices.size());
     }
+  }
+
+  // The chunk's far twin, or none where it saves nothing on the coarse one.
+  const ModelPainter::Batch* FarBatch(size_t i) {
+    std::optional<std::unique_ptr<ModelPainter::Batch>>& kept = farBatches[i];
+    if (!kept) {
+      Mesh far;
+      for (const ModelView* view : chunkViews[i])
+        far.Append(view->GetModel()->Flatten(Model::Detail::Far), view->Self().Matrix());
+      kept.emplace(far.indices.size() < coarseCounts[i] ? ModelPainter::Merge(far, batches[i]->base)
+                                                        : nullptr);
+    }
+    return kept->get();
   }
 
   void RefreshShadows(size_t key) {
@@ -431,8 +450,9 @@ void WorldPainter::DrawScene(const Camera& camera) {
     if (!(camera.layers & MaskOf(0)) || !IsSeen(batch.bounds, Mat4(1), viewProjection)) continue;
     if (seenBelow(batch.bounds.Centre(), kLeftOutBelowPixelsPerMetre)) continue;
     const Vec3 centre = batch.bounds.Centre();
-    if (seenBelow(centre, kFarBelowPixelsPerMetre) && the.farBatches[i])
-      the.models.Draw(*the.farBatches[i]);
+    const ModelPainter::Batch* far = seenBelow(centre, kFarBelowPixelsPerMetre) ? the.FarBatch(i) : nullptr;
+    if (far)
+      the.models.Draw(*far);
     else
       the.models.Draw(seenSmall(centre) && the.coarseBatches[i] ? *the.coarseBatches[i] : batch);
   }
