@@ -47,6 +47,8 @@ constexpr float kCoarseBelowPixelsPerMetre = 70;
 constexpr float kLeftOutBelowPixelsPerMetre = 2;
 // Under this, as the islands are from the sea, a house is a few pixels: its chunk is drawn plain.
 constexpr float kFarBelowPixelsPerMetre = 20;
+// A thing that moves or plays clips, seen smaller across than this, is left out.
+constexpr float kSmallestPixels = 4;
 
 // Scenery is merged into one mesh a chunk of ground, and drawn and culled chunk by chunk, unless clips or
 // rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own. The
@@ -462,10 +464,17 @@ void WorldPainter::DrawScene(const Camera& camera) {
     if (the.batched.contains(view)) continue;
     if (!(camera.layers & MaskOf(view->Self().Layer()))) continue;
     // Parts that swing stay near their rest: a margin keeps them from vanishing at the edge.
-    Bounds rest = the.models.MeasureAtRest(*view);
-    rest = {rest.min - 0.5f, rest.max + 0.5f};
-    if (!IsSeen(rest, view->Self().Matrix(), viewProjection)) continue;
-    the.models.Draw(*view, seenSmall(view->Self().Position()));
+    const Bounds rest = the.models.MeasureAtRest(*view);
+    if (!IsSeen({rest.min - 0.5f, rest.max + 0.5f}, view->Self().Matrix(), viewProjection)) continue;
+    // A thing of a few pixels, as a chest on an island is from the sea, is not drawn at all.
+    const float distance = (viewProjection * Vec4(view->Self().Position(), 1)).w;
+    const float pixelsPerMetre = distance > 0 ? pixelsPerMetreAtOne / distance : 0;
+    const Vec3 scale = view->Self().Scale();
+    const float extent = glm::length(rest.max - rest.min) * std::max({scale.x, scale.y, scale.z});
+    if (extent * pixelsPerMetre < kSmallestPixels) continue;
+    the.models.Draw(*view, pixelsPerMetre < kFarBelowPixelsPerMetre      ? Model::Detail::Far
+                           : pixelsPerMetre < kCoarseBelowPixelsPerMetre ? Model::Detail::Coarse
+                                                                         : Model::Detail::Full);
   }
 }
 
