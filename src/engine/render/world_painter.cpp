@@ -65,21 +65,6 @@ bool CanBatch(const ModelView& view) {
 // An island's ground and its sea lie within these heights.
 constexpr float kGroundBelow = -2, kGroundAbove = 8;
 
-// False when the box lies wholly outside one side of the picture.
-bool IsSeen(const Bounds& bounds, const Mat4& matrix, const Mat4& viewProjection) {
-  std::array<int, 6> outside{};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 local(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                     corner & 4 ? bounds.max.z : bounds.min.z);
-    const Vec4 clip = viewProjection * matrix * Vec4(local, 1);
-    for (int axis = 0; axis < 3; ++axis) {
-      outside[axis * 2] += clip[axis] < -clip.w;
-      outside[axis * 2 + 1] += clip[axis] > clip.w;
-    }
-  }
-  return std::ranges::none_of(outside, [](int count) { return count == 8; });
-}
-
 constexpr const char* kBlobVertexShader = R"(
   layout(location = 0) in vec2 corner;
   uniform mat4 viewProjection;
