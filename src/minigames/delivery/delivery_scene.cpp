@@ -326,6 +326,8 @@ void BuildScreen(Object& root, MiniGameDeliveryStartManager& start) {
   Object& canvas = root.AddChild("UIRoot");
   canvas.Add<ui::Canvas>().order = kScreenCanvas;
   ui::Panel& layer = theme::Layer(canvas, "screen", 0);
+  // Taps between the bars belong to the town.
+  layer.SetSeeThrough(true);
   MiniGameDeliveryUIManager& screen = canvas.Add<MiniGameDeliveryUIManager>();
   screen._goOrder = BuildOrderMarker;
   screen._goResult = BuildJudgement;

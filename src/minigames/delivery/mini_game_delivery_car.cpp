@@ -53,6 +53,10 @@ Vec3 MiniGameDeliveryCar::BezierCurve(const Vec3& a, const Vec3& b, const Vec3& 
 void MiniGameDeliveryCar::OnUpdate() {
   if (MiniGameDeliveryFinishManager::_this && MiniGameDeliveryFinishManager::_this->IsFinish()) return;
   if (Time::Scale() == 0 || _bDestroy) return;
+  // A gate shut while the truck stood in it tells no exit: the truck has left it all the same once it is out
+  // of the gate's box.
+  if (_bCollision && (!_scrEnter || !_scrEnter->Contains(Self().Position(), kGateMargin)))
+    _bCollision = false;
   Turn(_eDir);
 }
 
@@ -134,7 +138,7 @@ void MiniGameDeliveryCar::OnTriggerStay(Collider& other) {
   if (_bCollision || other.Self().Tag() != MiniGameDeliveryEnter::kTag) return;
   const Ref<MiniGameDeliveryEnter> gate = other.Self().FindAbove<MiniGameDeliveryEnter>();
   // The physics may report a brush of the boxes round the shapes: the truck must stand in the gate's box.
-  if (!gate || !gate->Contains(Self().Position(), 0.5f)) return;
+  if (!gate || !gate->Contains(Self().Position(), kGateMargin)) return;
   _bCollision = true;
   _scrEnter = gate;
 }

@@ -22,6 +22,8 @@ class MiniGameDeliveryCar : public Component {
   // A curve takes this many seconds at speed 2, and a truck off the road this long to be cleared away.
   static constexpr float kCurveTime = 1.5f;
   static constexpr float kRemoveDelay = 3.81f;
+  // Half the truck's width: how far its middle may stand outside a gate's box while the truck is in it.
+  static constexpr float kGateMargin = 0.5f;
 
   explicit MiniGameDeliveryCar(int eDelType = 0) : _eDelType(eDelType) {}
 
