@@ -30,6 +30,7 @@
 namespace squeeze {
 namespace {
 
+const Vec3 kTownOrigin{2000, 0, 2000};
 // Over the huds of the field, under the talk window of the first play.
 constexpr int kScreenCanvas = 20;
 // The camera looks down the town this steeply, northward.
@@ -355,16 +356,18 @@ void BuildDeliveryScene(Object& root) {
   managers.AddChild("MiniGameDeliveryOrderManager").Add<MiniGameDeliveryOrderManager>();
   managers.AddChild("MiniGameDeliveryFinishManager").Add<MiniGameDeliveryFinishManager>();
 
-  Object& eye = root.AddChild("camera");
+  // Far from the island's ground, where the avatar waits out the run unseen.
+  Object& place = root.AddChild("town", kTownOrigin);
+  Object& eye = place.AddChild("camera");
   eye.SetAngles({kCameraPitch, 0, 0});
   Camera& camera = eye.Add<Camera>();
   camera.fieldOfView = kFieldOfView;
   camera.nearest = 2;
   camera.farthest = 200;
   maps._Camera = camera;
-  BuildTowns(root, camera, maps);
+  BuildTowns(place, camera, maps);
 
-  Object& cars = root.AddChild("cars");
+  Object& cars = place.AddChild("cars");
   MiniGameDeliveryCarManager& trucks = cars.Add<MiniGameDeliveryCarManager>();
   trucks._goJuiceCar = [](Object& truck) { BuildTruck(truck, MiniGameDeliveryCarManager::JUICE); };
   trucks._goWaffleCar = [](Object& truck) { BuildTruck(truck, MiniGameDeliveryCarManager::WAFFLE); };

@@ -18,7 +18,7 @@ void MiniGameDeliveryMapManager::LoadMap(int iLv) {
   if (_goMap.empty()) return;
   const int index = std::clamp(iLv - 1, 0, MapCount() - 1);
   if (_Camera && index < static_cast<int>(_vec3Camera.size()))
-    _Camera->Self().SetPosition(_vec3Camera[index]);
+    _Camera->Self().SetLocalPosition(_vec3Camera[index]);
   for (int i = 0; i < MapCount(); ++i) Show(_goMap[i], i == index);
   if (MiniGameDeliveryTrackManager::_this && index < static_cast<int>(_listTrack.size()))
     MiniGameDeliveryTrackManager::_this->_transTrack = _listTrack[index];

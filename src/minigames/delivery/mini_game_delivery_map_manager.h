@@ -18,7 +18,7 @@ class MiniGameDeliveryMapManager : public Component {
 
   static inline Ref<MiniGameDeliveryMapManager> _this;
 
-  // One town a layout, and where the camera stands over it.
+  // One town a layout, and where the camera stands over it, from the town's own middle.
   std::vector<Ref<Object>> _goMap;
   Ref<Camera> _Camera;
   std::vector<Vec3> _vec3Camera;
