@@ -29,6 +29,7 @@
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
+#include "minigames/minigame_data_manager.h"
 #include "ocean/ocean_manager.h"
 #include "playtest/deliver.h"
 #include "playtest/fight.h"
@@ -308,6 +309,8 @@ void Runner::EditNewGame(GameDataManager& data) {
   WriteEdits([](const std::string&) { return true; });
   if (!data.LoadData()) throw Failure("the edited game could not be read back");
   if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
+  // The mini-games' records, such as "/save_delivery/_iLevel", live in files of their own.
+  if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
 }
 
 void Runner::EditStandRecord() {

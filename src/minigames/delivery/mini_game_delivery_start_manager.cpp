@@ -12,6 +12,7 @@
 #include "minigames/delivery/mini_game_delivery_ui_manager.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/menus/game_menu_manager.h"
 
 namespace squeeze {
 
@@ -39,6 +40,9 @@ void MiniGameDeliveryStartManager::InitGame() {
   if (MiniGameDeliveryOrderManager::_this) MiniGameDeliveryOrderManager::_this->InitGame();
   if (MiniGameDeliveryUIManager::_this) MiniGameDeliveryUIManager::_this->InitGame();
   if (MiniGameDeliveryFinishManager::_this) MiniGameDeliveryFinishManager::_this->InitGame();
+  // The island's side panels came back with the end of Rita's talk; the town has its own screen. The way
+  // back to the island shows them again.
+  if (GameMenuManager::_this) GameMenuManager::_this->DisableGameUI();
   AudioManager::This().StopMusic();
 }
 
