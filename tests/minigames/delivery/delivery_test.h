@@ -9,15 +9,26 @@
 #include "minigames/delivery/mini_game_delivery_map_manager.h"
 #include "minigames/delivery/mini_game_delivery_track.h"
 #include "minigames/delivery/mini_game_delivery_ui_manager.h"
+#include "minigames/minigame_data_manager.h"
 #include "support/engine_test.h"
 
 namespace squeeze {
 
-// The delivery town opened alone, as no save is there to pick its level: level 1, its first town, no first
-// play, and play under way once the banner has gone.
+// The delivery town on a save at level 1 whose first run was played: its first town, and play under way once
+// the banner has gone.
 class DeliveryTest : public EngineTest {
  protected:
   void SetUp() override {
+    records = &Root().AddChild("records").Add<MinigameDataManager>();
+    Restart(1);
+  }
+
+  // The town opened afresh on a save at that level.
+  void Restart(int iLevel) {
+    if (const Ref<Object> old = Root().FindChild("delivery")) old->Destroy();
+    Step();
+    records->GetDeliveryData()._iLevel = iLevel;
+    records->GetDeliveryData()._bTutorial = true;
     // Built as the scene is, before any of it hears of its creation.
     Root().Spawn("delivery", BuildDeliveryScene);
     StepUntil(
@@ -28,7 +39,7 @@ class DeliveryTest : public EngineTest {
     screen = MiniGameDeliveryUIManager::_this.Get();
   }
 
-  // Plays on another town, its road and houses handed to the game as the start does.
+  // Plays on that town, its road and houses handed to the game as the start does.
   void UseTown(int iMap) {
     // The orders placed so far are taken back, with their lapses.
     for (const Ref<MiniGameDeliveryBuilding>& house : orders->_listBuilding)
@@ -56,6 +67,7 @@ class DeliveryTest : public EngineTest {
   }
 
   ExcelDataManager texts{Language::English};
+  MinigameDataManager* records = nullptr;
   MiniGameDeliveryDataManager* data = nullptr;
   MiniGameDeliveryOrderManager* orders = nullptr;
   MiniGameDeliveryCarManager* cars = nullptr;
