@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "minigames/delivery/mini_game_delivery_building.h"
 #include "minigames/delivery/mini_game_delivery_car.h"
 #include "minigames/delivery/mini_game_delivery_data_manager.h"
@@ -59,7 +60,7 @@ Vec3 Ahead(float heading) {
 class DeliveryTexts : public Component {
  public:
   DeliveryTexts() {
-    if (!ExcelDataManager::Find()) _texts = std::make_unique<ExcelDataManager>(Language::English);
+    if (!ExcelDataManager::Find()) _texts = std::make_unique<ExcelDataManager>(LanguageOfCode(ui::Text::Language()));
   }
 
  private:
@@ -259,7 +260,10 @@ void BuildMiss(Object& puff) {
 ui::Sprite& TruckButton(ui::Node parent, const std::string& name, Vec2 at, const std::string& caption,
                         const std::string& picture, theme::Tone tone) {
   ui::Sprite& button = theme::Button(parent, name, at, caption, tone, {300, 170});
-  theme::CaptionOf(button).Self().SetLocalPosition({44, -4, 0});
+  // Beside the truck, shrunk to fit where a language's word is long.
+  ui::Label& label = theme::CaptionOf(button);
+  label.Self().SetLocalPosition({50, -4, 0});
+  label.SetSize({176, 80});
   auto& icon = button.Self().AddChild("icon", {-84, 6, 0}).Add<ui::Sprite>(picture);
   icon.SetSize({110, 110});
   icon.SetDepth(3);

@@ -15,6 +15,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/scene/scenes.h"
+#include "minigames/delivery/delivery_scene.h"
 #include "minigames/delivery/mini_game_delivery_car.h"
 #include "minigames/delivery/mini_game_delivery_data_manager.h"
 #include "minigames/delivery/mini_game_delivery_finish_manager.h"
@@ -320,7 +322,11 @@ void MiniGameDeliveryUIManager::ClickFinishGame() {
   const int gold = data ? data->GetResultData()._iGold : 0;
   if (InventoryManager::_this) InventoryManager::_this->UseGold(gold);
   if (GameDataManager::_this) GameDataManager::_this->UpdateCumulativeData_SalesDelivery(gold);
-  if (MiniGameManager::_this) MiniGameManager::_this->Disable();
+  if (MiniGameManager::_this)
+    MiniGameManager::_this->Disable();
+  else
+    // The town opened alone, for looking at, runs again.
+    Scenes::Load(kDeliveryScene);
   AudioManager::This().PlaySound(GameSound::MenuSelect);
 }
 
