@@ -324,7 +324,7 @@ void MiniGameDeliveryUIManager::ClickFinishGame() {
   if (GameDataManager::_this) GameDataManager::_this->UpdateCumulativeData_SalesDelivery(gold);
   if (MiniGameManager::_this)
     MiniGameManager::_this->Disable();
-  else
+  else if (Scenes::IsRegistered(kDeliveryScene))
     // The town opened alone, for looking at, runs again.
     Scenes::Load(kDeliveryScene);
   AudioManager::This().PlaySound(GameSound::MenuSelect);
