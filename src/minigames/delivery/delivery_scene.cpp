@@ -35,7 +35,7 @@ const Vec3 kTownOrigin{2000, 0, 2000};
 // Over the huds of the field, under the talk window of the first play.
 constexpr int kScreenCanvas = 20;
 // The camera looks down the town this steeply, northward.
-constexpr float kCameraPitch = 58;
+constexpr float kCameraPitch = 52;
 constexpr float kFieldOfView = 46;
 // The road's width and how it lies on the lawn.
 constexpr float kRoadWidth = 2.4f;
@@ -60,7 +60,8 @@ Vec3 Ahead(float heading) {
 class DeliveryTexts : public Component {
  public:
   DeliveryTexts() {
-    if (!ExcelDataManager::Find()) _texts = std::make_unique<ExcelDataManager>(LanguageOfCode(ui::Text::Language()));
+    if (!ExcelDataManager::Find())
+      _texts = std::make_unique<ExcelDataManager>(LanguageOfCode(ui::Text::Language()));
   }
 
  private:
