@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/delivery_tables.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "islands/script_commands.h"
@@ -929,6 +930,11 @@ void CompileStandUpgrades(Tables& tables) {
   tables.products["Json/ItemData.json"] = JsonTable("ItemData", std::move(rows));
 }
 
+void CompileDelivery(Tables& tables) {
+  for (auto& [name, text] : CompileDeliveryTable(tables.Read("delivery"), tables.content))
+    tables.products[name] = std::move(text);
+}
+
 // Items come first: quests, boxes, the shop and the stands' upgrades name them.
 const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item", CompileItems},
                                                                         {"itemdata", CompileStandUpgrades},
@@ -946,7 +952,8 @@ const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item",
                                                                         {"cashshop", CompileCashShop},
                                                                         {"stamp", CompileStamps},
                                                                         {"push", CompileReminders},
-                                                                        {"agree", CompileAgreements}};
+                                                                        {"agree", CompileAgreements},
+                                                                        {"delivery", CompileDelivery}};
 
 }  // namespace
 

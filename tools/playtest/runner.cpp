@@ -29,7 +29,9 @@
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
+#include "minigames/minigame_data_manager.h"
 #include "ocean/ocean_manager.h"
+#include "playtest/deliver.h"
 #include "playtest/fight.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
@@ -150,6 +152,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"sail", &Runner::Sail},
     {"port", &Runner::Port},
     {"fly", &Runner::Fly},
+    {"deliver", &Runner::Deliver},
 };
 
 Runner::Runner(RunOptions options)
@@ -306,6 +309,8 @@ void Runner::EditNewGame(GameDataManager& data) {
   WriteEdits([](const std::string&) { return true; });
   if (!data.LoadData()) throw Failure("the edited game could not be read back");
   if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
+  // The mini-games' records, such as "/save_delivery/_iLevel", live in files of their own.
+  if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
 }
 
 void Runner::EditStandRecord() {
@@ -736,6 +741,29 @@ void Runner::Fight(const Command& command) {
   if (enough > 0 && (result.wrecked || (result.sunk < enough && !result.talk)))
     throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough,
                               result.wrecked ? " before the wreck" : ""));
+}
+
+void Runner::Deliver(const Command& command) {
+  // "deliver [N] [clumsy]": N wrong trucks on purpose, and a newcomer's stray touches.
+  int mistakes = 0;
+  bool clumsy = false;
+  for (const std::string& word : command.words) {
+    if (word == "clumsy")
+      clumsy = true;
+    else
+      mistakes = static_cast<int>(std::stof(word));
+  }
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  DeliverResult result;
+  try {
+    result = playtest::Deliver(hand, mistakes, clumsy);
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: level {}, {} trucks, {} cool, best chain {}, gold {}{}\n", command.file, command.line,
+             result.level, result.sent, result.cool, result.bestChain, result.gold,
+             clumsy ? fmt::format(", {} stray touches", result.fumbles) : "");
 }
 
 void Runner::Lesson(const Command& command) {

@@ -18,14 +18,14 @@ struct Shape {
 };
 
 const std::map<std::string, Shape, std::less<>> kShapes = {
-    {"wait", {0, 1, 1}},         {"tap", {1, 0, 0}},       {"hold", {1, 1, 1}},  {"drag", {2, 1, 1}},
-    {"wheel", {0, 1, 1}},        {"back", {0, 0, 0}},      {"type", {0, 1, 1}},  {"until", {1, 0, 1, true}},
-    {"expect", {1, 0, 0, true}}, {"screen", {0, 0, 0}},    {"shot", {0, 1, 1}},  {"monkey", {0, 1, 1}},
-    {"include", {0, 1, 1}},      {"export", {0, 1, 1}},    {"login", {0, 0, 0}}, {"restart", {0, 0, 0}},
-    {"network", {0, 1, 1}},      {"requests", {0, 0, 30}}, {"walk", {1, 0, 1}},  {"talk", {0, 0, 1}},
-    {"read", {0, 0, 1}},         {"lesson", {0, 0, 3}},    {"serve", {0, 0, 1}}, {"checkpoint", {0, 0, 0}},
-    {"answer", {1, 0, 1}},       {"comeback", {1, 0, 1}},  {"sail", {0, 1, 2}},  {"port", {0, 1, 2}},
-    {"fight", {0, 0, 2}},        {"fly", {1, 0, 1}},
+    {"wait", {0, 1, 1}},         {"tap", {1, 0, 0}},       {"hold", {1, 1, 1}},    {"drag", {2, 1, 1}},
+    {"wheel", {0, 1, 1}},        {"back", {0, 0, 0}},      {"type", {0, 1, 1}},    {"until", {1, 0, 1, true}},
+    {"expect", {1, 0, 0, true}}, {"screen", {0, 0, 0}},    {"shot", {0, 1, 1}},    {"monkey", {0, 1, 1}},
+    {"include", {0, 1, 1}},      {"export", {0, 1, 1}},    {"login", {0, 0, 0}},   {"restart", {0, 0, 0}},
+    {"network", {0, 1, 1}},      {"requests", {0, 0, 30}}, {"walk", {1, 0, 1}},    {"talk", {0, 0, 1}},
+    {"read", {0, 0, 1}},         {"lesson", {0, 0, 3}},    {"serve", {0, 0, 1}},   {"checkpoint", {0, 0, 0}},
+    {"answer", {1, 0, 1}},       {"comeback", {1, 0, 1}},  {"sail", {0, 1, 2}},    {"port", {0, 1, 2}},
+    {"fight", {0, 0, 2}},        {"fly", {1, 0, 1}},       {"deliver", {0, 0, 2}},
 };
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
