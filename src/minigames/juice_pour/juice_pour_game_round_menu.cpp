@@ -169,7 +169,16 @@ void JuicePourGameRoundMenu::ClickExit() {
   // Given back once: a later visit that pays nothing finds nothing to refund.
   if (games) games->SetUseItemType(0);
 
-  // Restore the field before the menu goes, since destroying it ends this call.
+  // The contest is over before the field comes back: the field refuses its input while a game runs. From
+  // here on only the island's own managers are used, since the menu is going.
+  if (games)
+    games->DestroyMiniGame();
+  else
+    Self().Destroy();
+  RestoreField();
+}
+
+void JuicePourGameRoundMenu::RestoreField() {
   if (GameManager::_this) GameManager::_this->EnableCamera(true);
   if (EventScreenEffectManager::_this) EventScreenEffectManager::_this->SetAreaLightAnim();
   if (EventCharacterManager::_this) EventCharacterManager::_this->CharacterHide(false);
@@ -193,10 +202,6 @@ void JuicePourGameRoundMenu::ClickExit() {
   AudioManager& audio = AudioManager::This();
   audio.PlaySound(GameSound::MenuSelect);
   audio.PlayMusic(GameMusic::BGM_Island_1_Price);
-  if (games)
-    games->DestroyMiniGame();
-  else
-    Self().Destroy();
 }
 
 // ---- A card

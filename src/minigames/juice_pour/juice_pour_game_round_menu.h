@@ -75,6 +75,8 @@ class JuicePourGameRoundMenu : public Component {
   void OnDestroyed() override;
   void EnableSlotClick();
   void DestroyRounds();
+  // The island as it was before the contest: camera, islanders, HUD, joystick, marks and Bella's turn.
+  static void RestoreField();
 };
 
 // One card of the menu.
