@@ -67,6 +67,11 @@ void JuicePourGameCup::ShowJuice() {
     _uiSprJuiceTop->Self().SetActive(filled);
     if (filled) _uiSprJuiceTop->SetPicture(JuicePicture("head", _iEndJuiceType));
   }
+  const bool done = filled && _iEndJuiceType == _iStartJuiceType;
+  if (_uiSprDeco) {
+    _uiSprDeco->Self().SetActive(done);
+    if (done) _uiSprDeco->SetPicture(JuicePicture("deco", _iEndJuiceType));
+  }
 }
 
 bool JuicePourGameCup::CollisionLine(float fX) const {
@@ -234,6 +239,11 @@ void JuicePourGameLine::LineDown() {
 void JuicePourGameLine::ResetLine() {
   _bLineDown = false;
   if (_uiSprLine) _uiSprLine->Self().SetActive(false);
+  if (_uiSprTrail && _uiSprLine) {
+    _uiSprTrail->SetFillAmount(_uiSprLine->FillAmount());
+    _uiSprTrail->Self().SetActive(true);
+    if (_taTrail) _taTrail->Restart();
+  }
   if (JuicePourGameBottomManager* bottom = JuicePourGameBottomManager::_this.Get())
     if (_iLineNum >= 0 && _iLineNum < juice_pour::kLevers && bottom->_scrLever[_iLineNum])
       bottom->_scrLever[_iLineNum]->LeverUp();
@@ -371,6 +381,8 @@ void JuicePourGameTopManager::InitGame() {
   _fTime = _fRecordTime = _fGage = 0;
   if (_uiLabelPlayerScore) _uiLabelPlayerScore->SetText("0");
   if (_uiLabelNPCScore) _uiLabelNPCScore->SetText("0");
+  if (_uiLabelRound)
+    _uiLabelRound->SetText(fmt::format("ROUND {} · {}", _iRound, game->_strChampionshipName));
 }
 
 void JuicePourGameTopManager::StartGame() { _bRunning = true; }

@@ -27,6 +27,8 @@ class JuicePourGameCup : public Component {
   Ref<ui::Sprite> _uiSprJuice;
   Ref<ui::Sprite> _uiSprJuiceTop;
   Ref<ui::Sprite> _uiSprJuiceIcon;
+  // The straw and fruit of a cup poured just as its sticker asks.
+  Ref<ui::Sprite> _uiSprDeco;
   // The cup's left and right rims.
   std::array<Ref<Object>, 2> _transOffset;
   Ref<Object> _transStart;
@@ -111,6 +113,9 @@ class JuicePourGameLine : public Component {
   static constexpr float kIntoCup = 0.51f;
 
   Ref<ui::Sprite> _uiSprLine;
+  // What the eye keeps of the stream once it has fallen: it fades on for a moment.
+  Ref<ui::Sprite> _uiSprTrail;
+  Ref<Tween> _taTrail;
   Ref<Object> _goLineFailEffect;
   bool _bLineDown = false;
   int _iLineNum = 0;
@@ -193,6 +198,8 @@ class JuicePourGameTopManager : public Component {
   Ref<ui::Label> _uiLabelPlayerScore;
   Ref<ui::Label> _uiLabelNPCScore;
   Ref<ui::Sprite> _uiSprNPC;
+  // The round and its championship, along the counter.
+  Ref<ui::Label> _uiLabelRound;
   std::vector<Ref<Object>> _goNPC;
   float _fLimitTime = 0;
   float _fRecordTime = 0;

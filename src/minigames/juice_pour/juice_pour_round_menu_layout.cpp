@@ -47,7 +47,10 @@ void BuildRoundCard(Object& object) {
   card.OnClick(round, &JuicePourGameRound::Click);
   card.Self().Add<ui::PressScale>();
 
-  ui::Sprite& ribbon = AddSprite(card.Self(), "ribbon", "ui/button_orange", {180, 44}, {0, 104, 0}, 2);
+  // The ribbon hangs over the lock too: a locked round still says which it is.
+  Object& tag = card.Self().AddChild("tag", {0, 104, -2});
+  tag.Add<ui::Panel>().SetSize({190, 50});
+  ui::Sprite& ribbon = AddSprite(tag, "ribbon", "ui/button_orange", {180, 44}, {}, 2);
   round._labelRound = theme::Caption(ribbon, "label", {0, 2}, {170, 40}, "", 26);
   round._labelRound->SetDepth(3);
   round._labelChampionship = theme::Heading(card, "championship", {0, 64}, "", {310, 36});
@@ -72,9 +75,10 @@ void BuildRoundCard(Object& object) {
   // The lock lies over the whole card; its conditions sit under the padlock.
   Object& lock = card.Self().AddChild("lock", {0, 0, -1});
   lock.Add<ui::Panel>().SetSize(kCard);
-  ui::Sprite& shade = AddSprite(lock, "shade", "ui/panel", kCard, {}, 10);
-  shade.SetTint(Color::Hex(0x7A4A2A).WithAlpha(0.96f));
-  AddSprite(lock, "padlock", "contest/icon_lock", {54, 62}, {0, 84, 0}, 11);
+  // The panel's picture keeps a rim and a shadow round it: drawn larger, its face covers the card's.
+  ui::Sprite& shade = AddSprite(lock, "shade", "ui/panel", kCard + Vec2(22, 22), {0, 2, 0}, 10);
+  shade.SetTint(Color::Hex(0x7A4A2A));
+  AddSprite(lock, "padlock", "contest/icon_lock", {50, 58}, {0, -88, 0}, 11);
   Object& conditions = lock.AddChild("conditions", {0, 46.77f, 0});
   for (int i = 0; i < 3; ++i) {
     const float y = -i * 40.f - 20;

@@ -63,10 +63,12 @@ class StageTexts : public Component {
 // ---- A cup on the belt
 void BuildCup(Object& object) {
   JuicePourGameCup& cup = object.Add<JuicePourGameCup>();
-  AddSprite(object, "glass", "juice/box_juice_cup", {96, 124}, {}, 22);
+  // The juice in front of the glass, so that its colour reads at a glance; the sticker over everything.
+  AddSprite(object, "glass", "juice/box_juice_cup", {96, 124}, {}, 20);
   cup._uiSprJuice = AddSprite(object, "juice", "juice/box_juice_in_color_red", {80, 100}, {0, -8, 0}, 21);
   cup._uiSprJuiceTop =
-      AddSprite(object, "surface", "juice/box_juice_head_color_red", {80, 16}, {0, 40, 0}, 23);
+      AddSprite(object, "surface", "juice/box_juice_head_color_red", {80, 16}, {0, 40, 0}, 22);
+  cup._uiSprDeco = AddSprite(object, "deco", "juice/box_juice_deco_color_red", {112, 150}, {0, 14, 0}, 23);
   cup._uiSprJuiceIcon =
       AddSprite(object, "sticker", "contest/icon_sticker_red_00", {50, 50}, {0, -20, 0}, 24);
   cup._transOffset[0] = object.AddChild("rim_left", {-48, 0, 0});
@@ -141,6 +143,16 @@ void BuildMiddle(Object& stage, std::vector<Ref<ui::Widget>>& buttons, JuicePour
     sprite.SetTint(Color::Hex(n == 0 ? 0xFF4A4A : n == 1 ? 0xFFD93B : 0x3D7BFF));
     sprite.Self().SetActive(false);
     stream._uiSprLine = sprite;
+    ui::Sprite& trail =
+        AddSprite(line, "trail", "contest/stream", {26, kStreamLength}, {0, -kStreamLength / 2, 0}, 25);
+    trail.SetFill(ui::Sprite::Fill::Vertical);
+    trail.fillInverted = true;
+    trail.SetTint(sprite.Tint());
+    auto& fade = trail.Self().Add<AlphaTween>(0.9f, 0.f, 0.25f, Ease::OutCubic);
+    fade.onFinished = {&trail, [&trail] { trail.Self().SetActive(false); }};
+    trail.Self().SetActive(false);
+    stream._uiSprTrail = trail;
+    stream._taTrail = fade;
     ui::Sprite& splash =
         AddSprite(line, "splash", "contest/splash", {110, 56}, {0, -kStreamLength + 10, 0}, 27);
     splash.SetTint(sprite.Tint());
@@ -201,6 +213,9 @@ void BuildBottom(Object& stage, std::vector<Ref<ui::Widget>>& buttons) {
   Object& bottom = stage.AddChild("bottom");
   JuicePourGameBottomManager& manager = bottom.Add<JuicePourGameBottomManager>();
   AddSprite(bottom, "counter", "ui/panel", {720, 300}, {0, -420, 0}, 1).SetTint(Color::Hex(0xFFE2B8));
+  // Which round this is, along the counter's top.
+  ui::Label& title = theme::Note(bottom, "round", {60, -296}, {520, 36});
+  title.SetDepth(3);
   for (int n = 0; n < juice_pour::kLevers; ++n) {
     const std::string colour = juice_pour::kColourWords[n];
     Object& object = bottom.AddChild(fmt::format("lever{}", n), {kLineX[n], kLeverY, 0});
@@ -292,6 +307,8 @@ void BuildJuicePourGame(Object& root) {
   cupManager._transStart = stage.FindChild("rail")->FindChild("start");
   cupManager._transStop = stage.FindChild("rail")->FindChild("end");
   BuildBottom(stage, buttons);
+  stage.FindChild("top")->Get<JuicePourGameTopManager>()._uiLabelRound =
+      stage.FindChild("bottom")->FindChild("round")->Get<ui::Label>();
   if (ui::Sprite* pause = stage.FindChild("top")->FindChild("pause")->Find<ui::Sprite>().Get())
     pause->OnClick(*middle, &JuicePourGameMiddleManager::ClickMenu);
 

@@ -77,6 +77,8 @@ TEST_F(JuicePourStageTest, ACupScoresOnlyWithExactlyTheColourItAsksFor) {
       cup.Self().SetPosition({Spout(n), cup.Self().Position().y, 0});
       Pull(n);
     }
+    // A cup poured as it asks wears its garnish before it is judged.
+    EXPECT_EQ(cup._uiSprDeco->Self().IsActive(), c.good) << "target " << c.target;
     Judge(cup);
     EXPECT_EQ(round->_clGameInfo._iScore - score, c.good ? 1 : 0) << "target " << c.target;
     EXPECT_EQ(round->_iBadCount - bad, c.good ? 0 : 1) << "target " << c.target;
