@@ -131,8 +131,12 @@ void JuicePourGameResultManager::ExitGame(bool bFirst, bool bResult) {
   InventoryManager* bag = InventoryManager::_this.Get();
   if (bResult && round && round->_clPourGame) {
     const JuicePourGameDataManager::GameInfo& info = round->_clGameInfo;
-    if (records && round->_clPourGame->_iRound == juice_pour::ClampLevel(records->GetJuicePourData()._iLevel))
-      records->JuicePourLvUp(info._iScore);
+    if (records) {
+      // A saved level beyond the rounds is the nearest round's, so that a win there moves it as it should.
+      int& level = records->GetJuicePourData()._iLevel;
+      level = juice_pour::ClampLevel(level);
+      if (round->_clPourGame->_iRound == level) records->JuicePourLvUp(info._iScore);
+    }
     if (bag) {
       bag->UseGold(info._iTotalPrize);
       if (_bPerfect) bag->UseCp(info._iPerfectBonus);

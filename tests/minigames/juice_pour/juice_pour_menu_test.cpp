@@ -23,7 +23,7 @@ class JuicePourMenuTest : public SaveTest {
     ticket._strItemName = JuicePourGameRoundMenu::kTicketName;
     items.reset();
     items.emplace(List<ItemInfo>{ticket, Item(107002001, 2, 1, 0, 1, 1), Item(107029001, 29, 1, 0, 0, 30),
-                                 Item(107029002, 29, 2, 0, 0, 31)});
+                                 Item(107029002, 29, 2, 0, 0, 31), Item(107029008, 29, 8, 0, 0, 37)});
     Scenes::Register(kJuicePourScene, [](Object&) {});
     data->InitGameData();
     data->SetCp(0);
@@ -123,11 +123,14 @@ TEST_F(JuicePourMenuTest, AResultPressedTwicePaysAndLevelsOnce) {
   // the level, its bonus taken, pays the prize alone; a tie pays nothing.
   const Case cases[] = {{1, 1, 30, 16, true, true, true, 1, 2},
                         {3, 1, 20, 16, false, true, false, 0, 3},
-                        {2, 2, 16, 16, true, false, false, 0, 2}};
+                        {2, 2, 16, 16, true, false, false, 0, 2},
+                        // A saved level out of range is read as the nearest round's.
+                        {0, 1, 30, 16, true, true, true, 1, 2},
+                        {99, 8, 60, 16, true, true, true, 1, 8}};
   for (const Case& c : cases) {
     minigames->InitDataCheck();
     minigames->GetJuicePourData()._iLevel = c.level;
-    if (c.round < c.level) minigames->SetJuicePourPerfect(c.round - 1, true);
+    if (c.paid && !c.perfect) minigames->SetJuicePourPerfect(c.round - 1, true);
     data->SetGold(0);
     data->SetCp(0);
     Object& stage = Root().AddChild("stage");
