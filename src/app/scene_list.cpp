@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "field/area/island_scene.h"
 #include "minigames/delivery/delivery_scene.h"
+#include "minigames/juice_pour/juice_pour_scene.h"
 #include "ocean/ocean_scene.h"
 #include "ocean/voyage_00.h"
 #include "shell/loading/loading_manager.h"
@@ -38,6 +39,8 @@ const std::vector<Entry>& Entries() {
       {"Scenes/Scene_Voyage", BuildVoyageGallery},
       // Rita's delivery run, entered from her talk on Waffle Waffle Island.
       {kDeliveryScene, BuildDeliveryScene},
+      // The juice contest's stage, loaded over Price Island for a round; alone, it plays the first round.
+      {kJuicePourScene, BuildJuicePourGame},
   };
   return entries;
 }

@@ -100,6 +100,8 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
        "home.txt:10: there is no file index 5"},
       {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
        "home.txt:1: script 4012 is an island's"},
+      {"a first play that ends on another scene", "scripts/home.txt", "  end\n",
+       "  end\nscript 1290\n  minigame 1\n  end\n", "home.txt:13: script 1290 is a mini-game's first play"},
   };
   ExpectMistakes(
       cases, [this] { SetUp(); }, CompileScripts);

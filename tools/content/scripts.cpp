@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "content/translations.h"
@@ -34,6 +35,9 @@ const std::vector<std::pair<std::string_view, int>> kServices = {
     {"fruit", 0},      {"library", 1}, {"ingredients", 2}, {"hospital", 4}, {"sugar", 5},
     {"item-shop", 6},  {"ice", 7},     {"adverts", 8},     {"dough", 9},    {"inn", 10},
     {"chocolate", 11}, {"cups", 12},   {"cream", 13},      {"port", 14},    {"cash-shop", 15}};
+
+// The mini-games' first plays, and the scene each hands on at its end: the game starts only on that scene.
+const std::map<int, int> kFirstPlays = {{1300, 484}, {1290, 483}, {1210, 334}, {1090, 29}, {3517, 643}};
 
 // Popups whose yes is a CP offer: the answer test sets its flag from the CP held.
 bool IsCpOffer(int iPopup) {
@@ -458,7 +462,14 @@ class ScriptWriter {
     if (line.keyword == "end") {
       line.Expect(0, 1);
       if (!waited) line.Fail("this road ends without waiting for anything, so the HUD would stay hidden");
-      Emit(ScriptCommand::End, {line.words.empty() ? "-1" : std::to_string(line.Word(0).Int())});
+      const int scene = line.words.empty() ? -1 : line.Word(0).Int();
+      if (const auto firstPlay = kFirstPlays.find(_number);
+          firstPlay != kFirstPlays.end() && scene != firstPlay->second)
+        line.Fail(
+            "script {} is a mini-game's first play, whose every road ends with end {}, or the game never "
+            "starts",
+            _number, firstPlay->second);
+      Emit(ScriptCommand::End, {std::to_string(scene)});
       ended = true;
       return;
     }

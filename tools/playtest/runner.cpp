@@ -35,6 +35,7 @@
 #include "playtest/fight.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
+#include "playtest/pour.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -107,6 +108,14 @@ constexpr float kTitlePause = 0.5f;
 
 // The edits to the stands' own record, which lives in a file of its own, begin so.
 constexpr std::string_view kStandRecord = "/save_maingame_data/";
+// And those to the mini-games' records, each in a file of its own.
+constexpr std::array<std::string_view, 5> kMinigameRecords = {
+    "/save_juice/", "/save_monkey/", "/save_delivery/", "/save_poun/", "/save_sphinx/"};
+
+bool EditsMinigameRecord(const std::string& edit) {
+  return std::ranges::any_of(kMinigameRecords,
+                             [&](std::string_view record) { return edit.starts_with(record); });
+}
 
 // What ends a run: an unmet expectation, a fault, a script that asks for the impossible.
 struct Failure : std::runtime_error {
@@ -149,6 +158,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"answer", &Runner::Answer},
     {"comeback", &Runner::ComeBack},
     {"fight", &Runner::Fight},
+    {"pour", &Runner::Pour},
     {"sail", &Runner::Sail},
     {"port", &Runner::Port},
     {"fly", &Runner::Fly},
@@ -293,6 +303,11 @@ void Runner::StartOnIsland(int island) {
   if (std::ranges::any_of(_options.edits,
                           [](const std::string& edit) { return edit.starts_with(kStandRecord); }))
     EditStandRecord();
+  // So does it the mini-games' records.
+  if (std::ranges::any_of(_options.edits, EditsMinigameRecord)) {
+    WriteEdits(EditsMinigameRecord);
+    if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
+  }
 }
 
 // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
@@ -764,6 +779,35 @@ void Runner::Deliver(const Command& command) {
   fmt::print("{}:{}: level {}, {} trucks, {} cool, best chain {}, gold {}{}\n", command.file, command.line,
              result.level, result.sent, result.cool, result.bestChain, result.gold,
              clumsy ? fmt::format(", {} stray touches", result.fumbles) : "");
+}
+
+void Runner::Pour(const Command& command) {
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  int mistakes = 0;
+  bool clumsy = false;
+  for (size_t i = 0; i < command.words.size(); ++i) {
+    if (command.words[i] == "clumsy")
+      clumsy = true;
+    else
+      mistakes = static_cast<int>(command.Number(i, 0));
+  }
+  PourResult result;
+  try {
+    result = playtest::Pour(
+        hand,
+        [this] {
+          Input::Push(Key::Back);
+          Step();
+          CountTouch();
+        },
+        mistakes, clumsy, _options.seed);
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: scored {} against {}, {} bad{}\n", command.file, command.line, result.score,
+             result.rival, result.bad,
+             clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "");
 }
 
 void Runner::Lesson(const Command& command) {

@@ -144,6 +144,8 @@ class Runner {
   // Fights the pirates at sea by touch for a while, and prints how it went.
   void Fight(const Command& command);
   void Deliver(const Command& command);
+  // Plays the open round of the juice contest to its end, and prints how it went.
+  void Pour(const Command& command);
   // Taps the water toward the island until its port button shows; presses it and answers yes.
   void Sail(const Command& command);
   void Port(const Command& command);
