@@ -30,6 +30,7 @@
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
 #include "ocean/ocean_manager.h"
+#include "playtest/bat.h"
 #include "playtest/fight.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
@@ -150,6 +151,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"sail", &Runner::Sail},
     {"port", &Runner::Port},
     {"fly", &Runner::Fly},
+    {"bat", &Runner::Bat},
 };
 
 Runner::Runner(RunOptions options)
@@ -736,6 +738,30 @@ void Runner::Fight(const Command& command) {
   if (enough > 0 && (result.wrecked || (result.sunk < enough && !result.talk)))
     throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough,
                               result.wrecked ? " before the wreck" : ""));
+}
+
+void Runner::Bat(const Command& command) {
+  bool clumsy = false;
+  int mistakes = 0;
+  for (const std::string& word : command.words) {
+    if (word == "clumsy")
+      clumsy = true;
+    else if (const std::optional<int> count = ParseInt(word); count && *count >= 0)
+      mistakes = *count;
+    else
+      throw Failure("bat takes a count of mistakes and clumsy");
+  }
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  BatResult result;
+  try {
+    result = playtest::Bat(hand, mistakes, clumsy, static_cast<uint32_t>(_options.seed));
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: {} home runs of {} pitches, {} fouls, {} strikes{}\n", command.file, command.line,
+             result.homeRuns, result.pitches, result.fouls, result.strikes,
+             clumsy ? fmt::format(", {} wrong touches", result.wrongTouches) : "");
 }
 
 void Runner::Lesson(const Command& command) {

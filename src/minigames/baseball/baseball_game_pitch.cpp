@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/time.h"
 #include "minigames/baseball/baseball_game_data_manager.h"
 #include "minigames/baseball/baseball_game_item_manager.h"
@@ -236,6 +237,14 @@ void BaseballGamePlayer::PlayAnim(STATE eState) {
     _bSwing = true;
   }
   if (_animator) _animator->SetInt("iState", swing ? 1 : 0);
+}
+
+float BaseballGamePlayer::ContactSeconds() {
+  const auto clips = Resources::Load<ClipSet>("Clips/derby_batter");
+  for (const Clip& clip : *clips)
+    for (const Clip::Event& event : clip.events)
+      if (event.name == "HitTime") return event.time;
+  return 0;
 }
 
 void BaseballGamePlayer::HitTime() {

@@ -123,6 +123,8 @@ class BaseballGamePlayer : public Component {
   void HitTime();
   void PlayAnim(STATE eState);
   void SwingFalse() { _bSwing = false; }
+  // Seconds from the press of the swing button to the bat reaching the ball, as the swing's clip has it.
+  static float ContactSeconds();
 };
 
 // Holds the batter and the monkey, and wires them to the ball and the screen.

@@ -36,10 +36,13 @@ void SetText(const Ref<ui::Label>& label, std::string text) {
 
 BaseballGameDataManager* Data() { return BaseballGameDataManager::_this.Get(); }
 
-std::string ItemName(int iItemNum) {
+// An item's shown name, in the toasts' colours or plain.
+std::string ItemName(int iItemNum, bool bToast) {
   const ItemInfoManager* items = ItemInfoManager::Find();
   const ItemInfo* item = items ? items->ItemID(iItemNum) : nullptr;
-  return item ? Utility::ConvertTextMarkToast(item->_strItemNameMark) : std::to_string(iItemNum);
+  if (!item) return std::to_string(iItemNum);
+  return bToast ? Utility::ConvertTextMarkToast(item->_strItemNameMark)
+                : Utility::ConvertTextMarkNone(item->_strItemNameMark);
 }
 
 }  // namespace
@@ -123,7 +126,7 @@ void BaseballGameUIManager::HomeRunUIOpen() {
       SetText(_uiLabeIItemName, fmt::format("{0} Gold", item._iCount));
     } else if (item._strItemType == "Item") {
       if (_uiSprItem) _uiSprItem->SetPicture(fmt::format("item/item_{0}", item._iItemNum));
-      SetText(_uiLabeIItemName, ItemName(item._iItemNum));
+      SetText(_uiLabeIItemName, ItemName(item._iItemNum, true));
     }
   }
   if (_goHomerun) _goHomerun->SetActive(true);
@@ -199,7 +202,7 @@ void BaseballGameUIManager::ShowRewards() {
   if (cp > 0) rows.push_back({"item/item_CP", fmt::format("{0}CP", FunctionManager::FormatN0(cp))});
   if (gold > 0) rows.push_back({"item/item_gold", fmt::format("{0} Gold", FunctionManager::FormatN0(gold))});
   for (const auto& [id, count] : items)
-    rows.push_back({fmt::format("item/item_{0}", id), fmt::format("{0} x{1}", ItemName(id), count)});
+    rows.push_back({fmt::format("item/item_{0}", id), fmt::format("{0} x{1}", ItemName(id, false), count)});
   if (rows.empty()) rows.push_back({"", Text("baseball_finish_none")});
   constexpr float kRowHeight = 76;
   const float top = (static_cast<float>(rows.size()) - 1) * kRowHeight / 2;
