@@ -35,7 +35,8 @@ std::string Table(const char* key, Json rows) {
 class DerbyTables {
  public:
   explicit DerbyTables(const Path& content)
-      : _lines(ReadSource(content / "tables" / "derby.txt")),
+      : _path(content / "tables" / "derby.txt"),
+        _lines(ReadSource(_path)),
         _itemLines(ReadSource(content / "tables" / "item.txt")) {
     for (const Line& line : _itemLines)
       if (line.keyword == "item" && line.words.size() > 1)
@@ -85,7 +86,7 @@ class DerbyTables {
   }
 
  private:
-  static Place File() { return {"content/tables/derby.txt", 1}; }
+  Place File() const { return {_path.string(), 1}; }
 
   Json Swing(const Line& line, int position) {
     line.Expect(1, 1, {"left", "homerun", "right", "strike"});
@@ -177,6 +178,7 @@ class DerbyTables {
     return static_cast<int>(found - kScriptQuests.begin());
   }
 
+  Path _path;
   std::vector<Line> _lines;
   std::vector<Line> _itemLines;
   std::map<std::string, int> _items;
