@@ -1,5 +1,6 @@
 #include "playtest/runner.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -29,6 +30,7 @@
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
+#include "minigames/minigame_data_manager.h"
 #include "ocean/ocean_manager.h"
 #include "playtest/bat.h"
 #include "playtest/fight.h"
@@ -106,6 +108,12 @@ constexpr float kTitlePause = 0.5f;
 
 // The edits to the stands' own record, which lives in a file of its own, begin so.
 constexpr std::string_view kStandRecord = "/save_maingame_data/";
+// And those to the mini-games' records, a file each.
+constexpr std::array<std::string_view, 5> kMinigameRecords = {"/save_juice/", "/save_monkey/", "/save_delivery/",
+                                                              "/save_poun/", "/save_sphinx/"};
+bool IsMinigameEdit(const std::string& edit) {
+  return std::ranges::any_of(kMinigameRecords, [&](std::string_view record) { return edit.starts_with(record); });
+}
 
 // What ends a run: an unmet expectation, a fault, a script that asks for the impossible.
 struct Failure : std::runtime_error {
@@ -292,6 +300,11 @@ void Runner::StartOnIsland(int island) {
   if (std::ranges::any_of(_options.edits,
                           [](const std::string& edit) { return edit.starts_with(kStandRecord); }))
     EditStandRecord();
+  // So does the mini-games' records.
+  if (std::ranges::any_of(_options.edits, IsMinigameEdit)) {
+    WriteEdits(IsMinigameEdit);
+    if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
+  }
 }
 
 // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
