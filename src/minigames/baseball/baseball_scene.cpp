@@ -74,7 +74,7 @@ void BuildField(Object& root) {
     const Vec3 at{kFenceRadius * std::sin(radians), 0, kFenceRadius * std::cos(radians)};
     Model(fence, fmt::format("panel{}", i), "derby_fence", at, degrees);
   }
-  Model(field, "backstop", "backstop", {0, 0, -9.5f}, 0, 1.2f);
+  Model(field, "backstop", "backstop", {0, 0, -12.5f}, 0, 1.2f);
   for (const Vec3& at : {Vec3(-14, 0, 24), Vec3(16, 0, 27), Vec3(-27, 0, 10), Vec3(27, 0, 12)})
     Model(field, fmt::format("palm{}", static_cast<int>(at.x)), "palm", at + Vec3(0, 0, 20), at.x * 7, 1.4f);
   Model(field, "bench_l", "bench", {-7, 0, -1.5f}, 60);
@@ -169,7 +169,7 @@ void BuildBatter(Object& root, Object& camera, BaseballGameCharacterManager& cas
   batter.SetLocalAngles({0, 90, 0});
   Object& body = batter.AddChild("body");
   ModelView::AddTo(body, "cast/55");
-  Object& bat = batter.AddChild("bat", {0.05f, 1.05f, 0.2f});
+  Object& bat = batter.AddChild("bat", {0.08f, 0.62f, 0.18f});
   bat.SetLocalAngles({-60, 0, 20});
   ModelView::AddTo(bat.AddChild("wood"), "derby_bat");
   Animator& clips = batter.Add<Animator>().AddClips("derby_batter");
@@ -222,10 +222,10 @@ BaseballGameBall& BuildBall(Object& root) {
 }
 
 Object& BuildCamera(Object& root) {
-  Object& camera = root.AddChild("camera", {0.6f, 2.5f, -6.2f});
-  camera.LookAt({0, 1.6f, 12});
+  Object& camera = root.AddChild("camera", {-0.1f, 2.9f, -8.4f});
+  camera.LookAt({0.4f, 1.7f, 12});
   Camera& lens = camera.Add<Camera>();
-  lens.fieldOfView = 42;
+  lens.fieldOfView = 40;
   lens.nearest = 0.3f;
   lens.farthest = 400;
   camera.Add<Animator>().AddClips("derby_camera");
