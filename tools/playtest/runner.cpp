@@ -109,10 +109,11 @@ constexpr float kTitlePause = 0.5f;
 // The edits to the stands' own record, which lives in a file of its own, begin so.
 constexpr std::string_view kStandRecord = "/save_maingame_data/";
 // And those to the mini-games' records, a file each.
-constexpr std::array<std::string_view, 5> kMinigameRecords = {"/save_juice/", "/save_monkey/", "/save_delivery/",
-                                                              "/save_poun/", "/save_sphinx/"};
+constexpr std::array<std::string_view, 5> kMinigameRecords = {
+    "/save_juice/", "/save_monkey/", "/save_delivery/", "/save_poun/", "/save_sphinx/"};
 bool IsMinigameEdit(const std::string& edit) {
-  return std::ranges::any_of(kMinigameRecords, [&](std::string_view record) { return edit.starts_with(record); });
+  return std::ranges::any_of(kMinigameRecords,
+                             [&](std::string_view record) { return edit.starts_with(record); });
 }
 
 // What ends a run: an unmet expectation, a fault, a script that asks for the impossible.

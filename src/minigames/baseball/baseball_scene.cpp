@@ -132,16 +132,22 @@ void BuildTree(Object& root) {
 }
 
 void BuildClouds(Object& root) {
-  // The clouds drift along their row's own z while rising along its y; the row is turned so that this
-  // drift runs level across the sky behind the tree, from right to left.
-  Object& row = root.AddChild("clouds", {70, 20, 95});
-  row.SetLocalAngles({-26.565f, -90, 0});
+  // The clouds come in from the far sea toward the field along their row's z, rising along its y; the row is
+  // squashed upright, so that they only climb a little over the horizon, and each cloud stands up again
+  // inside it.
+  constexpr float kRowRise = 0.12f;
+  Object& row = root.AddChild("clouds", {0, 13, 45});
+  row.SetLocalScale({1.6f, kRowRise, 1.6f});
   BaseballGameBackroundManager& sky = row.Add<BaseballGameBackroundManager>();
-  constexpr int kClouds = 9;
+  constexpr int kClouds = 10;
+  constexpr float kAcross[kClouds] = {-34, 18, -8, 40, -26, 6, 30, -42, 12, -16};
   for (int i = 0; i < kClouds; ++i) {
-    const Vec3 at{0, (i % 3) * 1.2f,
-                  BaseballGameBackroundManager::kRecycleZ + 4 + i * BaseballGameBackroundManager::kSpacing};
-    Object& cloud = Model(row, fmt::format("cloud{}", i), "ocean_cloud", at, 90, 0.45f + 0.1f * (i % 3));
+    const Vec3 at{kAcross[i], (i % 3) * 8.f,
+                  BaseballGameBackroundManager::kRecycleZ + 2 + i * BaseballGameBackroundManager::kSpacing};
+    Object& cloud = row.AddChild(fmt::format("cloud{}", i), at);
+    const float size = 0.3f + 0.06f * static_cast<float>(i % 3);
+    cloud.SetLocalScale({size, size / kRowRise, size});
+    ModelView::AddTo(cloud, "ocean_cloud");
     cloud.Add<BaseballGameCloud>();
     if (i == kClouds - 1) sky._lastCloud = cloud;
   }
@@ -214,7 +220,7 @@ BaseballGameBall& BuildBall(Object& root) {
   ball._transEnd = Marker(markers, "end", {0.1f, 0.75f, -1.4f});
   ball._transLeftPoul = {Marker(markers, "left_poul_0", {-9, 8, 6}),
                          Marker(markers, "left_poul_1", {-24, 0.3f, 12})};
-  ball._transMidPoul = {Marker(markers, "mid_poul_0", {0, 22, 20}),
+  ball._transMidPoul = {Marker(markers, "mid_poul_0", {0, 15, 20}),
                         Marker(markers, "mid_poul_1", kTree + Vec3(0, 6.5f, -1.5f))};
   ball._transRightPoul = {Marker(markers, "right_poul_0", {9, 8, 6}),
                           Marker(markers, "right_poul_1", {24, 0.3f, 12})};
