@@ -100,6 +100,9 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
        "home.txt:10: there is no file index 5"},
       {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
        "home.txt:1: script 4012 is an island's"},
+      {"a mini-game's first play that ends off its scene", "scripts/home.txt", "  end\n",
+       "  end\nscript 1090\n  open item-shop\n  end\n",
+       "home.txt:13: the first play of a mini-game ends with `end 29`"},
   };
   ExpectMistakes(
       cases, [this] { SetUp(); }, CompileScripts);

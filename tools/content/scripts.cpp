@@ -1,6 +1,7 @@
 #include "content/scripts.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -73,6 +74,10 @@ struct Context {
   std::map<std::string, int, std::less<>> items;  // by key, the item's id
   const Translations* locale = nullptr;
 };
+
+// The mini-games' first plays, each with the scene it must end on.
+constexpr std::array<std::pair<int, int>, 5> kFirstPlays = {
+    {{1300, 484}, {1290, 483}, {1210, 334}, {1090, 29}, {3517, 643}}};
 
 // One script being compiled, in every language at once.
 class ScriptWriter {
@@ -458,6 +463,11 @@ class ScriptWriter {
     if (line.keyword == "end") {
       line.Expect(0, 1);
       if (!waited) line.Fail("this road ends without waiting for anything, so the HUD would stay hidden");
+      // A mini-game's first play hands over to the game only by ending on its own scene.
+      if (const auto first = std::ranges::find(kFirstPlays, _number, &std::pair<int, int>::first);
+          first != kFirstPlays.end() && (line.words.empty() || line.Word(0).Int() != first->second))
+        line.Fail("the first play of a mini-game ends with `end {}`, or the game never starts",
+                  first->second);
       Emit(ScriptCommand::End, {line.words.empty() ? "-1" : std::to_string(line.Word(0).Int())});
       ended = true;
       return;

@@ -26,13 +26,12 @@ constexpr float kStep = 1.f / Time::kStepsPerSecond;
 constexpr float kLongest = 600;
 constexpr float kComingUp = 15;
 
-// The shown, touchable widget whose object has that name, below an object of the derby's screen.
+// The shown, touchable widget whose path ends so, such as "homerun/card".
 std::optional<Vec2> Button(const std::string& name) {
   std::optional<Vec2> at;
   Scenes::VisitActive([&](Object& object) {
-    if (at || object.Name() != name) return;
-    const Ref<Object> parent = object.Parent();
-    if (!parent) return;
+    if (at || object.Name() != name.substr(name.rfind('/') + 1) || !object.Path().ends_with("/" + name))
+      return;
     if (const Ref<ui::Widget> widget = object.Find<ui::Widget>();
         widget && widget->IsShown() && widget->IsTouchable())
       at = widget->ScreenRect().Centre();
@@ -67,7 +66,7 @@ BatResult Bat(Hand& hand, int mistakes, bool clumsy, uint32_t seed) {
       if (clumsy && ball._eState == BaseballGameBall::IDLE && BaseballGameUIManager::_this->_bStartGame &&
           result.pitches == 1 && !paused) {
         paused = true;
-        hand.Tap(Needed("pause"));
+        hand.Tap(Needed("play/pause"));
         hand.React();
         hand.Tap(Needed("resume"));
         result.wrongTouches += 2;
@@ -75,7 +74,7 @@ BatResult Bat(Hand& hand, int mistakes, bool clumsy, uint32_t seed) {
                  BaseballGameUIManager::_this->_bStartGame && triedEarly < result.pitches + 1) {
         // A swing before the throw, which swings nothing.
         triedEarly = result.pitches + 1;
-        hand.Tap(Needed("swing"));
+        hand.Tap(Needed("play/swing"));
         ++result.wrongTouches;
       }
       hand.Wait(kStep);
@@ -97,9 +96,10 @@ BatResult Bat(Hand& hand, int mistakes, bool clumsy, uint32_t seed) {
     while (running() && BaseballGameBall::_this->_eState == BaseballGameBall::THROW &&
            BaseballGameBall::_this->PitchSeconds() + kStep / 2 < press)
       hand.Wait(kStep);
-    if (running() && BaseballGameBall::_this->_eState == BaseballGameBall::THROW) hand.Tap(Needed("swing"));
+    if (running() && BaseballGameBall::_this->_eState == BaseballGameBall::THROW)
+      hand.Tap(Needed("play/swing"));
     if (clumsy && running()) {
-      hand.Tap(Needed("swing"));
+      hand.Tap(Needed("play/swing"));
       ++result.wrongTouches;
     }
     // The ball flies on until it is back in the hand, or sits in the tree.
@@ -120,7 +120,7 @@ BatResult Bat(Hand& hand, int mistakes, bool clumsy, uint32_t seed) {
       // The reward shows for a while; a newcomer touches it, which does nothing.
       if (clumsy) {
         hand.React();
-        if (const std::optional<Vec2> card = Button("card")) {
+        if (const std::optional<Vec2> card = Button("homerun/card")) {
           hand.Tap(*card);
           ++result.wrongTouches;
         }

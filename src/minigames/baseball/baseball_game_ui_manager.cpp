@@ -53,9 +53,8 @@ void BaseballGameUIManager::OnDestroyed() {
 
 void BaseballGameUIManager::InitGame() {
   const BaseballGameDataManager* data = Data();
-  const MinigameDataManager* records = MinigameDataManager::_this.Get();
-  const int best = records ? const_cast<MinigameDataManager*>(records)->GetBaseballData()._iMaxRecord
-                           : (data ? data->_iMaxCount : 0);
+  MinigameDataManager* records = MinigameDataManager::_this.Get();
+  const int best = records ? records->GetBaseballData()._iMaxRecord : (data ? data->_iMaxCount : 0);
   SetText(_uiLabelBest, FunctionManager::FormatN0(best));
   SetText(_uiLabelAllCount, fmt::format("/{0}", data ? data->AllCount() : 0));
   SetText(_uiLabelThrowCount, "0");
