@@ -232,8 +232,13 @@ void BuildBaseballScreen(Object& root, BaseballGameUIManager& screen) {
   for (const auto& column : columns)
     theme::Note(board, std::string(column.name) + "_title", {column.x, 40}, {170, 40}, Text(column.title));
   screen._uiLabelHomeRun = theme::Heading(board, "homerun_value", {-180, -18}, "0", {170, 64});
-  screen._uiLabelThrowCount = theme::Heading(board, "pitch_value", {-34, -18}, "0", {80, 64});
-  screen._uiLabelAllCount = theme::Heading(board, "pitch_all", {40, -18}, "/0", {90, 64});
+  // The pitches thrown and "/" with all of them, as one figure that meets in the middle.
+  ui::Label& thrown = theme::Heading(board, "pitch_value", {-56, -18}, "0", {80, 64});
+  thrown.Style().align = ui::Align::Right;
+  ui::Label& all = theme::Heading(board, "pitch_all", {24, -18}, "/0", {80, 64});
+  all.Style().align = ui::Align::Left;
+  screen._uiLabelThrowCount = thrown;
+  screen._uiLabelAllCount = all;
   screen._uiLabelBest = theme::Heading(board, "best_value", {180, -18}, "0", {170, 64});
   screen._uiLabelLevel = theme::Caption(play, "level", {-60, 450}, {300, 48}, "", 30);
   theme::IconButton(play, "pause", {290, 548}, "stand/icon_pause", 96)
@@ -250,12 +255,14 @@ void BuildBaseballScreen(Object& root, BaseballGameUIManager& screen) {
 
   // The home run's reward, over the field, for two seconds.
   ui::Panel& homerun = theme::Layer(canvas, "homerun", 30);
-  ui::Sprite& card = theme::Card(homerun, "card", {480, 400}, {0, 80});
-  theme::Caption(card, "title", {0, 130}, {440, 96}, Text("baseball_homerun"), 64);
-  ui::Sprite& picture = card.Self().AddChild("item", {0, 0, 0}).Add<ui::Sprite>("item/item_CP");
+  // The call itself stands over the field, in the letters of the fouls and strikes; the card holds the
+  // reward.
+  theme::Caption(homerun, "title", {0, 250}, {600, 130}, Text("baseball_homerun"), 96);
+  ui::Sprite& card = theme::Card(homerun, "card", {420, 300}, {0, 40});
+  ui::Sprite& picture = card.Self().AddChild("item", {0, 30, 0}).Add<ui::Sprite>("item/item_CP");
   picture.SetSize({132, 132});
   screen._uiSprItem = picture;
-  screen._uiLabeIItemName = theme::Heading(card, "name", {0, -120}, "", {440, 64});
+  screen._uiLabeIItemName = theme::Heading(card, "name", {0, -90}, "", {380, 64});
   screen._goHomerun = homerun.Self();
 
   // The finish panel: how the game went and what it pays.

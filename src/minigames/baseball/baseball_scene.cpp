@@ -176,7 +176,6 @@ void BuildBatter(Object& root, Object& camera, BaseballGameCharacterManager& cas
   Object& body = batter.AddChild("body");
   ModelView::AddTo(body, "cast/55");
   Object& bat = batter.AddChild("bat", {0.08f, 0.62f, 0.18f});
-  bat.SetLocalAngles({-60, 0, 20});
   ModelView::AddTo(bat.AddChild("wood"), "derby_bat");
   Animator& clips = batter.Add<Animator>().AddClips("derby_batter");
   BaseballGamePlayer& player = batter.Add<BaseballGamePlayer>();
