@@ -60,6 +60,9 @@ BatResult Bat(Hand& hand, int mistakes, bool clumsy, uint32_t seed) {
   if (!running()) throw std::runtime_error("no derby is up");
   while (!BaseballGameUIManager::_this->IsFinished()) {
     if (hand.Played() - start > kLongest) throw std::runtime_error("the derby did not finish");
+    // The first play's lesson is read before the derby: `bat` only plays.
+    if (!BaseballGameUIManager::_this->_bStartGame && hand.Played() - start > kComingUp)
+      throw std::runtime_error("the derby has not begun: is its first play still to be read?");
     BaseballGameBall& ball = *BaseballGameBall::_this;
     if (ball._eState != BaseballGameBall::THROW) {
       // The monkey holds the ball: a newcomer tries the button anyway, and once pauses to look.
