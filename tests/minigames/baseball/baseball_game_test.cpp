@@ -8,6 +8,7 @@
 #include "minigames/baseball/baseball_game_item_manager.h"
 #include "minigames/baseball/baseball_game_judgement_manager.h"
 #include "minigames/baseball/baseball_game_pitch.h"
+#include "minigames/baseball/baseball_game_scenery.h"
 #include "minigames/baseball/baseball_game_start_manager.h"
 #include "minigames/baseball/baseball_game_ui_manager.h"
 #include "minigames/baseball/baseball_scene.h"
@@ -147,12 +148,14 @@ TEST_F(DerbyTest, HomeRunsPayOnceAtTheFinishAndRaiseTheLevel) {
   Open();
   const int cp = data->GetCp();
   EXPECT_EQ(Pitch(0.6f), BaseballGameBall::STRAIGHT);
-  // The reward shows while the ball sits in the tree, and the monkey waits for it.
+  // The reward shows while the ball sits hidden in the tree, and the monkey waits for it.
   EXPECT_TRUE(Screen()._goHomerun->IsActive());
   Wait(1.9f);
   EXPECT_EQ(Ball()._eState, BaseballGameBall::END);
+  EXPECT_FALSE(Ball()._meshRenderer->IsActive());
   Wait(0.2f);
   EXPECT_FALSE(Screen()._goHomerun->IsActive());
+  EXPECT_TRUE(Ball()._meshRenderer->IsActive());
   // The second home run is the quest's.
   EXPECT_EQ(Pitch(0.6f), BaseballGameBall::STRAIGHT);
   UntilBallEnds();
@@ -247,6 +250,24 @@ TEST_F(DerbyTest, APauseDuringTheHomeRunHoldsItsPanel) {
   Wait(2.1f);
   EXPECT_FALSE(Screen()._goHomerun->IsActive());
   EXPECT_EQ(Ball()._eState, BaseballGameBall::IDLE);
+}
+
+TEST_F(DerbyTest, ACloudThatComesNearGoesRoundBehindTheLastOneWhereItIsNow) {
+  Object& row = Root().AddChild("sky");
+  BaseballGameBackroundManager& sky = row.Add<BaseballGameBackroundManager>();
+  Object& near = row.AddChild("near", {4, 2, 10.5f});
+  near.Add<BaseballGameCloud>();
+  Object& last = row.AddChild("last", {-3, 2, 11});
+  last.Add<BaseballGameCloud>();
+  sky._lastCloud = last;
+  Step();
+  // A quarter of a second later the near one has passed z 10: it goes 13 behind the last one's z of then,
+  // at a height about the last one's at the start, and keeps its x.
+  Wait(0.25f);
+  EXPECT_NEAR(near.LocalPosition().z, last.LocalPosition().z + 13, 0.1f);
+  EXPECT_NEAR(near.LocalPosition().y, 2, BaseballGameBackroundManager::kHeightSpread + 0.1f);
+  EXPECT_FLOAT_EQ(near.LocalPosition().x, 4);
+  EXPECT_EQ(sky._lastCloud.Get(), &near);
 }
 
 }  // namespace
