@@ -3,6 +3,7 @@
 #include "core/game_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "field/area/island_scene.h"
+#include "minigames/baseball/baseball_scene.h"
 #include "minigames/delivery/delivery_scene.h"
 #include "minigames/juice_pour/juice_pour_scene.h"
 #include "ocean/ocean_scene.h"
@@ -41,6 +42,8 @@ const std::vector<Entry>& Entries() {
       {kDeliveryScene, BuildDeliveryScene},
       // The juice contest's stage, loaded over Price Island for a round; alone, it plays the first round.
       {kJuicePourScene, BuildJuicePourGame},
+      // The fruit derby on the islet's ball field.
+      {kBaseballScenePath, BuildBaseballScene},
   };
   return entries;
 }

@@ -1,6 +1,7 @@
 #include "content/scripts.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>

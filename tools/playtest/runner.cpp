@@ -1,5 +1,6 @@
 #include "playtest/runner.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -31,6 +32,7 @@
 #include "islands/script_commands.h"
 #include "minigames/minigame_data_manager.h"
 #include "ocean/ocean_manager.h"
+#include "playtest/bat.h"
 #include "playtest/deliver.h"
 #include "playtest/fight.h"
 #include "playtest/fumble.h"
@@ -108,11 +110,10 @@ constexpr float kTitlePause = 0.5f;
 
 // The edits to the stands' own record, which lives in a file of its own, begin so.
 constexpr std::string_view kStandRecord = "/save_maingame_data/";
-// And those to the mini-games' records, each in a file of its own.
+// And those to the mini-games' records, a file each.
 constexpr std::array<std::string_view, 5> kMinigameRecords = {
     "/save_juice/", "/save_monkey/", "/save_delivery/", "/save_poun/", "/save_sphinx/"};
-
-bool EditsMinigameRecord(const std::string& edit) {
+bool IsMinigameEdit(const std::string& edit) {
   return std::ranges::any_of(kMinigameRecords,
                              [&](std::string_view record) { return edit.starts_with(record); });
 }
@@ -163,6 +164,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"port", &Runner::Port},
     {"fly", &Runner::Fly},
     {"deliver", &Runner::Deliver},
+    {"bat", &Runner::Bat},
 };
 
 Runner::Runner(RunOptions options)
@@ -303,9 +305,9 @@ void Runner::StartOnIsland(int island) {
   if (std::ranges::any_of(_options.edits,
                           [](const std::string& edit) { return edit.starts_with(kStandRecord); }))
     EditStandRecord();
-  // So does it the mini-games' records.
-  if (std::ranges::any_of(_options.edits, EditsMinigameRecord)) {
-    WriteEdits(EditsMinigameRecord);
+  // So does the mini-games' records.
+  if (std::ranges::any_of(_options.edits, IsMinigameEdit)) {
+    WriteEdits(IsMinigameEdit);
     if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
   }
 }
@@ -808,6 +810,30 @@ void Runner::Pour(const Command& command) {
   fmt::print("{}:{}: scored {} against {}, {} bad{}\n", command.file, command.line, result.score,
              result.rival, result.bad,
              clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "");
+}
+
+void Runner::Bat(const Command& command) {
+  bool clumsy = false;
+  int mistakes = 0;
+  for (const std::string& word : command.words) {
+    if (word == "clumsy")
+      clumsy = true;
+    else if (const std::optional<int> count = ParseInt(word); count && *count >= 0)
+      mistakes = *count;
+    else
+      throw Failure("bat takes a count of mistakes and clumsy");
+  }
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  BatResult result;
+  try {
+    result = playtest::Bat(hand, mistakes, clumsy, static_cast<uint32_t>(_options.seed));
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: {} home runs of {} pitches, {} fouls, {} strikes{}\n", command.file, command.line,
+             result.homeRuns, result.pitches, result.fouls, result.strikes,
+             clumsy ? fmt::format(", {} wrong touches", result.wrongTouches) : "");
 }
 
 void Runner::Lesson(const Command& command) {

@@ -146,6 +146,8 @@ class Runner {
   void Deliver(const Command& command);
   // Plays the open round of the juice contest to its end, and prints how it went.
   void Pour(const Command& command);
+  // Plays the fruit derby by touch to its finish panel, and prints how it went.
+  void Bat(const Command& command);
   // Taps the water toward the island until its port button shows; presses it and answers yes.
   void Sail(const Command& command);
   void Port(const Command& command);

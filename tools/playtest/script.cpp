@@ -51,6 +51,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     // The mini-games, one verb each.
     {"deliver", {0, 0, 2}},
     {"pour", {0, 0, 2}},
+    {"bat", {0, 0, 2}},
 };
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
