@@ -3,6 +3,7 @@
 #include "core/game_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "field/area/island_scene.h"
+#include "minigames/sphinx/sphinx_scene.h"
 #include "ocean/ocean_scene.h"
 #include "ocean/voyage_00.h"
 #include "shell/loading/loading_manager.h"
@@ -35,6 +36,8 @@ const std::vector<Entry>& Entries() {
       {"Scenes/Scene_JuiceStand", BuildJuiceStandGallery},
       // The HUD at sea and its screens, over an empty sea.
       {"Scenes/Scene_Voyage", BuildVoyageGallery},
+      // The Sphinx's riddles by candlelight, mini-game 2.
+      {kSphinxScene, BuildSphinxScene},
   };
   return entries;
 }

@@ -8,6 +8,7 @@
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
 #include "content/sprites.h"
+#include "content/sphinx_tables.h"
 #include "content/stand_tables.h"
 #include "content/tables.h"
 #include "engine/engine.h"
@@ -19,7 +20,8 @@ namespace {
 
 const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddIconJob,     AddModels,
                                                   AddClips,      AddIslands,     AddSoundJobs,
-                                                  AddTables,     AddStandTables, AddScripts};
+                                                  AddTables,     AddStandTables, AddScripts,
+                                                  AddSphinxTables};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

@@ -33,6 +33,7 @@
 #include "playtest/fight.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
+#include "playtest/quiz.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -150,6 +151,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"sail", &Runner::Sail},
     {"port", &Runner::Port},
     {"fly", &Runner::Fly},
+    {"quiz", &Runner::Quiz},
 };
 
 Runner::Runner(RunOptions options)
@@ -736,6 +738,39 @@ void Runner::Fight(const Command& command) {
   if (enough > 0 && (result.wrecked || (result.sunk < enough && !result.talk)))
     throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough,
                               result.wrecked ? " before the wreck" : ""));
+}
+
+void Runner::Quiz(const Command& command) {
+  bool clumsy = false;
+  int mistakes = 0;
+  for (const std::string& word : command.words) {
+    if (word == "clumsy") {
+      clumsy = true;
+    } else {
+      try {
+        mistakes = std::stoi(word);
+      } catch (const std::exception&) {
+        throw Failure(fmt::format("quiz takes a count of mistakes and clumsy, not \"{}\"", word));
+      }
+    }
+  }
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  // However the script plays, the riddles are read as a careful reader reads them.
+  const Pacing reader(Pace::Careful, _options.language);
+  QuizResult result;
+  try {
+    result = PlayQuiz(hand, reader, mistakes, clumsy, [this] {
+      Input::Push(Key::Back);
+      Step();
+      CountTouch();
+    });
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: {} answered, {} right, {} wrong, {} candles out{}, {}\n", command.file, command.line,
+             result.answered, result.right, result.wrong, result.candlesOut,
+             clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "", result.won ? "won" : "lost");
 }
 
 void Runner::Lesson(const Command& command) {

@@ -143,6 +143,8 @@ class Runner {
   void Walk(const Command& command);
   // Fights the pirates at sea by touch for a while, and prints how it went.
   void Fight(const Command& command);
+  // Plays the Sphinx's riddles by touch to the result page, and prints how it went.
+  void Quiz(const Command& command);
   // Taps the water toward the island until its port button shows; presses it and answers yes.
   void Sail(const Command& command);
   void Port(const Command& command);
