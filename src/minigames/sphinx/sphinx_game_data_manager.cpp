@@ -63,17 +63,19 @@ std::vector<SphinxGameDataManager::QuizTable> SphinxGameDataManager::ReadQuizTab
 }
 
 void SphinxGameDataManager::InitGame() {
-  const MinigameDataManager* records = MinigameDataManager::_this.Get();
-  const int level = records ? const_cast<MinigameDataManager*>(records)->GetSphinxData()._iLevel : 0;
+  int level = 0;
+  if (MinigameDataManager* records = MinigameDataManager::_this.Get()) {
+    // A saved level out of range is read as the nearest there is, and kept so.
+    int& saved = records->GetSphinxData()._iLevel;
+    saved = std::clamp(saved, 0, kTopLevel);
+    level = saved;
+  }
   if (_jsonLevelData.empty() && Resources::Exists(kLevelResource)) _jsonLevelData = Resources::Text(kLevelResource);
   _QuizLevel = FindQuizLevel(_jsonLevelData, level);
   const std::string resource = QuizResource(_QuizLevel._iQuizTable);
-  std::vector<QuizTable> rows;
-  if (Resources::Exists(resource))
-    rows = ReadQuizTable(Resources::Text(resource), resource);
-  else
-    LogError("the riddles {} are missing", resource);
-  SetQuizTable(std::move(rows));
+  if (_jsonQuizTable.empty() && Resources::Exists(resource)) _jsonQuizTable = Resources::Text(resource);
+  if (_jsonQuizTable.empty()) LogError("the riddles {} are missing", resource);
+  SetQuizTable(ReadQuizTable(_jsonQuizTable, resource));
 }
 
 void SphinxGameDataManager::SetQuizTable(std::vector<QuizTable> rows) {

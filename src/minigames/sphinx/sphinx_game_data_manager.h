@@ -33,8 +33,9 @@ class SphinxGameDataManager : public Component {
 
   static inline Ref<SphinxGameDataManager> _this;
 
-  // The level table, as its text; the scene sets it from the resource.
+  // The level table and the riddles, as their texts; read from the resources when left empty.
   std::string _jsonLevelData;
+  std::string _jsonQuizTable;
   QuizLevel _QuizLevel;
   std::vector<QuizTable> _listQuizTable;
   int _iSolvedCount = 0;
