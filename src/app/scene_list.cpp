@@ -3,6 +3,7 @@
 #include "core/game_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "field/area/island_scene.h"
+#include "minigames/poun/poun_game.h"
 #include "minigames/sphinx/sphinx_scene.h"
 #include "ocean/ocean_scene.h"
 #include "ocean/voyage_00.h"
@@ -38,6 +39,8 @@ const std::vector<Entry>& Entries() {
       {"Scenes/Scene_Voyage", BuildVoyageGallery},
       // The Sphinx's riddles by candlelight, mini-game 2.
       {kSphinxScene, BuildSphinxScene},
+      // The Poun temple's paper alone, for looking at; in play it is the game scene's template.
+      {kPounScene, BuildPounScene},
   };
   return entries;
 }

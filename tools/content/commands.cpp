@@ -2,6 +2,7 @@
 
 #include "content/build.h"
 #include "content/compilers.h"
+#include "content/poun_tables.h"
 #include "content/previews.h"
 #include "content/scripts.h"
 #include "content/sound_compiler.h"
@@ -21,7 +22,7 @@ namespace {
 const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddIconJob,     AddModels,
                                                   AddClips,      AddIslands,     AddSoundJobs,
                                                   AddTables,     AddStandTables, AddScripts,
-                                                  AddSphinxTables};
+                                                  AddSphinxTables, AddPounTables};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

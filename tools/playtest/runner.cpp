@@ -30,6 +30,7 @@
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
 #include "ocean/ocean_manager.h"
+#include "playtest/draw.h"
 #include "playtest/fight.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
@@ -152,6 +153,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"port", &Runner::Port},
     {"fly", &Runner::Fly},
     {"quiz", &Runner::Quiz},
+    {"draw", &Runner::DrawOnPaper},
 };
 
 Runner::Runner(RunOptions options)
@@ -771,6 +773,21 @@ void Runner::Quiz(const Command& command) {
   fmt::print("{}:{}: {} answered, {} right, {} wrong, {} candles out{}, {}\n", command.file, command.line,
              result.answered, result.right, result.wrong, result.candlesOut,
              clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "", result.won ? "won" : "lost");
+}
+
+void Runner::DrawOnPaper(const Command& command) {
+  const bool clumsy = command.words.size() == 2 && command.words[1] == "clumsy";
+  if (command.words.size() == 2 && !clumsy) throw Failure("draw takes a figure, then clumsy");
+  DrawResult result;
+  try {
+    result = DrawFigure([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+                        [this](float seconds) { StepFor(seconds); }, command.words[0], clumsy);
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: drew {}, {}{}\n", command.file, command.line, fmt::join(result.points, ","),
+             result.pattern ? fmt::format("pattern {}", result.pattern) : "no pattern",
+             clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "");
 }
 
 void Runner::Lesson(const Command& command) {

@@ -17,6 +17,7 @@
 #include "field/old_ship/old_ship_scene.h"
 #include "field/services/services_scene.h"
 #include "minigames/frame/mini_game_manager.h"
+#include "minigames/poun/poun_game.h"
 #include "ocean/map_skill_manager.h"
 #include "ocean/menu_voyage_map_00.h"
 #include "server/ads/ad_manager.h"
@@ -103,7 +104,8 @@ void BuildGameScene(Object& root) {
   AddCutInManager(managers, interface);
   AddEffectManager(managers);
   AddGameEffectManager(managers);
-  managers.AddChild("MiniGameManager").Add<MiniGameManager>();
+  MiniGameManager& minigames = managers.AddChild("MiniGameManager").Add<MiniGameManager>();
+  minigames._goTemplate4 = BuildPounGame;
   managers.AddChild("MapSkillManager").Add<MapSkillManager>();
   AddEffectDday(interface);
   AddTutorialEffect(interface);
