@@ -1,5 +1,6 @@
 #include "playtest/runner.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -29,6 +30,7 @@
 #include "field/characters/character_player.h"
 #include "islands/island_grid.h"
 #include "islands/script_commands.h"
+#include "minigames/minigame_data_manager.h"
 #include "ocean/ocean_manager.h"
 #include "playtest/draw.h"
 #include "playtest/fight.h"
@@ -107,6 +109,14 @@ constexpr float kTitlePause = 0.5f;
 
 // The edits to the stands' own record, which lives in a file of its own, begin so.
 constexpr std::string_view kStandRecord = "/save_maingame_data/";
+// And those to the mini-games' records, each in a file of its own.
+constexpr std::array<std::string_view, 5> kMinigameRecords = {"/save_juice/", "/save_monkey/", "/save_delivery/",
+                                                              "/save_poun/", "/save_sphinx/"};
+
+bool EditsStandRecord(const std::string& edit) {
+  return edit.starts_with(kStandRecord) ||
+         std::ranges::any_of(kMinigameRecords, [&](std::string_view record) { return edit.starts_with(record); });
+}
 
 // What ends a run: an unmet expectation, a fault, a script that asks for the impossible.
 struct Failure : std::runtime_error {
@@ -290,10 +300,9 @@ void Runner::StartOnIsland(int island) {
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
   SignIn();
-  // A guest's first sign-in starts the stands' own record afresh, so the edits to it are made once more.
-  if (std::ranges::any_of(_options.edits,
-                          [](const std::string& edit) { return edit.starts_with(kStandRecord); }))
-    EditStandRecord();
+  // A guest's first sign-in starts the stands' and the mini-games' own records afresh, so the edits to them
+  // are made once more.
+  if (std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
 }
 
 // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
@@ -313,8 +322,9 @@ void Runner::EditNewGame(GameDataManager& data) {
 }
 
 void Runner::EditStandRecord() {
-  WriteEdits([](const std::string& edit) { return edit.starts_with(kStandRecord); });
+  WriteEdits(EditsStandRecord);
   if (MainGameDataManager::_this) MainGameDataManager::_this->LoadSaveData();
+  if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
 }
 
 void Runner::WriteEdits(const std::function<bool(const std::string&)>& which) {
