@@ -8,8 +8,8 @@
 #include "content/sound_compiler.h"
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
-#include "content/sprites.h"
 #include "content/sphinx_tables.h"
+#include "content/sprites.h"
 #include "content/stand_tables.h"
 #include "content/tables.h"
 #include "engine/engine.h"
@@ -19,10 +19,9 @@
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddIconJob,     AddModels,
-                                                  AddClips,      AddIslands,     AddSoundJobs,
-                                                  AddTables,     AddStandTables, AddScripts,
-                                                  AddSphinxTables, AddPounTables};
+const std::vector<void (*)(Build&)> kCompilers = {
+    AddSpriteJobs, AddIconJob,     AddModels,  AddClips,        AddIslands,   AddSoundJobs,
+    AddTables,     AddStandTables, AddScripts, AddSphinxTables, AddPounTables};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

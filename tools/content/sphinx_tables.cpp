@@ -75,7 +75,8 @@ Products CompileSphinxTables(const Path& content) {
     const int table = line.Option("table").Int();
     if (table < 1) line.Option("table").Fail("tables are numbered from 1");
     const int goal = line.Option("goal").Int();
-    if (goal < 1 || goal > 8) line.Option("goal").Fail("a goal is 1 to 8 right answers, as many as the row shows");
+    if (goal < 1 || goal > 8)
+      line.Option("goal").Fail("a goal is 1 to 8 right answers, as many as the row shows");
     const float candle = line.Option("candle").Float();
     if (candle < 1) line.Option("candle").Fail("a candle burns for a second or more");
     tables.emplace(table, &line);
@@ -86,7 +87,8 @@ Products CompileSphinxTables(const Path& content) {
     row["CandleTime"] = JsonFloat(candle);
     levels.push_back(std::move(row));
   }
-  if (expected != kTopLevel + 1) Place{"content/tables/sphinx.txt", 1}.Fail("the Sphinx has levels 0 to {}", kTopLevel);
+  if (expected != kTopLevel + 1)
+    Place{"content/tables/sphinx.txt", 1}.Fail("the Sphinx has levels 0 to {}", kTopLevel);
   products["Json/MiniGame/Sphinx/LevelData.json"] = Table("LevelData", std::move(levels));
   for (const TableLanguage& language : kTableLanguages) {
     for (const auto& [table, line] : tables) {

@@ -75,8 +75,8 @@ std::vector<int> Figure(const std::string& what) {
 
 }  // namespace
 
-DrawResult DrawFigure(const std::function<void(int, Vec2, int)>& touch, const std::function<void(float)>& wait,
-                      const std::string& what, bool clumsy) {
+DrawResult DrawFigure(const std::function<void(int, Vec2, int)>& touch,
+                      const std::function<void(float)>& wait, const std::string& what, bool clumsy) {
   for (float waited = 0; !PounGamePointManager::_this && waited < kPatience; waited += kLook) wait(kLook);
   for (float waited = 0; !Paper()._bStart || Paper()._bPopup; waited += kLook) {
     if (waited > kPatience) throw std::runtime_error("the temple paper never let the finger draw");

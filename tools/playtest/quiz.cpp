@@ -35,7 +35,8 @@ QuizResult PlayQuiz(Hand& hand, const Pacing& reader, int mistakes, bool clumsy,
                     const std::function<void()>& back) {
   QuizResult result;
   // The hall may still be on its way in.
-  for (float waited = 0; !SphinxGameUIManager::_this && waited < kStartPatience; waited += kLook) hand.Wait(kLook);
+  for (float waited = 0; !SphinxGameUIManager::_this && waited < kStartPatience; waited += kLook)
+    hand.Wait(kLook);
   for (float waited = 0; !Answerable() && !Game()._bFinish; waited += kLook) {
     if (waited > kStartPatience) throw std::runtime_error("the Sphinx's candles never lit");
     hand.Wait(kLook);

@@ -22,6 +22,7 @@ struct QuizResult {
 // answers are wrong ones, the rest right. A candle may burn down while it reads. `clumsy` first touches, at
 // each riddle, what does nothing: the riddle itself, the row of goal marks, and the back key twice, which
 // pauses and plays on. At a human pace. Fails, by throwing, without the quiz.
-QuizResult PlayQuiz(Hand& hand, const Pacing& reader, int mistakes, bool clumsy, const std::function<void()>& back);
+QuizResult PlayQuiz(Hand& hand, const Pacing& reader, int mistakes, bool clumsy,
+                    const std::function<void()>& back);
 
 }  // namespace squeeze::playtest

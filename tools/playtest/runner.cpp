@@ -110,12 +110,13 @@ constexpr float kTitlePause = 0.5f;
 // The edits to the stands' own record, which lives in a file of its own, begin so.
 constexpr std::string_view kStandRecord = "/save_maingame_data/";
 // And those to the mini-games' records, each in a file of its own.
-constexpr std::array<std::string_view, 5> kMinigameRecords = {"/save_juice/", "/save_monkey/", "/save_delivery/",
-                                                              "/save_poun/", "/save_sphinx/"};
+constexpr std::array<std::string_view, 5> kMinigameRecords = {
+    "/save_juice/", "/save_monkey/", "/save_delivery/", "/save_poun/", "/save_sphinx/"};
 
 bool EditsStandRecord(const std::string& edit) {
   return edit.starts_with(kStandRecord) ||
-         std::ranges::any_of(kMinigameRecords, [&](std::string_view record) { return edit.starts_with(record); });
+         std::ranges::any_of(kMinigameRecords,
+                             [&](std::string_view record) { return edit.starts_with(record); });
 }
 
 // What ends a run: an unmet expectation, a fault, a script that asks for the impossible.
@@ -782,7 +783,8 @@ void Runner::Quiz(const Command& command) {
   }
   fmt::print("{}:{}: {} answered, {} right, {} wrong, {} candles out{}, {}\n", command.file, command.line,
              result.answered, result.right, result.wrong, result.candlesOut,
-             clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "", result.won ? "won" : "lost");
+             clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "",
+             result.won ? "won" : "lost");
 }
 
 void Runner::DrawOnPaper(const Command& command) {

@@ -25,7 +25,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"network", {0, 1, 1}},      {"requests", {0, 0, 30}}, {"walk", {1, 0, 1}},  {"talk", {0, 0, 1}},
     {"read", {0, 0, 1}},         {"lesson", {0, 0, 3}},    {"serve", {0, 0, 1}}, {"checkpoint", {0, 0, 0}},
     {"answer", {1, 0, 1}},       {"comeback", {1, 0, 1}},  {"sail", {0, 1, 2}},  {"port", {0, 1, 2}},
-    {"fight", {0, 0, 2}},        {"fly", {1, 0, 1}},       {"quiz", {0, 0, 2}},      {"draw", {0, 1, 2}},
+    {"fight", {0, 0, 2}},        {"fly", {1, 0, 1}},       {"quiz", {0, 0, 2}},  {"draw", {0, 1, 2}},
 };
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {

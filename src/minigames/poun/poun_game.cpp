@@ -53,9 +53,9 @@ void BuildGrid(Object& paper, PounGamePointManager& points) {
   for (int row = 0; row < kGridSide; ++row) {
     for (int column = 0; column < kGridSide; ++column) {
       const int number = row * kGridSide + column + 1;
-      Object& light = grid.AddChild("point" + std::to_string(number),
-                                    {first + kGridStep * static_cast<float>(column),
-                                     -first - kGridStep * static_cast<float>(row), 0});
+      Object& light = grid.AddChild(
+          "point" + std::to_string(number),
+          {first + kGridStep * static_cast<float>(column), -first - kGridStep * static_cast<float>(row), 0});
       PounGamePoint& point = light.Add<PounGamePoint>();
       point._iPointNum = number;
       light.Add<PounCircle2D>().radius = 34;

@@ -44,7 +44,8 @@ void PounGameDataManager::InitGame(int /*iIndex*/) {
   if (first != rows.end()) _pounData = *first;
 }
 
-const PounGameDataManager::PounData* PounGameDataManager::CheckPointList(const std::vector<int>& point) const {
+const PounGameDataManager::PounData* PounGameDataManager::CheckPointList(
+    const std::vector<int>& point) const {
   for (const PounData& row : _listPounData)
     if (CheckPoint(row._listPoint, point)) return &row;
   return nullptr;
@@ -64,7 +65,8 @@ void PounGameDataManager::CheckResult(const std::vector<int>& point) {
   bool counts = row && row->_iQuest == kAlways;
   if (row && !counts && QuestManager::_this)
     for (const QuestData& quest : QuestManager::_this->GetQuestDataList())
-      if (quest._eQuestState == E_QUEST_STATE::_4_PROCEEDING && quest._iQuestIndex == row->_iQuest) counts = true;
+      if (quest._eQuestState == E_QUEST_STATE::_4_PROCEEDING && quest._iQuestIndex == row->_iQuest)
+        counts = true;
   _bResult = counts;
   if (!counts) return;
   _iScriptIndex = row->_iSuccessScript;

@@ -55,8 +55,8 @@ void PounGameUIManager::PlayFailAnimation() {
   AudioManager::This().PlaySound(GameSound::Serve_bad);
   PounGamePointManager* points = PounGamePointManager::_this.Get();
   if (_scrAnimationFunction && points)
-    _scrAnimationFunction->SetAction(
-        {Action<>{points, &PounGamePointManager::ResetAll}, Action<>{this, &PounGameUIManager::PlayInitAnimation}});
+    _scrAnimationFunction->SetAction({Action<>{points, &PounGamePointManager::ResetAll},
+                                      Action<>{this, &PounGameUIManager::PlayInitAnimation}});
   if (_anim) _anim->SetInt("iState", 2);
 }
 

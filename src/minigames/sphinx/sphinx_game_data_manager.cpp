@@ -23,10 +23,11 @@ void SphinxGameDataManager::OnDestroyed() {
 }
 
 SphinxGameDataManager::QuizLevel SphinxGameDataManager::FindQuizLevel(std::string_view jsonLevelData,
-                                                                       int iLevel) {
+                                                                      int iLevel) {
   std::vector<QuizLevel> rows;
   ReadJsonText(jsonLevelData, kLevelResource, "LevelData", [&](const JsonRow& row) {
-    rows.push_back({row.Int("QuizLevel"), row.Int("QuizTable"), row.Int("GoalScore"), row.Float("CandleTime")});
+    rows.push_back(
+        {row.Int("QuizLevel"), row.Int("QuizTable"), row.Int("GoalScore"), row.Float("CandleTime")});
   });
   const int level = std::clamp(iLevel, 0, kTopLevel);
   QuizLevel found;
@@ -43,15 +44,14 @@ SphinxGameDataManager::QuizLevel SphinxGameDataManager::FindQuizLevel(std::strin
       any = true;
     }
   }
-  if (!any && !rows.empty())
-    found = *std::ranges::min_element(rows, {}, &QuizLevel::_iQuizLevel);
+  if (!any && !rows.empty()) found = *std::ranges::min_element(rows, {}, &QuizLevel::_iQuizLevel);
   found._iGoalScore = std::max(found._iGoalScore, 1);
   found._fCandleTime = std::max(found._fCandleTime, 1.f);
   return found;
 }
 
-std::vector<SphinxGameDataManager::QuizTable> SphinxGameDataManager::ReadQuizTable(std::string_view jsonQuizTable,
-                                                                                   const std::string& name) {
+std::vector<SphinxGameDataManager::QuizTable> SphinxGameDataManager::ReadQuizTable(
+    std::string_view jsonQuizTable, const std::string& name) {
   std::vector<QuizTable> rows;
   ReadJsonText(jsonQuizTable, name, "QuizTable", [&](const JsonRow& row) {
     QuizTable quiz{row.Text("Quiz"), row.Text("Select_1"), row.Text("Select_2"), row.Text("Select_3"),
@@ -70,7 +70,8 @@ void SphinxGameDataManager::InitGame() {
     saved = std::clamp(saved, 0, kTopLevel);
     level = saved;
   }
-  if (_jsonLevelData.empty() && Resources::Exists(kLevelResource)) _jsonLevelData = Resources::Text(kLevelResource);
+  if (_jsonLevelData.empty() && Resources::Exists(kLevelResource))
+    _jsonLevelData = Resources::Text(kLevelResource);
   _QuizLevel = FindQuizLevel(_jsonLevelData, level);
   const std::string resource = QuizResource(_QuizLevel._iQuizTable);
   if (_jsonQuizTable.empty() && Resources::Exists(resource)) _jsonQuizTable = Resources::Text(resource);

@@ -58,7 +58,8 @@ void SphinxGameUIManager::InitGame() {
   if (_uiSprCount) {
     Object& row = _uiSprCount->Self();
     for (int i = 0; i < goal; ++i) {
-      Object& mark = row.AddChild("ball" + std::to_string(i), {kFirstMark + kMarkStep * static_cast<float>(i), 0, 0});
+      Object& mark =
+          row.AddChild("ball" + std::to_string(i), {kFirstMark + kMarkStep * static_cast<float>(i), 0, 0});
       mark.Add<ui::Sprite>("sphinx/goal_empty").SetSize({54, 54});
       Object& filled = mark.AddChild("full");
       filled.Add<ui::Sprite>("sphinx/goal_full").SetSize({54, 54});
@@ -86,9 +87,9 @@ void SphinxGameUIManager::ResetQuiz() {
   const SphinxGameDataManager* data = Data();
   const SphinxGameDataManager::QuizTable* quiz = data ? data->GetQuizTable() : nullptr;
   if (_uiLabelQuiz) _uiLabelQuiz->SetText(quiz ? quiz->_strQuiz : "");
-  const std::array<std::string, 3> answers = quiz ? std::array<std::string, 3>{quiz->_strSelect_1, quiz->_strSelect_2,
-                                                                               quiz->_strSelect_3}
-                                                  : std::array<std::string, 3>{};
+  const std::array<std::string, 3> answers =
+      quiz ? std::array<std::string, 3>{quiz->_strSelect_1, quiz->_strSelect_2, quiz->_strSelect_3}
+           : std::array<std::string, 3>{};
   for (int i = 0; i < 3; ++i) {
     if (_uiLabelAnswer[i]) _uiLabelAnswer[i]->SetText(answers[i]);
     if (_uiSprAnswerFace[i]) _uiSprAnswerFace[i]->Self().SetActive(false);
@@ -209,7 +210,8 @@ void SphinxGameUIManager::Result(bool bWon) {
 
 void SphinxGameUIManager::QuitGame() {
   if (!_bFinish || !_leave.Take()) return;
-  if (_scrAnimationFuction) _scrAnimationFuction->SetActionFinish({this, &SphinxGameUIManager::MinigameFinish});
+  if (_scrAnimationFuction)
+    _scrAnimationFuction->SetActionFinish({this, &SphinxGameUIManager::MinigameFinish});
   PopBack();
   AudioManager::This().PlaySound(GameSound::PaperUnroll);
   if (_animScroll) _animScroll->SetInt("iState", 1);

@@ -14,7 +14,8 @@ using Data = PounGameDataManager;
 
 // Row n: pattern n's lights, then -1 for the empty places.
 std::string Row(int pattern, const std::vector<int>& points, int quest, int scene) {
-  std::string row = fmt::format(R"({{"PatternNum":{},"Quest":{},"SuccessScript":"{}")", pattern, quest, scene);
+  std::string row =
+      fmt::format(R"({{"PatternNum":{},"Quest":{},"SuccessScript":"{}")", pattern, quest, scene);
   for (int i = 0; i < 9; ++i)
     row += fmt::format(R"(,"Point_{}":{})", i + 1, i < static_cast<int>(points.size()) ? points[i] : -1);
   return row + "}";
@@ -30,10 +31,11 @@ TEST(PounPatternTest, AFigureMatchesItsPatternForwardsOrBackwardsOnly) {
     std::vector<int> drawn;
     bool matches;
   } cases[] = {
-      {{1, 2, 3, 4}, true}, {{4, 3, 2, 1}, true}, {{1, 3, 2, 4}, false}, {{4, 2, 3, 1}, false},
+      {{1, 2, 3, 4}, true}, {{4, 3, 2, 1}, true},     {{1, 3, 2, 4}, false}, {{4, 2, 3, 1}, false},
       {{1, 2, 3}, false},   {{1, 2, 3, 4, 5}, false}, {{}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Data::CheckPoint(row, c.drawn), c.matches) << testing::PrintToString(c.drawn);
+  for (const auto& c : cases)
+    EXPECT_EQ(Data::CheckPoint(row, c.drawn), c.matches) << testing::PrintToString(c.drawn);
   const std::vector<Data::PounData> rows = Data::ReadPounData(kPatterns);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_THAT(rows[1]._listPoint, testing::ElementsAre(2, 3, 7));
@@ -58,7 +60,12 @@ class PounTest : public SaveTest {
   }
   void Quest(int index, E_QUEST_STATE state) { data->GetQuestData().push_back(QuestData(index, state, 0)); }
   Vec2 Light(int number) const {
-    return paper->_listGridPoint[number - 1]->Self().FindChild("dot")->Get<ui::Widget>().ScreenRect().Centre();
+    return paper->_listGridPoint[number - 1]
+        ->Self()
+        .FindChild("dot")
+        ->Get<ui::Widget>()
+        .ScreenRect()
+        .Centre();
   }
   // A stroke through the lights, a few pixels a step, and the finger lifted.
   void Stroke(const std::vector<int>& lights) {
@@ -107,7 +114,8 @@ TEST_F(PounTest, ASegmentReachesTheLightItIsAimedAt) {
     PounGameLine& line = made.Get<PounGameLine>();
     line.SetTouchStart(start);
     line.SetAngle(target);
-    const Vec3 tip = made.LocalPosition() + made.LocalRotation() * (made.LocalScale() * line._goDown->LocalPosition());
+    const Vec3 tip =
+        made.LocalPosition() + made.LocalRotation() * (made.LocalScale() * line._goDown->LocalPosition());
     EXPECT_THAT(tip, IsWithin(0.01f, target));
   }
 }
@@ -121,11 +129,11 @@ TEST_F(PounTest, TheTempleJudgesAFigureByItsPatternAndQuest) {
     bool success;
     int scene;
   } cases[] = {
-      {{13, 9, 5, 1}, 0, true, 10},   // always counts, drawn backwards
-      {{1, 5, 9, 13}, 1, false, 10},  // solved already: handed back, nothing judged
-      {{2, 3, 7}, 0, true, 40},       // its quest is under way
-      {{4, 8, 12, 16}, 0, false, 40}, // its quest is done, no longer under way
-      {{1, 2}, -1, false, 40},        // no pattern
+      {{13, 9, 5, 1}, 0, true, 10},    // always counts, drawn backwards
+      {{1, 5, 9, 13}, 1, false, 10},   // solved already: handed back, nothing judged
+      {{2, 3, 7}, 0, true, 40},        // its quest is under way
+      {{4, 8, 12, 16}, 0, false, 40},  // its quest is done, no longer under way
+      {{1, 2}, -1, false, 40},         // no pattern
   };
   for (const auto& c : cases) {
     EXPECT_EQ(patterns->OverlapCheck(c.drawn), c.overlap) << testing::PrintToString(c.drawn);

@@ -34,9 +34,12 @@ TEST(SphinxLevelTest, ASavedLevelFindsItsRowAndNoRowLeavesTheGameWithoutAGoal) {
     float candle;
   };
   const Case cases[] = {
-      {0, 0, 1, 3, 2.9f},  {2, 2, 2, 4, 7.9f},  {6, 6, 3, 2, 2.9f},
+      {0, 0, 1, 3, 2.9f},
+      {2, 2, 2, 4, 7.9f},
+      {6, 6, 3, 2, 2.9f},
       // Out of range: held at 0 and 6.
-      {-4, 0, 1, 3, 2.9f}, {9, 6, 3, 2, 2.9f},
+      {-4, 0, 1, 3, 2.9f},
+      {9, 6, 3, 2, 2.9f},
       // No row of its own: the nearest below.
       {5, 3, 2, 5, 6},
       // A goal of none and a candle of half a second are held at one.
