@@ -1,6 +1,7 @@
 #include "content/scripts.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -18,6 +19,9 @@ constexpr int kLastFace = 61;
 bool IsPortrait(int iFace) { return iFace >= 0 && iFace <= kLastFace && (iFace < 26 || iFace > kNoFace); }
 // Labels that the compiler makes for its own jumps lie above every scene that a caller names.
 constexpr int kFirstOwnLabel = 10000;
+// The mini-games' first plays and the scene each must end on, or its game never starts.
+constexpr std::array<std::pair<int, int>, 5> kFirstPlays = {
+    {{1300, 484}, {1290, 483}, {1210, 334}, {1090, 29}, {3517, 643}}};
 constexpr int kIslandScripts = 4000;
 // What the talk window holds: three rows of twenty wide characters (or forty narrow ones).
 constexpr int kTalkWidth = 120;
@@ -458,6 +462,10 @@ class ScriptWriter {
     if (line.keyword == "end") {
       line.Expect(0, 1);
       if (!waited) line.Fail("this road ends without waiting for anything, so the HUD would stay hidden");
+      if (const auto firstPlay = std::ranges::find(kFirstPlays, _number, &std::pair<int, int>::first);
+          firstPlay != kFirstPlays.end() && (line.words.empty() || line.Word(0).Int() != firstPlay->second))
+        line.Fail("the first play {} ends on its own scene, for its game to start: end {}", _number,
+                  firstPlay->second);
       Emit(ScriptCommand::End, {line.words.empty() ? "-1" : std::to_string(line.Word(0).Int())});
       ended = true;
       return;
