@@ -6,6 +6,8 @@
 #include "minigames/baseball/baseball_scene.h"
 #include "minigames/delivery/delivery_scene.h"
 #include "minigames/juice_pour/juice_pour_scene.h"
+#include "minigames/poun/poun_game.h"
+#include "minigames/sphinx/sphinx_scene.h"
 #include "ocean/ocean_scene.h"
 #include "ocean/voyage_00.h"
 #include "shell/loading/loading_manager.h"
@@ -44,6 +46,10 @@ const std::vector<Entry>& Entries() {
       {kJuicePourScene, BuildJuicePourGame},
       // The fruit derby on the islet's ball field.
       {kBaseballScenePath, BuildBaseballScene},
+      // The Sphinx's riddles by candlelight, mini-game 2.
+      {kSphinxScene, BuildSphinxScene},
+      // The Poun temple's paper alone, for looking at; in play it is the game scene's template.
+      {kPounScene, BuildPounScene},
   };
   return entries;
 }

@@ -3,11 +3,13 @@
 #include "content/build.h"
 #include "content/compilers.h"
 #include "content/derby_tables.h"
+#include "content/poun_tables.h"
 #include "content/previews.h"
 #include "content/scripts.h"
 #include "content/sound_compiler.h"
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
+#include "content/sphinx_tables.h"
 #include "content/sprites.h"
 #include "content/stand_tables.h"
 #include "content/tables.h"
@@ -18,9 +20,9 @@
 namespace squeeze::content {
 namespace {
 
-const std::vector<void (*)(Build&)> kCompilers = {AddSpriteJobs, AddIconJob,    AddModels, AddClips,
-                                                  AddIslands,    AddSoundJobs,  AddTables, AddStandTables,
-                                                  AddScripts,    AddDerbyTables};
+const std::vector<void (*)(Build&)> kCompilers = {
+    AddSpriteJobs, AddIconJob,     AddModels,  AddClips,       AddIslands,      AddSoundJobs,
+    AddTables,     AddStandTables, AddScripts, AddDerbyTables, AddSphinxTables, AddPounTables};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

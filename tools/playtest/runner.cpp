@@ -34,10 +34,12 @@
 #include "ocean/ocean_manager.h"
 #include "playtest/bat.h"
 #include "playtest/deliver.h"
+#include "playtest/draw.h"
 #include "playtest/fight.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
 #include "playtest/pour.h"
+#include "playtest/quiz.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
 #include "playtest/view.h"
@@ -110,11 +112,13 @@ constexpr float kTitlePause = 0.5f;
 
 // The edits to the stands' own record, which lives in a file of its own, begin so.
 constexpr std::string_view kStandRecord = "/save_maingame_data/";
-// And those to the mini-games' records, a file each.
+// And those to the mini-games' records, each in a file of its own.
 constexpr std::array<std::string_view, 5> kMinigameRecords = {
     "/save_juice/", "/save_monkey/", "/save_delivery/", "/save_poun/", "/save_sphinx/"};
-bool IsMinigameEdit(const std::string& edit) {
-  return std::ranges::any_of(kMinigameRecords,
+
+bool EditsStandRecord(const std::string& edit) {
+  return edit.starts_with(kStandRecord) ||
+         std::ranges::any_of(kMinigameRecords,
                              [&](std::string_view record) { return edit.starts_with(record); });
 }
 
@@ -165,6 +169,8 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"fly", &Runner::Fly},
     {"deliver", &Runner::Deliver},
     {"bat", &Runner::Bat},
+    {"quiz", &Runner::Quiz},
+    {"draw", &Runner::DrawOnPaper},
 };
 
 Runner::Runner(RunOptions options)
@@ -301,15 +307,9 @@ void Runner::StartOnIsland(int island) {
   if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
   SignIn();
-  // A guest's first sign-in starts the stands' own record afresh, so the edits to it are made once more.
-  if (std::ranges::any_of(_options.edits,
-                          [](const std::string& edit) { return edit.starts_with(kStandRecord); }))
-    EditStandRecord();
-  // So does the mini-games' records.
-  if (std::ranges::any_of(_options.edits, IsMinigameEdit)) {
-    WriteEdits(IsMinigameEdit);
-    if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
-  }
+  // A guest's first sign-in starts the stands' and the mini-games' own records afresh, so the edits to them
+  // are made once more.
+  if (std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
 }
 
 // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
@@ -331,8 +331,9 @@ void Runner::EditNewGame(GameDataManager& data) {
 }
 
 void Runner::EditStandRecord() {
-  WriteEdits([](const std::string& edit) { return edit.starts_with(kStandRecord); });
+  WriteEdits(EditsStandRecord);
   if (MainGameDataManager::_this) MainGameDataManager::_this->LoadSaveData();
+  if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
 }
 
 void Runner::WriteEdits(const std::function<bool(const std::string&)>& which) {
@@ -834,6 +835,55 @@ void Runner::Bat(const Command& command) {
   fmt::print("{}:{}: {} home runs of {} pitches, {} fouls, {} strikes{}\n", command.file, command.line,
              result.homeRuns, result.pitches, result.fouls, result.strikes,
              clumsy ? fmt::format(", {} wrong touches", result.wrongTouches) : "");
+}
+
+void Runner::Quiz(const Command& command) {
+  bool clumsy = false;
+  int mistakes = 0;
+  for (const std::string& word : command.words) {
+    if (word == "clumsy") {
+      clumsy = true;
+    } else {
+      try {
+        mistakes = std::stoi(word);
+      } catch (const std::exception&) {
+        throw Failure(fmt::format("quiz takes a count of mistakes and clumsy, not \"{}\"", word));
+      }
+    }
+  }
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  // However the script plays, the riddles are read as a careful reader reads them.
+  const Pacing reader(Pace::Careful, _options.language);
+  QuizResult result;
+  try {
+    result = PlayQuiz(hand, reader, mistakes, clumsy, [this] {
+      Input::Push(Key::Back);
+      Step();
+      CountTouch();
+    });
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: {} answered, {} right, {} wrong, {} candles out{}, {}\n", command.file, command.line,
+             result.answered, result.right, result.wrong, result.candlesOut,
+             clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "",
+             result.won ? "won" : "lost");
+}
+
+void Runner::DrawOnPaper(const Command& command) {
+  const bool clumsy = command.words.size() == 2 && command.words[1] == "clumsy";
+  if (command.words.size() == 2 && !clumsy) throw Failure("draw takes a figure, then clumsy");
+  DrawResult result;
+  try {
+    result = DrawFigure([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+                        [this](float seconds) { StepFor(seconds); }, command.words[0], clumsy);
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: drew {}, {}{}\n", command.file, command.line, fmt::join(result.points, ","),
+             result.pattern ? fmt::format("pattern {}", result.pattern) : "no pattern",
+             clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "");
 }
 
 void Runner::Lesson(const Command& command) {

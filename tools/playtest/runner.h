@@ -148,6 +148,10 @@ class Runner {
   void Pour(const Command& command);
   // Plays the fruit derby by touch to its finish panel, and prints how it went.
   void Bat(const Command& command);
+  // Plays the Sphinx's riddles by touch to the result page, and prints how it went.
+  void Quiz(const Command& command);
+  // Draws a figure on the Poun temple's paper by touch, up to its question.
+  void DrawOnPaper(const Command& command);
   // Taps the water toward the island until its port button shows; presses it and answers yes.
   void Sail(const Command& command);
   void Port(const Command& command);

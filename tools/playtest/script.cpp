@@ -52,6 +52,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"deliver", {0, 0, 2}},
     {"pour", {0, 0, 2}},
     {"bat", {0, 0, 2}},
+    {"quiz", {0, 0, 2}},
+    {"draw", {0, 1, 2}},
 };
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {

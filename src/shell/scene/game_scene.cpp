@@ -18,6 +18,7 @@
 #include "field/services/services_scene.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/juice_pour/juice_pour_game_round_menu.h"
+#include "minigames/poun/poun_game.h"
 #include "ocean/map_skill_manager.h"
 #include "ocean/menu_voyage_map_00.h"
 #include "server/ads/ad_manager.h"
@@ -106,6 +107,7 @@ void BuildGameScene(Object& root) {
   AddGameEffectManager(managers);
   MiniGameManager& games = managers.AddChild("MiniGameManager").Add<MiniGameManager>();
   games._goTemplate1 = BuildJuicePourGameRoundMenu;
+  games._goTemplate4 = BuildPounGame;
   managers.AddChild("MapSkillManager").Add<MapSkillManager>();
   AddEffectDday(interface);
   AddTutorialEffect(interface);
