@@ -14,6 +14,7 @@
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/frame/minigame_start_manager.h"
 #include "minigames/frame/minigame_tutorial_manager.h"
+#include "minigames/juice_pour/juice_pour_game_round_menu.h"
 #include "shell/loading/loading_manager.h"
 
 namespace squeeze::bench {
@@ -60,7 +61,7 @@ double FrameBeyondItsTime(Stage& stage) {
 }
 
 template <class Done>
-double WaitBeyondItsTime(Stage& stage, Done done, const char* what) {
+double WaitBeyondItsTime(Stage& stage, Done done, const std::string& what) {
   double waited = 0;
   for (int steps = 0; !done(); ++steps) {
     if (steps > kMostSteps) throw Fault("{} took longer than {} s", what, kMostSteps / Time::kStepsPerSecond);
@@ -100,7 +101,16 @@ MinigameFigures Measure() {
     const Clock::time_point asked = Clock::now();
     manager.Enable(game.index);
     double in = Milliseconds(Clock::now() - asked).count();
-    in += WaitBeyondItsTime(stage, GameShows, "the way into a mini-game");
+    if (game.index == MiniGameManager::kJuicePour) {
+      // The contest's menu first, over the island, and then its first round's stage.
+      in += WaitBeyondItsTime(
+          stage, [] { return JuicePourGameRoundMenu::_this && JuicePourGameRoundMenu::_this->_bEnableSlotClick; },
+          "the way to the contest's menu");
+      const Clock::time_point chosen = Clock::now();
+      JuicePourGameRoundMenu::_this->StartGame(1);
+      in += Milliseconds(Clock::now() - chosen).count();
+    }
+    in += WaitBeyondItsTime(stage, GameShows, fmt::format("the way into the {}", game.name));
     Record(figures.in, in, game.name);
 
     for (int i = 0; i < kPlaySteps; ++i) stage.Step();
@@ -113,7 +123,7 @@ MinigameFigures Measure() {
     const Clock::time_point left = Clock::now();
     manager.Disable();
     double out = Milliseconds(Clock::now() - left).count();
-    out += WaitBeyondItsTime(stage, FieldShows, "the way back from a mini-game");
+    out += WaitBeyondItsTime(stage, FieldShows, fmt::format("the way back from the {}", game.name));
     Record(figures.out, out, game.name);
   }
   if (figures.frame.game.empty()) throw Fault("this build has no mini-game to measure");

@@ -143,6 +143,8 @@ void MiniGameManager::LoadMiniGame(const Template& go) {
   _goMiniGame = parent.Spawn("MiniGame", go);
   if (_goMiniGame && GameManager::_this)
     _goMiniGame->SetLocalPosition(GameManager::_this->GetUIRootLocalPos());
+  // The temple's paper covers the whole screen: the island behind it need not be drawn meanwhile.
+  if (_iMiniGameIndex == kPoun && GameManager::_this) GameManager::_this->EnableCamera(false);
 }
 
 void MiniGameManager::DestroyMiniGame() {
@@ -205,6 +207,7 @@ Routine MiniGameManager::IE_UnloadMiniGame() {
 void MiniGameManager::UnloadMiniGame(Object& go) {
   go.Destroy();
   _goMiniGame = {};
+  if (GameManager::_this) GameManager::_this->EnableCamera(true);
   RestoreField();
   MiniGameResult();
 }
