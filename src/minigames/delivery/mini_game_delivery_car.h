@@ -24,6 +24,8 @@ class MiniGameDeliveryCar : public Component {
   static constexpr float kRemoveDelay = 3.81f;
   // Half the truck's width: how far its middle may stand outside a gate's box while the truck is in it.
   static constexpr float kGateMargin = 0.5f;
+  // Half the truck's length: how far ahead of its middle its nose reaches.
+  static constexpr float kNoseLength = 0.95f;
 
   explicit MiniGameDeliveryCar(int eDelType = 0) : _eDelType(eDelType) {}
 
