@@ -280,6 +280,7 @@ void BuildHud(ui::Node layer, MiniGameDeliveryUIManager& screen) {
   screen._uiLabelLevel = theme::Heading(top, "level", {110, 30}, "", {180, 56});
   ui::Sprite& bar = theme::Bar(top, "time", {-40, -38}, {560, 40}, theme::BarKind::Progress);
   screen._uiSprGage = theme::FillOf(bar);
+  screen._uiPanelGage = bar;
   auto& clock = bar.Self().AddChild("clock", {-292, 0, 0}).Add<ui::Sprite>("delivery/clock");
   clock.SetSize({64, 64});
   clock.SetDepth(3);

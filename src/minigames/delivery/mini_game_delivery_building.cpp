@@ -126,11 +126,24 @@ void MiniGameDeliveryBuilding::AnimationEnd() {
   if (_anim) _anim->SetInt("iState", 0);
 }
 
-void MiniGameDeliveryBuilding::OnTriggerEnter(Collider& other) {
+void MiniGameDeliveryBuilding::OnTriggerEnter(Collider& other) { Reach(other); }
+
+// A contact first heard as a brush of the boxes round the shapes is taken once the truck truly stands in the
+// house's box.
+void MiniGameDeliveryBuilding::OnTriggerStay(Collider& other) { Reach(other); }
+
+void MiniGameDeliveryBuilding::Reach(Collider& other) {
   if (other.Self().Tag() != MiniGameDeliveryCar::kTag) return;
   const Ref<MiniGameDeliveryCar> car = other.Self().FindAbove<MiniGameDeliveryCar>();
   if (!car || car->_bDestroy) return;
   if (Finished() || Paused()) return;
+  const Ref<BoxCollider> box = Self().Find<BoxCollider>();
+  if (box) {
+    const Vec3 local = Self().ToLocal(car->Self().Position()) - box->Centre();
+    const float reach = MiniGameDeliveryCar::kNoseLength;
+    if (std::abs(local.x) > box->Size().x / 2 + reach || std::abs(local.z) > box->Size().z / 2 + reach)
+      return;
+  }
   Arrive(car->GetDelType());
   car->Destroy();
 }

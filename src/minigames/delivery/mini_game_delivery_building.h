@@ -72,6 +72,8 @@ class MiniGameDeliveryBuilding : public Component {
  private:
   void OnCreated() override;
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  void Reach(Collider& other);
 };
 
 // The orders: one more house at a time, while fewer than the row's count wait.

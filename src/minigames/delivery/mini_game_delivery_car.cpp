@@ -203,4 +203,35 @@ void MiniGameDeliveryCarManager::FinishGame() {
     if (car) car->FinishGame();
 }
 
+// ---- The plain spawner
+
+void MiniGameDeliveryManager::OnCreated() {
+  _this = this;
+  _listCar.clear();
+  CallAfter(kEvery, &MiniGameDeliveryManager::Spawn);
+}
+
+void MiniGameDeliveryManager::OnDestroyed() {
+  if (_this.Get() == this) _this = {};
+}
+
+void MiniGameDeliveryManager::Spawn() {
+  CallAfter(kEvery, &MiniGameDeliveryManager::Spawn);
+  if (!_goCar) return;
+  Object& car = Self().Spawn("car", _goCar);
+  if (_transStartPoint) car.SetPosition(_transStartPoint->Position());
+  car.SetRotation(Quat(1, 0, 0, 0));
+  _listCar.push_back(car);
+}
+
+Ref<Object> MiniGameDeliveryManager::GetCar(const Object& car) const {
+  for (const Ref<Object>& listed : _listCar)
+    if (listed.Get() == &car) return listed;
+  return {};
+}
+
+void MiniGameDeliveryManager::Remove(const Object& car) {
+  std::erase_if(_listCar, [&](const Ref<Object>& listed) { return !listed || listed.Get() == &car; });
+}
+
 }  // namespace squeeze

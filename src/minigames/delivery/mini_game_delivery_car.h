@@ -24,6 +24,8 @@ class MiniGameDeliveryCar : public Component {
   static constexpr float kRemoveDelay = 3.81f;
   // Half the truck's width: how far its middle may stand outside a gate's box while the truck is in it.
   static constexpr float kGateMargin = 0.5f;
+  // Half the truck's length: how far ahead of its middle its nose reaches.
+  static constexpr float kNoseLength = 0.95f;
 
   explicit MiniGameDeliveryCar(int eDelType = 0) : _eDelType(eDelType) {}
 
@@ -90,6 +92,30 @@ class MiniGameDeliveryCarManager : public Component {
  private:
   void OnCreated() override { _this = this; }
   void OnDestroyed() override;
+};
+
+// A plain spawner of trucks that drive nowhere: from its creation on, every 5 s, one more of its template at
+// its start point. The run itself sends its trucks through the car manager, and the town has none of these.
+class MiniGameDeliveryManager : public Component {
+ public:
+  static constexpr float kEvery = 5;
+
+  static inline Ref<MiniGameDeliveryManager> _this;
+
+  Template _goCar;
+  Ref<Object> _transStartPoint;
+
+  // The trucks made so far, or none while there are none.
+  const std::vector<Ref<Object>>* GetListCar() const { return _listCar.empty() ? nullptr : &_listCar; }
+  Ref<Object> GetCar(const Object& car) const;
+  void Remove(const Object& car);
+
+ private:
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void Spawn();
+
+  std::vector<Ref<Object>> _listCar;
 };
 
 }  // namespace squeeze

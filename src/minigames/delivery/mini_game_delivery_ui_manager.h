@@ -89,7 +89,9 @@ class MiniGameDeliveryUIManager : public Component {
   Template _goMiss;
   Ref<Object> _goStop;
   Ref<Object> _goFinish;
+  // The time bar's fill, and the bar round it.
   Ref<ui::Sprite> _uiSprGage;
+  Ref<ui::Sprite> _uiPanelGage;
   Ref<ui::Label> _uiLabelTopGold;
   Ref<ui::Label> _uiLabelFinishDelSuccess;
   Ref<ui::Label> _uiLabelFinishMaxCombo;
