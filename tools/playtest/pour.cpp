@@ -77,6 +77,9 @@ PourResult Pour(Hand& hand, const std::function<void()>& back, int mistakes, boo
     hand.Wait(0.1f);
   }
   Dice thumb(seed * 2654435761u + 7);
+  // A slower player's thumb also lands wider of the middle: a newcomer's, a second to react, three times as
+  // wide as a practised one's.
+  const float spread = kAimSpread * std::max(1.f, hand.Skill().reaction / kCue);
 
   if (clumsy) {
     // What a newcomer touches before they pour: the pause, turbo twice, the back key twice, an empty spout.
@@ -114,9 +117,17 @@ PourResult Pour(Hand& hand, const std::function<void()>& back, int mistakes, boo
       }
   }
 
+  // A newcomer, who needs a second to react, plays it safe at normal speed.
+  if (hand.Skill().reaction > kCue && JuicePourGameMiddleManager::_this &&
+      JuicePourGameMiddleManager::_this->IsTurbo())
+    if (const std::optional<Vec2> at =
+            Centre(JuicePourGameMiddleManager::_this->Self().FindChild("turbo")->Find<ui::Widget>()))
+      hand.Tap(*at);
+
   std::set<const JuicePourGameCup*> spoiled;
   float lastTap = -1;
-  std::map<std::pair<const JuicePourGameCup*, int>, float> offsets;
+  // When the thumb means to pull for each cup and lever, as a time of the hand's.
+  std::map<std::pair<const JuicePourGameCup*, int>, float> aims;
   std::map<const JuicePourGameCup*, float> seenAt;
   const float limit = JuicePourGameTopManager::_this ? JuicePourGameTopManager::_this->TimeLeft() : 0;
   for (float played = hand.Played(); Playing();) {
@@ -164,9 +175,10 @@ PourResult Pour(Hand& hand, const std::function<void()>& back, int mistakes, boo
     // Aim for the middle of the window, a little off as a thumb is, and keep watching the belt meanwhile:
     // a cup that comes in may need the thumb sooner.
     const std::pair<const JuicePourGameCup*, int> key{next->cup, next->lever};
-    if (!offsets.contains(key)) offsets[key] = thumb.Range(-kAimSpread, kAimSpread);
-    const float middle = (next->opens + next->closes) / 2;
-    const float aim = std::clamp(middle + offsets[key], std::max(next->opens, 0.f), next->closes);
+    if (!aims.contains(key))
+      aims[key] = hand.Played() + (next->opens + next->closes) / 2 + thumb.Range(-spread, spread);
+    // Only the pace holds the thumb back: off the middle by more than half the window, it misses the cup.
+    const float aim = std::max(aims[key] - hand.Played(), std::max(earliest, 0.f));
     if (aim > kLook) {
       hand.Wait(std::min(aim, kLook));
       continue;
@@ -174,7 +186,7 @@ PourResult Pour(Hand& hand, const std::function<void()>& back, int mistakes, boo
     hand.Wait(aim);
     if (!Playing()) break;
     hand.Tap(LeverPoint(next->lever));
-    offsets.erase(key);
+    aims.erase(key);
     lastTap = hand.Played() - Hand::kPress;
   }
 
