@@ -169,6 +169,10 @@ void BuildSphinxScene(Object& root) {
   bar.SetPivot({0, .5f});
   theme::Caption(goals, "title", {62, 0}, {92, 56}, Text("sphinx_goal"), 28).Style().shrinks = true;
   game._uiSprCount = bar;
+  game._goBall = [](Object& mark) {
+    mark.Add<ui::Sprite>("sphinx/goal_empty").SetSize({54, 54});
+    mark.AddChild("full").Add<ui::Sprite>("sphinx/goal_full").SetSize({54, 54});
+  };
 
   Object& candles = ui.AddChild("candles", {0, kCandleY, 0});
   for (int i = 0; i < SphinxGameUIManager::kCandles; ++i) BuildCandle(candles, game, i);
