@@ -3,6 +3,9 @@
 #include "core/game_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "field/area/island_scene.h"
+#include "minigames/baseball/baseball_scene.h"
+#include "minigames/delivery/delivery_scene.h"
+#include "minigames/juice_pour/juice_pour_scene.h"
 #include "minigames/poun/poun_game.h"
 #include "minigames/sphinx/sphinx_scene.h"
 #include "ocean/ocean_scene.h"
@@ -37,6 +40,12 @@ const std::vector<Entry>& Entries() {
       {"Scenes/Scene_JuiceStand", BuildJuiceStandGallery},
       // The HUD at sea and its screens, over an empty sea.
       {"Scenes/Scene_Voyage", BuildVoyageGallery},
+      // Rita's delivery run, entered from her talk on Waffle Waffle Island.
+      {kDeliveryScene, BuildDeliveryScene},
+      // The juice contest's stage, loaded over Price Island for a round; alone, it plays the first round.
+      {kJuicePourScene, BuildJuicePourGame},
+      // The fruit derby on the islet's ball field.
+      {kBaseballScenePath, BuildBaseballScene},
       // The Sphinx's riddles by candlelight, mini-game 2.
       {kSphinxScene, BuildSphinxScene},
       // The Poun temple's paper alone, for looking at; in play it is the game scene's template.

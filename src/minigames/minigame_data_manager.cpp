@@ -11,7 +11,10 @@ template <class R>
 void Load(std::string_view name, std::optional<R>& record) {
   R read;
   record.reset();
-  if (SaveFiles::Read(name, read) == SaveFiles::ReadResult::Read) record = std::move(read);
+  if (SaveFiles::Read(name, read) != SaveFiles::ReadResult::Read) return;
+  // A level beyond the game's rows would leave it nothing to play.
+  if constexpr (requires { read.Clamp(); }) read.Clamp();
+  record = std::move(read);
 }
 
 template <class R>

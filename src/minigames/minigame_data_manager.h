@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -22,6 +23,8 @@ class MinigameDataManager : public Component {
     std::array<int, 8> _iRecord{};
     std::array<bool, 8> _bPerfectBonus{};
 
+    void Clamp() { _iLevel = std::clamp(_iLevel, 1, _iMaxLevel); }
+
     template <class Io>
     void Fields(Io& io) {
       io("_iLevel", _iLevel);
@@ -38,6 +41,8 @@ class MinigameDataManager : public Component {
     bool _bTutorial = false;
     bool _bFantasticFruit = false;
 
+    void Clamp() { _iLevel = std::clamp(_iLevel, 1, _iMaxLevel); }
+
     template <class Io>
     void Fields(Io& io) {
       io("_iLevel", _iLevel);
@@ -50,6 +55,8 @@ class MinigameDataManager : public Component {
     static constexpr int _iMaxLevel = 9;
     int _iLevel = 1;
     bool _bTutorial = false;
+
+    void Clamp() { _iLevel = std::clamp(_iLevel, 1, _iMaxLevel); }
 
     template <class Io>
     void Fields(Io& io) {
@@ -76,6 +83,8 @@ class MinigameDataManager : public Component {
     int _iLevel = 0;
     bool _bTutorial = false;
     bool _bResult = false;
+
+    void Clamp() { _iLevel = std::clamp(_iLevel, 0, _iMaxLevel); }
 
     template <class Io>
     void Fields(Io& io) {

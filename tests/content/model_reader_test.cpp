@@ -90,6 +90,23 @@ part head at=0,1,0
   EXPECT_THAT(coarse.max, IsWithin(0.05f, full.max));
 }
 
+TEST(ModelReader, GivesAPlainerTwinStillForWhenTheyAreSeenFromFarOff) {
+  const Model model = Read(R"(box 1,0.2,1
+roof 2,1,2
+frond 2 0.8
+flowers
+)");
+  // The bevels, the tiles, most teeth and two flowers of three go; the shape's size stays.
+  ASSERT_FALSE(model.far.indices.empty());
+  const Mesh& finer = model.coarse.indices.empty() ? model.mesh : model.coarse;
+  EXPECT_LT(model.far.indices.size(), finer.indices.size() / 2);
+  const Bounds full = model.mesh.Measure(), far = model.far.Measure();
+  EXPECT_THAT(far.min, IsWithin(0.15f, full.min));
+  EXPECT_THAT(far.max, IsWithin(0.15f, full.max));
+  // A plain box has nothing to spare even from far off.
+  EXPECT_TRUE(Read("box 1,1,1 bevel=0\n").far.indices.empty());
+}
+
 TEST(Characters, ChooseKitPiecesForTheFiguresSlots) {
   const ModelLibrary kit = {
       {"kit/figure", ParseSource("part head at=0,1,0\n  sphere 0.4 color=$skin\n  slot hat", "figure.txt")},

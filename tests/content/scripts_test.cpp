@@ -100,9 +100,8 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
        "home.txt:10: there is no file index 5"},
       {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
        "home.txt:1: script 4012 is an island's"},
-      {"a first play that ends elsewhere than on its scene", "scripts/home.txt", "quest 15 과일분류 sub\n",
-       "quest 15 과일분류 sub\nscript 1210\n  delay 10\n  end\n",
-       "home.txt:14: the first play 1210 ends on its own scene, for its game to start: end 334"},
+      {"a first play that ends on another scene", "scripts/home.txt", "  end\n",
+       "  end\nscript 1290\n  minigame 1\n  end\n", "home.txt:13: script 1290 is a mini-game's first play"},
   };
   ExpectMistakes(
       cases, [this] { SetUp(); }, CompileScripts);

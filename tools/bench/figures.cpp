@@ -13,6 +13,7 @@
 #include "app/scene_list.h"
 #include "backend/server.h"
 #include "backend/store.h"
+#include "bench/minigames.h"
 #include "bench/stage.h"
 #include "bench/stand_setup.h"
 #include "bench/way_in.h"
@@ -55,23 +56,6 @@
 
 namespace squeeze::bench {
 namespace {
-
-// A new game on the island, with the avatar by its first stand (or on its harbour, where it has none): the
-// stand, the houses and props about it, the islanders and the HUD over it all are the busiest view an
-// island has. The game saves now and then, which needs a server and a player signed in, or a popup covers
-// the view.
-void OpenIsland(Stage& stage, int iIsland) {
-  stage.Open(kGameScene);
-  if (iIsland != 0) {
-    AreaManager::_this->Load(false, iIsland, {}, false);
-    stage.Settle();
-  }
-  const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
-  if (!avatar) throw Fault("island {} has no avatar", iIsland);
-  if (const Ref<Object> stand = Scenes::Find("stand0"))
-    avatar->Find<CharacterPlayer>()->SetPosition(stand->Position() + Vec3(4, 0, -6));
-  stage.Settle();
-}
 
 void OpenHomeIsland(Stage& stage) {
   OpenIsland(stage, 0);
@@ -432,6 +416,21 @@ const std::map<std::string, std::function<double()>>& Figures() {
          return TourOnce().islandMilliseconds;
        }},
       {"ocean_ms", [] { return TourOnce().oceanMilliseconds; }},
+      {"frame_minigame_x_floor",
+       [] {
+         fmt::print("frame_minigame_game {}\n", MinigamesOnce().frame.game);
+         return MinigamesOnce().frame.value;
+       }},
+      {"minigame_in_ms",
+       [] {
+         fmt::print("minigame_in_game {}\n", MinigamesOnce().in.game);
+         return MinigamesOnce().in.value;
+       }},
+      {"minigame_out_ms",
+       [] {
+         fmt::print("minigame_out_game {}\n", MinigamesOnce().out.game);
+         return MinigamesOnce().out.value;
+       }},
       {"peak_mib",
        [] {
          fmt::print("peak_tour_mib {:.3g}\n", TourOnce().peakMebibytes);

@@ -1,7 +1,12 @@
 #include "bench/stand_setup.h"
 
+#include "bench/stage.h"
+#include "core/game_data_manager.h"
 #include "core/rules/inventory_manager.h"
 #include "engine/base/fault.h"
+#include "engine/scene/scenes.h"
+#include "field/area/area_manager.h"
+#include "field/characters/character_player.h"
 #include "shell/scene/game_loader.h"
 #include "stands/juice/juice_game_ingredient_manager.h"
 #include "stands/juice/juice_game_start_manager.h"
@@ -9,6 +14,20 @@
 #include "stands/sell/sell_customer_manager.h"
 
 namespace squeeze::bench {
+
+void OpenIsland(Stage& stage, int iIsland) {
+  stage.Open(kGameScene);
+  if (iIsland != 0) {
+    AreaManager::_this->Load(false, iIsland, {}, false);
+    stage.Settle();
+  }
+  const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
+  if (!avatar) throw Fault("island {} has no avatar", iIsland);
+  if (const Ref<Object> stand = Scenes::Find("stand0"))
+    avatar->Find<CharacterPlayer>()->SetPosition(stand->Position() + Vec3(4, 0, -6));
+  stage.Settle();
+}
+
 namespace {
 
 // Enough of each ingredient for a busy stand.

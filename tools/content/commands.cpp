@@ -2,6 +2,7 @@
 
 #include "content/build.h"
 #include "content/compilers.h"
+#include "content/derby_tables.h"
 #include "content/poun_tables.h"
 #include "content/previews.h"
 #include "content/scripts.h"
@@ -20,8 +21,8 @@ namespace squeeze::content {
 namespace {
 
 const std::vector<void (*)(Build&)> kCompilers = {
-    AddSpriteJobs, AddIconJob,     AddModels,  AddClips,        AddIslands,   AddSoundJobs,
-    AddTables,     AddStandTables, AddScripts, AddSphinxTables, AddPounTables};
+    AddSpriteJobs, AddIconJob,     AddModels,  AddClips,       AddIslands,      AddSoundJobs,
+    AddTables,     AddStandTables, AddScripts, AddDerbyTables, AddSphinxTables, AddPounTables};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

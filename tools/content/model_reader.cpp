@@ -25,6 +25,10 @@ struct Context {
 // A model seen small, as a crowd is from the field camera, is drawn with this share of the sides of its round
 // pieces: a face still reads as round when each side spans a pixel or two.
 constexpr float kCoarseDetail = 0.7f;
+// Seen from far off, as an island's props are from the sea, a palm is a few pixels: its round pieces keep a
+// third of their sides, boxes lose their bevels, roofs their tiles, and fronds and flowers most of their
+// parts.
+constexpr float kFarDetail = 0.3f;
 
 class Reader;
 using Primitive = Mesh (*)(const Line&, const Reader&);
@@ -45,12 +49,16 @@ class Reader {
     return std::move(_model);
   }
 
-  // The sides of a round piece at this reader's detail: a smaller share of them, down to a hexagon.
+  // The sides of a round piece at this reader's detail: a smaller share of them, down to a hexagon, or from
+  // far off to a square.
   int Sides(int sides) const {
-    constexpr int kFewest = 6;
-    if (_detail >= 1 || sides <= kFewest) return sides;
-    return std::max(kFewest, static_cast<int>(std::lround(static_cast<float>(sides) * _detail)));
+    const int fewest = Far() ? 4 : 6;
+    if (_detail >= 1 || sides <= fewest) return sides;
+    return std::max(fewest, static_cast<int>(std::lround(static_cast<float>(sides) * _detail)));
   }
+  bool Far() const { return _detail <= kFarDetail; }
+  // A bevel, which a model seen from far off does without.
+  float Bevel(float bevel) const { return Far() ? 0 : bevel; }
 
   Color ColorOf(const Line& line, const char* option = "color") const {
     const Value* value = line.Find(option);
@@ -256,8 +264,9 @@ float Largest(const Vec3& v) { return std::max({v.x, v.y, v.z}); }
 Mesh ReadBox(const Line& line, const Reader& reader) {
   line.Expect(1, 1, WithCommon({"bevel", "steps"}));
   const Vec3 size = Size3(line.Word(0));
-  return BevelledBox(size, line.Get("bevel", std::min(0.06f, std::min({size.x, size.y, size.z}) * 0.2f)),
-                     reader.ColorOf(line), line.Get("steps", 1));
+  return BevelledBox(
+      size, reader.Bevel(line.Get("bevel", std::min(0.06f, std::min({size.x, size.y, size.z}) * 0.2f))),
+      reader.ColorOf(line), line.Get("steps", 1));
 }
 
 // Small things need fewer sides to look round at the field camera's distance: an orange is a dozen pixels
@@ -271,8 +280,8 @@ LatheOptions Turning(const Line& line, const Reader& reader, int sides) {
 Mesh ReadCylinder(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"top", "sides", "bevel", "facets"}));
   const float radius = line.Word(0).Float();
-  return Cylinder(radius, line.Get("top", radius), line.Word(1).Float(), line.Get("bevel", radius * 0.08f),
-                  reader.ColorOf(line),
+  return Cylinder(radius, line.Get("top", radius), line.Word(1).Float(),
+                  reader.Bevel(line.Get("bevel", radius * 0.08f)), reader.ColorOf(line),
                   Turning(line, reader, SidesFor(std::max(radius, line.Get("top", radius)))));
 }
 
@@ -341,21 +350,21 @@ Mesh ReadFrond(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"droop", "tip"}));
   const Color base = reader.ColorOf(line);
   return Frond(line.Word(0).Float(), line.Word(1).Float(), line.Get("droop", 0.5f), base,
-               line.Find("tip") ? reader.ColorOf(line, "tip") : base);
+               line.Find("tip") ? reader.ColorOf(line, "tip") : base, reader.Far() ? 3 : 7);
 }
 
 Mesh ReadRoof(const Line& line, const Reader& reader) {
   line.Expect(1, 1, WithCommon({"overhang", "seed"}));
   // Roof tiles vary by 5%, so that a roof reads as tiles and not as a sheet.
   return Roof(Size3(line.Word(0)), line.Get("overhang", 0.25f), reader.ColorOf(line), 0.05f,
-              static_cast<uint32_t>(line.Get("seed", 1)));
+              static_cast<uint32_t>(line.Get("seed", 1)), !reader.Far());
 }
 
 Mesh ReadFlowers(const Line& line, const Reader& reader) {
   line.Expect(0, 0, WithCommon({"spread", "leaves", "seed"}));
   const Color leaves = line.Find("leaves") ? reader.ColorOf(line, "leaves") : Color::Hex(0x3FA845);
   return Flowers(line.Get("spread", 0.2f), reader.ColorOf(line), leaves,
-                 static_cast<uint32_t>(line.Get("seed", 1)));
+                 static_cast<uint32_t>(line.Get("seed", 1)), reader.Far() ? 1 : 3);
 }
 
 const std::map<std::string_view, Primitive>& Reader::Primitives() {
@@ -375,12 +384,21 @@ Model ReadModel(const std::vector<Line>& lines, const Palette& palette, const Mo
   Model model = Reader(palette, library).Read(lines, choices);
   // The same again with fewer sides to its round pieces, kept where that saves triangles.
   const Model coarse = Reader(palette, library, kCoarseDetail).Read(lines, choices);
-  const auto keep = [](Mesh& into, const Mesh& fewer, const Mesh& full) {
-    if (fewer.indices.size() < full.indices.size()) into = fewer;
+  const Model far = Reader(palette, library, kFarDetail).Read(lines, choices);
+  const auto keep = [](Mesh& into, const Mesh& fewer, const Mesh& finer) {
+    if (fewer.indices.size() < finer.indices.size()) into = fewer;
+  };
+  // The coarsest kept where it saves on the finest twin there is.
+  const auto finer = [](const Mesh& full, const Mesh& kept) -> const Mesh& {
+    return kept.indices.empty() ? full : kept;
   };
   keep(model.coarse, coarse.mesh, model.mesh);
-  for (size_t i = 0; i < model.parts.size() && i < coarse.parts.size(); ++i)
-    keep(model.parts[i].coarse, coarse.parts[i].mesh, model.parts[i].mesh);
+  keep(model.far, far.mesh, finer(model.mesh, model.coarse));
+  for (size_t i = 0; i < model.parts.size() && i < coarse.parts.size() && i < far.parts.size(); ++i) {
+    Model::Part& part = model.parts[i];
+    keep(part.coarse, coarse.parts[i].mesh, part.mesh);
+    keep(part.far, far.parts[i].mesh, finer(part.mesh, part.coarse));
+  }
   return model;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "content/translations.h"
@@ -19,9 +20,6 @@ constexpr int kLastFace = 61;
 bool IsPortrait(int iFace) { return iFace >= 0 && iFace <= kLastFace && (iFace < 26 || iFace > kNoFace); }
 // Labels that the compiler makes for its own jumps lie above every scene that a caller names.
 constexpr int kFirstOwnLabel = 10000;
-// The mini-games' first plays and the scene each must end on, or its game never starts.
-constexpr std::array<std::pair<int, int>, 5> kFirstPlays = {
-    {{1300, 484}, {1290, 483}, {1210, 334}, {1090, 29}, {3517, 643}}};
 constexpr int kIslandScripts = 4000;
 // What the talk window holds: three rows of twenty wide characters (or forty narrow ones).
 constexpr int kTalkWidth = 120;
@@ -38,6 +36,9 @@ const std::vector<std::pair<std::string_view, int>> kServices = {
     {"fruit", 0},      {"library", 1}, {"ingredients", 2}, {"hospital", 4}, {"sugar", 5},
     {"item-shop", 6},  {"ice", 7},     {"adverts", 8},     {"dough", 9},    {"inn", 10},
     {"chocolate", 11}, {"cups", 12},   {"cream", 13},      {"port", 14},    {"cash-shop", 15}};
+
+// The mini-games' first plays, and the scene each hands on at its end: the game starts only on that scene.
+const std::map<int, int> kFirstPlays = {{1300, 484}, {1290, 483}, {1210, 334}, {1090, 29}, {3517, 643}};
 
 // Popups whose yes is a CP offer: the answer test sets its flag from the CP held.
 bool IsCpOffer(int iPopup) {
@@ -462,11 +463,14 @@ class ScriptWriter {
     if (line.keyword == "end") {
       line.Expect(0, 1);
       if (!waited) line.Fail("this road ends without waiting for anything, so the HUD would stay hidden");
-      if (const auto firstPlay = std::ranges::find(kFirstPlays, _number, &std::pair<int, int>::first);
-          firstPlay != kFirstPlays.end() && (line.words.empty() || line.Word(0).Int() != firstPlay->second))
-        line.Fail("the first play {} ends on its own scene, for its game to start: end {}", _number,
-                  firstPlay->second);
-      Emit(ScriptCommand::End, {line.words.empty() ? "-1" : std::to_string(line.Word(0).Int())});
+      const int scene = line.words.empty() ? -1 : line.Word(0).Int();
+      if (const auto firstPlay = kFirstPlays.find(_number);
+          firstPlay != kFirstPlays.end() && scene != firstPlay->second)
+        line.Fail(
+            "script {} is a mini-game's first play, whose every road ends with end {}, or the game never "
+            "starts",
+            _number, firstPlay->second);
+      Emit(ScriptCommand::End, {std::to_string(scene)});
       ended = true;
       return;
     }

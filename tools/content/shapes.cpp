@@ -421,9 +421,9 @@ Mesh Hull(float length, float width, float depth, Color color, Color rim) {
   return builder.Take();
 }
 
-Mesh Frond(float length, float width, float droop, Color base, Color tip) {
+Mesh Frond(float length, float width, float droop, Color base, Color tip, int stations) {
   MeshBuilder builder;
-  constexpr int kStations = 7;
+  const int kStations = std::max(stations, 1);
   // The spine rises, then falls to the tip; the blade folds down on either side of it.
   const auto spine = [&](float t) {
     return Vec3(0, length * 0.35f * t - (length * 0.35f + droop) * t * t, length * t);
@@ -451,13 +451,14 @@ Mesh Frond(float length, float width, float droop, Color base, Color tip) {
   return builder.Take();
 }
 
-Mesh Roof(const Vec3& size, float overhang, Color color, float variation, uint32_t seed) {
+Mesh Roof(const Vec3& size, float overhang, Color color, float variation, uint32_t seed, bool tiled) {
   const float halfDepth = size.z / 2 + overhang;
   const float slope = std::atan2(size.y, size.z / 2);
   const float run = halfDepth / std::cos(slope);
-  const int rows = std::max(2, static_cast<int>(std::round(run / 0.42f)));
+  // Untiled, each side is one slab.
+  const int rows = tiled ? std::max(2, static_cast<int>(std::round(run / 0.42f))) : 1;
   const float width = size.x + 2 * overhang;
-  const int columns = std::max(1, static_cast<int>(std::round(width / 1.6f)));
+  const int columns = tiled ? std::max(1, static_cast<int>(std::round(width / 1.6f))) : 1;
   const float rowLength = run / rows;
   constexpr float kThickness = 0.09f;
   Mesh roof;
@@ -472,7 +473,8 @@ Mesh Roof(const Vec3& size, float overhang, Color color, float variation, uint32
         const Color tile =
             Varied(color, variation, seed * 977 + row * 31 + column * 7 + (side > 0 ? 500 : 0));
         const Mesh piece =
-            BevelledBox({width / columns - 0.02f, kThickness, rowLength * 1.12f}, 0.03f, tile, 1);
+            BevelledBox({width / columns - 0.02f, kThickness, rowLength * (tiled ? 1.12f : 1.f)},
+                        tiled ? 0.03f : 0, tile, 1);
         roof.Append(piece, Placement(centre + Vec3(x, 0, 0), {side * slope / kDegree, 0, 0}));
       }
     }
@@ -483,7 +485,7 @@ Mesh Roof(const Vec3& size, float overhang, Color color, float variation, uint32
   return roof;
 }
 
-Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed) {
+Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed, int count) {
   Dice dice(seed);
   Mesh flowers;
   std::vector<Vec2> star;
@@ -503,8 +505,8 @@ Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed) {
   // A heart is two pixels across and a leaf six: diamonds do.
   const Mesh heart = Sphere(0.028f, Color::Hex(0xFFD93B), 4);
   const Mesh leaf = Sphere(0.07f, leaves, 4);
-  for (int i = 0; i < 3; ++i) {
-    const float a = 2 * kPi * (i / 3.f + dice.Range(-0.08f, 0.08f));
+  for (int i = 0; i < count; ++i) {
+    const float a = 2 * kPi * (static_cast<float>(i) / static_cast<float>(count) + dice.Range(-0.08f, 0.08f));
     const Vec3 at(std::sin(a) * spread * dice.Range(0.5f, 1.f), dice.Range(0.12f, 0.2f),
                   std::cos(a) * spread * dice.Range(0.5f, 1.f));
     const float lean = dice.Range(-18.f, 18.f);

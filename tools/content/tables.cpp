@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/delivery_tables.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "islands/script_commands.h"
@@ -929,6 +930,95 @@ void CompileStandUpgrades(Tables& tables) {
   tables.products["Json/ItemData.json"] = JsonTable("ItemData", std::move(rows));
 }
 
+void CompileDelivery(Tables& tables) {
+  for (auto& [name, text] : CompileDeliveryTable(tables.Read("delivery"), tables.content))
+    tables.products[name] = std::move(text);
+}
+
+// The juice contest's rounds, in order. The championship is named after its cup, as the item table names it
+// in each language.
+const std::vector<std::pair<std::string_view, const char*>> kContestColumns = {{"time", "LimitTime"},
+                                                                               {"cup_every", "CupCreateTime"},
+                                                                               {"belt", "CupMoveSpeed"},
+                                                                               {"mix", "MixJuicePercent"}};
+
+void CompileContest(Tables& tables) {
+  const std::vector<Line> lines = tables.Read("juicepour");
+  const Translations& locale = tables.Locale("juicepour");
+  const Translations& itemLocale = tables.Locale("item");
+  std::map<int, const Line*> items;
+  const std::vector<Line> itemLines = tables.Read("item");
+  for (const Line& line : itemLines)
+    if (line.keyword == "item" && !line.words.empty()) items.emplace(line.Word(0).Int(), &line);
+  constexpr int kRounds = 8;
+  int round = 0;
+  for (const Line& line : lines) {
+    if (line.keyword != "round") line.Fail("a contest round is `round N cup= time= ...`");
+    line.Expect(1, 1,
+                {"cup", "time", "cup_every", "belt", "mix", "prize", "per_point", "rival_record", "bonus",
+                 "quest", "portrait"});
+    if (line.Word(0).Int() != ++round) line.Word(0).Fail("this should be round {}", round);
+    if (!items.contains(line.Option("cup").Int()))
+      line.Option("cup").Fail("there is no item {}", line.Option("cup").text);
+    tables.NeedSprite(fmt::format("item/item_{}", line.Option("cup").Int()), line.Option("cup"));
+    tables.NeedSprite(line.Option("portrait").text, line.Option("portrait"));
+    // A round shorter than a second, or a belt that no cup crosses, cannot be played.
+    if (line.Option("time").Float() < 15) line.Option("time").Fail("a round lasts 15 or more (a second)");
+    for (const char* positive : {"cup_every", "belt"})
+      if (line.Option(positive).Float() <= 0) line.Option(positive).Fail("this must be above 0");
+    const float mix = line.Option("mix").Float();
+    if (mix < 0 || mix > 100) line.Option("mix").Fail("a chance in percent, 0 to 100");
+    if (line.Option("rival_record").Int() < 0) line.Option("rival_record").Fail("a rival scores 0 or more");
+    for (const char* whole : {"prize", "per_point", "bonus", "quest"}) line.Option(whole).Int();
+    Child(line, "rival");
+    int unlocks = 0;
+    for (const Line& child : line.children) {
+      if (child.keyword == "unlock")
+        ++unlocks, child.Expect(1, 1);
+      else if (child.keyword != "rival")
+        child.Fail("a round has a `rival \"Name\"` and one to three `unlock \"...\"`");
+    }
+    if (unlocks < 1 || unlocks > 3) line.Fail("a round has one to three unlock lines");
+  }
+  if (round != kRounds)
+    Place{(tables.content / "tables" / "juicepour.txt").string(), lines.empty() ? 1 : lines.back().line}.Fail(
+        "the contest has {} rounds, one line each", kRounds);
+  for (const TableLanguage& language : kTableLanguages) {
+    Json rows = Json::array();
+    for (const Line& line : lines) {
+      const int n = line.Word(0).Int();
+      const Line& cup = *items.at(line.Option("cup").Int());
+      std::string name =
+          itemLocale.In(language.code, tables.Text("item " + cup.Word(0).text + " name", Child(cup, "name")));
+      if (name.size() > 1 && name[0] == '<' && name[1] != 'y') name = name.substr(2);
+      Json row = Json::object();
+      row["Round"] = n;
+      row["ChampionshipName"] = name;
+      for (const auto& [option, key] : kContestColumns)
+        row[key] = JsonFloat(line.Option(std::string(option)).Float());
+      row["NormalPrize"] = line.Option("prize").Int();
+      row["OnePrize"] = line.Option("per_point").Int();
+      row["FirstWinReward"] = line.Option("cup").Int();
+      row["NPCName"] =
+          locale.In(language.code, tables.Text(fmt::format("round {} rival", n), Child(line, "rival")));
+      row["NPCImage"] = line.Option("portrait").text;
+      row["NPCRecord"] = line.Option("rival_record").Int();
+      row["PerfectBonus"] = line.Option("bonus").Int();
+      row["UnlockQuest"] = line.Option("quest").Int();
+      Json unlocks = Json::array();
+      int i = 0;
+      for (const Line& child : line.children)
+        if (child.keyword == "unlock")
+          unlocks.push_back(locale.In(language.code,
+                                      tables.Text(fmt::format("round {} unlock {}", n, ++i), child.Word(0))));
+      row["UnlockDesc"] = std::move(unlocks);
+      rows.push_back(std::move(row));
+    }
+    tables.products["Json/MiniGame/JuicePour/JuicePour" + language.jsonSuffix + ".json"] =
+        JsonTable("JuicePour", rows);
+  }
+}
+
 // Items come first: quests, boxes, the shop and the stands' upgrades name them.
 const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item", CompileItems},
                                                                         {"itemdata", CompileStandUpgrades},
@@ -946,7 +1036,9 @@ const std::vector<std::pair<const char*, void (*)(Tables&)>> kTables = {{"item",
                                                                         {"cashshop", CompileCashShop},
                                                                         {"stamp", CompileStamps},
                                                                         {"push", CompileReminders},
-                                                                        {"agree", CompileAgreements}};
+                                                                        {"agree", CompileAgreements},
+                                                                        {"delivery", CompileDelivery},
+                                                                        {"juicepour", CompileContest}};
 
 }  // namespace
 

@@ -32,10 +32,13 @@
 #include "islands/script_commands.h"
 #include "minigames/minigame_data_manager.h"
 #include "ocean/ocean_manager.h"
+#include "playtest/bat.h"
+#include "playtest/deliver.h"
 #include "playtest/draw.h"
 #include "playtest/fight.h"
 #include "playtest/fumble.h"
 #include "playtest/lexicon.h"
+#include "playtest/pour.h"
 #include "playtest/quiz.h"
 #include "playtest/serve_juice.h"
 #include "playtest/serve_waffle.h"
@@ -160,9 +163,12 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"answer", &Runner::Answer},
     {"comeback", &Runner::ComeBack},
     {"fight", &Runner::Fight},
+    {"pour", &Runner::Pour},
     {"sail", &Runner::Sail},
     {"port", &Runner::Port},
     {"fly", &Runner::Fly},
+    {"deliver", &Runner::Deliver},
+    {"bat", &Runner::Bat},
     {"quiz", &Runner::Quiz},
     {"draw", &Runner::DrawOnPaper},
 };
@@ -320,6 +326,8 @@ void Runner::EditNewGame(GameDataManager& data) {
   WriteEdits([](const std::string&) { return true; });
   if (!data.LoadData()) throw Failure("the edited game could not be read back");
   if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
+  // The mini-games' records, such as "/save_delivery/_iLevel", live in files of their own.
+  if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
 }
 
 void Runner::EditStandRecord() {
@@ -751,6 +759,82 @@ void Runner::Fight(const Command& command) {
   if (enough > 0 && (result.wrecked || (result.sunk < enough && !result.talk)))
     throw Failure(fmt::format("{} of {} pirates sank{}", result.sunk, enough,
                               result.wrecked ? " before the wreck" : ""));
+}
+
+void Runner::Deliver(const Command& command) {
+  // "deliver [N] [clumsy]": N wrong trucks on purpose, and a newcomer's stray touches.
+  int mistakes = 0;
+  bool clumsy = false;
+  for (const std::string& word : command.words) {
+    if (word == "clumsy")
+      clumsy = true;
+    else
+      mistakes = static_cast<int>(std::stof(word));
+  }
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  DeliverResult result;
+  try {
+    result = playtest::Deliver(hand, mistakes, clumsy);
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: level {}, {} trucks, {} cool, best chain {}, gold {}{}\n", command.file, command.line,
+             result.level, result.sent, result.cool, result.bestChain, result.gold,
+             clumsy ? fmt::format(", {} stray touches", result.fumbles) : "");
+}
+
+void Runner::Pour(const Command& command) {
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  int mistakes = 0;
+  bool clumsy = false;
+  for (size_t i = 0; i < command.words.size(); ++i) {
+    if (command.words[i] == "clumsy")
+      clumsy = true;
+    else
+      mistakes = static_cast<int>(command.Number(i, 0));
+  }
+  PourResult result;
+  try {
+    result = playtest::Pour(
+        hand,
+        [this] {
+          Input::Push(Key::Back);
+          Step();
+          CountTouch();
+        },
+        mistakes, clumsy, _options.seed);
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: scored {} against {}, {} bad{}\n", command.file, command.line, result.score,
+             result.rival, result.bad,
+             clumsy ? fmt::format(", {} clumsy touches", result.clumsyTouches) : "");
+}
+
+void Runner::Bat(const Command& command) {
+  bool clumsy = false;
+  int mistakes = 0;
+  for (const std::string& word : command.words) {
+    if (word == "clumsy")
+      clumsy = true;
+    else if (const std::optional<int> count = ParseInt(word); count && *count >= 0)
+      mistakes = *count;
+    else
+      throw Failure("bat takes a count of mistakes and clumsy");
+  }
+  Hand hand([this](int kind, Vec2 point, int finger) { Touch(kind, point, finger); },
+            [this](float seconds) { StepFor(seconds); }, &_standSkill);
+  BatResult result;
+  try {
+    result = playtest::Bat(hand, mistakes, clumsy, static_cast<uint32_t>(_options.seed));
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+  fmt::print("{}:{}: {} home runs of {} pitches, {} fouls, {} strikes{}\n", command.file, command.line,
+             result.homeRuns, result.pitches, result.fouls, result.strikes,
+             clumsy ? fmt::format(", {} wrong touches", result.wrongTouches) : "");
 }
 
 void Runner::Quiz(const Command& command) {

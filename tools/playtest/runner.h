@@ -143,6 +143,11 @@ class Runner {
   void Walk(const Command& command);
   // Fights the pirates at sea by touch for a while, and prints how it went.
   void Fight(const Command& command);
+  void Deliver(const Command& command);
+  // Plays the open round of the juice contest to its end, and prints how it went.
+  void Pour(const Command& command);
+  // Plays the fruit derby by touch to its finish panel, and prints how it went.
+  void Bat(const Command& command);
   // Plays the Sphinx's riddles by touch to the result page, and prints how it went.
   void Quiz(const Command& command);
   // Draws a figure on the Poun temple's paper by touch, up to its question.

@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/input.h"
@@ -44,5 +47,19 @@ Mat4 Camera::Projection() const {
 }
 
 float Camera::FocalLength() const { return kScreenSize.y / 2 / std::tan(glm::radians(fieldOfView) / 2); }
+
+bool IsSeen(const Bounds& bounds, const Mat4& matrix, const Mat4& viewProjection) {
+  std::array<int, 6> outside{};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z);
+    const Vec4 clip = viewProjection * matrix * Vec4(local, 1);
+    for (int axis = 0; axis < 3; ++axis) {
+      outside[axis * 2] += clip[axis] < -clip.w;
+      outside[axis * 2 + 1] += clip[axis] > clip.w;
+    }
+  }
+  return std::ranges::none_of(outside, [](int count) { return count == 8; });
+}
 
 }  // namespace squeeze

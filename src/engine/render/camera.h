@@ -44,4 +44,7 @@ class Camera : public Rostered<Camera> {
   float FocalLength() const;
 };
 
+// False when the box, placed by `matrix`, lies wholly outside one side of the picture.
+bool IsSeen(const Bounds& bounds, const Mat4& matrix, const Mat4& viewProjection);
+
 }  // namespace squeeze

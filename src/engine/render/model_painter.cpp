@@ -142,7 +142,7 @@ void ModelPainter::Use(gl::Program& program) {
   _using = &program;
 }
 
-void ModelPainter::Draw(const ModelView& view, bool coarse) {
+void ModelPainter::Draw(const ModelView& view, Model::Detail detail) {
   Use(*_program);
   const Color tint = view.Tint();
   _program->Set("tint", tint.ToVec4());
@@ -154,7 +154,7 @@ void ModelPainter::Draw(const ModelView& view, bool coarse) {
         _program->Set("placement", object.Matrix());
         glDrawElements(GL_TRIANGLES, mesh.indices.size(), GL_UNSIGNED_INT, nullptr);
       },
-      coarse);
+      detail);
 }
 
 void ModelPainter::BeginDepth(const Mat4& viewProjection) {

@@ -37,7 +37,7 @@ class ModelPainter {
   // Sets the GL state for a run of Draw calls. `eye` is where they are seen from.
   void Begin(const Mat4& viewProjection, const Vec3& eye, const SunShadow& shadow = {});
   // `coarse` draws the meshes with fewer triangles, for a model seen small.
-  void Draw(const ModelView& view, bool coarse = false);
+  void Draw(const ModelView& view, Model::Detail detail = Model::Detail::Full);
   // Depth only, for a shadow map.
   void BeginDepth(const Mat4& viewProjection);
   void DrawDepth(const ModelView& view);

@@ -28,17 +28,18 @@ class ModelView : public Rostered<ModelView, Tinted> {
   // no shadow on the map of the sun: merged into the scenery's chunks or cast into the map, it would have
   // them made again every frame.
   bool moves = false;
-  // Calls draw(mesh, object) for every mesh that shows; `coarse` takes the ones with fewer triangles, for a
-  // model seen small, where the model has them.
-  void ForEachMesh(const auto& draw, bool coarse = false) const {
-    const auto pick = [coarse](const Mesh& mesh, const Mesh& fewer) -> const Mesh& {
-      return coarse && !fewer.indices.empty() ? fewer : mesh;
+  // Calls draw(mesh, object) for every mesh that shows, at the detail asked for where the model has it, or
+  // the nearest finer one.
+  void ForEachMesh(const auto& draw, Model::Detail detail = Model::Detail::Full) const {
+    const auto pick = [detail](const Mesh& mesh, const Mesh& fewer, const Mesh& fewest) -> const Mesh& {
+      if (detail == Model::Detail::Far && !fewest.indices.empty()) return fewest;
+      return detail != Model::Detail::Full && !fewer.indices.empty() ? fewer : mesh;
     };
-    if (!_model->mesh.indices.empty()) draw(pick(_model->mesh, _model->coarse), Self());
+    if (!_model->mesh.indices.empty()) draw(pick(_model->mesh, _model->coarse, _model->far), Self());
     for (size_t i = 0; i < _parts.size(); ++i) {
       const Model::Part& part = _model->parts[i];
       if (!part.mesh.indices.empty() && _parts[i] && _parts[i]->IsActiveInScene())
-        draw(pick(part.mesh, part.coarse), *_parts[i]);
+        draw(pick(part.mesh, part.coarse, part.far), *_parts[i]);
     }
   }
 

@@ -3,11 +3,13 @@
 #include <array>
 #include <string>
 
+#include "engine/render/camera.h"
+
 namespace squeeze {
 namespace {
 
-// The sea reaches this far past the ground texture, which is beyond any camera's sight.
-constexpr float kReach = 400;
+// Beyond this many of its reaches from its rim, a lagoon leaves the open sea's blue as it is.
+constexpr float kPaledReaches = 1.3f;
 
 constexpr const char* kVertexShader = R"(
   layout(location = 0) in vec2 corner;
@@ -173,15 +175,23 @@ void WaterPainter::Draw(const SeaView& sea, const Mat4& viewProjection, float se
   _openProgram.Set("placement", sea.Self().Matrix());
   _openProgram.Set("level", sea.level);
   _openProgram.Set("time", seconds);
-  const int count = std::min(static_cast<int>(sea.shallows.size()), SeaView::kMostShallows);
-  _openProgram.Set("count", count);
+  // Only the lagoons that pale some of the picture: from a ship, the one or two of the islands in sight, so
+  // that each pixel of the sea measures its way to those alone.
+  const float reach = std::max(sea.shallowsReach, 0.01f);
   std::array<Vec4, SeaView::kMostShallows> lagoons{};
-  for (int i = 0; i < count; ++i) {
+  int count = 0;
+  for (size_t i = 0; i < sea.shallows.size() && i < SeaView::kMostShallows; ++i) {
     const SeaView::Shallows& lagoon = sea.shallows[i];
-    lagoons[i] = Vec4(lagoon.centre, glm::max(lagoon.radii, Vec2(0.01f)));
+    const Vec2 radii = glm::max(lagoon.radii, Vec2(0.01f));
+    // The rim is measured in shares of the ellipse, so it reaches furthest along its long axis.
+    const Vec2 paled = radii * (1 + kPaledReaches * reach / std::min(radii.x, radii.y));
+    const Bounds extent{AtHeight(lagoon.centre - paled, sea.level),
+                        AtHeight(lagoon.centre + paled, sea.level)};
+    if (IsSeen(extent, sea.Self().Matrix(), viewProjection)) lagoons[count++] = Vec4(lagoon.centre, radii);
   }
+  _openProgram.Set("count", count);
   _openProgram.Set("shallows", lagoons.data(), count);
-  _openProgram.Set("reach", std::max(sea.shallowsReach, 0.01f));
+  _openProgram.Set("reach", reach);
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

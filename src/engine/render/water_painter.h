@@ -11,6 +11,8 @@ namespace squeeze {
 class WaterPainter {
  public:
   static constexpr float kLevel = -0.05f;
+  // How far the sea of an island that keeps its own open sea reaches beyond its ground.
+  static constexpr float kReach = 400;
 
   WaterPainter();
 

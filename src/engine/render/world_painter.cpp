@@ -1,5 +1,6 @@
 #include "engine/render/world_painter.h"
 
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -44,6 +45,10 @@ constexpr float kCoarseBelowPixelsPerMetre = 70;
 // Scenery seen smaller still, as the islands are from the sea's minimap high above, is left out: a house
 // would be a pixel or two there, and drawing a whole island's props for that would cost the frame most.
 constexpr float kLeftOutBelowPixelsPerMetre = 2;
+// Under this, as the islands are from the sea, a house is a few pixels: its chunk is drawn plain.
+constexpr float kFarBelowPixelsPerMetre = 20;
+// A thing that moves or plays clips, seen smaller across than this, is left out.
+constexpr float kSmallestPixels = 4;
 
 // Scenery is merged into one mesh a chunk of ground, and drawn and culled chunk by chunk, unless clips or
 // rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own. The
@@ -57,20 +62,8 @@ bool CanBatch(const ModelView& view) {
          view.Self().Layer() == 0;
 }
 
-// False when the box lies wholly outside one side of the picture.
-bool IsSeen(const Bounds& bounds, const Mat4& matrix, const Mat4& viewProjection) {
-  std::array<int, 6> outside{};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 local(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                     corner & 4 ? bounds.max.z : bounds.min.z);
-    const Vec4 clip = viewProjection * matrix * Vec4(local, 1);
-    for (int axis = 0; axis < 3; ++axis) {
-      outside[axis * 2] += clip[axis] < -clip.w;
-      outside[axis * 2 + 1] += clip[axis] > clip.w;
-    }
-  }
-  return std::ranges::none_of(outside, [](int count) { return count == 8; });
-}
+// An island's ground and its sea lie within these heights.
+constexpr float kGroundBelow = -2, kGroundAbove = 8;
 
 constexpr const char* kBlobVertexShader = R"(
   layout(location = 0) in vec2 corner;
@@ -175,7 +168,11 @@ struct WorldPainter::Parts {
 
   std::vector<std::unique_ptr<ModelPainter::Batch>> batches;
   std::vector<std::unique_ptr<ModelPainter::Batch>> coarseBatches;  // each chunk seen small, if it saves
-  std::set<const ModelView*> batched;                               // drawn with the batches
+  // Each chunk seen from far off, merged the first time it is: most chunks never are.
+  std::vector<std::optional<std::unique_ptr<ModelPainter::Batch>>> farBatches;
+  std::vector<std::vector<const ModelView*>> chunkViews;  // what each chunk holds
+  std::vector<size_t> coarseCounts;                       // and its coarse twin's size
+  std::set<const ModelView*> batched;                     // drawn with the batches
   size_t batchKey = 0;
 
   // All that the kept shadow map depends on: which scenery there is, and where; or with `batchedOnly`, all
@@ -218,10 +215,14 @@ struct WorldPainter::Parts {
     batchKey = key;
     batches.clear();
     coarseBatches.clear();
+    farBatches.clear();
+    chunkViews.clear();
+    coarseCounts.clear();
     batched.clear();
     struct Group {
       Mesh mesh;
       Mesh coarse;
+      std::vector<const ModelView*> views;
       float base = 0;
     };
     std::map<std::tuple<int, int, int>, Group> groups;
@@ -234,7 +235,8 @@ struct WorldPainter::Parts {
                   static_cast<int>(std::floor(at.z / kChunkSize)), static_cast<int>(std::lround(at.y * 20))}];
       group.base = at.y;
       group.mesh.Append(view->GetModel()->Flatten(), view->Self().Matrix());
-      group.coarse.Append(view->GetModel()->Flatten(true), view->Self().Matrix());
+      group.coarse.Append(view->GetModel()->Flatten(Model::Detail::Coarse), view->Self().Matrix());
+      group.views.push_back(view);
       batched.insert(view);
     }
     for (const auto& [cell, group] : groups) {
@@ -242,7 +244,23 @@ struct WorldPainter::Parts {
       coarseBatches.push_back(group.coarse.indices.size() < group.mesh.indices.size()
                                   ? ModelPainter::Merge(group.coarse, group.base)
                                   : nullptr);
+      farBatches.emplace_back();
+      chunkViews.push_back(group.views);
+      coarseCounts.push_back(group.coarse.indices.size());
     }
+  }
+
+  // The chunk's far twin, or none where it saves nothing on the coarse one.
+  const ModelPainter::Batch* FarBatch(size_t i) {
+    std::optional<std::unique_ptr<ModelPainter::Batch>>& kept = farBatches[i];
+    if (!kept) {
+      Mesh far;
+      for (const ModelView* view : chunkViews[i])
+        far.Append(view->GetModel()->Flatten(Model::Detail::Far), view->Self().Matrix());
+      kept.emplace(far.indices.size() < coarseCounts[i] ? ModelPainter::Merge(far, batches[i]->base)
+                                                        : nullptr);
+    }
+    return kept->get();
   }
 
   void RefreshShadows(size_t key) {
@@ -398,20 +416,32 @@ void WorldPainter::DrawScene(const Camera& camera) {
   // The ground and the sea first, then a flush: the software renderer shades them on its own threads while
   // this one is still busy with the models' many triangles, which it must set up alone. Ground before sea,
   // so that the sea's costly pixels are only shaded where no land lies over them.
-  for (const IslandView* island : IslandView::AllLive()) the.ground.Draw(*island, viewProjection, the.shadow);
+  // Of the islands on the sea, only those in the picture: from a ship, one or two of the nine.
+  std::vector<const IslandView*> islands;
+  for (const IslandView* island : IslandView::AllLive()) {
+    const Rect& area = island->Layout().area;
+    const float reach = island->openSea ? WaterPainter::kReach : 0;
+    const Bounds extent{AtHeight(area.min - reach, kGroundBelow), AtHeight(area.max + reach, kGroundAbove)};
+    if (IsSeen(extent, island->Self().Matrix(), viewProjection)) islands.push_back(island);
+  }
+  for (const IslandView* island : islands) the.ground.Draw(*island, viewProjection, the.shadow);
   the.DrawBlobs(viewProjection);
   // The open sea under the islands that lay their shores on it.
   for (const SeaView* sea : SeaView::AllLive()) the.water.Draw(*sea, viewProjection, seconds);
-  for (const IslandView* island : IslandView::AllLive()) {
+  for (const IslandView* island : islands)
     the.water.Draw(*island, the.ground.Texture(*island), viewProjection, seconds);
-  }
   glFlush();
   the.models.Begin(viewProjection, camera.Self().Position(), the.shadow);
   for (size_t i = 0; i < the.batches.size(); ++i) {
     const ModelPainter::Batch& batch = *the.batches[i];
     if (!(camera.layers & MaskOf(0)) || !IsSeen(batch.bounds, Mat4(1), viewProjection)) continue;
     if (seenBelow(batch.bounds.Centre(), kLeftOutBelowPixelsPerMetre)) continue;
-    the.models.Draw(seenSmall(batch.bounds.Centre()) && the.coarseBatches[i] ? *the.coarseBatches[i] : batch);
+    const Vec3 centre = batch.bounds.Centre();
+    const ModelPainter::Batch* far = seenBelow(centre, kFarBelowPixelsPerMetre) ? the.FarBatch(i) : nullptr;
+    if (far)
+      the.models.Draw(*far);
+    else
+      the.models.Draw(seenSmall(centre) && the.coarseBatches[i] ? *the.coarseBatches[i] : batch);
   }
   // And again after the scenery, whose pixels are then shaded while the characters are set up.
   glFlush();
@@ -419,10 +449,17 @@ void WorldPainter::DrawScene(const Camera& camera) {
     if (the.batched.contains(view)) continue;
     if (!(camera.layers & MaskOf(view->Self().Layer()))) continue;
     // Parts that swing stay near their rest: a margin keeps them from vanishing at the edge.
-    Bounds rest = the.models.MeasureAtRest(*view);
-    rest = {rest.min - 0.5f, rest.max + 0.5f};
-    if (!IsSeen(rest, view->Self().Matrix(), viewProjection)) continue;
-    the.models.Draw(*view, seenSmall(view->Self().Position()));
+    const Bounds rest = the.models.MeasureAtRest(*view);
+    if (!IsSeen({rest.min - 0.5f, rest.max + 0.5f}, view->Self().Matrix(), viewProjection)) continue;
+    // A thing of a few pixels, as a chest on an island is from the sea, is not drawn at all.
+    const float distance = (viewProjection * Vec4(view->Self().Position(), 1)).w;
+    const float pixelsPerMetre = distance > 0 ? pixelsPerMetreAtOne / distance : 0;
+    const Vec3 scale = view->Self().Scale();
+    const float extent = glm::length(rest.max - rest.min) * std::max({scale.x, scale.y, scale.z});
+    if (extent * pixelsPerMetre < kSmallestPixels) continue;
+    the.models.Draw(*view, pixelsPerMetre < kFarBelowPixelsPerMetre      ? Model::Detail::Far
+                           : pixelsPerMetre < kCoarseBelowPixelsPerMetre ? Model::Detail::Coarse
+                                                                         : Model::Detail::Full);
   }
 }
 

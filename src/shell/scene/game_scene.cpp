@@ -17,6 +17,7 @@
 #include "field/old_ship/old_ship_scene.h"
 #include "field/services/services_scene.h"
 #include "minigames/frame/mini_game_manager.h"
+#include "minigames/juice_pour/juice_pour_game_round_menu.h"
 #include "minigames/poun/poun_game.h"
 #include "ocean/map_skill_manager.h"
 #include "ocean/menu_voyage_map_00.h"
@@ -104,8 +105,9 @@ void BuildGameScene(Object& root) {
   AddCutInManager(managers, interface);
   AddEffectManager(managers);
   AddGameEffectManager(managers);
-  MiniGameManager& minigames = managers.AddChild("MiniGameManager").Add<MiniGameManager>();
-  minigames._goTemplate4 = BuildPounGame;
+  MiniGameManager& games = managers.AddChild("MiniGameManager").Add<MiniGameManager>();
+  games._goTemplate1 = BuildJuicePourGameRoundMenu;
+  games._goTemplate4 = BuildPounGame;
   managers.AddChild("MapSkillManager").Add<MapSkillManager>();
   AddEffectDday(interface);
   AddTutorialEffect(interface);

@@ -7,6 +7,7 @@
 #include "core/tables/excel_data_manager.h"
 #include "core/util/function_manager.h"
 #include "engine/platform/browser.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "minigames/minigame_data_manager.h"
@@ -28,7 +29,11 @@ bool Has(std::string_view file) { return SaveFiles::Exists(file); }
 
 }  // namespace
 
-void Title_03::OnCreated() { _this = this; }
+void Title_03::OnCreated() {
+  _this = this;
+  // Whatever stopped the clock (a mini-game's pause) is over once the title is back.
+  Time::SetScale(1);
+}
 
 void Title_03::OnDestroyed() {
   if (_this.Get() == this) _this = nullptr;

@@ -104,6 +104,22 @@ TEST_F(SaveTest, MissingKeysAndShortListsTakeTheirDefaults) {
   EXPECT_EQ(cash->GetCashData()->_listLimitTime[0]._strEndTime, "");
 }
 
+TEST_F(SaveTest, MiniGameLevelsBeyondTheirRowsAreBroughtBackWithinThem) {
+  const std::pair<std::string_view, std::string> files[] = {
+      {"save_juice", R"({"_iLevel":12})"},
+      {"save_monkey", R"({"_iLevel":0})"},
+      {"save_delivery", R"({"_iLevel":-3})"},
+      {"save_sphinx", R"({"_iLevel":7})"},
+  };
+  for (const auto& [name, text] : files) ASSERT_TRUE(WriteFileSafely(SaveFiles::PathOf(name), text));
+  data->LoadDataAll();
+  EXPECT_TRUE(badFiles.empty());
+  EXPECT_EQ(minigames->GetJuicePourData()._iLevel, 8);
+  EXPECT_EQ(minigames->GetBaseballData()._iLevel, 1);
+  EXPECT_EQ(minigames->GetDeliveryData()._iLevel, 1);
+  EXPECT_EQ(minigames->GetSphinxData()._iLevel, 6);
+}
+
 TEST_F(SaveTest, AMissingGameFileChangesNothing) {
   PlayALittle();
   EXPECT_FALSE(data->LoadData());
