@@ -48,7 +48,8 @@ class SphinxCandle : public Component {
  private:
   void OnLateUpdate() override {
     const SphinxGameUIManager* game = SphinxGameUIManager::_this.Get();
-    if (!game || !wax) return;
+    // A candle put out keeps the wax it had left.
+    if (!game || !wax || index < game->_iCandleCount) return;
     const float left = 0.18f + 0.82f * game->WaxLeft(index);
     wax->SetFillAmount(left);
     const float top = -kWaxSize.y / 2 + kWaxSize.y * left;
