@@ -72,6 +72,17 @@ void PounGameLine::Success() {
   if (_goSuccess) _goSuccess->SetActive(true);
 }
 
+void PounGameBeamFail::OnStart() {
+  Self().Add<PositionTween>(Self().LocalPosition() + Vec3(-420, 0, 0),
+                            Self().LocalPosition() + Vec3(420, 0, 0), kSeconds, Ease::Smooth);
+  CallAfter(kSeconds / 2, &PounGameBeamFail::PutOut);
+  Self().DestroyAfter(kSeconds);
+}
+
+void PounGameBeamFail::PutOut() {
+  if (PounGamePointManager::_this) PounGamePointManager::_this->ParticleClear();
+}
+
 void PounGameBurst::OnStart() {
   Self().Add<ScaleTween>(Vec3(0.4f), Vec3(1.6f), kBurstSeconds, Ease::OutCubic);
   Self().Add<AlphaTween>(1.f, 0.f, kBurstSeconds, Ease::InCubic);

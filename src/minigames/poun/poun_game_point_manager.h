@@ -42,6 +42,16 @@ class PounGameLine : public Component {
   void Destroy() { Self().Destroy(); }
 };
 
+// The beam that sweeps the paper when it hands a figure back: halfway it puts out the stroke's lights.
+class PounGameBeamFail : public Component {
+ public:
+  static constexpr float kSeconds = 0.6f;
+
+ private:
+  void OnStart() override;
+  void PutOut();
+};
+
 // A ring that flares where a light is taken, and goes.
 class PounGameBurst : public Component {
  private:

@@ -2,6 +2,7 @@
 
 #include "core/tables/excel_data_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/sprite.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/poun/poun_game_data_manager.h"
 #include "minigames/poun/poun_game_point_manager.h"
@@ -58,6 +59,11 @@ void PounGameUIManager::PlayFailAnimation() {
     _scrAnimationFunction->SetAction({Action<>{points, &PounGamePointManager::ResetAll},
                                       Action<>{this, &PounGameUIManager::PlayInitAnimation}});
   if (_anim) _anim->SetInt("iState", 2);
+  if (points && points->_goGrid)
+    points->_goGrid->Spawn("beam", [](Object& beam) {
+      beam.Add<ui::Sprite>("poun/beam").SetSize({160, 620});
+      beam.Add<PounGameBeamFail>();
+    });
 }
 
 void PounGameUIManager::PlayInitAnimation() {

@@ -57,12 +57,11 @@ void SphinxGameUIManager::InitGame() {
   _listCountball.clear();
   if (_uiSprCount) {
     Object& row = _uiSprCount->Self();
-    for (int i = 0; i < goal; ++i) {
-      Object& mark =
-          row.AddChild("ball" + std::to_string(i), {kFirstMark + kMarkStep * static_cast<float>(i), 0, 0});
-      mark.Add<ui::Sprite>("sphinx/goal_empty").SetSize({54, 54});
-      Object& filled = mark.AddChild("full");
-      filled.Add<ui::Sprite>("sphinx/goal_full").SetSize({54, 54});
+    for (int i = 0; i < goal && _goBall; ++i) {
+      Object& mark = row.Spawn("ball" + std::to_string(i), _goBall,
+                               {kFirstMark + kMarkStep * static_cast<float>(i), 0, 0});
+      if (mark.ChildCount() == 0) continue;
+      Object& filled = mark.Child(0);
       filled.SetActive(false);
       _listCountball.push_back(filled.Find<ui::Sprite>());
     }

@@ -41,8 +41,10 @@ class SphinxGameUIManager : public Component {
   std::array<Ref<ui::Label>, 3> _uiLabelAnswer;
   std::array<Ref<ui::Sprite>, 3> _uiSprAnswerFace;
   std::array<Ref<ui::Sprite>, 3> _uiSprAnswerCheck;
-  // The goal marks' background; each mark is made under it.
+  // The goal marks' background, and one mark: its first child is the filled sprite. Each mark is made under
+  // the background.
   Ref<ui::Sprite> _uiSprCount;
+  Template _goBall;
   Ref<Animator> _animScroll;
   Ref<AnimationFunction> _scrAnimationFuction;
 

@@ -48,7 +48,8 @@ class SphinxCandle : public Component {
  private:
   void OnLateUpdate() override {
     const SphinxGameUIManager* game = SphinxGameUIManager::_this.Get();
-    if (!game || !wax) return;
+    // A candle put out keeps the wax it had left.
+    if (!game || !wax || index < game->_iCandleCount) return;
     const float left = 0.18f + 0.82f * game->WaxLeft(index);
     wax->SetFillAmount(left);
     const float top = -kWaxSize.y / 2 + kWaxSize.y * left;
@@ -169,6 +170,10 @@ void BuildSphinxScene(Object& root) {
   bar.SetPivot({0, .5f});
   theme::Caption(goals, "title", {62, 0}, {92, 56}, Text("sphinx_goal"), 28).Style().shrinks = true;
   game._uiSprCount = bar;
+  game._goBall = [](Object& mark) {
+    mark.Add<ui::Sprite>("sphinx/goal_empty").SetSize({54, 54});
+    mark.AddChild("full").Add<ui::Sprite>("sphinx/goal_full").SetSize({54, 54});
+  };
 
   Object& candles = ui.AddChild("candles", {0, kCandleY, 0});
   for (int i = 0; i < SphinxGameUIManager::kCandles; ++i) BuildCandle(candles, game, i);
