@@ -104,7 +104,8 @@ MinigameFigures Measure() {
     if (game.index == MiniGameManager::kJuicePour) {
       // The contest's menu first, over the island, and then its first round's stage.
       in += WaitBeyondItsTime(
-          stage, [] { return JuicePourGameRoundMenu::_this && JuicePourGameRoundMenu::_this->_bEnableSlotClick; },
+          stage,
+          [] { return JuicePourGameRoundMenu::_this && JuicePourGameRoundMenu::_this->_bEnableSlotClick; },
           "the way to the contest's menu");
       const Clock::time_point chosen = Clock::now();
       JuicePourGameRoundMenu::_this->StartGame(1);

@@ -9,6 +9,7 @@
 #include "field/area/area_manager.h"
 #include "field/objects/pop_in_button.h"
 #include "field/stand/area_sell_point.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "shell/scene/game_manager.h"
 #include "story/script/game_event_manager.h"
 
@@ -122,16 +123,27 @@ void AreaObjectSphinx::OnStart() {
   PopInButton::Hide(*_goButton);
 }
 
-void AreaObjectSphinx::OnTriggerEnter(Collider& /*other*/) {
-  if (_goButton && !GameEventManager::Running()) PopInButton::Show(*_goButton, _vecButtonSize);
-}
+void AreaObjectSphinx::OnTriggerEnter(Collider& /*other*/) { _bInside = true; }
 
-void AreaObjectSphinx::OnTriggerExit(Collider& /*other*/) {
-  if (_goButton) PopInButton::Hide(*_goButton);
+void AreaObjectSphinx::OnTriggerExit(Collider& /*other*/) { _bInside = false; }
+
+// The riddles' own talk and their game come and go while the player stands still before the paws: the
+// button waits them out, and comes back after.
+void AreaObjectSphinx::OnUpdate() {
+  const MiniGameManager* games = MiniGameManager::_this.Get();
+  const bool show =
+      _bInside && !GameEventManager::Running() && !(games && (games->_bEnable || games->IsSwapping()));
+  if (!_goButton || show == _bShown) return;
+  _bShown = show;
+  if (show)
+    PopInButton::Show(*_goButton, _vecButtonSize);
+  else
+    PopInButton::Hide(*_goButton);
 }
 
 void AreaObjectSphinx::ButtonSphinx() {
   if (GameEventManager::Running()) return;
+  _bShown = false;
   if (_goButton) PopInButton::Hide(*_goButton);
   if (GameManager::_this) GameManager::_this->EventStartScriptIndex(kRiddleScript, -1);
 }

@@ -84,8 +84,9 @@ class AreaObjectSecretGarden : public AreaObejctBase {
   void OnTriggerEnter(Collider& other) override;
 };
 
-// The Sphinx of island 5. Its button shows while someone stands before it and no event runs, and starts
-// its riddles. It takes no map option: the riddles' own quests say how far the player has come.
+// The Sphinx of island 5. Its button shows while someone stands before it, no event runs and no mini-game is
+// up or on its way, and starts its riddles. It takes no map option: the riddles' own quests say how far the
+// player has come.
 class AreaObjectSphinx : public Component {
  public:
   static constexpr int kRiddleScript = 3481;
@@ -96,10 +97,14 @@ class AreaObjectSphinx : public Component {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
   Vec3 _vecButtonSize{1};
+  // Someone stands before the paws, and whether the button shows for them now.
+  bool _bInside = false;
+  bool _bShown = false;
 };
 
 // The fourth stand of island 1, whose label shows once quest 60 has been given.
