@@ -20,8 +20,8 @@ void BaseballGameTree::PlayEffect() {
     at.x = _dice.Range(kItemLeast, kItemMost);
     _transItemParent->SetLocalPosition(at);
   }
-  if (_effectItem0) _effectItem0->Play();
-  if (_effectItem1) _effectItem1->Play();
+  for (const Ref<Particles>& fruit : _effectItem)
+    if (fruit) fruit->Play();
   _fShake = kShakeSeconds;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/base/dice.h"
@@ -24,8 +25,8 @@ class BaseballGameTree : public Component {
   Ref<Object> _transHitPos;
   Ref<Particles> _effectHit;
   Ref<Particles> _effectLeaf;
-  Ref<Particles> _effectItem0;
-  Ref<Particles> _effectItem1;
+  // The two kinds of fruit that fall.
+  std::array<Ref<Particles>, 2> _effectItem;
   Ref<Object> _transItemParent;
 
   void PlayEffect();

@@ -111,7 +111,7 @@ void BuildTree(Object& root) {
                             {0, 7, -1});
   Object& fruit = place.AddChild("fruit", {0, 7.5f, -2});
   tree._transItemParent = fruit;
-  tree._effectItem0 = Effect(fruit, "apples",
+  tree._effectItem[0] = Effect(fruit, "apples",
                              {.sprite = "baseball/fruit_apple",
                               .burst = 4,
                               .life = {1.4f, 1.8f},
@@ -120,7 +120,7 @@ void BuildTree(Object& root) {
                               .gravity = {0, -9, 0},
                               .size = {0.9f, 1.1f},
                               .spin = {-90, 90}});
-  tree._effectItem1 = Effect(fruit, "oranges",
+  tree._effectItem[1] = Effect(fruit, "oranges",
                              {.sprite = "baseball/fruit_orange",
                               .burst = 3,
                               .life = {1.4f, 1.8f},
