@@ -112,23 +112,23 @@ void BuildTree(Object& root) {
   Object& fruit = place.AddChild("fruit", {0, 7.5f, -2});
   tree._transItemParent = fruit;
   tree._effectItem[0] = Effect(fruit, "apples",
-                             {.sprite = "baseball/fruit_apple",
-                              .burst = 4,
-                              .life = {1.4f, 1.8f},
-                              .area = {1.5f, 0.5f, 0.5f},
-                              .scatter = {1, 1, 1},
-                              .gravity = {0, -9, 0},
-                              .size = {0.9f, 1.1f},
-                              .spin = {-90, 90}});
+                               {.sprite = "baseball/fruit_apple",
+                                .burst = 4,
+                                .life = {1.4f, 1.8f},
+                                .area = {1.5f, 0.5f, 0.5f},
+                                .scatter = {1, 1, 1},
+                                .gravity = {0, -9, 0},
+                                .size = {0.9f, 1.1f},
+                                .spin = {-90, 90}});
   tree._effectItem[1] = Effect(fruit, "oranges",
-                             {.sprite = "baseball/fruit_orange",
-                              .burst = 3,
-                              .life = {1.4f, 1.8f},
-                              .area = {1.5f, 0.5f, 0.5f},
-                              .scatter = {1, 1, 1},
-                              .gravity = {0, -9, 0},
-                              .size = {0.9f, 1.1f},
-                              .spin = {-90, 90}});
+                               {.sprite = "baseball/fruit_orange",
+                                .burst = 3,
+                                .life = {1.4f, 1.8f},
+                                .area = {1.5f, 0.5f, 0.5f},
+                                .scatter = {1, 1, 1},
+                                .gravity = {0, -9, 0},
+                                .size = {0.9f, 1.1f},
+                                .spin = {-90, 90}});
 }
 
 void BuildClouds(Object& root) {
