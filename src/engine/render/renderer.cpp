@@ -69,6 +69,12 @@ void Renderer::Draw() {
   glClearColor(.55f, .8f, .9f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
+  // The main camera and the insets draw one world: what they share is gathered once.
+  _painters->world.BeginPicture();
+  struct EndOfPicture {
+    WorldPainter& world;
+    ~EndOfPicture() { world.EndPicture(); }
+  } const endOfPicture{_painters->world};
   if (const Ref<Camera> camera = Camera::Main()) {
     _painters->world.Draw(*camera);
   }

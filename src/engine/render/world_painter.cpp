@@ -175,6 +175,18 @@ struct WorldPainter::Parts {
   std::set<const ModelView*> batched;                     // drawn with the batches
   size_t batchKey = 0;
 
+  // The models of the world, taken once for all the cameras of one picture while `framed`.
+  std::vector<const ModelView*> views;
+  bool framed = false;
+
+  // Takes the models and brings the batches and the shadow map up to date, unless the picture has already.
+  void Prepare() {
+    if (framed) return;
+    views = WorldModels();
+    RefreshScenery(SceneryKey(true));
+    RefreshShadows(SceneryKey(false));
+  }
+
   // All that the kept shadow map depends on: which scenery there is, and where; or with `batchedOnly`, all
   // that the batches do, so that a ship sailing by merges nothing again.
   size_t SceneryKey(bool batchedOnly) {
@@ -186,7 +198,7 @@ struct WorldPainter::Parts {
     };
     if (!batchedOnly)
       for (const IslandView* island : IslandView::AllLive()) add(island->Self().Matrix(), island);
-    for (const ModelView* view : WorldModels()) {
+    for (const ModelView* view : views) {
       if (batchedOnly ? !CanBatch(*view) : !IsStill(*view)) continue;
       add(view->Self().Matrix(), view);
       add(Mat4(view->Tint().ToVec4(), Vec4(), Vec4(), Vec4()), view->GetModel().get());
@@ -202,7 +214,7 @@ struct WorldPainter::Parts {
       bounds.Include(island->Self().ToWorld(AtHeight(area.max, 1)));
     }
     if (!IslandView::AllLive().empty()) return bounds;
-    for (const ModelView* view : WorldModels()) {
+    for (const ModelView* view : views) {
       const Bounds rest = Transformed(models.MeasureAtRest(*view), view->Self().Matrix());
       bounds.Include(rest.min - 1.f);
       bounds.Include(rest.max + 1.f);
@@ -226,7 +238,7 @@ struct WorldPainter::Parts {
       float base = 0;
     };
     std::map<std::tuple<int, int, int>, Group> groups;
-    for (const ModelView* view : WorldModels()) {
+    for (const ModelView* view : views) {
       if (!CanBatch(*view)) continue;
       const Vec3 at = view->Self().Position();
       // Each chunk keeps to one height of ground, since its lowest 0.6 m darkens.
@@ -314,7 +326,7 @@ struct WorldPainter::Parts {
     glPolygonOffset(2, 4);
     models.BeginDepth(sunViewProjection);
     for (const auto& batch : batches) models.DrawDepth(*batch);
-    for (const ModelView* model : WorldModels()) {
+    for (const ModelView* model : views) {
       if (IsStill(*model) && !batched.contains(model)) models.DrawDepth(*model);
     }
     for (const IslandView* island : IslandView::AllLive()) ground.DrawDepth(*island, sunViewProjection);
@@ -335,7 +347,7 @@ struct WorldPainter::Parts {
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     blobProgram.Use();
     blobProgram.Set("viewProjection", viewProjection);
-    for (const ModelView* view : WorldModels()) {
+    for (const ModelView* view : views) {
       const float radius = view->GetModel()->blobShadow;
       if (radius <= 0) continue;
       blobProgram.Set("centre", view->Self().Position() + Vec3(0, 0.03f, 0));
@@ -357,10 +369,17 @@ WorldPainter::WorldPainter() : _parts(std::make_unique<Parts>()) {
 
 WorldPainter::~WorldPainter() = default;
 
+void WorldPainter::BeginPicture() {
+  _parts->framed = false;
+  _parts->Prepare();
+  _parts->framed = true;
+}
+
+void WorldPainter::EndPicture() { _parts->framed = false; }
+
 void WorldPainter::Draw(const Camera& camera) {
   Parts& the = *_parts;
-  the.RefreshScenery(the.SceneryKey(true));
-  the.RefreshShadows(the.SceneryKey(false));
+  the.Prepare();
   // Flushed once more at the end, so that the world is shaded while the interface is set up.
   if (!Graphics::PostProcessing()) {
     DrawScene(camera);
@@ -394,8 +413,7 @@ void WorldPainter::Draw(const Camera& camera) {
 
 void WorldPainter::DrawPart(const Camera& camera) {
   Parts& the = *_parts;
-  the.RefreshScenery(the.SceneryKey(true));
-  the.RefreshShadows(the.SceneryKey(false));
+  the.Prepare();
   DrawScene(camera);
   glFlush();
 }
@@ -445,7 +463,7 @@ void WorldPainter::DrawScene(const Camera& camera) {
   }
   // And again after the scenery, whose pixels are then shaded while the characters are set up.
   glFlush();
-  for (const ModelView* view : WorldModels()) {
+  for (const ModelView* view : the.views) {
     if (the.batched.contains(view)) continue;
     if (!(camera.layers & MaskOf(view->Self().Layer()))) continue;
     // Parts that swing stay near their rest: a margin keeps them from vanishing at the edge.

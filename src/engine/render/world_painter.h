@@ -15,6 +15,11 @@ class WorldPainter {
   WorldPainter();
   ~WorldPainter();
 
+  // Around all the cameras of one picture, so that what they share is gathered once: the world's models, and
+  // the scenery's batches and shadow map brought up to date. Without them each draw gathers its own.
+  void BeginPicture();
+  void EndPicture();
+
   void Draw(const Camera& camera);
   // Into the viewport as it is set, over what is there, without the smoothing pass: for an inset.
   void DrawPart(const Camera& camera);
