@@ -102,19 +102,21 @@ TEST_F(CloudSaveTest, TheTitleWithoutAProfileSaveSignsOutAndStartsAgain) {
 TEST_F(CloudSaveTest, LinkingInTheGameAsksToLoadTheProfilesSaveOrSaysThereIsNone) {
   PopupEtcManager& etc = AddPopupEtcManager(*screen);
   Step();
+  enum Answer { kYes, kNo, kBackKey };
   struct Case {
     bool present;
-    bool answerYes;
+    Answer answer;
     std::vector<std::string> pages;
     bool signedInAfter;
   };
   const Case cases[] = {
-      {true, true, {"5_get_gamedata.php", "3_app_login.php"}, true},
-      {true, false, {"5_get_gamedata.php"}, false},
-      {false, false, {"5_get_gamedata.php"}, false},
+      {true, kYes, {"5_get_gamedata.php", "3_app_login.php"}, true},
+      {true, kNo, {"5_get_gamedata.php"}, false},
+      {true, kBackKey, {"5_get_gamedata.php"}, false},
+      {false, kNo, {"5_get_gamedata.php"}, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "present " << c.present << ", yes " << c.answerYes);
+    SCOPED_TRACE(testing::Message() << "present " << c.present << ", answer " << c.answer);
     ASSERT_TRUE(SignIn());
     const std::string id = GooglePlayGamesManager::_this->GetUserID();
     const Path file = CloudSaves::Folder() / id / "game_save_data";
@@ -134,7 +136,9 @@ TEST_F(CloudSaveTest, LinkingInTheGameAsksToLoadTheProfilesSaveOrSaysThereIsNone
       EXPECT_EQ(load._labelLevel->Text(), "Lv 7");
       EXPECT_EQ(load._labelFrnName->Text(), "Sunny Stands");
       EXPECT_EQ(load._labelText_1->Text(), ExcelDataManager::GameText("account_saved_game"));
-      c.answerYes ? load.ButtonYes() : load.ButtonNo();
+      if (c.answer == kYes) load.ButtonYes();
+      if (c.answer == kNo) load.ButtonNo();
+      if (c.answer == kBackKey) back->PlayAction();
       Settle();
       EXPECT_FALSE(load._tween->IsShown());
       EXPECT_TRUE(popups.empty());

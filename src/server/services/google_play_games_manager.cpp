@@ -80,7 +80,9 @@ void GooglePlayGamesManager::SavedGameError(const std::string& strFormatKey, int
 void GooglePlayGamesManager::LoadFromCloud(Action<std::string> afterLoadAction) {
   if (!IsLogin() || _bProcessing) {
     Login({this, [this, afterLoadAction](bool bSuccess) {
-             if (bSuccess) return LoadFromCloud(afterLoadAction);
+             // A read still under way keeps the wrapper: this one is dropped rather than tried forever.
+             if (bSuccess && !_bProcessing) return LoadFromCloud(afterLoadAction);
+             if (bSuccess) return;
              PopupBackToTitle(ExcelDataManager::GameText("cloud_login_for_load_failed"));
            }});
     return;

@@ -226,8 +226,15 @@ void UncoverMenu() {
   main_00::_this->SetMenuSetting();
 }
 
+// The back key waits while the card opens, then closes it as no.
 void LockBackKey() {
   if (BackManager::_this) BackManager::_this->SetTouch(true);
+}
+
+void UnlockBackKey(Action<> close) {
+  if (!BackManager::_this) return;
+  BackManager::_this->SetTouch(false);
+  BackManager::_this->AddAction(std::move(close));
 }
 
 }  // namespace
@@ -246,9 +253,7 @@ void GoogleData_Load_00::Enable(const std::string& strUserName, const std::strin
   Open(_tween, {this, &GoogleData_Load_00::EnableEnd});
 }
 
-void GoogleData_Load_00::EnableEnd() {
-  if (BackManager::_this) BackManager::_this->AddAction({this, &GoogleData_Load_00::ButtonNo});
-}
+void GoogleData_Load_00::EnableEnd() { UnlockBackKey({this, &GoogleData_Load_00::ButtonNo}); }
 
 void GoogleData_Load_00::Answer(bool bYes) {
   if (!IsUp(_tween)) return;
@@ -276,9 +281,7 @@ void GooglePlay_connect_00::Enable(Action<> actionYes, Action<> actionNo) {
   Open(_tween, {this, &GooglePlay_connect_00::EnableEnd});
 }
 
-void GooglePlay_connect_00::EnableEnd() {
-  if (BackManager::_this) BackManager::_this->AddAction({this, &GooglePlay_connect_00::ButtonNo});
-}
+void GooglePlay_connect_00::EnableEnd() { UnlockBackKey({this, &GooglePlay_connect_00::ButtonNo}); }
 
 void GooglePlay_connect_00::Answer(bool bYes) {
   if (!IsUp(_tween)) return;
