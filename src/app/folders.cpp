@@ -23,8 +23,10 @@ Path XdgFolder(const char* variable, const Path& usual) {
 }  // namespace
 
 Folders Folders::Default() {
-  return {XdgFolder("XDG_DATA_HOME", Path(".local") / "share"), XdgFolder("XDG_CONFIG_HOME", ".config"),
-          XdgFolder("XDG_STATE_HOME", Path(".local") / "state")};
+  const Path data = XdgFolder("XDG_DATA_HOME", Path(".local") / "share");
+  return {data, XdgFolder("XDG_CONFIG_HOME", ".config"),
+          XdgFolder("XDG_STATE_HOME", Path(".local") / "state"),
+          data.parent_path() / (std::string(kFolderName) + "-profiles")};
 }
 
 std::vector<Path> MoveOldInstall(const Folders& folders) {

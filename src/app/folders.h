@@ -14,10 +14,12 @@ struct Folders {
   Path data;
   Path config;
   Path state;
+  // The profiles' saved games: beside the data folder, not in it, so that they outlive a reinstall.
+  Path cloud;
 
   static Folders Default();
   // All three the one folder, as --data-dir asks.
-  static Folders All(const Path& folder) { return {folder, folder, folder}; }
+  static Folders All(const Path& folder) { return {folder, folder, folder, folder / "profiles"}; }
 };
 
 // Before the config and state folders, an install kept every file in the data folder. Moves those files

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     Engine engine({.dataFolder = dataFolder,
                    .configFolder = options.folders.config,
                    .stateFolder = options.folders.state,
+                   .cloudFolder = options.folders.cloud,
                    .seed = seed,
                    .live = true});
     window->ShowIcon(Image::Load(IconResource(kIconSizes.back())));

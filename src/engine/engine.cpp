@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/cloud_saves.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/platform/random.h"
@@ -36,6 +37,7 @@ struct Engine::Services {
   Random random{options.seed};
   Application application{options.dataFolder, Or(options.stateFolder, options.dataFolder)};
   Settings settings{Or(options.configFolder, options.dataFolder)};
+  CloudSaves cloud{Or(options.cloudFolder, options.dataFolder / "profiles")};
   Resources resources{options.resourceFolder};
   Input input;
   Http http{options.live};

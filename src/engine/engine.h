@@ -13,6 +13,8 @@ struct EngineOptions {
   Path dataFolder;
   Path configFolder;
   Path stateFolder;
+  // The profiles' saved games, which outlive the data folder; empty is "profiles" inside it.
+  Path cloudFolder;
   Path resourceFolder = ResourceFolder();
   uint32_t seed = 1;
   // A live run has the real clocks and the sound device. Any other is silent, and its clocks follow its

@@ -10,18 +10,22 @@
 #include "core/save/game_data.h"
 #include "core/save/save_files.h"
 #include "core/tables/excel_data_manager.h"
+#include "core/tables/my_localization_manager.h"
+#include "core/util/function_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "server/account/login_manager.h"
 #include "server/app_data_manager.h"
 #include "server/services/application_state_manager.h"
+#include "server/services/google_play_games_manager.h"
 #include "server/services/request_table.h"
 #include "server/services/server_errors.h"
 #include "server/services/torvane_manager.h"
 #include "server/transport/www_manager.h"
 #include "shell/hud/main_00.h"
 #include "shell/popups/toast_manager.h"
+#include "shell/title/title_03.h"
 
 namespace squeeze {
 namespace {
@@ -94,11 +98,10 @@ void ServerGameDataManager::Request(SERVER_STATE eServerState, std::string strDe
           _jsonData = data;
           Install(data, version);
         } else if (result == "104") {
-          // The profile's cloud save is never written on this platform, so there is nothing to fall back on.
-          const ExcelDataManager* texts = ExcelDataManager::Find();
-          ApplicationStateManager::ErrorMessagePopupOk(
-              "", texts ? texts->GetGameText("account_no_cloud_save") : "", {},
-              {this, [] { ReturnToTitle(); }});
+          // No save on the server: the profile's saved game is the one left to start from. The reading signs
+          // in to the profile, so a reply that reads wrong must not get that far.
+          ReplyText(*reply, "err_no");
+          eServerState == K::GET_GAMEDATA ? CloudDataCheckRoutine_Title() : GetGoogleDataToLocal_Ingame();
         }
         break;
       case K::GET_GAMEDATA_CHECK:
@@ -110,9 +113,10 @@ void ServerGameDataManager::Request(SERVER_STATE eServerState, std::string strDe
                  if (TorvaneManager::_this) TorvaneManager::_this->SendLogin_Ingame(std::move(userId));
                }},
               {this, [] { LoginManager::_this->UncoverSettings(); }});
-        } else if (result == "104" && LoginManager::_this) {
-          LoginManager::_this->UncoverSettings();
-          LoginManager::_this->PlatformLogout();
+        } else if (result == "104" && GooglePlayGamesManager::_this) {
+          ReplyText(*reply, "err_no");
+          GooglePlayGamesManager::_this->LoadFromCloud(
+              {this, &ServerGameDataManager::CloudDataCheckRoutine_Result});
         }
         break;
       case K::SET_GAMEDATA:
@@ -129,8 +133,12 @@ void ServerGameDataManager::Request(SERVER_STATE eServerState, std::string strDe
       case K::SET_GAMEDATA_TITLE_GOOGLE:
         if (result == "1") {
           const std::string version = ReplyText(*reply, "save_version");
-          if (eServerState == K::SET_GAMEDATA_TITLE_GOOGLE && AppDataManager::_this && LoginManager::_this)
+          if (eServerState == K::SET_GAMEDATA_TITLE_GOOGLE && AppDataManager::_this && LoginManager::_this) {
             AppDataManager::_this->SetPlatformIDAndType(LoginManager::_this->GetPlatformUserId(), "2");
+            // A profile's save loaded in the game belongs to the account that found it.
+            if (!_strPendingUserID.empty())
+              AppDataManager::_this->_savedAppData._strUserID = std::exchange(_strPendingUserID, "");
+          }
           StoreVersion(version);
           if (GameDataManager::_this) GameDataManager::_this->LoadGame();
         } else if (result == "0") {
@@ -264,6 +272,92 @@ bool ServerGameDataManager::IsLocalSetReadable() {
   GameData game;
   return SaveFiles::Read(GameDataManager::kFile, game) == SaveFiles::ReadResult::Read &&
          game._listMapData.size() == GameDataManager::kIslandCount && !SaveFiles::HasBadFile();
+}
+
+}  // namespace squeeze
+
+namespace squeeze {
+namespace {
+
+std::string CloudErrorText(const std::string& key) {
+  const MyLocalizationManager* tables = Service<MyLocalizationManager>::Find();
+  return tables ? tables->FindLocalizationData_GoogleCloudErrorLog(FunctionManager::_gSystemLang, key) : "";
+}
+
+}  // namespace
+
+void ServerGameDataManager::CloudDataCheckRoutine_Title() {
+  if (GooglePlayGamesManager::_this)
+    GooglePlayGamesManager::_this->LoadFromCloud(
+        {this, &ServerGameDataManager::CloudDataCheckRoutine_Title_Result});
+}
+
+void ServerGameDataManager::GetGoogleDataToLocal_Ingame() {
+  if (GooglePlayGamesManager::_this)
+    GooglePlayGamesManager::_this->LoadFromCloud({this, &ServerGameDataManager::LoadGameDataToGoogle_Ingame});
+}
+
+bool ServerGameDataManager::InstallCloudText(const std::string& strGameData) {
+  // The files go as one set: a start that dies halfway finds the old set and no new version, so the next
+  // login asks the server again, hears it has nothing, and runs this same install once more.
+  if (const std::optional<std::string> fault = CombinedSave::GameDataSaveText(strGameData)) {
+    LogError("the profile's saved game was not installed: {}", *fault);
+    ApplicationStateManager::ErrorMessagePopupOk("", ServerErrors::ErrorText("general"),
+                                                 {this, [] { ReturnToTitle(); }},
+                                                 {this, [] { ReturnToTitle(); }});
+    return false;
+  }
+  return true;
+}
+
+void ServerGameDataManager::CloudDataCheckRoutine_Title_Result(std::string strGameData) {
+  if (!strGameData.empty()) {
+    if (AppDataManager::_this) AppDataManager::_this->SaveData();
+    if (InstallCloudText(strGameData)) Send(K::SET_GAMEDATA_TITLE_GOOGLE);
+    return;
+  }
+  if (!Title_03::_this) return;
+  const std::string platformId =
+      AppDataManager::_this ? AppDataManager::_this->_savedAppData._strPlatformID : "";
+  ApplicationStateManager::ErrorMessagePopupOk("", CloudErrorText("0") + "\n" + platformId, {},
+                                               {this, [] {
+                                                  if (LoginManager::_this)
+                                                    LoginManager::_this->PlatformLogout();
+                                                  ReturnToTitle();
+                                                }});
+}
+
+void ServerGameDataManager::CloudDataCheckRoutine_Result(std::string strGameData) {
+  if (strGameData.empty()) {
+    const std::string userId =
+        GooglePlayGamesManager::_this ? GooglePlayGamesManager::_this->GetUserID() : "";
+    const Action<> ok{this, &ServerGameDataManager::PopupResult_NoGoogleCloudData};
+    ApplicationStateManager::ErrorMessagePopupOk("", CloudErrorText("1") + "\n(" + userId + ")", ok, ok);
+    return;
+  }
+  if (!LoginManager::_this) return;
+  LoginManager::_this->PopupGoogleDataLoad(_strGoogleDataName, _strGoogleDataLv, _strGoogleDataFrnName,
+                                           _strGoogleUserId,
+                                           {this,
+                                            [](std::string userId) {
+                                              if (TorvaneManager::_this)
+                                                TorvaneManager::_this->SendLogin_Ingame(std::move(userId));
+                                            }},
+                                           {this, [] {
+                                              if (LoginManager::_this) LoginManager::_this->PlatformLogout();
+                                            }});
+}
+
+void ServerGameDataManager::LoadGameDataToGoogle_Ingame(std::string strData) {
+  if (strData.empty()) return;
+  if (InstallCloudText(strData)) Send(K::SET_GAMEDATA_TITLE_GOOGLE);
+}
+
+void ServerGameDataManager::PopupResult_NoGoogleCloudData() {
+  if (LoginManager::_this) {
+    LoginManager::_this->UncoverSettings();
+    LoginManager::_this->PlatformLogout();
+  }
 }
 
 }  // namespace squeeze

@@ -40,6 +40,16 @@ class ServerGameDataManager : public Component {
   void DataCheck_Server(std::string strGoogleUserId, std::string strGoogleDataName,
                         std::string strGoogleDataLv, std::string strGoogleDataFrnName);
 
+  // The profile's saved game, when the server holds none for the account: read at the title, or in the game
+  // after loading a linked profile's save.
+  void CloudDataCheckRoutine_Title();
+  void GetGoogleDataToLocal_Ingame();
+  void CloudDataCheckRoutine_Title_Result(std::string strGameData);
+  void CloudDataCheckRoutine_Result(std::string strGameData);
+  void LoadGameDataToGoogle_Ingame(std::string strData);
+  void PopupResult_NoGoogleCloudData();
+  void DataSaveResult() {}
+
   // Writes every file of the set, then the version and the account that goes with it, then loads. A set
   // that does not read as a game changes nothing. False when nothing was installed.
   bool Install(const Json& gameData, const std::string& strSaveVersion);
@@ -62,6 +72,8 @@ class ServerGameDataManager : public Component {
   // The reply's version goes to the record, which is written at once.
   void StoreVersion(const std::string& version);
   void RestoreMenu();
+  // Writes the saved game's text as the save set, files only. False, after its popup, when it is no game.
+  bool InstallCloudText(const std::string& strGameData);
 
   int _iUploads = 0;
 };

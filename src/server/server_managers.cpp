@@ -8,6 +8,7 @@
 #include "server/push/push_manager.h"
 #include "server/server_game_data_manager.h"
 #include "server/services/application_state_manager.h"
+#include "server/services/google_play_games_manager.h"
 #include "server/services/torvane_manager.h"
 #include "server/share/web_view.h"
 #include "server/transport/base64_manager.h"
@@ -30,6 +31,7 @@ void AddServerManagers() {
   Ensure<WWWManager>(kept, "WWWManager");
   Ensure<NetworkManager>(kept, "NetworkManager");
   Ensure<ApplicationStateManager>(kept, "ApplicationStateManager");
+  Ensure<GooglePlayGamesManager>(kept, "GooglePlayGamesManager");
   Ensure<LoginManager>(kept, "LoginManager");
   Ensure<TorvaneManager>(kept, "TorvaneManager");
   Ensure<ServerGameDataManager>(kept, "ServerGameDataManager");

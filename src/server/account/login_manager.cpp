@@ -1,17 +1,16 @@
 #include "server/account/login_manager.h"
 
-#include <random>
-
 #include <fmt/format.h>
 
 #include "core/tables/excel_data_manager.h"
-#include "engine/platform/settings.h"
 #include "engine/scene/scenes.h"
 #include "server/app_data_manager.h"
 #include "server/services/application_state_manager.h"
+#include "server/services/google_play_games_manager.h"
 #include "server/services/torvane_define.h"
 #include "server/services/torvane_manager.h"
 #include "shell/hud/main_00.h"
+#include "shell/popups/special_popups.h"
 
 namespace squeeze {
 void LoginManager::OnCreated() {
@@ -43,18 +42,8 @@ void LoginManager::GoogleLoginAtMenuSetting() {
 }
 
 void LoginManager::PlatformLogin(Action<bool> action) {
-  std::string id = Settings::GetString(std::string(kProfileIdKey));
-  if (id.empty()) {
-    std::random_device device;
-    id = fmt::format("p{:08x}{:08x}{:08x}", device(), device(), device());
-  }
-  // The profile lives in the settings store; signing in is writing it there.
-  const bool signedIn =
-      Settings::SetString(std::string(kProfileIdKey), id) && Settings::SetInt(std::string(kSignedInKey), 1);
-  if (!signedIn)
-    ApplicationStateManager::ErrorMessagePopupOk("", ExcelDataManager::GameText("account_sign_in_failed"), {},
-                                                 {});
-  action(signedIn);
+  if (GooglePlayGamesManager::_this) return GooglePlayGamesManager::_this->Login(std::move(action));
+  if (action) action(false);
 }
 
 void LoginManager::PlatformLoginCheck(bool bSuccess) {
@@ -76,18 +65,24 @@ void LoginManager::PlatformLoginCheck(bool bSuccess) {
 }
 
 std::string LoginManager::GetPlatformUserId() const {
-  return IsPlatformLogin() ? Settings::GetString(std::string(kProfileIdKey)) : "";
+  return GooglePlayGamesManager::_this ? GooglePlayGamesManager::_this->GetUserID() : "";
 }
 
-bool LoginManager::IsPlatformLogin() const { return Settings::GetInt(std::string(kSignedInKey)) == 1; }
+bool LoginManager::IsPlatformLogin() const {
+  return GooglePlayGamesManager::_this && GooglePlayGamesManager::_this->IsLogin();
+}
 
 void LoginManager::PlatformLogout() {
-  if (IsPlatformLogin()) Settings::SetInt(std::string(kSignedInKey), 0);
+  if (GooglePlayGamesManager::_this) GooglePlayGamesManager::_this->Logout();
 }
 
 void LoginManager::PopupGoogleDataLoad(std::string strUserName, std::string strLevel, std::string strFrnName,
                                        std::string strUserId, Action<std::string> actionYes,
                                        Action<> actionNo) {
+  if (PopupEtcManager::_this)
+    return PopupEtcManager::_this->PopupGoogleDataLoad(strUserName, strLevel, strFrnName, strUserId,
+                                                       std::move(actionYes), std::move(actionNo));
+  // Without the game's own popup, as in the title's scene, the shared card asks.
   const std::string text = fmt::format("{}\nLv {}\n{}\n({})", strUserName, strLevel, strFrnName, strUserId);
   Action<> yes = {this, [actionYes, strUserId] { actionYes(strUserId); }};
   Action<int> answer = {this, [yes, actionNo](int result) { result == 1 ? yes() : actionNo(); }};
@@ -96,6 +91,8 @@ void LoginManager::PopupGoogleDataLoad(std::string strUserName, std::string strL
 }
 
 void LoginManager::PopupGooglePlayConnect(Action<> actionYes, Action<> actionNo) {
+  if (PopupEtcManager::_this)
+    return PopupEtcManager::_this->PopupGooglePlayConnect(std::move(actionYes), std::move(actionNo));
   Action<int> answer = {this, [actionYes, actionNo](int result) { result == 1 ? actionYes() : actionNo(); }};
   ApplicationStateManager::ErrorMessagePopupYesNo(ExcelDataManager::GameText("account_connect_title"),
                                                   ExcelDataManager::GameText("account_connect_text"), answer,

@@ -215,6 +215,104 @@ void PopupEtcManager::DisableStarPopup() {
   Show(_goPopupStar, false);
 }
 
+// ---- The profile's questions
+
+namespace {
+
+// The settings menu opened the question: it gets its screen back whatever the answer.
+void UncoverMenu() {
+  if (!main_00::_this) return;
+  main_00::_this->Black_Setting(false);
+  main_00::_this->SetMenuSetting();
+}
+
+// The back key waits while the card opens, then closes it as no.
+void LockBackKey() {
+  if (BackManager::_this) BackManager::_this->SetTouch(true);
+}
+
+void UnlockBackKey(Action<> close) {
+  if (!BackManager::_this) return;
+  BackManager::_this->SetTouch(false);
+  BackManager::_this->AddAction(std::move(close));
+}
+
+}  // namespace
+
+void GoogleData_Load_00::Enable(const std::string& strUserName, const std::string& strLevel,
+                                const std::string& strFrnName, const std::string& strUserID,
+                                Action<std::string> actionYes, Action<> actionNo) {
+  _labelName->SetText(strUserName);
+  _labelLevel->SetText("Lv " + strLevel);
+  _labelFrnName->SetText(strFrnName);
+  _labelText_1->SetText(Texts().GetGameText("account_saved_game"));
+  _strUserId = strUserID;
+  _actionYes = std::move(actionYes);
+  _actionNo = std::move(actionNo);
+  LockBackKey();
+  Open(_tween, {this, &GoogleData_Load_00::EnableEnd});
+}
+
+void GoogleData_Load_00::EnableEnd() { UnlockBackKey({this, &GoogleData_Load_00::ButtonNo}); }
+
+void GoogleData_Load_00::Answer(bool bYes) {
+  if (!IsUp(_tween)) return;
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  Action<std::string> yes = std::exchange(_actionYes, {});
+  Action<> no = std::exchange(_actionNo, {});
+  Disable();
+  UncoverMenu();
+  if (bYes && yes) yes(_strUserId);
+  if (!bYes && no) no();
+}
+
+void GoogleData_Load_00::ButtonYes() { Answer(true); }
+void GoogleData_Load_00::ButtonNo() { Answer(false); }
+
+void GoogleData_Load_00::Disable() {
+  if (IsUp(_tween)) _tween->Close();
+}
+
+void GooglePlay_connect_00::Enable(Action<> actionYes, Action<> actionNo) {
+  _labelTitle->SetText(Texts().GetGameText("account_connect_title"));
+  _actionYes = std::move(actionYes);
+  _actionNo = std::move(actionNo);
+  LockBackKey();
+  Open(_tween, {this, &GooglePlay_connect_00::EnableEnd});
+}
+
+void GooglePlay_connect_00::EnableEnd() { UnlockBackKey({this, &GooglePlay_connect_00::ButtonNo}); }
+
+void GooglePlay_connect_00::Answer(bool bYes) {
+  if (!IsUp(_tween)) return;
+  AudioManager::This().PlaySound(GameSound::MenuSelect);
+  Action<> yes = std::exchange(_actionYes, {});
+  Action<> no = std::exchange(_actionNo, {});
+  Didsable();
+  UncoverMenu();
+  if (bYes && yes) yes();
+  if (!bYes && no) no();
+}
+
+void GooglePlay_connect_00::ButtonYes() { Answer(true); }
+void GooglePlay_connect_00::ButtonNo() { Answer(false); }
+
+void GooglePlay_connect_00::Didsable() {
+  if (IsUp(_tween)) _tween->Close();
+}
+
+void PopupEtcManager::PopupGoogleDataLoad(const std::string& strUserName, const std::string& strLevel,
+                                          const std::string& strFrnName, const std::string& strUserId,
+                                          Action<std::string> actionYes, Action<> actionNo) {
+  if (_scrGoogleDataLoad00)
+    _scrGoogleDataLoad00->Enable(strUserName, strLevel, strFrnName, strUserId, std::move(actionYes),
+                                 std::move(actionNo));
+}
+
+void PopupEtcManager::PopupGooglePlayConnect(Action<> actionYes, Action<> actionNo) {
+  if (_scrGoogleConnect00) _scrGoogleConnect00->Enable(std::move(actionYes), std::move(actionNo));
+}
+
 // ---- Building them
 
 PopupGiftAccept& AddPopupGiftAccept(Object& parent) {
@@ -254,6 +352,39 @@ PopupEtcManager& AddPopupEtcManager(Object& parent) {
   PopupEtcManager& manager = holder.Add<PopupEtcManager>();
   manager._scr_star_pop_00 = AddStarPopup(holder);
   manager._goPopupStar = manager._scr_star_pop_00->Self();
+  // The two profile questions: a card with the question's heading and the buttons yes and no.
+  const auto yesNo = [](ui::Sprite& card, auto& popup, float y) {
+    using Popup = std::remove_reference_t<decltype(popup)>;
+    theme::Button(card, "yes", {-130, y}, Texts().GetGameText("button_conform"), theme::Tone::Green)
+        .OnClick(popup, &Popup::ButtonYes);
+    theme::Button(card, "no", {130, y}, Texts().GetGameText("button_cancle"), theme::Tone::Grey)
+        .OnClick(popup, &Popup::ButtonNo);
+  };
+  Object& load = holder.AddChild("GoogleData_Load_00");
+  load.Add<ui::Canvas>().order = kSpecialLayer;
+  GoogleData_Load_00& loadPopup = load.Add<GoogleData_Load_00>();
+  ui::Sprite& loadCard = Panel(load, "popup", {560, 560}, loadPopup._tween);
+  loadPopup._goPopup = loadPopup._tween->Self();
+  theme::Heading(loadCard, "title", {0, 215}, Texts().GetGameText("account_load_title"));
+  loadPopup._labelText_1 = theme::Body(loadCard, "text_1", {0, 140}, {480, 50});
+  theme::Well(loadCard, "plate", {480, 210}, {0, 10});
+  loadPopup._labelName = theme::Heading(loadCard, "name", {0, 75}, "", {440, 56});
+  loadPopup._labelLevel = theme::Body(loadCard, "level", {0, 10}, {440, 50});
+  loadPopup._labelFrnName = theme::Body(loadCard, "franchise", {0, -55}, {440, 50});
+  loadPopup._labelFrnName->Style().shrinks = true;
+  yesNo(loadCard, loadPopup, -195);
+  manager._scrGoogleDataLoad00 = loadPopup;
+  Object& connect = holder.AddChild("GooglePlay_connect_00");
+  connect.Add<ui::Canvas>().order = kSpecialLayer;
+  GooglePlay_connect_00& connectPopup = connect.Add<GooglePlay_connect_00>();
+  ui::Sprite& connectCard = Panel(connect, "popup", {560, 420}, connectPopup._tween);
+  connectPopup._goPopup = connectPopup._tween->Self();
+  connectPopup._labelTitle = theme::Heading(connectCard, "title", {0, 145});
+  theme::Body(connectCard, "text", {0, 20}, {480, 150}, Texts().GetGameText("account_connect_text"))
+      .Style()
+      .shrinks = true;
+  yesNo(connectCard, connectPopup, -130);
+  manager._scrGoogleConnect00 = connectPopup;
   return manager;
 }
 

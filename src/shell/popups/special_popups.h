@@ -90,6 +90,50 @@ class PopupItemManager : public Component {
   void EnableEnd();
 };
 
+// Whether to load the save of the profile that the player signed in to: its player, level and franchise.
+class GoogleData_Load_00 : public Component {
+ public:
+  void Enable(const std::string& strUserName, const std::string& strLevel, const std::string& strFrnName,
+              const std::string& strUserID, Action<std::string> actionYes, Action<> actionNo);
+  void ButtonYes();
+  void ButtonNo();
+  void Disable();
+
+  Ref<Object> _goPopup;
+  Ref<ui::Label> _labelText_1;
+  Ref<ui::Label> _labelName;
+  Ref<ui::Label> _labelFrnName;
+  Ref<ui::Label> _labelLevel;
+  Ref<PopupTween> _tween;
+  std::string _strUserId;
+  Action<std::string> _actionYes;
+  Action<> _actionNo;
+
+ private:
+  void EnableEnd();
+  // Closes, gives the settings back and only then answers: the answer may open another popup.
+  void Answer(bool bYes);
+};
+
+// Whether to link this game to the profile that the player signed in to.
+class GooglePlay_connect_00 : public Component {
+ public:
+  void Enable(Action<> actionYes, Action<> actionNo);
+  void ButtonYes();
+  void ButtonNo();
+  void Didsable();
+
+  Ref<Object> _goPopup;
+  Ref<ui::Label> _labelTitle;
+  Ref<PopupTween> _tween;
+  Action<> _actionYes;
+  Action<> _actionNo;
+
+ private:
+  void EnableEnd();
+  void Answer(bool bYes);
+};
+
 // The popularity a sale or a purchase brings, with the star's flight when it raises the island's level.
 class PopupEtcManager : public Component {
  public:
@@ -99,9 +143,16 @@ class PopupEtcManager : public Component {
   void EnableStarPopup(int iIncreasedPop, Action<> actionStop, int iSellPointIndex = -1,
                        int iLeftCustomerCount = -1);
   void DisableStarPopup();
+  // The two profile questions, when the scene has them.
+  void PopupGoogleDataLoad(const std::string& strUserName, const std::string& strLevel,
+                           const std::string& strFrnName, const std::string& strUserId,
+                           Action<std::string> actionYes, Action<> actionNo);
+  void PopupGooglePlayConnect(Action<> actionYes, Action<> actionNo);
 
   Ref<Object> _goPopupStar;
   Ref<star_pop_00> _scr_star_pop_00;
+  Ref<GoogleData_Load_00> _scrGoogleDataLoad00;
+  Ref<GooglePlay_connect_00> _scrGoogleConnect00;
   Action<> _actionStarStop;
 
  private:
