@@ -28,7 +28,7 @@ struct Range {
 
 // Latin letters and digits, then Hangul syllables, jamo and compatibility jamo: all that a submitted name
 // keeps. Typing keeps kana and Han besides.
-constexpr Range kSubmitted[] = {{U'a', U'z'},         {U'A', U'Z'},         {U'0', U'9'},
+constexpr Range kSubmitted[] = {{U'a', U'z'},           {U'A', U'Z'},           {U'0', U'9'},
                                 {U'\uAC00', U'\uD7AF'}, {U'\u1100', U'\u11FF'}, {U'\u3130', U'\u318F'}};
 constexpr Range kTypedMore[] = {{U'\u3040', U'\u309F'}, {U'\u30A0', U'\u30FF'}, {U'\u31F0', U'\u31FF'},
                                 {U'\u3300', U'\u33FF'}, {U'\u3400', U'\u4DBF'}, {U'\u4E00', U'\u9FFF'}};
@@ -208,7 +208,8 @@ void BuildServiceTestScene(Object& root) {
               {"Exit", &TestSceneManager::BtnExit, {235, 485}}};
   int tab = 0;
   for (const auto& [caption, method, at] : tabs)
-    theme::Button(ui, fmt::format("tab{}", tab++), at, caption, theme::Tone::Green, kTabSize).OnClick(test, method);
+    theme::Button(ui, fmt::format("tab{}", tab++), at, caption, theme::Tone::Green, kTabSize)
+        .OnClick(test, method);
 
   Column ad{Panel(ui, "ad", test._goAd), test};
   ad.Add("LoadRV", &TestSceneManager::BtnLoadAd);

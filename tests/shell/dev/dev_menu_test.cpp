@@ -62,9 +62,12 @@ TEST(DevInputFilter, TypingKeepsLettersHangulKanaAndHanAndSubmittingKeepsLetters
   } cases[] = {
       {"Abc 123!", "Abc123", "Abc123"},
       {"[ff0000]빨강[-]이", "빨강이", "빨강이"},
-      {"ㄱㅏ\u1100 かなカナ\u31F0 漢字\u3400 \u3300", "ㄱㅏ\u1100かなカナ\u31F0漢字\u3400\u3300", "ㄱㅏ\u1100"},
+      {"ㄱㅏ\u1100 かなカナ\u31F0 漢字\u3400 \u3300", "ㄱㅏ\u1100かなカナ\u31F0漢字\u3400\u3300",
+       "ㄱㅏ\u1100"},
       {"😀👍🏽 é ß", "", ""},
-      {"a\xff\xfe" "b", "ab", "ab"},
+      {"a\xff\xfe"
+       "b",
+       "ab", "ab"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FilterTyped(c.text), c.typed) << c.text;
@@ -85,7 +88,8 @@ class SaveToolTest : public SaveTest {
     SaveTool& tool = Root().AddChild("tool").Add<SaveTool>();
     tool._strFileName = "save0";
     Step();
-    const std::optional<Json> json = ReadJson(SaveTool::ReadFile((Application::DataFolder() / "save_test.sav").string()));
+    const std::optional<Json> json =
+        ReadJson(SaveTool::ReadFile((Application::DataFolder() / "save_test.sav").string()));
     EXPECT_TRUE(json && json->is_object());
     return json ? json->value("_iLevel", -1) : -1;
   }
@@ -95,7 +99,8 @@ TEST_F(SaveToolTest, WritesTheLevelItReadOrNothingFromAMissingOrDamagedSave) {
   const struct {
     std::optional<std::string> save0;
     int level;
-  } cases[] = {{R"({"_iLevel":7,"_iGold":3})", 7}, {std::nullopt, 0}, {"not json", 0}, {R"({"_iLevel":"7"})", 0}};
+  } cases[] = {
+      {R"({"_iLevel":7,"_iGold":3})", 7}, {std::nullopt, 0}, {"not json", 0}, {R"({"_iLevel":"7"})", 0}};
   for (const auto& c : cases) EXPECT_EQ(LevelWritten(c.save0), c.level) << c.save0.value_or("(none)");
 }
 
