@@ -24,6 +24,8 @@ constexpr Vec2 kButtonSize{560, 88};
 constexpr Vec2 kScreen{720, 1280};
 // Below the last row, so that it can be scrolled up past the bottom edge.
 constexpr float kBottomMargin = 80;
+// The message strip along the top, above the rows.
+constexpr float kStrip = 100;
 
 // A developer's marker file beside the game's resources.
 constexpr const char* kTovrikFile = "Assets/tovrik93.ini";
@@ -176,18 +178,26 @@ void BuildMenuScene(Object& root) {
 
   Object& select = ui.AddChild("select");
   menu._goMenuSelect = &select;
-  // The rows run far below the screen's edge: the whole page scrolls under a finger or the wheel.
-  ui::ScrollView& view = select.AddChild("view").Add<ui::ScrollView>();
-  view.SetSize(kScreen);
+  // The rows run far below the screen's edge: the page under the message strip scrolls under a finger or
+  // the wheel.
+  ui::ScrollView& view = select.AddChild("view", {0, -kStrip / 2, 0}).Add<ui::ScrollView>();
+  const Vec2 viewSize{kScreen.x, kScreen.y - kStrip};
+  view.SetSize(viewSize);
   view.SetTouchable(true);
+  const float top = viewSize.y / 2 - kStrip / 2;
   const float lowest = 400 - MenuManager::kRowStep * static_cast<float>(MenuManager::Items().size() - 1);
-  view.SetContentSize({kScreen.x, kScreen.y / 2 - lowest + kButtonSize.y / 2 + kBottomMargin});
+  view.SetContentSize({kScreen.x, top - lowest + kButtonSize.y / 2 + kBottomMargin});
   // The content's origin is the view's top left corner; the grid sits at the screen's centre.
-  Object& grid = view.Content().AddChild("grid", {kScreen.x / 2, -kScreen.y / 2, 0});
+  Object& grid = view.Content().AddChild("grid", {kScreen.x / 2, -top, 0});
   menu._goGrid = &grid;
-  ui::Label& test = theme::Caption(select, "test", {0, 560}, {660, 60}, "", 28);
+  ui::Sprite& strip =
+      select.AddChild("strip", {0, kScreen.y / 2 - kStrip / 2, 0}).Add<ui::Sprite>("ui/white");
+  strip.SetSize({kScreen.x, kStrip});
+  strip.SetSliced(false);
+  strip.SetTint(Color::Hex(0x1B1B22));
+  ui::Label& test = theme::Caption(strip, "test", {0, 0}, {660, 60}, "", 28);
   test.Style().shrinks = true;
-  test.SetDepth(5);
+  test.SetDepth(1);
   menu._LabelTest = &test;
   select.SetActive(false);
 
