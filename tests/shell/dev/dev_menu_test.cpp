@@ -26,6 +26,15 @@ TEST_F(DevMenuTest, SpacersMissingSnapshotsAndALoadWithoutASaveStayInTheMenu) {
   }
 }
 
+TEST_F(DevMenuTest, TheLoadReadsTheFolderSaves) {
+  PlayALittle();
+  ASSERT_TRUE(data->SaveDataToServer());
+  data->InitGameData();
+  Menu().ButtonSelect(1);
+  EXPECT_TRUE(data->IsSceneLoadAsked());
+  EXPECT_EQ(data->GetGold(), 1234);
+}
+
 TEST_F(DevMenuTest, ASnapshotChosenFirstGetsFreshStandAndMiniGameRecords) {
   games->_mainGameData.reset();
   minigames->InitDataCheck();
