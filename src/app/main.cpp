@@ -10,6 +10,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "server/services/server_address.h"
+#include "shell/dev/scene_manager_dev.h"
 
 namespace {
 constexpr const char* kLogFile = "squeeze.log";
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
     }
     options.folders.data = server->dataFolder;
   }
+  const bool developer = IsDeveloperScene(options.scene);
+  if (developer) {
+    options.folders.data /= kDeveloperFolder;
+    options.folders.config /= kDeveloperFolder;
+  }
   const Path& dataFolder = options.folders.data;
   // Two copies on one folder would each save over the other's game.
   const std::unique_ptr<FolderLock> lock = FolderLock::Take(dataFolder);
@@ -37,11 +43,11 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "The log cannot be kept in {}: it goes to the terminal alone.\n",
                options.folders.state.string());
   // Behind the lock, so that two starts at once never both move a file; before anything reads one.
-  if (!options.oneFolder && options.server.empty()) MoveOldInstall(options.folders);
+  if (!options.oneFolder && options.server.empty() && !developer) MoveOldInstall(options.folders);
   // Without --server the game serves itself, on loopback, with the database in its data folder: a player
   // needs neither a network nor any set-up. It stops after the game, at quit.
   std::optional<backend::Server> server;
-  if (options.server.empty()) {
+  if (options.server.empty() && !developer) {
     try {
       server.emplace(backend::ServerOptions{
           .dataFolder = dataFolder / "server",
@@ -53,7 +59,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     SetGameServerAddress(server->Address());
-  } else {
+  } else if (!developer) {
     SetGameServerAddress(options.server);
   }
   try {
@@ -68,10 +74,12 @@ int main(int argc, char** argv) {
                    .live = true});
     window->ShowIcon(Image::Load(IconResource(kIconSizes.back())));
     // The server inside the game is always within reach.
-    if (server) Http::SetReachable(true);
+    // The developer's scenes have no server client: nothing asks the network, and the saves that wait
+    // for it are written at once.
+    if (server || developer) Http::SetReachable(true);
     Renderer renderer(*window);
     RegisterScenes();
-    Scenes::Load(options.scene);
+    SceneManager_Dev::SceneChange(options.scene);
     MainLoop(engine, *window, renderer).Run();
   } catch (const MissingPlatformFeature& missing) {
     fmt::print(stderr, "{}\n", missing.what());

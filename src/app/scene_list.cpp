@@ -10,6 +10,8 @@
 #include "minigames/sphinx/sphinx_scene.h"
 #include "ocean/ocean_scene.h"
 #include "ocean/voyage_00.h"
+#include "shell/dev/menu_manager.h"
+#include "shell/dev/test_scene_manager.h"
 #include "shell/loading/loading_manager.h"
 #include "shell/scene/game_scene.h"
 #include "shell/theme/gallery.h"
@@ -50,11 +52,17 @@ const std::vector<Entry>& Entries() {
       {kSphinxScene, BuildSphinxScene},
       // The Poun temple's paper alone, for looking at; in play it is the game scene's template.
       {kPounScene, BuildPounScene},
+      // The developer's start menu, on a data folder of its own and with no server client.
+      {kMenuScene, BuildMenuScene},
+      // Each platform service driven by a button, on the developer's folder too.
+      {kServiceTestScene, BuildServiceTestScene},
   };
   return entries;
 }
 
 }  // namespace
+
+bool IsDeveloperScene(std::string_view scene) { return scene == kMenuScene || scene == kServiceTestScene; }
 
 void RegisterScenes() {
   for (const Entry& entry : Entries()) Scenes::Register(entry.name, entry.build);

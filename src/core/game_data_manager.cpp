@@ -361,7 +361,8 @@ void GameDataManager::PopupReturn_GameDataLoadFail(int iResult) {
     return;
   }
   SignOutOfGameServices();
-  // TODO: without the server-data manager, a game from the developer menu goes back to the menu scene.
+  // A game from the developer's menu, which has no server client, goes back to that menu.
+  if (!ServerGameDataManager::_this) return ReturnMenuScene();
   ReturnTitleScene();
 }
 
@@ -502,14 +503,22 @@ bool GameDataManager::SaveDataToServer_LoadingScene() {
     SaveFailPopup();
     return false;
   }
-  // TODO: without the server-data manager, a game from the developer menu goes back to the menu scene.
-  if (ServerGameDataManager::_this) ServerGameDataManager::_this->SendLoading();
+  // Without the server client (the developer's menu) the files are all there is: back to that menu.
+  if (ServerGameDataManager::_this)
+    ServerGameDataManager::_this->SendLoading();
+  else
+    ReturnMenuScene();
   return true;
 }
 
 void GameDataManager::ReturnTitleScene() {
   Scenes::Kept().DestroyChildren();
   if (Scenes::IsRegistered(kTitleScene)) Scenes::Load(kTitleScene);
+}
+
+void GameDataManager::ReturnMenuScene() {
+  Scenes::Kept().DestroyChildren();
+  if (Scenes::IsRegistered(kMenuScene)) Scenes::Load(kMenuScene);
 }
 
 void GameDataManager::RemoveAllData() { CombinedSave::RemoveAllData(); }

@@ -23,6 +23,8 @@ class GameDataManager : public Component {
  public:
   static constexpr std::string_view kFile = "save0";
   static constexpr const char* kTitleScene = "Scenes/Scene_Title_Network";
+  // The developer's start menu, which plays without a server client.
+  static constexpr const char* kMenuScene = "Scenes/Scene_Menu";
   static constexpr int kIslandCount = 9;
   // The area index while the player is inside the old ship. It never reaches a file.
   static constexpr int kOldShipArea = 10;
@@ -81,6 +83,7 @@ class GameDataManager : public Component {
   bool SaveDataToServer_LoadingScene();
   // Destroys every manager that outlives scenes and loads the title, which makes them anew.
   static void ReturnTitleScene();
+  static void ReturnMenuScene();
   // The eight game files and the device's, as withdrawal removes them.
   static void RemoveAllData();
   // Tells the player that the game could not be saved, offering a retry.

@@ -6,6 +6,7 @@
 #include "content/poun_tables.h"
 #include "content/previews.h"
 #include "content/scripts.h"
+#include "content/snapshots.h"
 #include "content/sound_compiler.h"
 #include "content/sound_facts.h"
 #include "content/sound_file.h"
@@ -21,8 +22,8 @@ namespace squeeze::content {
 namespace {
 
 const std::vector<void (*)(Build&)> kCompilers = {
-    AddSpriteJobs, AddIconJob,     AddModels,  AddClips,       AddIslands,      AddSoundJobs,
-    AddTables,     AddStandTables, AddScripts, AddDerbyTables, AddSphinxTables, AddPounTables};
+    AddSpriteJobs,  AddIconJob, AddModels,      AddClips,        AddIslands,    AddSoundJobs, AddTables,
+    AddStandTables, AddScripts, AddDerbyTables, AddSphinxTables, AddPounTables, AddSnapshots};
 
 // Each is called with an engine running on the fresh resources.
 const std::map<std::string, Image (*)(const DrawRequest&, Engine&)> kPreviews = {

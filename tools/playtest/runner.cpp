@@ -184,7 +184,11 @@ Runner::Runner(RunOptions options)
   }
   // Where ./play starts, unless the game is made on an island.
   if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kSplashScene;
-  if (_options.server.empty()) {
+  // A developer's scene plays as ./play opens it: on a folder of its own, with no server.
+  _developer = IsDeveloperScene(_options.scene);
+  if (_developer) {
+    _options.dataFolder /= kDeveloperFolder;
+  } else if (_options.server.empty()) {
     _server = std::make_unique<squeeze::backend::Server>(squeeze::backend::ServerOptions{
         .dataFolder = _options.dataFolder / "server",
         .threads = 2,
@@ -216,8 +220,8 @@ Runner::~Runner() {
 
 void Runner::Launch() {
   _engine.emplace(EngineOptions{.dataFolder = _options.dataFolder, .seed = _options.seed});
-  // The server inside the game is always within reach.
-  if (_server) Http::SetReachable(true);
+  // The server inside the game is always within reach; a developer's scene asks no network.
+  if (_server || _developer) Http::SetReachable(true);
   ui::Text::SetLanguage(_options.language);
   lexicon::Use(_options.language);
   if (!_options.save.empty()) {

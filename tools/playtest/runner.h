@@ -190,6 +190,8 @@ class Runner {
   std::unique_ptr<TemporaryFolder> _freshInstall;
   // The game's own server, as ./play runs it, unless --server names another.
   std::unique_ptr<squeeze::backend::Server> _server;
+  // A developer's scene: its own folder and no server.
+  bool _developer = false;
   std::optional<Engine> _engine;
   Dice _monkey;
   std::vector<std::string> _sentPages;

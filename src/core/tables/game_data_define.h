@@ -17,6 +17,8 @@ class GameDataDefine {
   static constexpr float _gPopupTweenDelay = 0.1f;
   static constexpr float _gEnableNameTag = 0.2f;
   static constexpr float _gCharacterSpeed = 4.5f;
+  // A developer's machine, marked by a file beside the resources; nothing reads it.
+  static inline bool _g_tovrik93 = false;
 
   // ---- The endings: what counts as all, and the share of it each ending asks, in percent.
   static constexpr int _iQuestMaxCount = 163;

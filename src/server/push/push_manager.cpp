@@ -109,6 +109,14 @@ void PushManager::Push_All() {
   }
 }
 
+void PushManager::Push_Test(Language eLanguage) {
+  for (const PushData& row : ReadPushData(std::string(JsonSuffix(eLanguage)))) {
+    if (row._iKey < 1 || row._iKey > 3) continue;
+    CreateNotification(static_cast<PushChannel>(row._iKey), Clock::UnixTime() + kTestSeconds,
+                       row._strContentTitle, row._strContentText);
+  }
+}
+
 void PushManager::CreateNotification(PushChannel eType, int64_t lFireTime, const std::string& strTitle,
                                      const std::string& strText) {
   LocalNotification notification;

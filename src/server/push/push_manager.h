@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/save/game_data.h"
+#include "core/tables/language.h"
 #include "engine/scene/component.h"
 #include "server/push/local_notifications.h"
 
@@ -35,6 +36,10 @@ class PushManager : public Component {
   void CreateChannel();
   // Leaves the reminders in the store: called as the application quits.
   void Push_All();
+  // A developer's check of the store: the language's reminders 1 to 3, due in ten seconds, the special one
+  // without waiting for its cool-down.
+  void Push_Test(Language eLanguage);
+  static constexpr int64_t kTestSeconds = 10;
   void CreateNotification(PushChannel eType, int64_t lFireTime, const std::string& strTitle,
                           const std::string& strText);
   void SetData(PushChannel eType, const LocalNotification& notification);

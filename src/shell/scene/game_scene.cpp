@@ -22,6 +22,7 @@
 #include "ocean/map_skill_manager.h"
 #include "ocean/menu_voyage_map_00.h"
 #include "server/ads/ad_manager.h"
+#include "shell/dev/test_menu.h"
 #include "shell/hud/main_00.h"
 #include "shell/mail/menu_mailbox_00.h"
 #include "shell/mail/notify_manager.h"
@@ -114,6 +115,8 @@ void BuildGameScene(Object& root) {
   managers.AddChild("TutorialManager").Add<TutorialManager>();
   AddBuildingFunctionManager(managers, interface);
   AddAdManager(managers, interface);
+  // The developer's cheat panel, hidden; nothing in the game opens it.
+  BuildTestMenu(root);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();

@@ -46,9 +46,13 @@ void AddOnce(Object& parent, const char* name) {
 }  // namespace
 
 void AddPersistentManagers() {
-  Object& kept = Scenes::Kept();
   // The server client first: its application data choose the language of the tables.
   AddServerManagers();
+  AddGameManagers();
+}
+
+void AddGameManagers() {
+  Object& kept = Scenes::Kept();
   if (!GameDataManager::_this) {
     // The tables first: the game data read against them. All of these go together at the return to the title.
     Object& data = kept.AddChild("GameDataManager");
