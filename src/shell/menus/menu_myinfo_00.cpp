@@ -17,6 +17,7 @@
 #include "shell/scene/game_loader.h"
 #include "shell/theme/pop_in.h"
 #include "shell/theme/theme.h"
+#include "story/endings/ending_manager.h"
 #include "story/stage/event_input_manager.h"
 
 namespace squeeze {
@@ -101,8 +102,8 @@ void menu_myinfo_00::Fill() {
   Write(_labelClearQuest, fmt::format("{}", ending._iCompleteQuestCount));
   Write(_labelRemovedPirateShipCount, fmt::format("{}", ending._iRemovedPirateShipCount));
   Write(_labelOpenBox, fmt::format("{}", ending._iOpenedBoxCount));
-  // TODO: show the gallery button, outside a stand game, once the endings' gallery exists to open.
-  Show(_goGalleryButton, false);
+  // The gallery lives in the island scene: at sea there is none to open, and a stand game covers it.
+  Show(_goGalleryButton, EndingManager::_this && !GameLoader::Loaded());
 }
 
 void menu_myinfo_00::ButtonClose() {
@@ -150,7 +151,12 @@ void menu_myinfo_00::NameCancel() {
   EnablePlayerModel(true);
 }
 
-void menu_myinfo_00::ButtonGallery() { MenuSelect(); }
+void menu_myinfo_00::ButtonGallery() {
+  MenuSelect();
+  if (!EndingManager::_this || GameLoader::Loaded()) return;
+  EndingManager::_this->SetActionPlayerModelDisable({this, &menu_myinfo_00::EnablePlayerModel});
+  EndingManager::_this->ButtonGallery();
+}
 
 void menu_myinfo_00::ButtonStamp() {
   MenuSelect();

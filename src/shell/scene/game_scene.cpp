@@ -46,6 +46,7 @@
 #include "story/effects/effect_dday.h"
 #include "story/effects/effect_manager.h"
 #include "story/effects/game_effect_manager.h"
+#include "story/endings/ending_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/quests/quest_notification.h"
 #include "story/script/game_event_manager.h"
@@ -114,6 +115,7 @@ void BuildGameScene(Object& root) {
   managers.AddChild("TutorialManager").Add<TutorialManager>();
   AddBuildingFunctionManager(managers, interface);
   AddAdManager(managers, interface);
+  AddEndingManager(interface);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();
