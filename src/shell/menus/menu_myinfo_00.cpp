@@ -29,6 +29,8 @@ constexpr Vec2 kCardSize{660, 1090};
 // The figure's pixels a metre, and how far below the frame's middle its feet stand.
 constexpr float kFigureScale = 100;
 constexpr float kFigureFeet = 132;
+// The stamp book's and the gallery's buttons, side by side, are this far from the middle.
+constexpr float kButtonApart = 140;
 
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
@@ -103,7 +105,12 @@ void menu_myinfo_00::Fill() {
   Write(_labelRemovedPirateShipCount, fmt::format("{}", ending._iRemovedPirateShipCount));
   Write(_labelOpenBox, fmt::format("{}", ending._iOpenedBoxCount));
   // The gallery lives in the island scene: at sea there is none to open, and a stand game covers it.
-  Show(_goGalleryButton, EndingManager::_this && !GameLoader::Loaded());
+  const bool gallery = EndingManager::_this && !GameLoader::Loaded();
+  Show(_goGalleryButton, gallery);
+  // The stamp book's button stands alone in the middle, or beside the gallery's.
+  if (_goGalleryButton && _goGalleryButton->Parent())
+    if (const Ref<Object> stamps = _goGalleryButton->Parent()->FindChild("stamps"))
+      stamps->SetLocalPosition({gallery ? -kButtonApart : 0.f, stamps->LocalPosition().y, 0});
 }
 
 void menu_myinfo_00::ButtonClose() {
@@ -247,7 +254,7 @@ menu_myinfo_00& AddPlayerInfo(Object& parent) {
       theme::Button(body, "stamps", {0, -494}, Text("myinfo_stamp"), theme::Tone::Orange, {260, 88});
   theme::CaptionOf(stamps).Style().shrinks = true;
   ui::Sprite& gallery =
-      theme::Button(body, "gallery", {140, -494}, Text("myinfo_gallery"), theme::Tone::Green, {260, 88});
+      theme::Button(body, "gallery", {kButtonApart, -494}, Text("myinfo_gallery"), theme::Tone::Green, {260, 88});
   theme::CaptionOf(gallery).Style().shrinks = true;
   parts._goGalleryButton = gallery.Self();
 

@@ -302,6 +302,8 @@ namespace {
 
 constexpr Vec2 kScreen{720, 1280};
 constexpr Vec2 kPictureSize{640, 640};
+// A touch layer that cannot be seen; a widget with nothing of it shown takes no touch at all.
+constexpr Color kClear{0, 0, 0, 0.01f};
 
 ui::Sprite& Plain(Object& parent, const std::string& name, Vec2 size, Color tint, Vec2 at = {}) {
   Object& object = parent.AddChild(name, {at.x, at.y, 0});
@@ -352,25 +354,25 @@ void AddPicture(Object& parent, EndingManager& manager) {
   // The black that hides the island behind a story ending; the curtain shows through for a replay.
   ui::Sprite& black = Plain(holder, "black", kScreen + 8.f, Color::Hex(0x000000));
   black.SetTouchable(true);
+  black.OnClick(picture, &EndingTexture::ScreenTouch);
   picture._goBlack = black.Self();
   // Every touch on the picture goes to it: nothing behind it moves while an ending is up.
-  ui::Sprite& swallow = Plain(holder, "swallow", kScreen + 8.f, Color::Hex(0x000000).WithAlpha(0));
-  swallow.SetTouchable(true);
+  ui::Sprite& swallow = theme::Veil(holder, "swallow");
+  swallow.SetTint(kClear);
   swallow.OnClick(picture, &EndingTexture::ScreenTouch);
 
-  Object& frame = holder.AddChild("frame", {0, 120, 0});
-  Plain(frame, "mat", kPictureSize + 24.f, Color::Hex(0xFFF4DE));
+  Object& frame = Plain(holder, "frame", kPictureSize + 24.f, Color::Hex(0xFFF4DE), {0, 120}).Self();
   Object& art = frame.AddChild("art");
   ui::Sprite& texture = art.Add<ui::Sprite>();
   texture.SetSize(kPictureSize);
   picture._uiTextureEnding = texture;
 
-  Object& title = holder.AddChild("title", {0, -290, 0});
-  ui::Sprite& ribbon = theme::Panel(title, "ribbon", {600, 170});
+  ui::Sprite& ribbon = theme::Panel(holder, "title", {600, 170}, {0, -290});
   picture._labelEndingNum = theme::Note(ribbon, "number", {0, 45}, {520, 40});
   ui::Label& name = theme::Heading(ribbon, "name", {0, -15}, "", {560, 70});
   name.Style().shrinks = true;
   picture._labelEndingName = name;
+  theme::Caption(ribbon, "touch", {0, -130}, {560, 44}, Text("ending_touch"), 28);
 
   Object& run = InfoPanel(holder, "information0", Text("ending_info_title_0"));
   ui::Label& figures = theme::Body(run, "figures", {0, -5}, {520, 290});
@@ -381,8 +383,8 @@ void AddPicture(Object& parent, EndingManager& manager) {
   picture._goEndingInformation[1] = onward;
 
   // A replay closes by a touch anywhere once its script has ended.
-  ui::Sprite& touch = Plain(holder, "screen_touch", kScreen + 8.f, Color::Hex(0x000000).WithAlpha(0));
-  touch.SetTouchable(true);
+  ui::Sprite& touch = theme::Veil(holder, "screen_touch");
+  touch.SetTint(kClear);
   touch.OnClick(picture, &EndingTexture::ScreenTouch);
   theme::Caption(touch, "hint", {0, -560}, {600, 50}, Text("ending_touch"));
   picture._goScreenTouch = touch.Self();
