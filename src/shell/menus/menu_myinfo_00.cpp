@@ -253,8 +253,8 @@ menu_myinfo_00& AddPlayerInfo(Object& parent) {
   ui::Sprite& stamps =
       theme::Button(body, "stamps", {0, -494}, Text("myinfo_stamp"), theme::Tone::Orange, {260, 88});
   theme::CaptionOf(stamps).Style().shrinks = true;
-  ui::Sprite& gallery =
-      theme::Button(body, "gallery", {kButtonApart, -494}, Text("myinfo_gallery"), theme::Tone::Green, {260, 88});
+  ui::Sprite& gallery = theme::Button(body, "gallery", {kButtonApart, -494}, Text("myinfo_gallery"),
+                                      theme::Tone::Green, {260, 88});
   theme::CaptionOf(gallery).Style().shrinks = true;
   parts._goGalleryButton = gallery.Self();
 

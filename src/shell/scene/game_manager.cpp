@@ -166,7 +166,8 @@ void GameManager::MappingGameData_1220() { IE_MappingGameData({this, &GameManage
 void GameManager::EventStartArea_Ending() {
   EventStartScriptIndex(kEndingScript, -1);
   if (GameFieldManager::_this)
-    if (const Ref<CharacterPlayer> player = GameFieldManager::_this->GetPlayerCharacter()) player->TriggerOut();
+    if (const Ref<CharacterPlayer> player = GameFieldManager::_this->GetPlayerCharacter())
+      player->TriggerOut();
 }
 
 void GameManager::DeactivateSavedCharacter(int iIsland, int iIndex) {

@@ -71,7 +71,9 @@ void EndingCurtain::StartEndingScript() {
 
 // ---- The picture
 
-std::string EndingTexture::EndingNumber(E_ENDING eEnding) { return fmt::format("Ending.{}", Index(eEnding) + 1); }
+std::string EndingTexture::EndingNumber(E_ENDING eEnding) {
+  return fmt::format("Ending.{}", Index(eEnding) + 1);
+}
 
 std::string EndingTexture::EndingTitleKey(E_ENDING eEnding) {
   return fmt::format("ending_title_{}", Index(eEnding) + 1);
@@ -156,7 +158,9 @@ void EndingTexture::ScreenTouch() {
 }
 
 void EndingTexture::EnableEndingInformation() {
-  const auto shown = [&](int i) { return _goEndingInformation[i] && _goEndingInformation[i]->IsActiveInScene(); };
+  const auto shown = [&](int i) {
+    return _goEndingInformation[i] && _goEndingInformation[i]->IsActiveInScene();
+  };
   if (!shown(0) && !shown(1)) {
     Show(_goEndingInformation[0], true);
     CallAfter(kPanelPause, &EndingTexture::EnableTouch);
