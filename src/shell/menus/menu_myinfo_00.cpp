@@ -17,6 +17,7 @@
 #include "shell/scene/game_loader.h"
 #include "shell/theme/pop_in.h"
 #include "shell/theme/theme.h"
+#include "story/endings/ending_manager.h"
 #include "story/stage/event_input_manager.h"
 
 namespace squeeze {
@@ -28,6 +29,8 @@ constexpr Vec2 kCardSize{660, 1090};
 // The figure's pixels a metre, and how far below the frame's middle its feet stand.
 constexpr float kFigureScale = 100;
 constexpr float kFigureFeet = 132;
+// The stamp book's and the gallery's buttons, side by side, are this far from the middle.
+constexpr float kButtonApart = 140;
 
 void MenuSelect() { AudioManager::This().PlaySound(GameSound::MenuSelect); }
 
@@ -101,8 +104,13 @@ void menu_myinfo_00::Fill() {
   Write(_labelClearQuest, fmt::format("{}", ending._iCompleteQuestCount));
   Write(_labelRemovedPirateShipCount, fmt::format("{}", ending._iRemovedPirateShipCount));
   Write(_labelOpenBox, fmt::format("{}", ending._iOpenedBoxCount));
-  // TODO: show the gallery button, outside a stand game, once the endings' gallery exists to open.
-  Show(_goGalleryButton, false);
+  // The gallery lives in the island scene: at sea there is none to open, and a stand game covers it.
+  const bool gallery = EndingManager::_this && !GameLoader::Loaded();
+  Show(_goGalleryButton, gallery);
+  // The stamp book's button stands alone in the middle, or beside the gallery's.
+  if (_goGalleryButton && _goGalleryButton->Parent())
+    if (const Ref<Object> stamps = _goGalleryButton->Parent()->FindChild("stamps"))
+      stamps->SetLocalPosition({gallery ? -kButtonApart : 0.f, stamps->LocalPosition().y, 0});
 }
 
 void menu_myinfo_00::ButtonClose() {
@@ -150,7 +158,12 @@ void menu_myinfo_00::NameCancel() {
   EnablePlayerModel(true);
 }
 
-void menu_myinfo_00::ButtonGallery() { MenuSelect(); }
+void menu_myinfo_00::ButtonGallery() {
+  MenuSelect();
+  if (!EndingManager::_this || GameLoader::Loaded()) return;
+  EndingManager::_this->SetActionPlayerModelDisable({this, &menu_myinfo_00::EnablePlayerModel});
+  EndingManager::_this->ButtonGallery();
+}
 
 void menu_myinfo_00::ButtonStamp() {
   MenuSelect();
@@ -240,8 +253,8 @@ menu_myinfo_00& AddPlayerInfo(Object& parent) {
   ui::Sprite& stamps =
       theme::Button(body, "stamps", {0, -494}, Text("myinfo_stamp"), theme::Tone::Orange, {260, 88});
   theme::CaptionOf(stamps).Style().shrinks = true;
-  ui::Sprite& gallery =
-      theme::Button(body, "gallery", {140, -494}, Text("myinfo_gallery"), theme::Tone::Green, {260, 88});
+  ui::Sprite& gallery = theme::Button(body, "gallery", {kButtonApart, -494}, Text("myinfo_gallery"),
+                                      theme::Tone::Green, {260, 88});
   theme::CaptionOf(gallery).Style().shrinks = true;
   parts._goGalleryButton = gallery.Self();
 

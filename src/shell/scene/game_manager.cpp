@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "field/area/area_manager.h"
+#include "field/characters/character_player.h"
 #include "field/control/camera_follow_manager.h"
 #include "islands/island_table.h"
 #include "ocean/map_skill_manager.h"
@@ -152,8 +153,21 @@ void GameManager::EventStartArea(int iAreaIndex) {
 }
 
 void GameManager::EventStartArea8() {
-  // TODO: the ending road while quest 123 is under way (script 1220), once the endings are written.
-  EventStartArea(8);
+  if (!QuestManager::_this || !QuestManager::_this->Check(kEndingRoadQuest, 4)) return EventStartArea(8);
+  // The ending road: the finale lands on foot, and the island's first visit stays as it was.
+  _bScript = true;
+  Data().GetUserInfoData()._bHelicopter = false;
+  DeactivateSavedCharacter(8, kDeactivatedOnIsland8);
+  AreaManager::_this->Load(true, 8, {this, &GameManager::MappingGameData_1220}, false);
+}
+
+void GameManager::MappingGameData_1220() { IE_MappingGameData({this, &GameManager::EventStartArea_Ending}); }
+
+void GameManager::EventStartArea_Ending() {
+  EventStartScriptIndex(kEndingScript, -1);
+  if (GameFieldManager::_this)
+    if (const Ref<CharacterPlayer> player = GameFieldManager::_this->GetPlayerCharacter())
+      player->TriggerOut();
 }
 
 void GameManager::DeactivateSavedCharacter(int iIsland, int iIndex) {

@@ -20,6 +20,8 @@ class GameManager : public Component {
   static constexpr int kHelicopterMapProduct = 109016;
   static constexpr int kAdsRemovedProduct = 109018;
   static constexpr int kEndingRoadQuest = 123;
+  // The finale on Skyscraper Island, which the ending road starts.
+  static constexpr int kEndingScript = 1220;
   // Landing after Redbeard's flagship went down (the "beaten" level 5 is in play) accomplishes the quest.
   static constexpr int kPirateKingQuest = 153;
   static constexpr int kPiratesBeaten = 5;
@@ -65,6 +67,9 @@ class GameManager : public Component {
   void EventStartArea(int iAreaIndex);
   void EventStartArea8();
   void MappingGameData();
+  // The ending road's landing: the island's people stand, and the finale starts before the entry step.
+  void MappingGameData_1220();
+  void EventStartArea_Ending();
   // The island entry step, once the saved characters stand.
   void EventStart2();
   void ToastGoldAndCpFinishActionAfterEnterIsland();

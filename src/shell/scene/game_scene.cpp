@@ -47,6 +47,7 @@
 #include "story/effects/effect_dday.h"
 #include "story/effects/effect_manager.h"
 #include "story/effects/game_effect_manager.h"
+#include "story/endings/ending_manager.h"
 #include "story/quests/quest_manager.h"
 #include "story/quests/quest_notification.h"
 #include "story/script/game_event_manager.h"
@@ -117,6 +118,7 @@ void BuildGameScene(Object& root) {
   AddAdManager(managers, interface);
   // The developer's cheat panel, hidden; nothing in the game opens it.
   BuildTestMenu(root);
+  AddEndingManager(interface);
 
   // Last, so that it starts once everything else has.
   GameManager& game = root.AddChild("GameManager").Add<GameManager>();

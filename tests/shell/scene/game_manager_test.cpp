@@ -173,6 +173,44 @@ TEST_F(GameManagerTest, LandingAfterTheFlagshipSankAccomplishesThePirateKingsQue
   }
 }
 
+TEST_F(GameManagerTest, SkyscraperIslandWithTheTruthUnderWayTakesTheEndingRoad) {
+  QuestInfo truth;
+  truth._strQuest = GameScriptDefine::NamePart(GameScriptDefine::QuestIndex(GameManager::kEndingRoadQuest));
+  // Only the finale's script accomplishes it.
+  truth._listTarget.push_back({1, kScriptTarget, "", 0, ""});
+  const QuestInfoManager table(List<QuestInfo>{truth});
+  Root().AddChild("quests").Add<QuestManager>();
+  using enum E_QUEST_STATE;
+  // Under way, the finale lands on foot, leaves the first visit as it was and saves nothing before it;
+  // in any other state the island is an island like the others.
+  for (const E_QUEST_STATE state : {_4_PROCEEDING, _1_ACCOMPLISH, _3_COMPLETE}) {
+    const bool road = state == _4_PROCEEDING;
+    data->InitGameData();
+    data->SetAreaIndex(8);
+    data->GetMapData(8)._bIsFirst = true;
+    data->GetUserInfoData()._bHelicopter = true;
+    data->GetMapData(8)._listCharacter.push_back({GameManager::kDeactivatedOnIsland8, true, {}, {}});
+    if (!data->GetQuestData(GameManager::kEndingRoadQuest)) {
+      data->GetQuestData().push_back({});
+      data->GetQuestData().back()._iQuestIndex = GameManager::kEndingRoadQuest;
+    }
+    data->GetQuestData(GameManager::kEndingRoadQuest)->_eQuestState = state;
+    Start();
+    const std::string label = road ? "under way" : "not under way";
+    EXPECT_EQ(LoadedIsland(), 8) << label;
+    EXPECT_FALSE(data->GetMapData(8)._listCharacter.back()._bActiiveSelf) << label;
+    EXPECT_EQ(data->GetMapData(8)._bIsFirst, road) << label;
+    EXPECT_EQ(Saved(), !road) << label;
+    EXPECT_EQ(data->GetUserInfoData()._bHelicopter, !road) << label;
+    game->Self().Destroy();
+    Scenes::Unload(areas->GetSceneName(8));
+    areas->_iLoadAreaIndex = -1;
+    Step();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Get()))
+      std::filesystem::remove_all(entry.path());
+  }
+}
+
 TEST_F(GameManagerTest, TheFirstLandingOnPriceIslandComesOnFoot) {
   data->InitGameData();
   data->SetAreaIndex(1);
