@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "field/services/service_field.h"
+#include "server/server_game_data_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/menus/game_menu_manager.h"
 #include "shell/popups/back_manager.h"
@@ -454,6 +455,21 @@ EndingManager& AddEndingManager(Object& parent) {
   AddCurtain(holder, manager);
   AddPicture(holder, manager);
   return manager;
+}
+
+void EndingManager::AgainGameStart() {
+  GameDataManager* data = GameDataManager::_this.Get();
+  if (!data) return;
+  data->GetGameData()._bResetData = true;
+  if (!data->SaveDataToServer()) {
+    // Refused or not written: the game goes on as it was, unmarked.
+    data->GetGameData()._bResetData = false;
+    return;
+  }
+  if (ServerGameDataManager::_this)
+    GameDataManager::ReturnTitleScene();
+  else
+    GameDataManager::ReturnMenuScene();
 }
 
 }  // namespace squeeze

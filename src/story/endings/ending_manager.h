@@ -130,15 +130,9 @@ class EndingManager : public Component {
   bool IsGalleryOn() const;
   void ButtonGallery();
   void SetActionPlayerModelDisable(Action<bool> action);
-  // Starts over after the story's end: the save is marked for a reset, written, and the title loads it.
-  static void AgainGameStart() {
-    GameDataManager* data = GameDataManager::_this.Get();
-    if (!data) return;
-    data->GetGameData()._bResetData = true;
-    if (data->SaveDataToServer()) return GameDataManager::ReturnTitleScene();
-    // Refused or not written: the game goes on as it was, unmarked.
-    data->GetGameData()._bResetData = false;
-  }
+  // Starts over after the story's end: the save is marked for a reset and written; the title then builds the
+  // new game, or, in a game from the developer's menu, which has no server, the menu comes back.
+  static void AgainGameStart();
 
  private:
   void OnCreated() override { _this = this; }
