@@ -95,7 +95,8 @@ TEST_F(CloudSaveTest, TheTitleWithoutAProfileSaveSignsOutAndStartsAgain) {
   Step(3);
   // The title is started again, and its managers with it: the sign-out is in the settings.
   EXPECT_EQ(Settings::GetInt(std::string(LoginManager::kSignedInKey)), 0);
-  EXPECT_FALSE(data->IsSceneLoadAsked());
+  // The save's manager of the title that went is gone with it; the new title's has asked for no game.
+  EXPECT_TRUE(!GameDataManager::_this || !GameDataManager::_this->IsSceneLoadAsked());
   EXPECT_FALSE(SaveFiles::Exists("save0"));
 }
 
