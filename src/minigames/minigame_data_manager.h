@@ -23,7 +23,7 @@ class MinigameDataManager : public Component {
     std::array<int, 8> _iRecord{};
     std::array<bool, 8> _bPerfectBonus{};
 
-    void Clamp() { _iLevel = std::clamp(_iLevel, 1, _iMaxLevel); }
+    int Clamp() { return _iLevel = std::clamp(_iLevel, 1, _iMaxLevel); }
 
     template <class Io>
     void Fields(Io& io) {
@@ -41,7 +41,7 @@ class MinigameDataManager : public Component {
     bool _bTutorial = false;
     bool _bFantasticFruit = false;
 
-    void Clamp() { _iLevel = std::clamp(_iLevel, 1, _iMaxLevel); }
+    int Clamp() { return _iLevel = std::clamp(_iLevel, 1, _iMaxLevel); }
 
     template <class Io>
     void Fields(Io& io) {
@@ -56,7 +56,7 @@ class MinigameDataManager : public Component {
     int _iLevel = 1;
     bool _bTutorial = false;
 
-    void Clamp() { _iLevel = std::clamp(_iLevel, 1, _iMaxLevel); }
+    int Clamp() { return _iLevel = std::clamp(_iLevel, 1, _iMaxLevel); }
 
     template <class Io>
     void Fields(Io& io) {
@@ -84,7 +84,7 @@ class MinigameDataManager : public Component {
     bool _bTutorial = false;
     bool _bResult = false;
 
-    void Clamp() { _iLevel = std::clamp(_iLevel, 0, _iMaxLevel); }
+    int Clamp() { return _iLevel = std::clamp(_iLevel, 0, _iMaxLevel); }
 
     template <class Io>
     void Fields(Io& io) {

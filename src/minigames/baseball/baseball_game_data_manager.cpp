@@ -36,9 +36,7 @@ int BaseballGameDataManager::SavedLevel() {
   MinigameDataManager* records = MinigameDataManager::_this.Get();
   if (!records) return kLeastLevel;
   // A level that no row is written for would leave the monkey with nothing to pitch.
-  int& level = records->GetBaseballData()._iLevel;
-  level = std::clamp(level, kLeastLevel, kTopLevel);
-  return level;
+  return records->GetBaseballData().Clamp();
 }
 
 void BaseballGameDataManager::InitGame() {

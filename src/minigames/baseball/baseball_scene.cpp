@@ -111,24 +111,22 @@ void BuildTree(Object& root) {
                             {0, 7, -1});
   Object& fruit = place.AddChild("fruit", {0, 7.5f, -2});
   tree._transItemParent = fruit;
-  tree._effectItem[0] = Effect(fruit, "apples",
-                               {.sprite = "baseball/fruit_apple",
-                                .burst = 4,
-                                .life = {1.4f, 1.8f},
-                                .area = {1.5f, 0.5f, 0.5f},
-                                .scatter = {1, 1, 1},
-                                .gravity = {0, -9, 0},
-                                .size = {0.9f, 1.1f},
-                                .spin = {-90, 90}});
-  tree._effectItem[1] = Effect(fruit, "oranges",
-                               {.sprite = "baseball/fruit_orange",
-                                .burst = 3,
-                                .life = {1.4f, 1.8f},
-                                .area = {1.5f, 0.5f, 0.5f},
-                                .scatter = {1, 1, 1},
-                                .gravity = {0, -9, 0},
-                                .size = {0.9f, 1.1f},
-                                .spin = {-90, 90}});
+  // Apples and oranges fall alike, a few more apples than oranges.
+  const struct {
+    const char* name;
+    const char* sprite;
+    int burst;
+  } kFalling[] = {{"apples", "baseball/fruit_apple", 4}, {"oranges", "baseball/fruit_orange", 3}};
+  for (size_t i = 0; i < tree._effectItem.size(); ++i)
+    tree._effectItem[i] = Effect(fruit, kFalling[i].name,
+                                 {.sprite = kFalling[i].sprite,
+                                  .burst = kFalling[i].burst,
+                                  .life = {1.4f, 1.8f},
+                                  .area = {1.5f, 0.5f, 0.5f},
+                                  .scatter = {1, 1, 1},
+                                  .gravity = {0, -9, 0},
+                                  .size = {0.9f, 1.1f},
+                                  .spin = {-90, 90}});
 }
 
 void BuildClouds(Object& root) {

@@ -17,9 +17,7 @@ int MiniGameDeliveryDataManager::RecordLevel() {
   MinigameDataManager* records = MinigameDataManager::_this.Get();
   if (!records) return kMinLevel;
   // A level from a save that no row answers is put back within the table.
-  int& level = records->GetDeliveryData()._iLevel;
-  level = std::clamp(level, kMinLevel, kMaxLevel);
-  return level;
+  return records->GetDeliveryData().Clamp();
 }
 
 void MiniGameDeliveryDataManager::LoadData() {
