@@ -85,10 +85,10 @@ void BuildIsland(Object& sea, SeaView& water, OceanManager& ocean, int iAreaInde
   ocean._listIsland.push_back(island);
   ocean._listIslandScr.push_back(port);
 
-  // The island's own ground and props, drawn small.
+  // The island's own ground and props, drawn small, and so without its decorations.
   Object& miniature = island.AddChild("miniature");
   miniature.SetLocalScale(OceanChart::kScale);
-  IslandView& view = IslandView::AddTo(miniature, IslandName(iAreaIndex));
+  IslandView& view = IslandView::AddTo(miniature, IslandName(iAreaIndex), false);
   view.openSea = false;
   const float radius = IslandRadius(view);
   water.shallows.push_back(Lagoon(view, island.Position()));

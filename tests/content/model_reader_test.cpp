@@ -107,6 +107,33 @@ flowers
   EXPECT_TRUE(Read("box 1,1,1 bevel=0\n").far.indices.empty());
 }
 
+TEST(ModelReader, LeavesTheSmallPiecesOutOfTheFarTwinUnlessThereIsNothingElse) {
+  // A stall with a cup on its counter: the cup goes from far off, however it is scaled into place, and a
+  // lamp's glow stays; `size` counts wherever it stands.
+  const Model stall = Read(R"(box 2,1,1 at=0,0.5,0 bevel=0
+group at=0,1.1,0 scale=0.5
+  cylinder 0.2 0.3 sides=12
+group at=0.8,1.1,0
+  cylinder 0.5 0.5 sides=12
+box 0.1 at=0,2,0 glow=1
+)");
+  const Mesh bigCup = Read(
+                          "box 2,1,1 at=0,0.5,0 bevel=0\ngroup at=0.8,1.1,0\n  cylinder 0.5 0.5 sides=12\n"
+                          "box 0.1 at=0,2,0 glow=1\n")
+                          .far;
+  ASSERT_FALSE(stall.far.indices.empty());
+  EXPECT_EQ(stall.far.indices.size(), bigCup.indices.size()) << "only the small cup is left out";
+  EXPECT_TRUE(std::ranges::any_of(stall.far.vertices, [](const Vertex& v) { return v.color.a == 0; }))
+      << "the glow stays";
+  const Model shrunk = Read("box 2,1,1 bevel=0\ncylinder 0.5 0.5 sides=12 at=2,0,0\nsize 0.2\n");
+  ASSERT_FALSE(shrunk.far.indices.empty());
+  EXPECT_LT(shrunk.far.Measure().max.x, 0.25f) << "at a fifth of its size the round piece is a speck";
+  // A model all of small pieces, a fruit, keeps them.
+  const Model fruit = Read("sphere 0.08 sides=12\nsphere 0.02 at=0,0.08,0 sides=8\n");
+  ASSERT_FALSE(fruit.far.indices.empty());
+  EXPECT_GT(fruit.far.Measure().max.y, 0.09f);
+}
+
 TEST(Characters, ChooseKitPiecesForTheFiguresSlots) {
   const ModelLibrary kit = {
       {"kit/figure", ParseSource("part head at=0,1,0\n  sphere 0.4 color=$skin\n  slot hat", "figure.txt")},
@@ -178,6 +205,7 @@ TEST(Shapes, ClosedShapesFaceOutwards) {
       {"sphere", Sphere(0.5f, kWhite)},
       {"capsule", Capsule(0.2f, 1, kWhite)},
       {"rock", Rock(0.6f, 3, kWhite)},
+      {"rock seen from far off", Rock(0.6f, 3, kWhite, false)},
       {"extrude", Extrude({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.5f, kWhite)},
   };
   for (const auto& [name, mesh] : shapes) {
@@ -188,6 +216,7 @@ TEST(Shapes, ClosedShapesFaceOutwards) {
   EXPECT_TRUE(IsClosed(Torus(1, 0.2f, kWhite)));
   EXPECT_TRUE(IsClosed(Bowl(0.5f, 0.4f, 0.05f, kWhite)));
   EXPECT_TRUE(IsClosed(Hull(4, 2, 0.8f, kWhite, kBlack)));
+  EXPECT_TRUE(IsClosed(Hull(4, 2, 0.8f, kWhite, kBlack, true)));
 }
 
 TEST(Shapes, MirroringKeepsTheOutsideOutside) {

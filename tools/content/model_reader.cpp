@@ -29,6 +29,9 @@ constexpr float kCoarseDetail = 0.7f;
 // third of their sides, boxes lose their bevels, roofs their tiles, and fronds and flowers most of their
 // parts.
 constexpr float kFarDetail = 0.3f;
+// Nor does a model seen from far off keep its pieces smaller than this across, a coconut or a cup: they
+// would be a few pixels at the nearest that it is seen so, and each costs the renderer its triangles.
+constexpr float kFarSmallestPiece = 0.3f;
 
 class Reader;
 using Primitive = Mesh (*)(const Line&, const Reader&);
@@ -44,6 +47,9 @@ class Reader {
     context.colors = choices.colors;
     context.slots = choices.slots;
     ReadDefaults(lines, context);
+    // The pieces are measured at the model's own size, wherever its line stands.
+    for (const Line& line : lines)
+      if (line.keyword == "size") Size(line, context);
     ReadLines(lines, context);
     if (_scale != 1) ScaleAll();
     return std::move(_model);
@@ -57,6 +63,11 @@ class Reader {
     return std::max(fewest, static_cast<int>(std::lround(static_cast<float>(sides) * _detail)));
   }
   bool Far() const { return _detail <= kFarDetail; }
+  // For a model made only of small pieces, which would otherwise be left with none.
+  Reader& KeepingSmallPieces() {
+    _dropsSpecks = false;
+    return *this;
+  }
   // A bevel, which a model seen from far off does without.
   float Bevel(float bevel) const { return Far() ? 0 : bevel; }
 
@@ -90,9 +101,12 @@ class Reader {
     if (const auto primitive = Primitives().find(line.keyword); primitive != Primitives().end()) {
       if (!line.children.empty()) line.children[0].Fail("{} holds no other lines", line.keyword);
       Mesh mesh = primitive->second(line, *this);
-      if (line.Get("glow", 0) != 0) {
+      const bool glows = line.Get("glow", 0) != 0;
+      if (glows) {
         for (Vertex& vertex : mesh.vertices) vertex.color.a = 0;
       }
+      // A light keeps its glow at any distance.
+      if (_dropsSpecks && !glows && Across(mesh, context.whole * Placement(line)) < kFarSmallestPiece) return;
       Target(context).Append(mesh, context.local * Placement(line));
       return;
     }
@@ -106,6 +120,13 @@ class Reader {
     const auto handler = kStructure.find(line.keyword);
     if (handler == kStructure.end()) line.Fail("\"{}\" is not a primitive of a model", line.keyword);
     (this->*handler->second)(line, context);
+  }
+
+  // The largest size across of a piece as the model finally stands.
+  float Across(const Mesh& mesh, const Mat4& placement) const {
+    const Bounds bounds = Transformed(mesh.Measure(), placement);
+    const Vec3 size = (bounds.max - bounds.min) * _scale;
+    return std::max({size.x, size.y, size.z});
   }
 
   static Mat4 Placement(const Line& line) {
@@ -253,6 +274,7 @@ class Reader {
   const ModelLibrary& _library;
   const std::map<std::string, Color>* _colors = nullptr;
   const float _detail;
+  bool _dropsSpecks = Far();
   Model _model;
   float _scale = 1;
 };
@@ -336,21 +358,22 @@ Mesh ReadExtrude(const Line& line, const Reader& reader) {
 
 Mesh ReadRock(const Line& line, const Reader& reader) {
   line.Expect(1, 1, WithCommon({"seed"}));
-  return Rock(line.Word(0).Float(), static_cast<uint32_t>(line.Get("seed", 1)), reader.ColorOf(line));
+  return Rock(line.Word(0).Float(), static_cast<uint32_t>(line.Get("seed", 1)), reader.ColorOf(line),
+              !reader.Far());
 }
 
 Mesh ReadHull(const Line& line, const Reader& reader) {
   line.Expect(3, 3, WithCommon({"rim"}));
   const Color color = reader.ColorOf(line);
   return Hull(line.Word(0).Float(), line.Word(1).Float(), line.Word(2).Float(), color,
-              line.Find("rim") ? reader.ColorOf(line, "rim") : color);
+              line.Find("rim") ? reader.ColorOf(line, "rim") : color, reader.Far());
 }
 
 Mesh ReadFrond(const Line& line, const Reader& reader) {
   line.Expect(2, 2, WithCommon({"droop", "tip"}));
   const Color base = reader.ColorOf(line);
   return Frond(line.Word(0).Float(), line.Word(1).Float(), line.Get("droop", 0.5f), base,
-               line.Find("tip") ? reader.ColorOf(line, "tip") : base, reader.Far() ? 3 : 7);
+               line.Find("tip") ? reader.ColorOf(line, "tip") : base, reader.Far() ? 2 : 7);
 }
 
 Mesh ReadRoof(const Line& line, const Reader& reader) {
@@ -364,7 +387,7 @@ Mesh ReadFlowers(const Line& line, const Reader& reader) {
   line.Expect(0, 0, WithCommon({"spread", "leaves", "seed"}));
   const Color leaves = line.Find("leaves") ? reader.ColorOf(line, "leaves") : Color::Hex(0x3FA845);
   return Flowers(line.Get("spread", 0.2f), reader.ColorOf(line), leaves,
-                 static_cast<uint32_t>(line.Get("seed", 1)), reader.Far() ? 1 : 3);
+                 static_cast<uint32_t>(line.Get("seed", 1)), reader.Far() ? 1 : 3, reader.Far());
 }
 
 const std::map<std::string_view, Primitive>& Reader::Primitives() {
@@ -384,7 +407,12 @@ Model ReadModel(const std::vector<Line>& lines, const Palette& palette, const Mo
   Model model = Reader(palette, library).Read(lines, choices);
   // The same again with fewer sides to its round pieces, kept where that saves triangles.
   const Model coarse = Reader(palette, library, kCoarseDetail).Read(lines, choices);
-  const Model far = Reader(palette, library, kFarDetail).Read(lines, choices);
+  Model far = Reader(palette, library, kFarDetail).Read(lines, choices);
+  const auto empty = [](const Model& m) {
+    return m.mesh.indices.empty() &&
+           std::ranges::all_of(m.parts, [](const auto& p) { return p.mesh.indices.empty(); });
+  };
+  if (empty(far)) far = Reader(palette, library, kFarDetail).KeepingSmallPieces().Read(lines, choices);
   const auto keep = [](Mesh& into, const Mesh& fewer, const Mesh& finer) {
     if (fewer.indices.size() < finer.indices.size()) into = fewer;
   };

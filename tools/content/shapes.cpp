@@ -283,8 +283,8 @@ Mesh Torus(float radius, float thickness, Color color, int sides) {
   return Lathe(profile, color, {.sides = sides, .creaseDegrees = 90});
 }
 
-Mesh Rock(float radius, uint32_t seed, Color color) {
-  // An icosahedron, split once and pushed about.
+Mesh Rock(float radius, uint32_t seed, Color color, bool split) {
+  // An icosahedron, split once (unless `split` is false, for a rock seen from far off) and pushed about.
   const float g = (1 + std::sqrt(5.f)) / 2;
   std::vector<Vec3> points = {{-1, g, 0},  {1, g, 0},  {-1, -g, 0}, {1, -g, 0}, {0, -1, g},  {0, 1, g},
                               {0, -1, -g}, {0, 1, -g}, {g, 0, -1},  {g, 0, 1},  {-g, 0, -1}, {-g, 0, 1}};
@@ -299,15 +299,19 @@ Mesh Rock(float radius, uint32_t seed, Color color) {
     if (isNew) points.push_back((points[a] + points[b]) / 2.f);
     return entry->second;
   };
-  std::vector<glm::uvec3> split;
+  std::vector<glm::uvec3> pieces;
   for (const glm::uvec3& f : faces) {
+    if (!split) {
+      pieces.push_back(f);
+      continue;
+    }
     const uint32_t ab = middle(f.x, f.y), bc = middle(f.y, f.z), ca = middle(f.z, f.x);
-    split.insert(split.end(), {{f.x, ab, ca}, {f.y, bc, ab}, {f.z, ca, bc}, {ab, bc, ca}});
+    pieces.insert(pieces.end(), {{f.x, ab, ca}, {f.y, bc, ab}, {f.z, ca, bc}, {ab, bc, ca}});
   }
   Dice dice(seed);
   for (Vec3& point : points) point = glm::normalize(point) * radius * dice.Range(0.82f, 1.08f);
   MeshBuilder builder(color);
-  for (const glm::uvec3& f : split) {
+  for (const glm::uvec3& f : pieces) {
     const Vec3 centre = (points[f.x] + points[f.y] + points[f.z]) / 3.f;
     builder.Facet(points[f.x], points[f.y], points[f.z], centre);
   }
@@ -336,9 +340,9 @@ Mesh Extrude(const std::vector<Vec2>& outline, float depth, Color color) {
   return builder.Take();
 }
 
-Mesh Hull(float length, float width, float depth, Color color, Color rim) {
-  constexpr int kStations = 10;
-  constexpr int kRounds = 4;  // from the keel up to the rim, on each side
+Mesh Hull(float length, float width, float depth, Color color, Color rim, bool far) {
+  const int kStations = far ? 5 : 10;
+  const int kRounds = far ? 2 : 4;  // from the keel up to the rim, on each side
   const float half = length / 2;
   // Half the beam at a place along the keel: full astern, narrowing to a point at the bow.
   const auto beam = [&](float z) {
@@ -485,12 +489,14 @@ Mesh Roof(const Vec3& size, float overhang, Color color, float variation, uint32
   return roof;
 }
 
-Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed, int count) {
+Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed, int count, bool far) {
   Dice dice(seed);
   Mesh flowers;
+  // From far off a flower is a speck of its colour: a star of three points, with no heart or leaf.
+  const int points = far ? 6 : 10;
   std::vector<Vec2> star;
-  for (int k = 0; k < 10; ++k) {
-    const float a = 2 * kPi * k / 10;
+  for (int k = 0; k < points; ++k) {
+    const float a = 2 * kPi * k / points;
     const float r = k % 2 == 0 ? 0.075f : 0.04f;
     star.push_back({r * std::sin(a), r * std::cos(a)});
   }
@@ -511,6 +517,7 @@ Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed, int count)
                   std::cos(a) * spread * dice.Range(0.5f, 1.f));
     const float lean = dice.Range(-18.f, 18.f);
     flowers.Append(petal, Placement(at, {90 + lean, dice.Range(0.f, 360.f), 0}));
+    if (far) continue;
     flowers.Append(heart, Placement(at + Vec3(0, 0.015f, 0)));
     flowers.Append(leaf,
                    Placement(Vec3(at.x * 0.6f, 0.03f, at.z * 0.6f), {0, a / kDegree, 0}, {1, 0.45f, 1.8f}));

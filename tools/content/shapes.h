@@ -56,21 +56,21 @@ Mesh Bowl(float radius, float height, float thickness, Color color, const LatheO
 Mesh Sphere(float radius, Color color, int sides = 16);
 Mesh Torus(float radius, float thickness, Color color, int sides = 20);
 // A lumpy faceted stone, the same for the same seed.
-Mesh Rock(float radius, uint32_t seed, Color color);
+Mesh Rock(float radius, uint32_t seed, Color color, bool split = true);
 // A polygon in the xy plane, extruded along z and centred on it. Its sides are flat.
 Mesh Extrude(const std::vector<Vec2>& outline, float depth, Color color);
 
 // A boat's hull along +Z, pointed at the bow and square at the stern, faceted; open, with a gunwale in the
-// rim's colour and a floor of planks inside.
-Mesh Hull(float length, float width, float depth, Color color, Color rim);
+// rim's colour and a floor of planks inside; `far`, with half the facets.
+Mesh Hull(float length, float width, float depth, Color color, Color rim, bool far = false);
 // A palm leaf along +Z from the origin, serrated in `stations` teeth a side and folded, drooping to `droop`
 // below its base at the tip.
 Mesh Frond(float length, float width, float droop, Color base, Color tip, int stations = 7);
 // A gable roof with its ridge along x, from eaves at y = 0 to the ridge at `height`. Each tile differs from
 // its neighbours by up to `variation` of its colour; untiled, each side is one plain slab.
 Mesh Roof(const Vec3& size, float overhang, Color color, float variation, uint32_t seed, bool tiled = true);
-// `count` small flowers with leaves, scattered within `spread` of the origin.
-Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed, int count = 3);
+// `count` small flowers with leaves, scattered within `spread` of the origin; `far`, plain specks of colour.
+Mesh Flowers(float spread, Color petals, Color leaves, uint32_t seed, int count = 3, bool far = false);
 
 // The points of a polygon as triangles, by index: ear clipping, for simple polygons in either turning.
 std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon);

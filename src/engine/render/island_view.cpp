@@ -33,24 +33,24 @@ std::optional<float> HitTriangle(const Ray& ray, const Vec3& a, const Vec3& b, c
 
 Image IslandView::GroundTexture() const { return Image::Load("Islands/" + _name + "/ground"); }
 
-IslandView& IslandView::AddTo(Object& object, const std::string& name) {
+IslandView& IslandView::AddTo(Object& object, const std::string& name, bool decorated) {
   const std::string prefix = "Islands/" + name + "/";
   IslandView& view = object.Add<IslandView>(name, Resources::Load<IslandLayout>(prefix + "layout"));
   Object& props = object.AddChild("props");
   std::map<std::string, bool> details;
   for (const IslandLayout::Prop& prop : view.Layout().props) {
-    Object& child = props.AddChild(prop.model, prop.position);
-    child.SetLocalAngles({0, prop.heading, 0});
-    child.SetLocalScale(prop.scale);
-    ModelView& model = ModelView::AddTo(child, prop.model);
     // What stays below the knee and fits in a hand is a decoration, not a thing of the island.
     auto [known, fresh] = details.try_emplace(prop.model);
     if (fresh) {
-      const Bounds bounds = model.GetModel()->Flatten().Measure();
+      const Bounds bounds = Resources::Load<Model>("Models/" + prop.model)->Flatten().Measure();
       known->second = !bounds.IsEmpty() && bounds.max.y - bounds.min.y < kDetailHeight &&
                       std::max(bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z) < kDetailWidth;
     }
-    model.detail = known->second;
+    if (known->second && !decorated) continue;
+    Object& child = props.AddChild(prop.model, prop.position);
+    child.SetLocalAngles({0, prop.heading, 0});
+    child.SetLocalScale(prop.scale);
+    ModelView::AddTo(child, prop.model).detail = known->second;
   }
   return view;
 }

@@ -21,7 +21,9 @@ class Camera;
 //   IslandView::Frame(camera, player.Position());
 class IslandView : public Rostered<IslandView> {
  public:
-  static IslandView& AddTo(Object& object, const std::string& name);
+  // Undecorated, as the islands are drawn small on the sea, it leaves out the small decorations, which would
+  // be specks there and by the thousand would cost every frame.
+  static IslandView& AddTo(Object& object, const std::string& name, bool decorated = true);
 
   IslandView(std::string name, std::shared_ptr<const IslandLayout> layout)
       : _name(std::move(name)), _layout(std::move(layout)) {}

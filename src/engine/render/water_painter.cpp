@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "engine/base/dice.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 
 namespace squeeze {
 namespace {
@@ -22,15 +24,30 @@ constexpr const char* kVertexShader = R"(
     gl_Position = viewProjection * placement * vec4(corner.x, level, corner.y, 1.);
   })";
 
-// Smooth value noise, for the swell and the glints of both seas.
+// Smooth value noise, for the swell and the glints of both seas: a tile of random values read with one
+// filtered lookup, placed so that the filter blends each cell's corners with the smoothed fraction, where a
+// hash of each corner would cost the software renderer four sines.
+constexpr int kNoiseSize = 256;
 constexpr const char* kNoise = R"(
-  float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+  uniform sampler2D noiseTile;
   float Noise(vec2 p) {
     vec2 i = floor(p), f = fract(p);
     f = f * f * (3. - 2. * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1., 0.)), f.x), mix(Hash(i + vec2(0., 1.)), Hash(i + vec2(1., 1.)), f.x), f.y);
+    return texture(noiseTile, (i + f + .5) / 256.).r;
   }
 )";
+
+gl::Texture NoiseTile() {
+  Dice dice(7);
+  Image tile{Pixels(kNoiseSize)};
+  for (Rgba& value : tile.pixels) value = Rgba(static_cast<uint8_t>(dice.Range(0, 256)), 0, 0, 255);
+  gl::Texture texture = gl::Upload(tile, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return texture;
+}
+
+// The unit that the noise is bound to, past the ground's and the sun's shadow map.
+constexpr int kNoiseUnit = 2;
 
 std::string WithNoise(const char* shader) { return std::string(kNoise) + shader; }
 
@@ -51,27 +68,39 @@ constexpr const char* kFragmentShader = R"(
     vec3 c = d < 1.2 ? mix(vec3(.710, .949, .847), vec3(.310, .878, .831), d / 1.2)
            : d < 3.4 ? mix(vec3(.310, .878, .831), vec3(.122, .749, .855), (d - 1.2) / 2.2)
                      : mix(vec3(.122, .749, .855), vec3(.090, .533, .839), clamp((d - 3.4) / 3.1, 0., 1.));
+    float alpha = 1. - fade * smoothstep(.7, .95, abs(root)) * step(0., root);
+    // Each touch below reaches only so far from the shore, and the software renderer skips a branch that
+    // none of a block of pixels takes: out where the shallows have faded, nothing more is shaded.
+    if (alpha <= 0.) {
+      pixel = vec4(c, 0.);
+      return;
+    }
     // Caustics: the crossings of two wandering sets of ripples, bright only where the water is shallow.
-    vec2 p = xz * 1.25;
-    float a = sin(p.x * 1.7 + 1.5 * sin(p.y * 1.3 + time * .9) + time * .6);
-    float b = sin(p.y * 1.9 + 1.5 * sin(p.x * 1.1 - time * .7) - time * .5);
-    float caustic = pow(1. - abs(a * b), 12.);
-    c += vec3(.26, .3, .24) * caustic * (1. - smoothstep(.3, 3.6, d));
-    // Glints further out.
-    c += .22 * smoothstep(.8, .86, Noise(xz * 2.6 + vec2(time * .4, -time * .3))) * smoothstep(2., 5., d) *
-         (1. - fade);
-    // The foam edge swells and breaks up into lace.
-    float lace = Noise(xz * 1.7 + vec2(time * .2, 0.)) * .65 + Noise(xz * 4.1 - vec2(0., time * .3)) * .35;
-    float swell = .3 + .1 * sin(time * 1.4 + xz.x * .35 + xz.y * .25);
-    float edge = swell + .5 * lace;
-    float foam = 1. - smoothstep(edge - .07, edge + .05, d);
-    // A second line rolls in from further out, broken into pieces, and fades as it nears the shore.
-    float phase = fract(time * .11);
-    float at = 1.9 - 1.1 * phase + .4 * (Noise(xz * .6) - .5);
-    float pieces = smoothstep(.38, .52, Noise(xz * .9 + 5.));
-    float line = (1. - smoothstep(.05, .14, abs(d - at))) * pieces * smoothstep(0., .25, sin(phase * 3.14159));
-    c = mix(c, vec3(1.), clamp(max(foam, line * .85), 0., 1.));
-    pixel = vec4(c, 1. - fade * smoothstep(.7, .95, abs(root)) * step(0., root));
+    if (d < 3.6) {
+      vec2 p = xz * 1.25;
+      float a = sin(p.x * 1.7 + 1.5 * sin(p.y * 1.3 + time * .9) + time * .6);
+      float b = sin(p.y * 1.9 + 1.5 * sin(p.x * 1.1 - time * .7) - time * .5);
+      float caustic = pow(1. - abs(a * b), 12.);
+      c += vec3(.26, .3, .24) * caustic * (1. - smoothstep(.3, 3.6, d));
+    }
+    // Glints further out, on an island's own sea only.
+    if (fade < 1. && d > 2.)
+      c += .22 * smoothstep(.8, .86, Noise(xz * 2.6 + vec2(time * .4, -time * .3))) * smoothstep(2., 5., d) *
+           (1. - fade);
+    // The foam edge swells and breaks up into lace, within a metre of the shore; a second line rolls in from
+    // further out, broken into pieces, and fades as it nears the shore.
+    if (d < 2.3) {
+      float lace = Noise(xz * 1.7 + vec2(time * .2, 0.)) * .65 + Noise(xz * 4.1 - vec2(0., time * .3)) * .35;
+      float swell = .3 + .1 * sin(time * 1.4 + xz.x * .35 + xz.y * .25);
+      float edge = swell + .5 * lace;
+      float foam = 1. - smoothstep(edge - .07, edge + .05, d);
+      float phase = fract(time * .11);
+      float at = 1.9 - 1.1 * phase + .4 * (Noise(xz * .6) - .5);
+      float pieces = smoothstep(.38, .52, Noise(xz * .9 + 5.));
+      float line = (1. - smoothstep(.05, .14, abs(d - at))) * pieces * smoothstep(0., .25, sin(phase * 3.14159));
+      c = mix(c, vec3(1.), clamp(max(foam, line * .85), 0., 1.));
+    }
+    pixel = vec4(c, alpha);
   })";
 
 // The open sea: deep blue, paling in a lagoon round each island, with a slow swell and glints.
@@ -107,12 +136,15 @@ constexpr const char* kOpenFragmentShader = R"(
     // A slow swell crosses the sea, and rings spread faintly out of each lagoon.
     float swell = sin(dot(xz, vec2(.07, .045)) + time * .45) * sin(dot(xz, vec2(-.035, .09)) - time * .3);
     c *= 1. + .045 * swell;
-    float ring = 1. - smoothstep(.0, .035, abs(fract(d * 2.2 - time * .12) - .5));
-    c = mix(c, vec3(.75, .95, .97), ring * .22 * (1. - smoothstep(.2, 1.1, d)) * step(0., d));
-    // Sparse glints, each a short dash across the swell, where the open water runs deep.
-    float glint = smoothstep(.9, .96, Noise(xz * vec2(.55, 1.4) + vec2(time * .35, -time * .25)));
-    glint *= smoothstep(.45, .8, Noise(xz * .07 - vec2(time * .04, 0.)));
-    c += .22 * glint * smoothstep(.4, 1.2, d);
+    if (d >= 0. && d < 1.1) {
+      float ring = 1. - smoothstep(.0, .035, abs(fract(d * 2.2 - time * .12) - .5));
+      c = mix(c, vec3(.75, .95, .97), ring * .22 * (1. - smoothstep(.2, 1.1, d)));
+    }
+    // Sparse glints, each a short dash across the swell, where the open water runs deep: in wide patches
+    // that drift, so that the finer noise is only shaded inside them.
+    float patches = smoothstep(.45, .8, Noise(xz * .07 - vec2(time * .04, 0.))) * smoothstep(.4, 1.2, d);
+    if (patches > 0.)
+      c += .22 * patches * smoothstep(.9, .96, Noise(xz * vec2(.55, 1.4) + vec2(time * .35, -time * .25)));
     pixel = vec4(c, 1.);
   })";
 
@@ -120,7 +152,8 @@ constexpr const char* kOpenFragmentShader = R"(
 
 WaterPainter::WaterPainter()
     : _program(kVertexShader, WithNoise(kFragmentShader)),
-      _openProgram(kOpenVertexShader, WithNoise(kOpenFragmentShader)) {}
+      _openProgram(kOpenVertexShader, WithNoise(kOpenFragmentShader)),
+      _noise(NoiseTile()) {}
 
 void WaterPainter::Draw(const IslandView& island, const gl::Texture& ground, const Mat4& viewProjection,
                         float seconds) {
@@ -152,6 +185,8 @@ void WaterPainter::Draw(const IslandView& island, const gl::Texture& ground, con
   _program.Set("level", kLevel);
   _program.Set("time", seconds);
   _program.Set("ground", 0);
+  _program.Set("noiseTile", kNoiseUnit);
+  gl::Bind(_noise, kNoiseUnit);
   gl::Bind(ground, 0);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   glDisable(GL_BLEND);
@@ -175,6 +210,9 @@ void WaterPainter::Draw(const SeaView& sea, const Mat4& viewProjection, float se
   _openProgram.Set("placement", sea.Self().Matrix());
   _openProgram.Set("level", sea.level);
   _openProgram.Set("time", seconds);
+  _openProgram.Set("noiseTile", kNoiseUnit);
+  gl::Bind(_noise, kNoiseUnit);
+  glActiveTexture(GL_TEXTURE0);
   // Only the lagoons that pale some of the picture: from a ship, the one or two of the islands in sight, so
   // that each pixel of the sea measures its way to those alone.
   const float reach = std::max(sea.shallowsReach, 0.01f);

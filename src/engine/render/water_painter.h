@@ -23,6 +23,7 @@ class WaterPainter {
  private:
   gl::Program _program;
   gl::Program _openProgram;
+  gl::Texture _noise;
   gl::VertexArray _openVertexArray;
   gl::Buffer _openVertices;
   float _uploadedReach = -1;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -20,14 +21,31 @@ namespace {
 // 2048 texels over an island of 80 m give shadows as sharp as a fence post needs.
 constexpr int kShadowMapSize = 2048;
 
+// Whether an object lies on a canvas, remembered for every object on the way up: an island's props share a
+// few parents, so that thousands of models are placed with a few walks up the tree.
+class CanvasFinder {
+ public:
+  bool IsOnCanvas(const Object& object) {
+    if (const auto known = _known.find(&object); known != _known.end()) return known->second;
+    const Ref<Object> parent = object.Parent();
+    const bool on = object.Find<ui::Canvas>() || (parent && IsOnCanvas(*parent));
+    _known.emplace(&object, on);
+    return on;
+  }
+
+ private:
+  std::unordered_map<const Object*, bool> _known;
+};
+
 // A model that casts a blob moves, so it is left out of the kept shadow map.
 // Those on a canvas are drawn with the interface.
 // The lowest graphics level leaves the small decorations out.
 std::vector<const ModelView*> WorldModels() {
   const bool details = Graphics::Level() > Graphics::kLowest;
+  CanvasFinder canvases;
   std::vector<const ModelView*> models;
   for (const ModelView* view : ModelView::AllLive()) {
-    if ((details || !view->detail) && !view->Self().FindAbove<ui::Canvas>()) models.push_back(view);
+    if ((details || !view->detail) && !canvases.IsOnCanvas(view->Self())) models.push_back(view);
   }
   return models;
 }
@@ -43,12 +61,24 @@ bool IsStill(const ModelView& view) { return IsScenery(view) && !view.moves; }
 // and which the software renderer must otherwise set up one by one.
 constexpr float kCoarseBelowPixelsPerMetre = 70;
 // Scenery seen smaller still, as the islands are from the sea's minimap high above, is left out: a house
-// would be a pixel or two there, and drawing a whole island's props for that would cost the frame most.
+// would be a few pixels there, and drawing a whole island's props for that would cost the frame most.
 constexpr float kLeftOutBelowPixelsPerMetre = 2;
 // Under this, as the islands are from the sea, a house is a few pixels: its chunk is drawn plain.
 constexpr float kFarBelowPixelsPerMetre = 20;
 // A thing that moves or plays clips, seen smaller across than this, is left out.
 constexpr float kSmallestPixels = 4;
+
+// How large one camera sees the world.
+struct Sight {
+  Mat4 viewProjection;
+  float pixelsPerMetreAtOne = 0;  // pixels of the picture a metre spans at a distance of one along the view
+
+  // 0 behind the eye.
+  float PixelsPerMetre(const Vec3& at) const {
+    const float distance = (viewProjection * Vec4(at, 1)).w;
+    return distance > 0 ? pixelsPerMetreAtOne / distance : 0;
+  }
+};
 
 // Scenery is merged into one mesh a chunk of ground, and drawn and culled chunk by chunk, unless clips or
 // rules could change it: a model with parts or clips, one that is tinted, one on a layer of its own. The
@@ -184,7 +214,7 @@ struct WorldPainter::Parts {
     if (framed) return;
     views = WorldModels();
     RefreshScenery(SceneryKey(true));
-    RefreshShadows(SceneryKey(false));
+    RefreshShadows();
   }
 
   // All that the kept shadow map depends on: which scenery there is, and where; or with `batchedOnly`, all
@@ -275,14 +305,14 @@ struct WorldPainter::Parts {
     return kept->get();
   }
 
-  void RefreshShadows(size_t key) {
+  void RefreshShadows() {
     if (!Graphics::Shadows()) {
       shadow = {};
       return;
     }
     // The top level softens the shadows' edges with four taps.
     kept.spread = Graphics::PostProcessing() ? 1.6f / kShadowMapSize : 0;
-    if (!shadowMap || key != shadowKey) DrawShadowMap(key);
+    if (const size_t key = SceneryKey(false); !shadowMap || key != shadowKey) DrawShadowMap(key);
     shadow = kept;
   }
 
@@ -338,7 +368,8 @@ struct WorldPainter::Parts {
     kept = {&*shadowMap, toTexture * sunViewProjection, kept.spread, kept.drawing + 1};
   }
 
-  void DrawBlobs(const Mat4& viewProjection) {
+  // Each under what casts it, unless it would be a speck or is out of the picture.
+  void DrawBlobs(const Sight& sight) {
     glBindVertexArray(blobLayout);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -346,12 +377,17 @@ struct WorldPainter::Parts {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     blobProgram.Use();
-    blobProgram.Set("viewProjection", viewProjection);
+    blobProgram.Set("viewProjection", sight.viewProjection);
     for (const ModelView* view : views) {
-      const float radius = view->GetModel()->blobShadow;
+      const float radius = view->GetModel()->blobShadow * view->Self().Scale().x;
       if (radius <= 0) continue;
-      blobProgram.Set("centre", view->Self().Position() + Vec3(0, 0.03f, 0));
-      blobProgram.Set("radius", radius * view->Self().Scale().x);
+      const Vec3 centre = view->Self().Position() + Vec3(0, 0.03f, 0);
+      if (2 * radius * sight.PixelsPerMetre(centre) < kSmallestPixels) continue;
+      if (!IsSeen({centre - Vec3(radius, 0, radius), centre + Vec3(radius, 0, radius)}, Mat4(1),
+                  sight.viewProjection))
+        continue;
+      blobProgram.Set("centre", centre);
+      blobProgram.Set("radius", radius);
       glDrawArrays(GL_TRIANGLES, 0, 6);
     }
     glDepthMask(GL_TRUE);
@@ -423,11 +459,10 @@ void WorldPainter::DrawScene(const Camera& camera) {
   const Mat4 viewProjection = camera.Projection() * camera.View();
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  // Pixels a metre at a distance of one along the view.
-  const float pixelsPerMetreAtOne = camera.Projection()[1][1] * static_cast<float>(viewport[3]) / 2;
+  const Sight sight{viewProjection, camera.Projection()[1][1] * static_cast<float>(viewport[3]) / 2};
   const auto seenBelow = [&](const Vec3& at, float pixelsPerMetre) {
-    const float distance = (viewProjection * Vec4(at, 1)).w;
-    return distance > 0 && pixelsPerMetreAtOne / distance < pixelsPerMetre;
+    const float seen = sight.PixelsPerMetre(at);
+    return seen > 0 && seen < pixelsPerMetre;
   };
   const auto seenSmall = [&](const Vec3& at) { return seenBelow(at, kCoarseBelowPixelsPerMetre); };
   const float seconds = static_cast<float>(std::fmod(Time::Now(), 3600.0));
@@ -443,7 +478,7 @@ void WorldPainter::DrawScene(const Camera& camera) {
     if (IsSeen(extent, island->Self().Matrix(), viewProjection)) islands.push_back(island);
   }
   for (const IslandView* island : islands) the.ground.Draw(*island, viewProjection, the.shadow);
-  the.DrawBlobs(viewProjection);
+  the.DrawBlobs(sight);
   // The open sea under the islands that lay their shores on it.
   for (const SeaView* sea : SeaView::AllLive()) the.water.Draw(*sea, viewProjection, seconds);
   for (const IslandView* island : islands)
@@ -470,8 +505,10 @@ void WorldPainter::DrawScene(const Camera& camera) {
     const Bounds rest = the.models.MeasureAtRest(*view);
     if (!IsSeen({rest.min - 0.5f, rest.max + 0.5f}, view->Self().Matrix(), viewProjection)) continue;
     // A thing of a few pixels, as a chest on an island is from the sea, is not drawn at all.
-    const float distance = (viewProjection * Vec4(view->Self().Position(), 1)).w;
-    const float pixelsPerMetre = distance > 0 ? pixelsPerMetreAtOne / distance : 0;
+    const float pixelsPerMetre = sight.PixelsPerMetre(view->Self().Position());
+    // What stays where it is, though not batched, is left out with the batches: only what sails about shows
+    // in the minimap.
+    if (!view->moves && pixelsPerMetre < kLeftOutBelowPixelsPerMetre) continue;
     const Vec3 scale = view->Self().Scale();
     const float extent = glm::length(rest.max - rest.min) * std::max({scale.x, scale.y, scale.z});
     if (extent * pixelsPerMetre < kSmallestPixels) continue;
