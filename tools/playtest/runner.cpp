@@ -150,6 +150,8 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"shot", &Runner::Shot},
     {"monkey", &Runner::Monkey},
     {"export", &Runner::Export},
+    {"remember", &Runner::Remember},
+    {"unchanged", &Runner::Unchanged},
     {"login", &Runner::Login},
     {"restart", &Runner::Restart},
     {"network", &Runner::Network},
@@ -580,6 +582,21 @@ void Runner::Export(const Command& command) {
   if (!WriteFileSafely(command.words[0], WriteJson(CombinedSave::GetGameDataToJson()))) {
     throw Failure(fmt::format("cannot write {}", command.words[0]));
   }
+}
+
+void Runner::Remember(const Command& command) {
+  const std::string& name = command.words[0];
+  _remembered[name] = ReadFile(SaveFiles::PathOf(name));
+}
+
+void Runner::Unchanged(const Command& command) {
+  const std::string& name = command.words[0];
+  const auto kept = _remembered.find(name);
+  if (kept == _remembered.end()) throw Failure(fmt::format("{} was not remembered", name));
+  const std::optional<std::string> now = ReadFile(SaveFiles::PathOf(name));
+  if (now != kept->second)
+    throw Failure(fmt::format("{} has changed ({} bytes, {} before)", name, now ? now->size() : 0,
+                              kept->second ? kept->second->size() : 0));
 }
 
 void Runner::Screen(const Command&) {

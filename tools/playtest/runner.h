@@ -119,6 +119,9 @@ class Runner {
   // The save files as they are on disk, in the combined object, with masked counters read unmasked.
   void ExpectSave(const Command& command);
   void Export(const Command& command);
+  // A save file (save0), kept as it is now, and later checked to hold the same bytes.
+  void Remember(const Command& command);
+  void Unchanged(const Command& command);
   void Screen(const Command& command);
   void Shot(const Command& command);
   void Monkey(const Command& command);
@@ -195,6 +198,7 @@ class Runner {
   std::optional<Engine> _engine;
   Dice _monkey;
   std::vector<std::string> _sentPages;
+  std::map<std::string, std::optional<std::string>> _remembered;
   // The talk lines shown since the last talk command.
   std::vector<std::string> _talkShown;
   int _checkpoints = 0;

@@ -32,6 +32,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"monkey", {0, 1, 1}},
     {"include", {0, 1, 1}},
     {"export", {0, 1, 1}},
+    {"remember", {0, 1, 1}},
+    {"unchanged", {0, 1, 1}},
     {"login", {0, 0, 0}},
     {"restart", {0, 0, 0}},
     {"network", {0, 1, 1}},

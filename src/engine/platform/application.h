@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/base/service.h"
 #include "engine/platform/files.h"
@@ -27,6 +28,11 @@ class Application : public Service<Application> {
   static void Quit() { Get()._quitting = true; }
   static bool IsQuitting() { return Get()._quitting; }
 
+  // The window goes full screen at the next frame, unless it already is.
+  static void AskFullScreen() { Get()._fullScreenAsked = true; }
+  // For the window: whether it was asked since the last call.
+  bool TakeFullScreenAsk() { return std::exchange(_fullScreenAsked, false); }
+
   // Minimised. The game goes on meanwhile, but is not heard.
   static bool IsPaused() { return Get()._paused; }
   // For the window: records the change, then tells the game.
@@ -46,6 +52,7 @@ class Application : public Service<Application> {
   Path _stateFolder;
   bool _quitting = false;
   bool _paused = false;
+  bool _fullScreenAsked = false;
 };
 
 }  // namespace squeeze

@@ -23,6 +23,7 @@ void MainLoop::Run() {
   _startSeconds = SecondsNow();
   while (!Application::IsQuitting()) {
     _window.PumpEvents();
+    if (Application::Get().TakeFullScreenAsk() && !_window.IsFullScreen()) _window.ToggleFullScreen();
     const int steps = DueSteps();
     for (int i = 0; i < steps && !Application::IsQuitting(); ++i) _engine.Step();
 

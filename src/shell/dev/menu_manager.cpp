@@ -5,6 +5,7 @@
 #include "core/game_data_manager.h"
 #include "core/tables/excel_data_manager.h"
 #include "core/tables/game_data_define.h"
+#include "engine/platform/application.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -70,6 +71,12 @@ std::vector<MenuManager::MenuSelectItem> MenuManager::Items() {
       {112, "읽기전용_마천루섬", snapshot},
       {-1, " "},
   };
+}
+
+// The menu fills the screen, as on the phones it was made for; the picture keeps to 9:16 there.
+void MenuManager::OnCreated() {
+  _this = this;
+  Application::AskFullScreen();
 }
 
 void MenuManager::OnStart() {

@@ -53,7 +53,7 @@ class MenuManager : public Component {
   std::vector<MenuSelectItem> _listMenuSelectItem;
 
  private:
-  void OnCreated() override { _this = this; }
+  void OnCreated() override;
   void OnStart() override;
   void OnDestroyed() override;
   void ShowMenu();
