@@ -73,12 +73,11 @@ double FrameOverFloor(int level) {
     if (!Scenes::IsRegistered(std::string(IslandTable::Scene(island)))) continue;
     stage.SignIn();
     OpenIsland(stage, island);
-    const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
     Graphics::SetLevel(level);
-    const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
+    const double ratio = stage.FrameOverFloor();
     stage.Keep(fmt::format("{}_island{}", name, island));
-    if (frame / floor > worst) {
-      worst = frame / floor;
+    if (ratio > worst) {
+      worst = ratio;
       worstIsland = island;
     }
   }
@@ -98,11 +97,10 @@ double StandFrameOverFloor() {
   top.ClickContainer(juice::kRed);
   JuiceGameJuiceMachineBottomManager::_this->GetCupButton(1).Click();
   stage.Settle();
-  const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
   Graphics::SetLevel(Graphics::kLowest);
-  const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
+  const double ratio = stage.FrameOverFloor();
   stage.Keep("frame_stand");
-  return frame / floor;
+  return ratio;
 }
 
 // The sea at the lowest graphics level in the thick of a fight, as a multiple of the floor measured in the
@@ -148,18 +146,11 @@ double OceanFrameOverFloor() {
     fight();
     stage.Step();
   }
-  const double floor = stage.FrameMilliseconds([&] {
-    fight();
-    stage.Drawing().DrawFloor();
-  });
   Graphics::SetLevel(Graphics::kLowest);
-  const double frame = stage.FrameMilliseconds([&] {
-    fight();
-    stage.Drawing().Draw();
-  });
+  const double ratio = stage.FrameOverFloor(fight);
   stage.Keep("frame_ocean");
   if (!OceanManager::_this || ship->BrokenCheck()) throw Fault("the fight ended before it was measured");
-  return frame / floor;
+  return ratio;
 }
 
 // An island of the usual size: a round beach 80 m across with a grass plateau on it, and props in a ring.

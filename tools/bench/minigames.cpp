@@ -115,11 +115,10 @@ MinigameFigures Measure() {
     Record(figures.in, in, game.name);
 
     for (int i = 0; i < kPlaySteps; ++i) stage.Step();
-    const double floor = stage.FrameMilliseconds([&] { stage.Drawing().DrawFloor(); });
     Graphics::SetLevel(Graphics::kLowest);
-    const double frame = stage.FrameMilliseconds([&] { stage.Drawing().Draw(); });
+    const double ratio = stage.FrameOverFloor();
     stage.Keep(fmt::format("frame_minigame_{}", game.name));
-    Record(figures.frame, frame / floor, game.name);
+    Record(figures.frame, ratio, game.name);
 
     const Clock::time_point left = Clock::now();
     manager.Disable();

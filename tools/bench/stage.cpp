@@ -90,18 +90,29 @@ void Stage::Settle() {
   for (int i = 0; i < kSettleSteps; ++i) Step();
 }
 
-double Stage::FrameMilliseconds(const std::function<void()>& draw) {
-  std::vector<double> times;
-  for (int i = 0; i < kWarmUpFrames + kTimedFrames; ++i) {
+double Stage::FrameOverFloor(const std::function<void()>& beforeEach) {
+  // A step of the game, then one frame, timed to its end.
+  const auto timed = [&](const std::function<void()>& draw) {
     Step();
+    if (beforeEach) beforeEach();
     const auto start = std::chrono::steady_clock::now();
     draw();
     _renderer->Finish();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    if (i >= kWarmUpFrames) times.push_back(spent.count());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  const auto median = [](std::vector<double>& times) {
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+  };
+  std::vector<double> floors, frames;
+  for (int i = 0; i < kWarmUpFrames + kTimedFrames; ++i) {
+    const double floor = timed([&] { _renderer->DrawFloor(); });
+    const double frame = timed([&] { _renderer->Draw(); });
+    if (i < kWarmUpFrames) continue;
+    floors.push_back(floor);
+    frames.push_back(frame);
   }
-  std::ranges::nth_element(times, times.begin() + times.size() / 2);
-  return times[times.size() / 2];
+  return median(frames) / median(floors);
 }
 
 void Stage::Keep(const std::string& name) {

@@ -26,8 +26,11 @@ class Stage {
   void Open(const std::string& scene);
   // Lets the game run long enough for a scene to load and settle.
   void Settle();
-  // The median time of a finished frame, in milliseconds.
-  double FrameMilliseconds(const std::function<void()>& draw);
+  // The median time of a finished frame of the game over that of the floor, a picture over the whole screen
+  // as cheaply as GL can draw one. The two are taken in turn, a frame of each after a step of the game, so
+  // that whatever else the machine is doing weighs on both alike. `beforeEach` runs before every frame,
+  // untimed.
+  double FrameOverFloor(const std::function<void()>& beforeEach = {});
 
   Renderer& Drawing() { return *_renderer; }
   // Leaves the picture as drawn now, when pictures are kept.
