@@ -48,6 +48,8 @@ TEST(PlaytestScript, NamesTheLineOfAMistake) {
       {"include missing.play", "missing.play: there is no such script"},
       {"expect save /save0/_iGold 350", "a.play:1: expect save takes a /json/pointer"},
       {"expect no save /save0/_iGold == 350", "a.play:1: expect no save takes a /json/pointer"},
+      {"expect quest 101", "a.play:1: expect quest takes a number and a state"},
+      {"expect no quest 101 3", "a.play:1: expect no quest takes a quest's number"},
   };
   for (const auto& c : cases) {
     EXPECT_THAT([&] { ParseScript(c.text, "a.play"); }, ThrowsMessage<ScriptError>(HasSubstr(c.says)))
@@ -63,6 +65,10 @@ TEST(PlaytestScript, ChecksTheSaveFilesUnmasked) {
   game._iGold = FunctionManager::EncryptInt(350);
   game._UserInfoData._iDay = FunctionManager::EncryptInt(3);
   game._listOcean = {0, 3};
+  QuestData quest;
+  quest._iQuestIndex = 101;
+  quest._eQuestState = E_QUEST_STATE::_4_PROCEEDING;
+  game._listQuestData = {quest};
   ASSERT_TRUE(WriteFileSafely(folder.Get() / "save0.sav", RecordText(game)));
   const Path exported = folder.Get() / "exported.json";
   const std::vector<Command> script = ParseScript(fmt::format(R"(expect save /save0/_iGold == 350
@@ -70,12 +76,16 @@ expect save /save0/_UserInfoData/_iDay >= 3
 expect save /save0/_listOcean/1 != 4
 expect save /save0/_strAdCompanyEndTime == ""
 expect no save /save0/_listOcean/2
+expect quest 101 4
+expect no quest 102
 export {})",
                                                               exported.string()),
                                                   "a.play");
   ASSERT_EQ(script[0].words, (std::vector<std::string>{"/save0/_iGold", "==", "350"}));
   EXPECT_TRUE(Runner({.dataFolder = folder.Get()}).Play(script, "a.play"));
   EXPECT_THAT(ReadFile(exported).value_or(""), HasSubstr(R"({"save0":{"_iAreaIndex":0,)"));
+  for (const char* wrong : {"expect quest 101 3", "expect quest 102 4", "expect no quest 101"})
+    EXPECT_FALSE(Runner({.dataFolder = folder.Get()}).Play(ParseScript(wrong, "a.play"), "a.play")) << wrong;
 }
 
 }  // namespace

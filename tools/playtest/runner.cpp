@@ -538,7 +538,8 @@ void Runner::Until(const Command& command) {
 }
 
 void Runner::Expect(const Command& command) {
-  if (command.targets.empty()) return ExpectSave(command);
+  if (command.targets.empty())
+    return command.words[0] == "quest" ? ExpectQuest(command) : ExpectSave(command);
   const bool shows = Locate(command.targets[0]).has_value();
   if (shows == command.negated) {
     throw Failure(
@@ -576,6 +577,26 @@ void Runner::ExpectSave(const Command& command) {
     throw Failure(fmt::format("expected save {} {} {}, but it is {}", pointer, op, WriteJson(expected),
                               WriteJson(actual)));
   }
+}
+
+void Runner::ExpectQuest(const Command& command) {
+  const std::optional<int> quest = ParseInt(command.words[1]);
+  const std::optional<int> state = command.negated ? std::optional(0) : ParseInt(command.words[2]);
+  if (!quest || !state) throw Failure("a quest and its state are numbers, as in expect quest 101 3");
+  const Json saved = CombinedSave::GetGameDataToJson();
+  const Json::json_pointer list("/save0/_listQuestData");
+  if (!saved.contains(list) || !saved.at(list).is_array()) throw Failure("the save has no quests");
+  const Json* found = nullptr;
+  for (const Json& entry : saved.at(list))
+    if (entry.is_object() && entry.value("_iQuestIndex", -1) == *quest) found = &entry;
+  const std::string now = found ? found->value("_eQuestState", Json()).dump() : "";
+  if (command.negated) {
+    if (found) throw Failure(fmt::format("the save has quest {}, in state {}", *quest, now));
+    return;
+  }
+  if (!found) throw Failure(fmt::format("the save has no quest {}", *quest));
+  if (found->value("_eQuestState", -1) != *state)
+    throw Failure(fmt::format("quest {} is in state {}, not {}", *quest, now, *state));
 }
 
 void Runner::Export(const Command& command) {

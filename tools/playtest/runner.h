@@ -118,6 +118,8 @@ class Runner {
   void Expect(const Command& command);
   // The save files as they are on disk, in the combined object, with masked counters read unmasked.
   void ExpectSave(const Command& command);
+  // A quest's state in the save on disk, by the quest's number.
+  void ExpectQuest(const Command& command);
   void Export(const Command& command);
   // A save file (save0), kept as it is now, and later checked to hold the same bytes.
   void Remember(const Command& command);

@@ -146,6 +146,16 @@ std::vector<Command> ParseScript(std::string_view text, const std::string& file)
       commands.push_back(std::move(command));
       continue;
     }
+    // "expect quest N STATE" checks a quest's state in the save, "expect no quest N" that the game has none.
+    if (command.verb == "expect" && next < words.size() && words[next] == "quest" && !quoted[next]) {
+      if (words.size() - next != (command.negated ? 2u : 3u))
+        Fail(file, number,
+             command.negated ? "expect no quest takes a quest's number"
+                             : "expect quest takes a number and a state");
+      command.words.assign(words.begin() + next, words.end());
+      commands.push_back(std::move(command));
+      continue;
+    }
     for (int t = 0; t < shape->second.targets; ++t) {
       if (next >= words.size()) Fail(file, number, fmt::format("\"{}\" needs a target", command.verb));
       Target target;
