@@ -11,7 +11,7 @@ game_packages=(
   nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
   gettext libgettextpo-dev
 )
-test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool x11-utils matchbox-window-manager)
+test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool x11-utils matchbox-window-manager sqlite3)
 
 is_debian_12() {
   [ -r /etc/os-release ] && (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])

@@ -7,11 +7,20 @@
 #include "protocol/errors.h"
 
 namespace squeeze::backend {
+namespace {
+
+// An upload is always one object. A save whose data is anything else was emptied or damaged outside the
+// server (by hand, or by a disk that lost it): there is no game to give, though its entry still names a
+// version, so the game is told there is none and falls back on what the player keeps elsewhere, rather than
+// getting a reply that does not read.
+bool HoldsAGame(const std::optional<Save>& save) { return save && ReadObject(save->data).has_value(); }
+
+}  // namespace
 
 Reply CheckGameData(const Call& call) {
   call.Text("type", 16);
   const int64_t id = call.UserId();
-  if (!call.Db().FindSave(id)) return Answer(Json::object(), protocol::result::kNoSave);
+  if (!HoldsAGame(call.Db().ReadSave(id))) return Answer(Json::object(), protocol::result::kNoSave);
   return Answer(Json::object());
 }
 
@@ -19,7 +28,7 @@ Reply GetGameData(const Call& call) {
   call.Text("type", 16);
   const Account account = call.Guard();
   const auto save = call.Db().ReadSave(account.id);
-  if (!save) return Answer(Json::object(), protocol::result::kNoSave);
+  if (!HoldsAGame(save)) return Answer(Json::object(), protocol::result::kNoSave);
   // The save goes back as it came, but for characters beyond ASCII, which the game reads only as escapes.
   Reply reply = Answer({{"save_version", save->version}});
   reply.json.pop_back();

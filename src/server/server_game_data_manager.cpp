@@ -298,10 +298,22 @@ void ServerGameDataManager::GetGoogleDataToLocal_Ingame() {
 }
 
 bool ServerGameDataManager::InstallCloudText(const std::string& strGameData) {
-  // The files go as one set: a start that dies halfway finds the old set and no new version, so the next
-  // login asks the server again, hears it has nothing, and runs this same install once more.
+  // The record first forgets the server's version: these files are not that save. A start that dies before
+  // the upload's answer, with some of the files in place or all, then never takes them for the server's set
+  // and uploads or plays them; its login downloads, hears the server has nothing, and runs this same install
+  // once more, whole.
+  std::string version;
+  if (AppDataManager::_this) {
+    version = std::exchange(AppDataManager::_this->_savedAppData._strSaveVersion, "");
+    AppDataManager::_this->SaveData();
+  }
   if (const std::optional<std::string> fault = CombinedSave::GameDataSaveText(strGameData)) {
     LogError("the profile's saved game was not installed: {}", *fault);
+    // Nothing was written, so the files are still the ones the version names.
+    if (AppDataManager::_this) {
+      AppDataManager::_this->_savedAppData._strSaveVersion = version;
+      AppDataManager::_this->SaveData();
+    }
     ApplicationStateManager::ErrorMessagePopupOk("", ServerErrors::ErrorText("general"),
                                                  {this, [] { ReturnToTitle(); }},
                                                  {this, [] { ReturnToTitle(); }});
@@ -312,7 +324,7 @@ bool ServerGameDataManager::InstallCloudText(const std::string& strGameData) {
 
 void ServerGameDataManager::CloudDataCheckRoutine_Title_Result(std::string strGameData) {
   if (!strGameData.empty()) {
-    if (AppDataManager::_this) AppDataManager::_this->SaveData();
+    // The install writes the device's record before the files.
     if (InstallCloudText(strGameData)) Send(K::SET_GAMEDATA_TITLE_GOOGLE);
     return;
   }

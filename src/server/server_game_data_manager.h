@@ -72,7 +72,8 @@ class ServerGameDataManager : public Component {
   // The reply's version goes to the record, which is written at once.
   void StoreVersion(const std::string& version);
   void RestoreMenu();
-  // Writes the saved game's text as the save set, files only. False, after its popup, when it is no game.
+  // Writes the saved game's text as the save set, files only, after a device's record that names no server
+  // version. False, after its popup, when it is no game.
   bool InstallCloudText(const std::string& strGameData);
 
   int _iUploads = 0;

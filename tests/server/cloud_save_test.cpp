@@ -266,5 +266,46 @@ TEST_F(CloudSaveTest, EachProfileKeepsItsOwnSavedGameUnderPlainNames) {
   EXPECT_EQ(CloudSaves::Read("pa", "game_save_data"), "A");
 }
 
+// The device's record kept the server's version of the game that was lost. While the profile's save goes
+// in, the record on disk names none, so that a start killed at any file of it downloads again rather than
+// uploading or playing what it finds; a saved game that is no game writes nothing and keeps the version.
+TEST_F(CloudSaveTest, TheRecordNamesNoServerVersionWhileTheProfilesSaveIsInstalled) {
+  const auto versionOnDisk = [] {
+    const std::optional<Json> record =
+        ReadJson(ReadFile(SaveFiles::PathOf(SaveFiles::kAppFile)).value_or(""));
+    return record ? record->value("_strSaveVersion", "?") : "?";
+  };
+  const std::string cloud = WriteCloudSaveAndReinstall();
+  app->_savedAppData._strSaveVersion = "v1";
+  app->SaveData();
+  std::vector<std::string> atEachFile;
+  SetWriteFaultForTests([&](const Path& file, WriteStep step) {
+    if (step == WriteStep::Rename && file.stem() != SaveFiles::kAppFile)
+      atEachFile.push_back(versionOnDisk());
+    return false;
+  });
+  data->SetActionLoadGame(false);
+  ServerGameDataManager::_this->Send(K::GET_GAMEDATA);
+  Settle();
+  SetWriteFaultForTests(nullptr);
+  EXPECT_EQ(atEachFile, std::vector<std::string>(SaveFiles::kGameFiles.size(), ""));
+  EXPECT_EQ(WriteJson(CombinedSave::GetGameDataToJson()), cloud);
+  EXPECT_EQ(versionOnDisk(), "v9");
+
+  const Path file = CloudSaves::Folder() / GooglePlayGamesManager::_this->GetUserID() / "game_save_data";
+  for (const char* notAGame : {"not a save", R"({"save_juice":{}})", R"({"save0":{"_listMapData":[]}})"}) {
+    SCOPED_TRACE(notAGame);
+    ASSERT_TRUE(WriteFileSafely(file, notAGame));
+    app->_savedAppData._strSaveVersion = "v1";
+    app->SaveData();
+    server.Forget();
+    ServerGameDataManager::_this->Send(K::GET_GAMEDATA);
+    Settle();
+    EXPECT_EQ(versionOnDisk(), "v1");
+    EXPECT_EQ(WriteJson(CombinedSave::GetGameDataToJson()), cloud);
+    EXPECT_THAT(server.Pages(), ElementsAre("5_get_gamedata.php"));
+  }
+}
+
 }  // namespace
 }  // namespace squeeze

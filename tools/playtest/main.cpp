@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
   app.add_option(
       "--against", options.against,
       "Compare each shot with the one of the same name in this folder, and fail where they differ");
+  app.add_option("--kill-at-rename", options.killAtRename,
+                 "Die at once, as a killed game does, just before the Nth file of the save set is put in "
+                 "place, with exit 9")
+      ->check(CLI::PositiveNumber);
   app.add_option("script", script, "The script; - reads standard input")->required();
   CLI11_PARSE(app, argc, argv);
   try {

@@ -1,5 +1,6 @@
 #include "playtest/runner.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -209,9 +210,21 @@ Runner::Runner(RunOptions options)
     ++_talkLines;
     _lineShownAt = _steps;
   };
+  if (_options.killAtRename > 0) {
+    SetWriteFaultForTests(
+        [renames = 0L, last = _options.killAtRename](const Path& file, WriteStep step) mutable {
+          const bool gameFile =
+              std::ranges::find(SaveFiles::kGameFiles, file.stem().string()) != SaveFiles::kGameFiles.end();
+          if (step != WriteStep::Rename || !gameFile || ++renames < last) return false;
+          fmt::print("killed before {} was put in place\n", file.filename().string());
+          std::fflush(stdout);
+          std::_Exit(kKilledExit);
+        });
+  }
 }
 
 Runner::~Runner() {
+  if (_options.killAtRename > 0) SetWriteFaultForTests(nullptr);
   WWWManager::onPost = nullptr;
   GameEventManager::onTalkLine = nullptr;
   _server.reset();

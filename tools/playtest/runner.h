@@ -65,7 +65,13 @@ struct RunOptions {
   // Each shot is also compared with the one of the same name in this folder, taken by another run, and
   // fails where they differ beyond a small tolerance.
   Path against;
+  // Dies at once, with kKilledExit, as a game that is killed does, just before the Nth file of the save set
+  // is put in place (renamed over its old one) in this run; 0 never. The run leaves what a kill leaves.
+  long killAtRename = 0;
 };
+
+// The exit of a run that --kill-at-rename ended.
+inline constexpr int kKilledExit = 9;
 
 // Plays a script on the real game, on a virtual clock and as fast as it can, acting only as a player can.
 class Runner {
