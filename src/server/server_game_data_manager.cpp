@@ -133,9 +133,14 @@ void ServerGameDataManager::Request(SERVER_STATE eServerState, std::string strDe
       case K::SET_GAMEDATA_TITLE_GOOGLE:
         if (result == "1") {
           const std::string version = ReplyText(*reply, "save_version");
-          if (eServerState == K::SET_GAMEDATA_TITLE_GOOGLE && AppDataManager::_this && LoginManager::_this) {
+          // The record takes the profile only where the server knows the account by it: one that the
+          // profile found (a profile's save loaded in the game) or that signed in by it. A guest's account,
+          // whose profile's saved game the title installed, stays the guest's: the server ties the profile
+          // to no account, and a start that signed in by it would begin a new game.
+          if (eServerState == K::SET_GAMEDATA_TITLE_GOOGLE && AppDataManager::_this && LoginManager::_this &&
+              (!_strPendingUserID.empty() ||
+               AppDataManager::_this->_savedAppData._strConnectedPlatformType != "1")) {
             AppDataManager::_this->SetPlatformIDAndType(LoginManager::_this->GetPlatformUserId(), "2");
-            // A profile's save loaded in the game belongs to the account that found it.
             if (!_strPendingUserID.empty())
               AppDataManager::_this->_savedAppData._strUserID = std::exchange(_strPendingUserID, "");
           }

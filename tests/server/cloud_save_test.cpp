@@ -62,16 +62,27 @@ class CloudSaveTest : public ServerScreenTest {
   Json uploaded;
 };
 
+TEST_F(CloudSaveTest, AnAccountThatSignedInByTheProfileIsTheProfilesAfterTheTitlesInstall) {
+  WriteCloudSaveAndReinstall();
+  app->SetPlatformIDAndType("an older id", "3");
+  data->SetActionLoadGame(false);
+  ServerGameDataManager::_this->Send(K::GET_GAMEDATA);
+  Settle();
+  EXPECT_EQ(app->_savedAppData._strConnectedPlatformType, "2");
+  EXPECT_EQ(app->_savedAppData._strPlatformID, GooglePlayGamesManager::_this->GetUserID());
+}
+
 TEST_F(CloudSaveTest, TheTitleInstallsTheProfilesSaveWhenTheServerHasNone) {
   const std::string cloud = WriteCloudSaveAndReinstall();
   data->SetActionLoadGame(false);
   ServerGameDataManager::_this->Send(K::GET_GAMEDATA);
   Settle();
   EXPECT_THAT(server.Pages(), ElementsAre("5_get_gamedata.php", "5_set_gamedata.php"));
-  // The files are the profile's, the account is the profile's, and the version is the upload's.
+  // The files are the profile's and the version is the upload's. The account, a guest's, stays the guest's:
+  // the server knows it by the device and not by the profile.
   EXPECT_EQ(WriteJson(CombinedSave::GetGameDataToJson()), cloud);
   EXPECT_EQ(WriteJson(uploaded["game_data"]), cloud);
-  EXPECT_EQ(app->_savedAppData._strConnectedPlatformType, "2");
+  EXPECT_EQ(app->_savedAppData._strConnectedPlatformType, "1");
   EXPECT_EQ(app->_savedAppData._strSaveVersion, "v9");
   EXPECT_TRUE(data->IsSceneLoadAsked());
   EXPECT_TRUE(popups.empty());
