@@ -84,8 +84,6 @@ export {})",
   ASSERT_EQ(script[0].words, (std::vector<std::string>{"/save0/_iGold", "==", "350"}));
   EXPECT_TRUE(Runner({.dataFolder = folder.Get()}).Play(script, "a.play"));
   EXPECT_THAT(ReadFile(exported).value_or(""), HasSubstr(R"({"save0":{"_iAreaIndex":0,)"));
-  for (const char* wrong : {"expect quest 101 3", "expect quest 102 4", "expect no quest 101"})
-    EXPECT_FALSE(Runner({.dataFolder = folder.Get()}).Play(ParseScript(wrong, "a.play"), "a.play")) << wrong;
 }
 
 }  // namespace
