@@ -31,6 +31,10 @@ constexpr float kDecoDelay = 0.75f;
 // The window's target lines, from the first down.
 constexpr float kFirstTargetY = 105;
 constexpr float kTargetStep = 58;
+// Two targets and the line of whom to see fit above the rewards' heading; each target more moves it down.
+constexpr int kTargetsAboveRewards = 2;
+constexpr float kRewardTitleY = -95;
+constexpr float kRewardsY = -115;
 const Color kDoneColour{228 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
 const Color kOpenColour{146 / 255.0f, 132 / 255.0f, 91 / 255.0f, 1};
 
@@ -261,6 +265,10 @@ void quest_pop_00::SetQuest(const QuestData* quest, int iPopupType, bool bStamp,
     // Under the last target, whom to see about it.
     _labelWho->SetText(WhoToSee(*quest, *info));
     _labelWho->Self().SetLocalPosition({0, kFirstTargetY - kTargetStep * static_cast<float>(lines), 0});
+    const float below =
+        kTargetStep * static_cast<float>(std::max(0, static_cast<int>(lines) - kTargetsAboveRewards));
+    if (_goRewardTitle) _goRewardTitle->SetLocalPosition({0, kRewardTitleY - below, 0});
+    if (_goRewards) _goRewards->SetLocalPosition({0, kRewardsY - below, 0});
     float y = -30;
     for (const QuestReward& reward : info->_listReward) {
       const QuestRewardKind* kind = FindRewardKind(reward._iRewardType);
@@ -379,8 +387,11 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
   Object& stamp = body.AddChild("stamp", {176, 20, 0});
   stamp.Add<ui::Sprite>("ui/quest_done").SetSize(Vec2(60));
   popup._goStamp = stamp;
-  theme::Heading(body, "rewards_title", {0, -95}, texts.GetGameText("quest_reward"), {520, 50});
-  Object& rewards = body.AddChild("rewards", {0, -115, 0});
+  popup._goRewardTitle =
+      theme::Heading(body, "rewards_title", {0, kRewardTitleY}, texts.GetGameText("quest_reward"), {520, 50})
+          .Self();
+  Object& rewards = body.AddChild("rewards", {0, kRewardsY, 0});
+  popup._goRewards = rewards;
   for (int type = 0; type < kRewardTypes; ++type) {
     Object& row = rewards.AddChild(fmt::format("reward{}", type));
     // The icon, and what it brings read from beside it.

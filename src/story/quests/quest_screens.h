@@ -92,6 +92,9 @@ class quest_pop_00 : public Component {
   Ref<ui::Label> _labelText;
   // Whom the quest sends the player to, under its targets.
   Ref<ui::Label> _labelWho;
+  // The rewards' heading and their rows, which make room under a third target.
+  Ref<Object> _goRewardTitle;
+  Ref<Object> _goRewards;
   std::vector<Ref<Object>> _listTarget;
   std::vector<Ref<Object>> _listTargetComplete;
   std::vector<Ref<ui::Label>> _listTargetText;
