@@ -20,8 +20,8 @@ class Canvas : public Rostered<Canvas> {
   Space GetSpace() const { return _space; }
   bool IsInWorld() const { return _space == Space::World; }
 
-  // Screen canvases with a higher order draw over lower ones and take touches first. World canvases are
-  // drawn farthest first, and all under the screen ones.
+  // Canvases with a higher order draw over lower ones and take touches first. World canvases, all under the
+  // screen ones, keep to their order among themselves, and those of one order are drawn farthest first.
   int order = 0;
   // How many of its pixels make a metre, for a world canvas.
   float pixelsPerMetre = 100;

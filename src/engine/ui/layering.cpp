@@ -73,8 +73,8 @@ std::vector<Layered> LayeredItems() {
   for (Canvas* canvas : Canvas::AllLive()) canvases.push_back(canvas);
   std::ranges::stable_sort(canvases, [](const Canvas* a, const Canvas* b) {
     if (a->IsInWorld() != b->IsInWorld()) return a->IsInWorld();
-    if (a->IsInWorld()) return DistanceFromCamera(*a) > DistanceFromCamera(*b);
-    return a->order < b->order;
+    if (a->order != b->order) return a->order < b->order;
+    return a->IsInWorld() && DistanceFromCamera(*a) > DistanceFromCamera(*b);
   });
   std::vector<Layered> all;
   for (Canvas* canvas : canvases) AddCanvas(*canvas, all);

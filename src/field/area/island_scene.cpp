@@ -67,6 +67,9 @@ std::string IslandName(int iAreaIndex) {
 }
 
 // A world-space canvas this high over the object, facing the camera.
+// Over the other canvases of the field.
+constexpr int kStandMenuOrder = 1;
+
 Object& Overhead(Object& parent, const std::string& name, float height,
                  float pixelsPerMetre = kPixelsPerMetre) {
   Object& overhead = parent.AddChild(name, {0, height, 0});
@@ -128,6 +131,9 @@ void BuildCard(Object& stand, AreaSellPoint& point) {
 
 void BuildStandMenu(Object& stand, AreaSellPoint& point) {
   Object& overhead = Overhead(stand, "menu", 5, kMenuPixelsPerMetre);
+  // The menu the player opened lies over the cards and names about it, a neighbouring stand's too, and
+  // takes the touches they would.
+  overhead.Get<ui::Canvas>().order = kStandMenuOrder;
   point._goUiMenu = overhead;
   ui::Sprite& panel = theme::Panel(overhead, "panel", {480, 240});
   point._textMenu = theme::Heading(panel, "title", {0, 72}, "", {400, 56});

@@ -121,6 +121,16 @@ TEST_F(HitTest, WorldSpaceWidgetsAreHitWhereTheCameraShowsThem) {
   EXPECT_TRUE(TouchRouter::IsOverWidget(shown));
   button.SetTouchable(false);
   EXPECT_FALSE(TouchRouter::IsOverWidget(shown));
+  // A nearer card covers it; of a higher order, though farther, it lies over the card.
+  button.SetTouchable(true);
+  Object& card = Root().AddChild("card", {1, 0, -5});  // halfway to the sign, on the line to it
+  card.Add<Canvas>(Canvas::Space::World).pixelsPerMetre = 100;
+  Box(card, "card", {0, 0}, {100, 100});
+  Step();
+  EXPECT_EQ(TouchRouter::WidgetAt(shown)->Self().Name(), "card");
+  sign.Get<Canvas>().order = 1;
+  Step();
+  EXPECT_EQ(TouchRouter::WidgetAt(shown).Get(), &button);
   // A screen widget over it takes the touch first.
   Box(Screen(), "cover", shown, {50, 50});
   EXPECT_EQ(TouchRouter::WidgetAt(shown)->Self().Name(), "cover");
