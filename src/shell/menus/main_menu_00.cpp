@@ -86,9 +86,7 @@ void main_menu_00::SetJoystick(bool bEnable) {
   }
 }
 
-void main_menu_00::SetBackLock(bool bLock) {
-  if (BackManager::_this) BackManager::_this->SetTouch(bLock);
-}
+void main_menu_00::SetBackLock(bool bLock) { BackManager::GuardKey(bLock); }
 
 void main_menu_00::StopAvatar() {
   if (!GameFieldManager::_this) return;

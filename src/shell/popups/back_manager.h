@@ -21,6 +21,10 @@ class BackManager : public Component {
   // Empties the stack and frees the key: at every change of mode.
   void ResetAction();
   void SetTouch(bool bTouch) { _bTouch = bTouch; }
+  // The same on the live manager, when there is one: holds the key still, or frees it.
+  static void GuardKey(bool bGuard) {
+    if (_this) _this->SetTouch(bGuard);
+  }
   void EnableSkip() { _bTouch = false; }
   void EnableDelete() { _bDeleteCoolTime = false; }
 

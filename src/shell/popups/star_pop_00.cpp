@@ -25,10 +25,6 @@ constexpr int kBurstSparks = 6;
 
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
 
-void SetBackLock(bool bLock) {
-  if (BackManager::_this) BackManager::_this->SetTouch(bLock);
-}
-
 }  // namespace
 
 void star_pop_00::Enable(Vec3 vecGoal, int iStarIndex, int iAreaIndex, int iIncreasePop, Action<> actionStop,
@@ -50,12 +46,12 @@ void star_pop_00::Enable(Vec3 vecGoal, int iStarIndex, int iAreaIndex, int iIncr
   _bConfirmed = false;
   Self().SetActive(true);
   CallAfter(0.01f, &star_pop_00::EnableEnd);
-  SetBackLock(true);
+  BackManager::GuardKey(true);
   AudioManager::This().PlaySound(GameSound::LevelUp);
 }
 
 void star_pop_00::EnableEnd() {
-  SetBackLock(false);
+  BackManager::GuardKey(false);
   if (BackManager::_this) BackManager::_this->AddAction({this, &star_pop_00::ButtonConfirm});
 }
 

@@ -38,10 +38,6 @@ constexpr int kToastPlain = 0;
 
 std::string Text(const std::string& key) { return ExcelDataManager::Get().GetGameText(key); }
 
-void SetGuard(bool bGuard) {
-  if (BackManager::_this) BackManager::_this->SetTouch(bGuard);
-}
-
 int Index(E_ENDING eEnding) { return std::clamp(static_cast<int>(eEnding), 0, 4); }
 
 }  // namespace
@@ -57,7 +53,7 @@ void EndingCurtain::OnEnabled() {
 }
 
 void EndingCurtain::StartEndingTexture() {
-  SetGuard(true);
+  BackManager::GuardKey(true);
   if (_actionTexture) _actionTexture();
 }
 
@@ -66,7 +62,7 @@ void EndingCurtain::StartEndingScript() {
   AudioManager& audio = AudioManager::This();
   audio.SetVolumeUpCoercion(true);
   audio.PlaySoundCoercion(GameMusic::BGM_Ending);
-  SetGuard(false);
+  BackManager::GuardKey(false);
   if (_actionScript) _actionScript();
 }
 
@@ -121,14 +117,14 @@ void EndingTexture::FillRun() {
 
 void EndingTexture::ScriptEnable() {
   if (EventScreenEffectManager::_this) EventScreenEffectManager::_this->FadeInit();
-  SetGuard(false);
+  BackManager::GuardKey(false);
   if (BackManager::_this) BackManager::_this->AddAction({this, &EndingTexture::ScreenTouch});
   if (_actionScriptEnable) _actionScriptEnable();
 }
 
 void EndingTexture::EnableTouch() {
   _bEnableTouch = true;
-  SetGuard(false);
+  BackManager::GuardKey(false);
   if (BackManager::_this) BackManager::_this->AddAction({this, &EndingTexture::ScreenTouch});
 }
 
@@ -137,7 +133,7 @@ void EndingTexture::EnableScreenTouch() {
     if (_animEndingTexture) _animEndingTexture->SetInt("iState", 1);
     return;
   }
-  SetGuard(false);
+  BackManager::GuardKey(false);
   Show(_goBlack, false);
   Show(_goScreenTouch, true);
 }
@@ -152,7 +148,7 @@ void EndingTexture::ScreenTouch() {
     return;
   }
   if (_bEnableTouch && _animEndingTexture && _animEndingTexture->GetInt("iState") == 1) {
-    SetGuard(true);
+    BackManager::GuardKey(true);
     _bEnableTouch = false;
     EnableEndingInformation();
   }
@@ -207,14 +203,14 @@ void Gallery_scroll::ButtonScroll() {
 
 void Gallery_pop_00::OnEnabled() {
   CallAfter(kGalleryOpen, &Gallery_pop_00::EnableEnd);
-  SetGuard(true);
+  BackManager::GuardKey(true);
 }
 
 void Gallery_pop_00::EnableEnd() {
   Renewal();
   if (_actionEnablePlayerModel) _actionEnablePlayerModel(false);
   if (BackManager::_this) BackManager::_this->AddAction({this, &Gallery_pop_00::ButtonClose});
-  SetGuard(false);
+  BackManager::GuardKey(false);
 }
 
 void Gallery_pop_00::Renewal() {
@@ -247,7 +243,7 @@ void EndingManager::SetEndingCutin(E_ENDING eEnding, bool bScript, Action<> acti
     _scrEndingTexture->SetEnding(eEnding, _texture[static_cast<size_t>(Index(eEnding))],
                                  {this, &EndingManager::EndingTextureTouch},
                                  {this, &EndingManager::StartCutinScript}, bScript);
-  SetGuard(true);
+  BackManager::GuardKey(true);
   _actionEvent = std::move(action);
   _bGameScript = bScript;
   _iScriptIndex = kScriptFirst + 10 * Index(eEnding);
@@ -259,7 +255,7 @@ void EndingManager::StartCutinScript() {
 }
 
 void EndingManager::EndScript_Invoke() {
-  SetGuard(true);
+  BackManager::GuardKey(true);
   CallAfter(kScriptEndPause, &EndingManager::EndScript);
 }
 
