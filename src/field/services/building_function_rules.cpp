@@ -112,6 +112,8 @@ void BuildingFunctionManager::IngredientMax(int iPrice, int iItemID, int iCutInT
                    {this, &BuildingFunctionManager::DisableBuildingUI});
   bag->UseGold(-iPrice);
   bag->SetIngredientMax(iItemID);
+  // The stall's sale is saved at once, as the item shop's is, so that a quit keeps what was paid for.
+  if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
   StartStep(IE_CutIn(iCutInType));
 }
 
