@@ -373,12 +373,13 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
     Object& done = line.AddChild("done", {-262, 0, 0});
     done.Add<ui::Sprite>("ui/quest_done").SetSize(Vec2(36));
     popup._listTargetComplete.push_back(done);
-    popup._listTargetText.push_back(&Line(line, "text", {-60, 0}, {360, 52}));
-    // The count and its target meet at the slash: "7" ends where "/5 pcs" begins.
-    ui::Label& current = Line(line, "current", {145, 0}, {110, 52});
+    popup._listTargetText.push_back(&Line(line, "text", {-70, 0}, {360, 52}));
+    // The count and its target meet at the slash: "7" ends where "/5 pcs" begins, and "/1,500 gold" ends
+    // clear of the card's frame.
+    ui::Label& current = Line(line, "current", {115, 0}, {110, 52});
     current.Style().align = ui::Align::Right;
     popup._listTargetCrt.push_back(current);
-    ui::Label& most = Line(line, "max", {265, 0}, {130, 52});
+    ui::Label& most = Line(line, "max", {235, 0}, {130, 52});
     most.Style().align = ui::Align::Left;
     popup._listTargetMax.push_back(&most);
     line.SetActive(false);

@@ -6,6 +6,7 @@
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "minigames/minigame_data_manager.h"
 #include "server/app_data_manager.h"
 #include "shell/cash_shop/cash_shop_manager.h"
@@ -139,6 +140,27 @@ TEST_F(QuestPopupTest, TargetLinesCapOnlyAnItemOrBetter) {
     EXPECT_TRUE(line.done) << c.target._iTargetType;
     EXPECT_EQ(line.current + line.maximum.substr(0, 2), c.reads) << c.target._iTargetType;
   }
+}
+
+// A quest under way shows its figures beside each target, and the longest of them, gold held by the thousand,
+// still ends inside the card, clear of its frame.
+TEST_F(QuestPopupTest, TheFiguresOfATargetStayOnTheCard) {
+  constexpr int kGoldHeld = 136;
+  Root().AddChild("bag").Add<InventoryManager>();
+  Step();
+  quests->Insert(kGoldHeld, E_QUEST_STATE::_4_PROCEEDING);
+  manager->OpenQuestPopup(kGoldHeld, E_QUEST_STATE::_6_OBTAIN, {}, {});
+  Settle();
+  const Ref<Object> card = Popup()._goPopup->FindChild("card");
+  ASSERT_TRUE(card);
+  // The card's picture holds its frame and its shadow, and a figure keeps clear of them.
+  const float inside = card->Get<ui::Sprite>().ScreenRect().max.x - 24;
+  const ui::Label& current = *Popup()._listTargetCrt[0];
+  const ui::Label& most = *Popup()._listTargetMax[0];
+  EXPECT_EQ(current.ShownText(), "350");  // a new game's gold
+  EXPECT_THAT(most.ShownText(), testing::StartsWith("/1,500"));
+  EXPECT_LE(most.ScreenRect().min.x + most.Layout().size.x, inside) << most.ShownText();
+  EXPECT_LE(current.ScreenRect().max.x, most.ScreenRect().min.x);
 }
 
 }  // namespace
