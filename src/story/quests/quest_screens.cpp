@@ -375,10 +375,11 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
     popup._listTargetComplete.push_back(done);
     popup._listTargetText.push_back(&Line(line, "text", {-60, 0}, {360, 52}));
     // The count and its target meet at the slash: "7" ends where "/5 pcs" begins.
-    ui::Label& current = Line(line, "current", {145, 0}, {110, 52});
+    ui::Label& current = Line(line, "current", {125, 0}, {110, 52});
     current.Style().align = ui::Align::Right;
     popup._listTargetCrt.push_back(current);
-    ui::Label& most = Line(line, "max", {265, 0}, {130, 52});
+    // Inside the card's edge, with room for a unit ("/150 gold").
+    ui::Label& most = Line(line, "max", {245, 0}, {130, 52});
     most.Style().align = ui::Align::Left;
     popup._listTargetMax.push_back(&most);
     line.SetActive(false);

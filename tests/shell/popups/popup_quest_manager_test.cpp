@@ -141,5 +141,19 @@ TEST_F(QuestPopupTest, TargetLinesCapOnlyAnItemOrBetter) {
   }
 }
 
+// Each part of a target line, the count's unit included ("/150 gold"), keeps inside the card's edge.
+TEST_F(QuestPopupTest, TargetLinesKeepInsideTheCard) {
+  const quest_pop_00& popup = Popup();
+  const float edge = 640 / 2.0f;
+  ASSERT_FALSE(popup._listTargetMax.empty());
+  for (std::size_t i = 0; i < popup._listTargetMax.size(); ++i) {
+    for (const Ref<ui::Label>& label :
+         {popup._listTargetText[i], popup._listTargetCrt[i], popup._listTargetMax[i]}) {
+      const float x = label->Self().LocalPosition().x;
+      EXPECT_LE(std::abs(x) + label->Size().x / 2, edge - 10) << label->Self().Name() << " of line " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace squeeze
