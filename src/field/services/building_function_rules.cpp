@@ -27,6 +27,7 @@
 #include "shell/scene/game_field_manager.h"
 #include "shell/scene/game_manager.h"
 #include "story/effects/cut_in_manager.h"
+#include "story/quests/quest_manager.h"
 
 namespace squeeze {
 namespace {
@@ -112,7 +113,9 @@ void BuildingFunctionManager::IngredientMax(int iPrice, int iItemID, int iCutInT
                    {this, &BuildingFunctionManager::DisableBuildingUI});
   bag->UseGold(-iPrice);
   bag->SetIngredientMax(iItemID);
-  // The stall's sale is saved at once, as the item shop's is, so that a quit keeps what was paid for.
+  // A quest that wants the pantry full is met at the stall, and the sale is saved at once, as the item
+  // shop's is, so that a quit keeps what was paid for.
+  if (QuestManager::_this) QuestManager::_this->ProgressCheck();
   if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
   StartStep(IE_CutIn(iCutInType));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_data_manager.h"
 #include "core/rules/inventory_manager.h"
 #include "core/rules/user_info_manager.h"
 #include "engine/scene/object.h"
@@ -321,7 +320,6 @@ void ingrediantshop_00::ButtonBuy() {
   }
   Bag()->UseGold(-cost);
   Bag()->Insert(_item._iItemID, n);
-  _bBought = true;
   const Ref<ingrediantshop_item_00> slot = _scrIngrediantshop_item_00;
   const int owned = _iCrtCount, cap = _iMaxCount;
   const ItemInfo item = _item;
@@ -369,7 +367,6 @@ void ingrediantshop_00::ButtonAllYes() {
     return IngredientCheck();
   }
   Bag()->UseGold(-total);
-  _bBought = true;
   const int cap = Bag()->GetIngredientMaxCount();
   std::vector<bool> filled(kSlots, false);
   for (int i = 0; i < kSlots; ++i) {
@@ -416,10 +413,6 @@ void ingrediantshop_00::ButtonClose() {
   if (QuestNotificationManager::_this) {
     QuestNotificationManager::_this->Disable();
     QuestNotificationManager::_this->Enable(-1, false);
-  }
-  if (_bBought) {
-    _bBought = false;
-    if (GameDataManager::_this) GameDataManager::_this->SaveDataToServer();
   }
 }
 

@@ -85,8 +85,6 @@ class ingrediantshop_00 : public Component {
   int _iCrtCount = 0;
   int _iSelectCount = 0;
   bool _bUpdate = false;
-  // Something was bought since the shop opened, so that closing it saves.
-  bool _bBought = false;
   RoutineHandle _co;
   int _iSelectMax = 0;
   int _iPrice = 0;
