@@ -31,6 +31,8 @@ constexpr float kDecoDelay = 0.75f;
 // The window's target lines, from the first down.
 constexpr float kFirstTargetY = 105;
 constexpr float kTargetStep = 58;
+// The done stamp sits at the right end of the line of whom to see.
+constexpr float kStampX = 250;
 // Two targets and the line of whom to see fit above the rewards' heading; each target more moves it down.
 constexpr int kTargetsAboveRewards = 2;
 constexpr float kRewardTitleY = -95;
@@ -262,9 +264,12 @@ void quest_pop_00::SetQuest(const QuestData* quest, int iPopupType, bool bStamp,
       Show(_goStamp, !_bStamp && quest->_eQuestState != E_QUEST_STATE::_1_ACCOMPLISH && line.done &&
                          quest->_eQuestState != E_QUEST_STATE::_5_ACTIVATION);
     }
-    // Under the last target, whom to see about it.
+    // Under the last target, whom to see about it, and the done stamp at the end of that line, clear of a
+    // long name in kana or Han and of the last target's count.
+    const float whoY = kFirstTargetY - kTargetStep * static_cast<float>(lines);
     _labelWho->SetText(WhoToSee(*quest, *info));
-    _labelWho->Self().SetLocalPosition({0, kFirstTargetY - kTargetStep * static_cast<float>(lines), 0});
+    _labelWho->Self().SetLocalPosition({0, whoY, 0});
+    if (_goStamp) _goStamp->SetLocalPosition({kStampX, whoY, 0});
     const float below =
         kTargetStep * static_cast<float>(std::max(0, static_cast<int>(lines) - kTargetsAboveRewards));
     if (_goRewardTitle) _goRewardTitle->SetLocalPosition({0, kRewardTitleY - below, 0});
@@ -385,7 +390,7 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
     line.SetActive(false);
   }
   popup._labelWho = theme::Note(body, "who", {0, kFirstTargetY}, {560, 40});
-  Object& stamp = body.AddChild("stamp", {176, 20, 0});
+  Object& stamp = body.AddChild("stamp", {kStampX, kFirstTargetY - kTargetStep, 0});
   stamp.Add<ui::Sprite>("ui/quest_done").SetSize(Vec2(60));
   popup._goStamp = stamp;
   popup._goRewardTitle =

@@ -163,5 +163,28 @@ TEST_F(QuestPopupTest, TheFiguresOfATargetStayOnTheCard) {
   EXPECT_LE(current.ScreenRect().max.x, most.ScreenRect().min.x);
 }
 
+// A quest whose targets are met as it is taken shows the done stamp at the end of the line of whom to see,
+// with one target line or two, clear of a name of 400 pixels in kana or Han centred on that line.
+TEST_F(QuestPopupTest, TheDoneStampKeepsToTheLineOfWhomToSee) {
+  Root().AddChild("bag").Add<InventoryManager>();
+  Step();
+  ASSERT_TRUE(InventoryManager::_this->Insert("해바라기씨앗", 3));
+  ASSERT_TRUE(InventoryManager::_this->Insert("와플반죽", 20));
+  ASSERT_TRUE(InventoryManager::_this->Insert("크림", 20));
+  for (const int quest : {150, 98}) {  // one target, then two
+    quests->Insert(quest, E_QUEST_STATE::_4_PROCEEDING);
+    manager->OpenQuestPopup(quest, E_QUEST_STATE::_6_OBTAIN, {this, [&] { ++closed; }}, {});
+    Settle();
+    ASSERT_TRUE(Showing(Popup()._goStamp)) << quest;
+    const Vec3 stamp = Popup()._goStamp->LocalPosition();
+    const Vec3 who = Popup()._labelWho->Self().LocalPosition();
+    EXPECT_FLOAT_EQ(stamp.y, who.y) << quest;
+    EXPECT_GE(stamp.x - 30, 200) << quest;
+    Press(*Popup()._goButtonOk);
+    Settle();
+  }
+  EXPECT_EQ(closed, 2);
+}
+
 }  // namespace
 }  // namespace squeeze
