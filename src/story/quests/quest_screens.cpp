@@ -386,6 +386,8 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
     popup._listTargetCrt.push_back(current);
     ui::Label& most = Line(line, "max", {235, 0}, {130, 52});
     most.Style().align = ui::Align::Left;
+    // One line, made smaller where a language's unit is long, so that the unit never breaks in two.
+    most.Style().wraps = false;
     popup._listTargetMax.push_back(&most);
     line.SetActive(false);
   }
