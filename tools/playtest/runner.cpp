@@ -162,6 +162,7 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"read", &Runner::Read},
     {"lesson", &Runner::Lesson},
     {"serve", &Runner::Serve},
+    {"tired", &Runner::Tired},
     {"checkpoint", &Runner::Checkpoint},
     {"answer", &Runner::Answer},
     {"comeback", &Runner::ComeBack},
@@ -398,6 +399,7 @@ bool Runner::Play(const std::vector<Command>& script, const std::string& name) {
         i = comeBack.value_or(0);
         continue;
       }
+      i += std::exchange(_skip, 0);
       _pacing.Count(command.file, command.verb, _steps - steps,
                     _pacing.Reading() + _pacing.Looking() - paced);
       if (command.verb != "wait" && _steps != steps) _sightStep = _steps;
@@ -793,6 +795,13 @@ void Runner::Serve(const Command& command) {
     fmt::print("{}:{}: served {} of {}, {} HP left\n", command.file, command.line, result._iCool,
                result._iCool + result._iBad, GameDataManager::_this->GetHp());
   }
+}
+
+// A player who is low on HP goes to bed before the next game: the file after it plays only then.
+void Runner::Tired(const Command& command) {
+  const float least = command.Number(0, 0);
+  if (!GameDataManager::_this) throw Failure("tired wants the game on an island");
+  if (GameDataManager::_this->GetHp() >= least) _skip = std::stoul(command.words[2]);
 }
 
 void Runner::Fight(const Command& command) {

@@ -168,6 +168,7 @@ class Runner {
   void Port(const Command& command);
   // Plays the open stand game or lesson to its end, by touch at a human pace.
   void Serve(const Command& command);
+  void Tired(const Command& command);
   // From wherever the game is to the island, as a guest, to the end of the chain of requests that follows.
   void Login(const Command& command);
   // Touches the way from the splash or the title to the island as a player does: the title's touch, the
@@ -189,6 +190,7 @@ class Runner {
   RunOptions _options;
   // Steps of the game played so far, across restarts.
   long _steps = 0;
+  size_t _skip = 0;  // commands that the one just played passes over
   // Talk lines shown so far, and the step at which the last one showed.
   int _talkLines = 0;
   long _lineShownAt = 0;

@@ -31,6 +31,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"shot", {0, 1, 1}},
     {"monkey", {0, 1, 1}},
     {"include", {0, 1, 1}},
+    {"tired", {0, 2, 2}},
     {"export", {0, 1, 1}},
     {"remember", {0, 1, 1}},
     {"unchanged", {0, 1, 1}},
@@ -181,6 +182,16 @@ std::vector<Command> ParseScript(std::string_view text, const std::string& file)
     if (command.verb == "include") {
       const Path included = Path(file).parent_path() / command.words[0];
       for (Command& inner : ReadScript(included.string())) commands.push_back(std::move(inner));
+      continue;
+    }
+    // "tired HP FILE" plays the file only when the player has less HP than that: it stands before the
+    // file's commands with their count, which the runner skips over otherwise.
+    if (command.verb == "tired") {
+      const Path included = Path(file).parent_path() / command.words[1];
+      std::vector<Command> inner = ReadScript(included.string());
+      command.words.push_back(std::to_string(inner.size()));
+      commands.push_back(std::move(command));
+      for (Command& each : inner) commands.push_back(std::move(each));
       continue;
     }
     commands.push_back(std::move(command));
