@@ -34,6 +34,21 @@ expect @popup/card/yes)",
   EXPECT_EQ(script[4].line, 7);
 }
 
+// A tired player's night stands after the check, which counts it so that a rested player passes over it.
+TEST(PlaytestScript, ATiredPlayersFileFollowsItsCheck) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(WriteFileSafely(folder.Get() / "night.play", "walk @41.Islander\ntap \"Stay the night\"\n"));
+  const std::vector<Command> script = ParseScript("tired 110 night.play\nserve", (folder.Get() / "a.play").string());
+  ASSERT_EQ(script.size(), 4u);
+  EXPECT_EQ(script[0].verb, "tired");
+  EXPECT_EQ(script[0].Number(0, 0), 110);
+  EXPECT_EQ(script[0].words.back(), "2");
+  EXPECT_EQ(script[1].verb, "walk");
+  EXPECT_EQ(script[3].verb, "serve");
+  EXPECT_THAT([&] { ParseScript("tired 110", "a.play"); },
+              ThrowsMessage<ScriptError>(HasSubstr("\"tired\" does not take these words")));
+}
+
 TEST(PlaytestScript, NamesTheLineOfAMistake) {
   const struct {
     const char* text;
