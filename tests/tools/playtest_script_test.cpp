@@ -38,7 +38,8 @@ expect @popup/card/yes)",
 TEST(PlaytestScript, ATiredPlayersFileFollowsItsCheck) {
   TemporaryFolder folder;
   ASSERT_TRUE(WriteFileSafely(folder.Get() / "night.play", "walk @41.Islander\ntap \"Stay the night\"\n"));
-  const std::vector<Command> script = ParseScript("tired 110 night.play\nserve", (folder.Get() / "a.play").string());
+  const std::vector<Command> script =
+      ParseScript("tired 110 night.play\nserve", (folder.Get() / "a.play").string());
   ASSERT_EQ(script.size(), 4u);
   EXPECT_EQ(script[0].verb, "tired");
   EXPECT_EQ(script[0].Number(0, 0), 110);
