@@ -204,13 +204,15 @@ quest_pop_00::TargetLine quest_pop_00::MakeTarget(E_QUEST_STATE eQuestState, con
   const std::string unit = GetTarget(target._iTargetType);
   const auto maximum = [&](const std::string& number) { return fmt::format("/{0} {1}", number, unit); };
   line.text = fmt::format("· {0}", Utility::ConvertTextMarkWantColor(target._strTargetValue3, false, 1));
+  const QuestTargetKind* kind = FindTargetKind(target._iTargetType);
+  // A target that a script or a scene decides ("Meet Dora at the shipyard") has no figures to show.
+  const bool textOnly = !kind || target._iTargetType == 3 || target._iTargetType == kScriptTarget;
   if (eQuestState == E_QUEST_STATE::_5_ACTIVATION) {
     line.done = false;
+    line.numbers = !textOnly;
     line.maximum = fmt::format("{0} {1}", FunctionManager::FormatN0(most), unit);
     return line;
   }
-  const QuestTargetKind* kind = FindTargetKind(target._iTargetType);
-  const bool textOnly = !kind || target._iTargetType == 3 || target._iTargetType == kScriptTarget;
   int current = most;
   if (eQuestState == E_QUEST_STATE::_4_PROCEEDING) {
     current = kind ? kind->value(target, iQuestValue) : -1;

@@ -119,6 +119,10 @@ TEST_F(QuestPopupTest, TargetLinesShowProgressOnlyForQuestsUnderWay) {
   const QuestTarget rest{1, 3, "", 0, "<dRest"};
   EXPECT_FALSE(quest_pop_00::MakeTarget(E_QUEST_STATE::_1_ACCOMPLISH, rest, 0).done);
   EXPECT_FALSE(quest_pop_00::MakeTarget(E_QUEST_STATE::_4_PROCEEDING, rest, 0).numbers);
+  // A meeting that a scene decides shows no figure as it is offered, where it read "0".
+  const QuestTarget meeting{1, -1, "", 0, "<dMeet Dora at Price Island's shipyard"};
+  EXPECT_FALSE(quest_pop_00::MakeTarget(E_QUEST_STATE::_5_ACTIVATION, meeting, 0).numbers);
+  EXPECT_TRUE(offer.numbers);
 }
 
 // Only an item "or better" stops at its number; every other count reads as it is, past the target too.
