@@ -106,6 +106,13 @@ std::optional<Vec2> HintTouch() {
   return At(*box->_uiSprRthBox);
 }
 
+std::optional<Vec2> MessageTouch() {
+  if (!PopupManager::_this) return std::nullopt;
+  const Ref<Object>& ok = PopupManager::_this->_card._goButtonOk;
+  if (!ok || !ok->IsActiveInScene()) return std::nullopt;
+  return At(ok->Get<ui::Widget>());
+}
+
 bool Fumbler::AtNewStep() {
   if (!StandOpen()) return false;
   std::string step = Step();

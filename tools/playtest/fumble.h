@@ -24,6 +24,10 @@ std::optional<Vec2> TalkTouch(const LessonStyle& style);
 // does.
 std::optional<Vec2> HintTouch();
 
+// Where a touch closes the message that shows now over a stand with its OK alone, such as running out of HP;
+// empty when none does.
+std::optional<Vec2> MessageTouch();
+
 // The clumsy player's wrong touches at the open stand, at each new step of its lesson each of these in turn:
 // another fruit or pan, the wrong container or topping, a cup or the plate too early, the bin, the pause
 // button, an empty spot, a second finger, a drag off the screen and the back key. A wrong touch that picked

@@ -266,6 +266,11 @@ int ServeJuice(Hand& hand, float seconds, const LessonStyle& style, Fumbler* fum
       hand.Tap(*hint);
       continue;
     }
+    // A message over the stand, such as running out of HP, is read and closed.
+    if (const std::optional<Vec2> ok = MessageTouch()) {
+      hand.Tap(*ok);
+      continue;
+    }
     if (fumbler && fumbler->AtNewStep()) continue;
     if (const std::optional<Vec2> point = LessonTouch()) {
       hand.Tap(*point);

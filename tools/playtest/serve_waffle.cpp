@@ -10,7 +10,6 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
-#include "shell/popups/popup_manager.h"
 #include "stands/customers/waffle_game_customer_manager.h"
 #include "stands/frame/main_game_exit_manager.h"
 #include "stands/waffle/waffle_game_board_waffle.h"
@@ -97,10 +96,9 @@ class WafflePlayer {
 
   // A message over the stand, such as running out of HP, is read and closed.
   bool Popup() {
-    if (!PopupManager::_this) return false;
-    const Ref<Object>& ok = PopupManager::_this->_card._goButtonOk;
-    if (!ok || !ok->IsActiveInScene() || !Seen("popup")) return false;
-    Tap(ok->Get<ui::Widget>());
+    const std::optional<Vec2> ok = MessageTouch();
+    if (!ok || !Seen("popup")) return false;
+    Tap(*ok);
     return true;
   }
 
