@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/save/game_data.h"
@@ -34,20 +38,24 @@ expect @popup/card/yes)",
   EXPECT_EQ(script[4].line, 7);
 }
 
-// A tired player's night stands after the check, which counts it so that a rested player passes over it.
-TEST(PlaytestScript, ATiredPlayersFileFollowsItsCheck) {
+// A tired player's night, or a game played again for a quest that fell short, stands after its check, which
+// counts it so that the run passes over it when it is not needed.
+TEST(PlaytestScript, AFileOnAConditionFollowsItsCheck) {
   TemporaryFolder folder;
   ASSERT_TRUE(WriteFileSafely(folder.Get() / "night.play", "walk @41.Islander\ntap \"Stay the night\"\n"));
-  const std::vector<Command> script =
-      ParseScript("tired 110 night.play\nserve", (folder.Get() / "a.play").string());
-  ASSERT_EQ(script.size(), 4u);
-  EXPECT_EQ(script[0].verb, "tired");
-  EXPECT_EQ(script[0].Number(0, 0), 110);
-  EXPECT_EQ(script[0].words.back(), "2");
-  EXPECT_EQ(script[1].verb, "walk");
-  EXPECT_EQ(script[3].verb, "serve");
-  EXPECT_THAT([&] { ParseScript("tired 110", "a.play"); },
-              ThrowsMessage<ScriptError>(HasSubstr("\"tired\" does not take these words")));
+  for (const auto& [verb, number] : {std::pair{"tired", 110}, std::pair{"unmet", 138}}) {
+    const std::string check = fmt::format("{} {}", verb, number);
+    const std::vector<Command> script =
+        ParseScript(check + " night.play\nserve", (folder.Get() / "a.play").string());
+    ASSERT_EQ(script.size(), 4u) << verb;
+    EXPECT_EQ(script[0].verb, verb);
+    EXPECT_EQ(script[0].Number(0, 0), number);
+    EXPECT_EQ(script[0].words.back(), "2");
+    EXPECT_EQ(script[1].verb, "walk");
+    EXPECT_EQ(script[3].verb, "serve");
+    EXPECT_THAT([&] { ParseScript(check, "a.play"); },
+                ThrowsMessage<ScriptError>(HasSubstr(fmt::format("\"{}\" does not take these words", verb))));
+  }
 }
 
 TEST(PlaytestScript, NamesTheLineOfAMistake) {

@@ -138,43 +138,19 @@ int StepsIn(float seconds) {
 }  // namespace
 
 const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
-    {"wait", &Runner::Wait},
-    {"tap", &Runner::Tap},
-    {"hold", &Runner::Hold},
-    {"drag", &Runner::Drag},
-    {"wheel", &Runner::Wheel},
-    {"back", &Runner::Back},
-    {"type", &Runner::Type},
-    {"until", &Runner::Until},
-    {"expect", &Runner::Expect},
-    {"screen", &Runner::Screen},
-    {"shot", &Runner::Shot},
-    {"monkey", &Runner::Monkey},
-    {"export", &Runner::Export},
-    {"remember", &Runner::Remember},
-    {"unchanged", &Runner::Unchanged},
-    {"login", &Runner::Login},
-    {"restart", &Runner::Restart},
-    {"network", &Runner::Network},
-    {"requests", &Runner::Requests},
-    {"walk", &Runner::Walk},
-    {"talk", &Runner::Talk},
-    {"read", &Runner::Read},
-    {"lesson", &Runner::Lesson},
-    {"serve", &Runner::Serve},
-    {"tired", &Runner::Tired},
-    {"checkpoint", &Runner::Checkpoint},
-    {"answer", &Runner::Answer},
-    {"comeback", &Runner::ComeBack},
-    {"fight", &Runner::Fight},
-    {"pour", &Runner::Pour},
-    {"sail", &Runner::Sail},
-    {"port", &Runner::Port},
-    {"fly", &Runner::Fly},
-    {"deliver", &Runner::Deliver},
-    {"bat", &Runner::Bat},
-    {"quiz", &Runner::Quiz},
-    {"draw", &Runner::DrawOnPaper},
+    {"wait", &Runner::Wait},         {"tap", &Runner::Tap},           {"hold", &Runner::Hold},
+    {"drag", &Runner::Drag},         {"wheel", &Runner::Wheel},       {"back", &Runner::Back},
+    {"type", &Runner::Type},         {"until", &Runner::Until},       {"expect", &Runner::Expect},
+    {"screen", &Runner::Screen},     {"shot", &Runner::Shot},         {"monkey", &Runner::Monkey},
+    {"export", &Runner::Export},     {"remember", &Runner::Remember}, {"unchanged", &Runner::Unchanged},
+    {"login", &Runner::Login},       {"restart", &Runner::Restart},   {"network", &Runner::Network},
+    {"requests", &Runner::Requests}, {"walk", &Runner::Walk},         {"talk", &Runner::Talk},
+    {"read", &Runner::Read},         {"lesson", &Runner::Lesson},     {"serve", &Runner::Serve},
+    {"tired", &Runner::Tired},       {"unmet", &Runner::Unmet},       {"checkpoint", &Runner::Checkpoint},
+    {"answer", &Runner::Answer},     {"comeback", &Runner::ComeBack}, {"fight", &Runner::Fight},
+    {"pour", &Runner::Pour},         {"sail", &Runner::Sail},         {"port", &Runner::Port},
+    {"fly", &Runner::Fly},           {"deliver", &Runner::Deliver},   {"bat", &Runner::Bat},
+    {"quiz", &Runner::Quiz},         {"draw", &Runner::DrawOnPaper},
 };
 
 Runner::Runner(RunOptions options)
@@ -802,6 +778,14 @@ void Runner::Tired(const Command& command) {
   const float least = command.Number(0, 0);
   if (!GameDataManager::_this) throw Failure("tired wants the game on an island");
   if (GameDataManager::_this->GetHp() >= least) _skip = std::stoul(command.words[2]);
+}
+
+// A quest whose goal fell short, such as a game that took too little, is tried again: the file after it plays
+// only while the quest is still under way.
+void Runner::Unmet(const Command& command) {
+  if (!GameDataManager::_this) throw Failure("unmet wants the game on an island");
+  const QuestData* record = GameDataManager::_this->GetQuestData(static_cast<int>(command.Number(0, -1)));
+  if (!record || record->_eQuestState != E_QUEST_STATE::_4_PROCEEDING) _skip = std::stoul(command.words[2]);
 }
 
 void Runner::Fight(const Command& command) {

@@ -32,6 +32,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"monkey", {0, 1, 1}},
     {"include", {0, 1, 1}},
     {"tired", {0, 2, 2}},
+    {"unmet", {0, 2, 2}},
     {"export", {0, 1, 1}},
     {"remember", {0, 1, 1}},
     {"unchanged", {0, 1, 1}},
@@ -184,9 +185,10 @@ std::vector<Command> ParseScript(std::string_view text, const std::string& file)
       for (Command& inner : ReadScript(included.string())) commands.push_back(std::move(inner));
       continue;
     }
-    // "tired HP FILE" plays the file only when the player has less HP than that: it stands before the
-    // file's commands with their count, which the runner skips over otherwise.
-    if (command.verb == "tired") {
+    // "tired HP FILE" plays the file only when the player has less HP than that, "unmet QUEST FILE" only
+    // while the quest is under way: each stands before the file's commands with their count, which the
+    // runner skips over otherwise.
+    if (command.verb == "tired" || command.verb == "unmet") {
       const Path included = Path(file).parent_path() / command.words[1];
       std::vector<Command> inner = ReadScript(included.string());
       command.words.push_back(std::to_string(inner.size()));
