@@ -222,9 +222,7 @@ TEST_F(CompiledRoads, PayTakesGoldOnlyFromAPurseThatHoldsItAll) {
   } cases[] = {
       {999, 499, 10 + 100},  // the first is refused whole, and the second still paid
       {1000, 0, 1},          // exactly the sum: paid, and the second finds the purse empty
-      {1499, 499, 1},
-      {1500, 0, 1 + 100},
-      {0, 0, 10},
+      {1499, 499, 1},       {1500, 0, 1 + 100}, {0, 0, 10},
   };
   for (const auto& c : cases) {
     inventory->SetGold(c.gold);

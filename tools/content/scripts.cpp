@@ -450,7 +450,8 @@ class ScriptWriter {
   }
 
   void Statement(const Line& line, const Line* otherwise, bool& waited, bool& ended) {
-    if (otherwise && line.keyword != "if" && line.keyword != "pay") otherwise->Fail("an else follows an if or a pay");
+    if (otherwise && line.keyword != "if" && line.keyword != "pay")
+      otherwise->Fail("an else follows an if or a pay");
     if (_context.cast.contains(line.keyword)) {
       const int speaker = Character(Value{{line.file, line.line}, line.keyword});
       Talk(line, speaker);
