@@ -44,6 +44,7 @@ enum class ScriptCommand {
   Effect = 31,
   Offer = 32,
   PirateCount = 33,
+  Pay = 34,
 };
 
 struct ScriptCommandInfo {
@@ -52,7 +53,7 @@ struct ScriptCommandInfo {
   int fields;  // the fields a line needs, the command's own included
 };
 
-inline constexpr int kScriptCommandCount = 34;
+inline constexpr int kScriptCommandCount = 35;
 
 inline constexpr std::array<ScriptCommandInfo, kScriptCommandCount> kScriptCommands = {{
     {ScriptCommand::Cp, "cp", 2},
@@ -89,6 +90,7 @@ inline constexpr std::array<ScriptCommandInfo, kScriptCommandCount> kScriptComma
     {ScriptCommand::Effect, "effect", 2},
     {ScriptCommand::Offer, "offer", 2},
     {ScriptCommand::PirateCount, "pirate-count", 3},
+    {ScriptCommand::Pay, "pay", 2},
 }};
 
 constexpr const ScriptCommandInfo& InfoOf(ScriptCommand command) {

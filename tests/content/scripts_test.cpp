@@ -98,6 +98,8 @@ TEST_F(ScriptChecks, EachMistakeNamesItsFileAndLine) {
        "home.txt:10: setting 36 never lets the script go on"},
       {"a hand-over outside the file table", "scripts/home.txt", "  end\n", "  hand-over 5 -1\n",
        "home.txt:10: there is no file index 5"},
+      {"a pay of nothing", "scripts/home.txt", "  end\n", "  pay 0\n    cp 1\n  end\n",
+       "home.txt:10: pay takes an amount of gold above 0"},
       {"an island script without its island", "scripts/home.txt", "script 3191 island=0", "script 4012",
        "home.txt:1: script 4012 is an island's"},
       {"a first play that ends on another scene", "scripts/home.txt", "  end\n",
@@ -200,6 +202,33 @@ TEST_F(CompiledRoads, NestedIfsElsesAndACpOfferRunTheRoadTheirConditionsChoose) 
       {50, 1, 10 + 20000},  // yes without the CP: poor, nothing taken
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.cp, c.answer), c.added) << c.cp << " " << c.answer;
+}
+
+// `pay` takes the gold only from a purse that holds it all; its else runs, and takes nothing, otherwise.
+TEST_F(CompiledRoads, PayTakesGoldOnlyFromAPurseThatHoldsItAll) {
+  content.Write("scripts/home.txt",
+                "script 3001\n"
+                "  player \"Hm.\"\n"
+                "  pay 1000\n"
+                "    cp 1\n"
+                "  else\n"
+                "    cp 10\n"
+                "  pay 500\n"
+                "    cp 100\n"
+                "  end\n");
+  lines = SplitLines(CompileScripts(content.folder.Get()).at("Script_en/3001s.txt"));
+  const struct {
+    int gold, left, added;
+  } cases[] = {
+      {999, 499, 10 + 100},  // the first is refused whole, and the second still paid
+      {1000, 0, 1},          // exactly the sum: paid, and the second finds the purse empty
+      {1499, 499, 1},       {1500, 0, 1 + 100}, {0, 0, 10},
+  };
+  for (const auto& c : cases) {
+    inventory->SetGold(c.gold);
+    EXPECT_EQ(Run(0, 0), c.added) << c.gold;
+    EXPECT_EQ(inventory->GetGold(), c.left) << c.gold;
+  }
 }
 
 // A scene read to its end and the same scene skipped at every line leave the same save.

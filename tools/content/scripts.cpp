@@ -272,6 +272,19 @@ class ScriptWriter {
     Roads(otherwise ? &otherwise->children : nullptr, &line.children, yes, after, waited, ended);
   }
 
+  // `pay N`: its lines run once the purse has paid, its else when the purse held less and paid nothing.
+  void Pay(const Line& line, const Line* otherwise, bool& waited, bool& ended) {
+    line.Expect(1, 1);
+    const int amount = line.Word(0).Int();
+    if (amount < 1) line.Word(0).Fail("pay takes an amount of gold above 0");
+    Emit(ScriptCommand::Pay, {std::to_string(amount)});
+    const int paid = OwnLabel();
+    const int after = OwnLabel();
+    Emit(ScriptCommand::GoTo, {std::to_string(paid)});
+    Emit(ScriptCommand::BranchEnd);
+    Roads(otherwise ? &otherwise->children : nullptr, &line.children, paid, after, waited, ended);
+  }
+
   // The false road where the test lands, then the true road after its label; both meet after `after`.
   void Roads(const std::vector<Line>* first, const std::vector<Line>* second, int secondLabel, int after,
              bool& waited, bool& ended) {
@@ -437,7 +450,8 @@ class ScriptWriter {
   }
 
   void Statement(const Line& line, const Line* otherwise, bool& waited, bool& ended) {
-    if (otherwise && line.keyword != "if") otherwise->Fail("an else follows an if");
+    if (otherwise && line.keyword != "if" && line.keyword != "pay")
+      otherwise->Fail("an else follows an if or a pay");
     if (_context.cast.contains(line.keyword)) {
       const int speaker = Character(Value{{line.file, line.line}, line.keyword});
       Talk(line, speaker);
@@ -474,6 +488,7 @@ class ScriptWriter {
       ended = true;
       return;
     }
+    if (line.keyword == "pay") return Pay(line, otherwise, waited, ended);
     if (line.keyword == "cp") {
       line.Expect(1, 1);
       Emit(ScriptCommand::Cp, {std::to_string(line.Word(0).Int())});

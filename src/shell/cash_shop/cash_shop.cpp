@@ -26,6 +26,7 @@
 #include "shell/theme/pop_in.h"
 #include "shell/theme/tabs.h"
 #include "shell/theme/theme.h"
+#include "story/quests/quest_manager.h"
 
 namespace squeeze {
 namespace {
@@ -232,6 +233,10 @@ bool CashShop::OnOffer(const CashShopProduct& product) {
 }
 
 void CashShop::Enable(int iIndex) {
+  // The quest that shows a newcomer where CP are sold is met by coming in: nothing need be bought.
+  if (QuestManager* quests = QuestManager::_this.Get();
+      quests && quests->Check(QuestManager::kCashShopVisit, static_cast<int>(E_QUEST_STATE::_4_PROCEEDING)))
+    quests->Insert(QuestManager::kCashShopVisit, E_QUEST_STATE::_1_ACCOMPLISH);
   DeleteAllSlots();
   if (CashShopManager::_this) CashShopManager::_this->InitCashData();
   const CashShopCatalog* catalog = CashShopCatalog::Find();

@@ -30,6 +30,8 @@ class QuestManager : public Component {
   static constexpr int kGameWaffle = 1;
   static constexpr int kTradeBasics = 108;
   static constexpr int kBranchTakeover = 60;
+  // Met by opening the CP shop while it runs.
+  static constexpr int kCashShopVisit = 166;
 
   void Insert(int iQuestIndex, E_QUEST_STATE eQuestState);
   void Insert(int iQuestIndex, int iQuestState) {

@@ -73,6 +73,17 @@ bool GameEventManager::Cp(const ScriptLine& line) {
   return true;
 }
 
+bool GameEventManager::Pay(const ScriptLine& line) {
+  const int amount = line.Int(1);
+  if (Inventory() && amount >= 0 && Inventory()->IsGold(amount)) {
+    Inventory()->UseGold(-amount);
+    PlaySound(GameSound::CoinGet);
+    return true;
+  }
+  EventBranch();
+  return false;
+}
+
 bool GameEventManager::Pirate(const ScriptLine& line) {
   if (!Data()) return true;
   std::vector<int>& levels = Data()->GetGameData()._listPirateShip;

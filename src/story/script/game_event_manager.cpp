@@ -98,7 +98,7 @@ const std::array<GameEventManager::Handler, kScriptCommandCount> GameEventManage
     &GameEventManager::Quest,       &GameEventManager::Tutorial,  &GameEventManager::Tip,
     &GameEventManager::HandOver,    &GameEventManager::Popup,     &GameEventManager::Area,
     &GameEventManager::CastCommand, &GameEventManager::Effect,    &GameEventManager::Offer,
-    &GameEventManager::PirateCount,
+    &GameEventManager::PirateCount, &GameEventManager::Pay,
 };
 
 void GameEventManager::OnCreated() {

@@ -138,6 +138,9 @@ class GameEventManager : public Component {
   bool Effect(const ScriptLine& line);
   bool Offer(const ScriptLine& line);
   bool PirateCount(const ScriptLine& line);
+  // Takes the gold named and goes on; from a purse that holds less it takes nothing and lands where a false
+  // test does, on the refusal's road.
+  bool Pay(const ScriptLine& line);
 
   bool TestAnswer();
 

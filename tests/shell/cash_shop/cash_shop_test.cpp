@@ -3,6 +3,7 @@
 #include "core/rules/inventory_manager.h"
 #include "core/save/save_test.h"
 #include "core/tables/excel_data_manager.h"
+#include "core/tables/game_script_define.h"
 #include "core/util/function_manager.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@
 #include "shell/popups/back_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/toast_manager.h"
+#include "story/quests/quest_manager.h"
 
 namespace squeeze {
 namespace {
@@ -127,6 +129,36 @@ TEST_F(CashShopWindowTest, AnOfferThatRunsOutWhileShownGoesAndClosesItsRecord) {
   EXPECT_EQ(Slot(), nullptr);
   EXPECT_TRUE(cash->FindLimitTime(kJuiceStar)->_bPurchase);
   EXPECT_TRUE(cash->CashDataExistCheck(kJuiceStar)) << "a closed offer keeps its record";
+}
+
+// Looking in is all that the CP shop's quest asks, and only while it runs: neither an offer turned down nor
+// a quest already met changes.
+TEST_F(CashShopWindowTest, OpeningTheShopMeetsTheQuestOfAVisitOnlyWhileItRuns) {
+  const int visit = QuestManager::kCashShopVisit;
+  // Its row: a target that only the visit meets.
+  QuestInfo row;
+  row._strQuest = GameScriptDefine::NamePart(GameScriptDefine::QuestIndex(visit));
+  row._listTarget.push_back({1, -1, "", 0, ""});
+  QuestInfoManager table{List<QuestInfo>{row}};
+  QuestManager& quests = Root().AddChild("quests").Add<QuestManager>();
+  Step();
+  const struct {
+    E_QUEST_STATE before, after;
+  } cases[] = {
+      {E_QUEST_STATE::_4_PROCEEDING, E_QUEST_STATE::_1_ACCOMPLISH},
+      {E_QUEST_STATE::_5_ACTIVATION, E_QUEST_STATE::_5_ACTIVATION},
+      {E_QUEST_STATE::_3_COMPLETE, E_QUEST_STATE::_3_COMPLETE},
+  };
+  for (const auto& c : cases) {
+    quests.Insert(visit, c.before);
+    shop->Enable(0);
+    Step();
+    ASSERT_NE(quests.GetQuestData(visit), nullptr);
+    EXPECT_EQ(quests.GetQuestData(visit)->_eQuestState, c.after) << static_cast<int>(c.before);
+    EXPECT_EQ(data->GetCp(), 0) << "nothing is bought";
+    shop->ButtonClose();
+    Step();
+  }
 }
 
 }  // namespace
