@@ -101,6 +101,10 @@ constexpr float kFightSeconds = 60;
 constexpr float kWalkTopBar = 200;
 // After a tap the avatar walks this long before the next, unless it stops sooner.
 constexpr float kWalkLeg = 1.5f;
+// A tap after which the avatar moved less than this, in world units, missed the ground; the next turns this
+// far aside, in radians.
+constexpr float kWalkMiss = 0.05f;
+constexpr float kWalkDetour = 0.6f;
 // A shot matches another when no more than this share of its pixels differ by more than this in a channel.
 // Two runs of one script differ a little wherever the server's real time has moved the clock on (the water,
 // a bobbing head); a black box where a portrait belongs is a quarter of the screen.
@@ -1035,6 +1039,22 @@ Vec2 Runner::StrideToward(const Vec3& from3, const Vec3& to3) {
   return point;
 }
 
+Vec2 Runner::Beside(const Vec3& from3, Vec2 point, int misses) {
+  // A tap that moved nobody fell on something that is no ground, such as a treetop or a roof: the next goes
+  // nearer, then a little to either side, as a player taps again beside it.
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || misses % 4 == 0) return point;
+  const Vec2 from = ToPixels(Vec2(camera->ToScreen(from3)));
+  const Vec2 way = point - from;
+  const float turn = misses % 4 == 1 ? 0.f : misses % 4 == 2 ? kWalkDetour : -kWalkDetour;
+  const float share = misses % 4 == 1 ? 0.6f : 1.f;
+  const Vec2 turned(way.x * std::cos(turn) - way.y * std::sin(turn),
+                    way.x * std::sin(turn) + way.y * std::cos(turn));
+  const Vec2 beside = glm::clamp(from + turned * share, Vec2(kWalkMargin, kWalkTopBar),
+                                 Vec2(kScreenWidth - kWalkMargin, kScreenHeight - kWalkMargin));
+  return ui::TouchRouter::IsOverWidget(FromPixels(beside)) ? point : beside;
+}
+
 void Runner::Fly(const Command& command) {
   const Target& target = command.targets[0];
   if (target.kind != Target::Kind::Name) throw Failure("fly takes an @object of the field");
@@ -1088,6 +1108,7 @@ void Runner::Walk(const Command& command) {
     return std::pair{avatar, goal};
   };
   const float patience = command.Number(0, kWalkPatience);
+  int misses = 0;
   for (int steps = 0;; ++steps) {
     const auto [avatar, goal] = find();
     if (glm::distance(XZ(avatar->Position()), XZ(goal->Position())) <= kWalkReach) return;
@@ -1097,7 +1118,8 @@ void Runner::Walk(const Command& command) {
                       "{:.1f}, {:.1f}",
                       target.Describe(), patience, avatar->Position().x, avatar->Position().z,
                       goal->Position().x, goal->Position().z));
-    const Vec2 point = StrideToward(avatar->Position(), goal->Position());
+    const Vec3 at = avatar->Position();
+    const Vec2 point = Beside(at, StrideToward(at, goal->Position()), misses);
     Touch(static_cast<int>(TouchEvent::Kind::Down), FromPixels(point));
     StepFor(kTapSeconds);
     Touch(static_cast<int>(TouchEvent::Kind::Up), FromPixels(point));
@@ -1107,6 +1129,7 @@ void Runner::Walk(const Command& command) {
       Step();
       if (!walker || walker->GetState() == E_CHARACTER_STATE::IDLE) break;
     }
+    misses = avatar && glm::distance(XZ(avatar->Position()), XZ(at)) < kWalkMiss ? misses + 1 : 0;
   }
 }
 

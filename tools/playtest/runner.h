@@ -150,6 +150,8 @@ class Runner {
   void Fly(const Command& command);
   // Where a thumb taps next on the way between two places of the field: a stride toward the second.
   static Vec2 StrideToward(const Vec3& from, const Vec3& to);
+  // Where a walk's next tap goes after `misses` taps in a row that left the avatar where it stood.
+  static Vec2 Beside(const Vec3& from, Vec2 point, int misses);
   // Taps the ground, as a player would, until the avatar stands by the named object.
   void Walk(const Command& command);
   // Fights the pirates at sea by touch for a while, and prints how it went.
