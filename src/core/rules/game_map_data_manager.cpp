@@ -150,7 +150,8 @@ void GameMapDataManager::Quest39Or76() {
       character->Self().SetLocalPosition(record._vecPosition);
     });
   for (const int index : {5, 10, 34})
-    if (Character* character = LiveCharacter(index); character && !BroughtHome(index)) Show(*character, false);
+    if (Character* character = LiveCharacter(index); character && !BroughtHome(index))
+      Show(*character, false);
   if (Character* character = LiveCharacter(43)) Show(*character, true);
   for (const int index : {63, 64})
     if (Character* character = LiveCharacter(index))

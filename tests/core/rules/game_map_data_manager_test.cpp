@@ -149,7 +149,8 @@ TEST_F(IslandEditTest, TheBridgeLeavesRosaAndLolaWhereQuest135PutThem) {
       {GameMapDataManager::kQuest56, false, false, false, false},
   };
   for (const auto& [edit, movedBefore, movedAfter, home, rosaAndLola] : cases) {
-    const std::string name = fmt::format("edit {}, moved {}/{}, at home {}", edit, movedBefore, movedAfter, home);
+    const std::string name =
+        fmt::format("edit {}, moved {}/{}, at home {}", edit, movedBefore, movedAfter, home);
     data->GetQuestData().clear();
     for (int index : {5, 10, 34}) {
       for (MapDataCharacter& record : data->GetMapData(0)._listCharacter)
