@@ -78,6 +78,14 @@ constexpr std::array<Keeper, 2> kKeepers8{{{1, 63}, {0, 64}}};
 constexpr std::array<std::span<const Keeper>, GameDataManager::kIslandCount> kKeepers{
     kKeepers0, kKeepers1, kKeepers2, kKeepers3, kKeepers4, kKeepers5, kKeepers6, {}, kKeepers8};
 
+// The islet's bridge sends Ben, Rosa and Lola away from the home island, but never those whom the story
+// has brought there: Rosa and Lola live on Fruits Island once quest 135 is done, whichever came first.
+bool BroughtHome(int iIndex) {
+  if (iIndex != 10 && iIndex != 34) return false;
+  const QuestData* moved = Data().GetQuestData(135);
+  return moved && moved->_eQuestState == E_QUEST_STATE::_3_COMPLETE;
+}
+
 }  // namespace
 
 void GameMapDataManager::Set(int iIsland, int iEdit) {
@@ -130,7 +138,8 @@ void GameMapDataManager::PlacePlayer(int iIsland) {
 }
 
 void GameMapDataManager::Quest39Or76() {
-  for (const int index : {5, 10, 34}) SetActive(0, index, false);
+  for (const int index : {5, 10, 34})
+    if (!BroughtHome(index)) SetActive(0, index, false);
   SetActive(0, 43, true);
   SetActive(0, 63, !IsSellPointOpen(0, 1));
   SetActive(0, 64, !IsSellPointOpen(0, 2));
@@ -141,7 +150,8 @@ void GameMapDataManager::Quest39Or76() {
       character->Self().SetLocalPosition(record._vecPosition);
     });
   for (const int index : {5, 10, 34})
-    if (Character* character = LiveCharacter(index)) Show(*character, false);
+    if (Character* character = LiveCharacter(index); character && !BroughtHome(index))
+      Show(*character, false);
   if (Character* character = LiveCharacter(43)) Show(*character, true);
   for (const int index : {63, 64})
     if (Character* character = LiveCharacter(index))

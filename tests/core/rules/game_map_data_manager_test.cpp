@@ -121,6 +121,68 @@ TEST_F(IslandEditTest, KeepersStayWhileTheirStandIsClosed) {
   EXPECT_TRUE(Saved(0, 64)._bActiiveSelf);
 }
 
+// Rosa and Lola move to Fruits Island with quest 135's reward; the bridge's edits, before it or after it,
+// on the loaded home island or away, never send them off again. Ben is not home yet in any order.
+TEST_F(IslandEditTest, TheBridgeLeavesRosaAndLolaWhereQuest135PutThem) {
+  characters->_listCharacter.resize(79);
+  for (int index : {5, 10, 34})
+    characters->_listCharacter[index] = {fmt::format("{:02}.Figure", index),
+                                         [](Object& object) { object.Add<Figure>(); }};
+  characters->_player = &Root().AddChild("55.PlayerCharacter").Add<Figure>();
+  std::vector<MapInfoCharacter> placed(3);
+  for (int i = 0; i < 3; ++i) placed[i]._iCharacterIndex = std::array{5, 10, 34}[i];
+  characters->LoadMapInfoCharacterLockType(placed, 0);
+  characters->SetMapInfoCharacter(false);
+  Step();
+
+  struct Case {
+    int edit;
+    bool movedBefore, movedAfter, home;
+    bool rosaAndLola;
+  } cases[] = {
+      {GameMapDataManager::kQuest39Or76, false, false, true, false},
+      {GameMapDataManager::kQuest39Or76, true, false, true, true},
+      {GameMapDataManager::kQuest39Or76, false, true, true, true},
+      {GameMapDataManager::kQuest56, true, false, true, true},
+      {GameMapDataManager::kQuest56, true, false, false, true},
+      {GameMapDataManager::kQuest56, false, true, false, true},
+      {GameMapDataManager::kQuest56, false, false, false, false},
+  };
+  for (const auto& [edit, movedBefore, movedAfter, home, rosaAndLola] : cases) {
+    const std::string name =
+        fmt::format("edit {}, moved {}/{}, at home {}", edit, movedBefore, movedAfter, home);
+    data->GetQuestData().clear();
+    for (int index : {5, 10, 34}) {
+      for (MapDataCharacter& record : data->GetMapData(0)._listCharacter)
+        if (record._iIndex == index) record._bActiiveSelf = index == 5;
+      characters->GetCharacter(index)->Self().SetActive(index == 5);
+    }
+    data->SetAreaIndex(home ? 0 : 3);
+    const auto move = [&] {
+      QuestData done;
+      done._iQuestIndex = 135;
+      done._eQuestState = E_QUEST_STATE::_3_COMPLETE;
+      data->GetQuestData().push_back(done);
+      edits->Set(3, GameMapDataManager::kQuest135Reward);
+      if (home)
+        for (int index : {10, 34}) characters->GetCharacter(index)->Self().SetActive(true);
+    };
+    if (movedBefore) move();
+    edits->Set(1, edit);
+    if (movedAfter) move();
+    EXPECT_FALSE(Saved(0, 5)._bActiiveSelf) << name;
+    for (int index : {10, 34}) {
+      EXPECT_EQ(Saved(0, index)._bActiiveSelf, rosaAndLola) << name << " " << index;
+      if (home) {
+        EXPECT_EQ(characters->GetCharacter(index)->Self().IsActive(), rosaAndLola) << name << " " << index;
+      }
+    }
+    if (home) {
+      EXPECT_FALSE(characters->GetCharacter(5)->Self().IsActive()) << name;
+    }
+  }
+}
+
 TEST_F(IslandEditTest, LeavingPutsTheSavedAvatarAtTheArrivalCellOfTheCurrentIsland) {
   data->SetAreaIndex(1);
   edits->Set(0, GameMapDataManager::kLeaveIsland);
