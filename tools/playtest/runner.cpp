@@ -151,10 +151,11 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"requests", &Runner::Requests}, {"walk", &Runner::Walk},         {"talk", &Runner::Talk},
     {"read", &Runner::Read},         {"lesson", &Runner::Lesson},     {"serve", &Runner::Serve},
     {"tired", &Runner::Tired},       {"unmet", &Runner::Unmet},       {"checkpoint", &Runner::Checkpoint},
-    {"answer", &Runner::Answer},     {"comeback", &Runner::ComeBack}, {"fight", &Runner::Fight},
-    {"pour", &Runner::Pour},         {"sail", &Runner::Sail},         {"port", &Runner::Port},
-    {"fly", &Runner::Fly},           {"deliver", &Runner::Deliver},   {"bat", &Runner::Bat},
-    {"quiz", &Runner::Quiz},         {"draw", &Runner::DrawOnPaper},
+    {"asked", &Runner::Asked},       {"unasked", &Runner::Asked},     {"answer", &Runner::Answer},
+    {"comeback", &Runner::ComeBack}, {"fight", &Runner::Fight},       {"pour", &Runner::Pour},
+    {"sail", &Runner::Sail},         {"port", &Runner::Port},         {"fly", &Runner::Fly},
+    {"deliver", &Runner::Deliver},   {"bat", &Runner::Bat},           {"quiz", &Runner::Quiz},
+    {"draw", &Runner::DrawOnPaper},
 };
 
 Runner::Runner(RunOptions options)
@@ -790,6 +791,17 @@ void Runner::Unmet(const Command& command) {
   if (!GameDataManager::_this) throw Failure("unmet wants the game on an island");
   const QuestData* record = GameDataManager::_this->GetQuestData(static_cast<int>(command.Number(0, -1)));
   if (!record || record->_eQuestState != E_QUEST_STATE::_4_PROCEEDING) _skip = std::stoul(command.words[2]);
+}
+
+// A road that a quit may have taken further than the last checkpoint: the file after it plays only once the
+// game has given the quest ("asked"), or only before ("unasked").
+void Runner::Asked(const Command& command) {
+  if (!GameDataManager::_this) throw Failure(fmt::format("{} wants the game on an island", command.verb));
+  const QuestData* record = GameDataManager::_this->GetQuestData(static_cast<int>(command.Number(0, -1)));
+  const bool given = record && (record->_eQuestState == E_QUEST_STATE::_4_PROCEEDING ||
+                                record->_eQuestState == E_QUEST_STATE::_1_ACCOMPLISH ||
+                                record->_eQuestState == E_QUEST_STATE::_3_COMPLETE);
+  if (given != (command.verb == "asked")) _skip = std::stoul(command.words[2]);
 }
 
 void Runner::Fight(const Command& command) {

@@ -33,6 +33,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"include", {0, 1, 1}},
     {"tired", {0, 2, 2}},
     {"unmet", {0, 2, 2}},
+    {"asked", {0, 2, 2}},
+    {"unasked", {0, 2, 2}},
     {"export", {0, 1, 1}},
     {"remember", {0, 1, 1}},
     {"unchanged", {0, 1, 1}},
@@ -186,9 +188,11 @@ std::vector<Command> ParseScript(std::string_view text, const std::string& file)
       continue;
     }
     // "tired HP FILE" plays the file only when the player has less HP than that, "unmet QUEST FILE" only
-    // while the quest is under way: each stands before the file's commands with their count, which the
+    // while the quest is under way, "asked QUEST FILE" and "unasked QUEST FILE" only once the game has
+    // given the quest, or before: each stands before the file's commands with their count, which the
     // runner skips over otherwise.
-    if (command.verb == "tired" || command.verb == "unmet") {
+    if (command.verb == "tired" || command.verb == "unmet" || command.verb == "asked" ||
+        command.verb == "unasked") {
       const Path included = Path(file).parent_path() / command.words[1];
       std::vector<Command> inner = ReadScript(included.string());
       command.words.push_back(std::to_string(inner.size()));
