@@ -117,6 +117,19 @@ constexpr std::string_view kStandRecord = "/save_maingame_data/";
 constexpr std::array<std::string_view, 5> kMinigameRecords = {
     "/save_juice/", "/save_monkey/", "/save_delivery/", "/save_poun/", "/save_sphinx/"};
 
+bool ChangesTheGame(const RunOptions& options) {
+  return options.hp >= 0 || options.day > 0 || options.cp >= 0 || options.gold >= 0 || options.xp >= 0 ||
+         !options.quests.empty() || !options.edits.empty();
+}
+
+// A developer's snapshot is the game's own save alone, as the start menu loads it; `export` writes the
+// combined one.
+std::string AsCombinedSave(const std::string& text) {
+  const std::optional<Json> read = ReadJson(text);
+  if (!read || !read->is_object() || read->contains("save0") || !read->contains("_listMapData")) return text;
+  return Json{{"save0", *read}}.dump();
+}
+
 bool EditsStandRecord(const std::string& edit) {
   return edit.starts_with(kStandRecord) ||
          std::ranges::any_of(kMinigameRecords,
@@ -187,7 +200,9 @@ Runner::Runner(RunOptions options)
     _options.dataFolder = _freshInstall->Get();
   }
   // Where ./play starts, unless the game is made on an island.
-  if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kSplashScene;
+  // A save with changes to it plays from the island too, as the changes are made there.
+  const bool changedSave = !_options.save.empty() && ChangesTheGame(_options);
+  if (_options.scene.empty()) _options.scene = _options.island >= 0 || changedSave ? kGameScene : kSplashScene;
   // A developer's scene plays as ./play opens it: on a folder of its own, with no server.
   _developer = IsDeveloperScene(_options.scene);
   if (_developer) {
@@ -244,10 +259,11 @@ void Runner::Launch() {
     // Only the first launch starts from it; a restart finds what the game made of it.
     const std::optional<std::string> text = ReadFile(_options.save);
     if (!text) throw Failure(fmt::format("cannot read {}", _options.save.string()));
-    if (const std::optional<std::string> fault = CombinedSave::GameDataSaveText(*text)) {
+    if (const std::optional<std::string> fault = CombinedSave::GameDataSaveText(AsCombinedSave(*text))) {
       throw Failure(fmt::format("{} is no save: {}", _options.save.string(), *fault));
     }
     _options.save.clear();
+    _changeSavedGame = _options.scene == kGameScene;
   }
   RegisterScenes();
   if (_options.island >= 0) {
@@ -260,7 +276,10 @@ void Runner::Launch() {
     Step();
     if (!GameDataManager::_this->LoadData())
       throw Failure("the saved game could not be read after the restart");
+    const bool changed = std::exchange(_changeSavedGame, false);
+    if (changed) ChangeGame(*GameDataManager::_this);
     SignIn();
+    if (changed && std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
   }
   Scenes::Load(_options.scene);
   Step();
@@ -307,6 +326,14 @@ void Runner::StartOnIsland(int island) {
       throw Failure(fmt::format("{} names no island as ISLAND:INDEX", awake));
     Awaken(data.GetMapData(on), on, index);
   }
+  ChangeGame(data);
+  SignIn();
+  // A guest's first sign-in starts the stands' and the mini-games' own records afresh, so the edits to them
+  // are made once more.
+  if (std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
+}
+
+void Runner::ChangeGame(GameDataManager& data) {
   if (_options.hp >= 0) data.SetHp(_options.hp);
   if (_options.day > 0) data.SetDay(_options.day);
   if (_options.cp >= 0) data.SetCp(_options.cp);
@@ -324,12 +351,8 @@ void Runner::StartOnIsland(int island) {
       data.GetGameData()._listQuestData.emplace_back(number, static_cast<E_QUEST_STATE>(state),
                                                      data.GetDay());
   }
-  if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
+  if (!data.WriteSaveSet()) throw Failure("the game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
-  SignIn();
-  // A guest's first sign-in starts the stands' and the mini-games' own records afresh, so the edits to them
-  // are made once more.
-  if (std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
 }
 
 // A guest of the game's server, as the title would have made it, so that the island's saves go up: the

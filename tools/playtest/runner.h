@@ -29,7 +29,7 @@ struct RunOptions {
   Path dataFolder;  // empty: a fresh install in a temporary folder
   std::string scene;
   std::string server;  // empty: the game's own
-  Path save;           // a combined save, as `export` writes it, to start from
+  Path save;           // a combined save, as `export` writes it, or a snapshot of save0 alone, to start from
   // A new game whose islands have all been visited, saved on this island and opened in the game scene;
   // -1 for none.
   int island = -1;
@@ -90,6 +90,8 @@ class Runner {
   void Launch();
   // Makes and saves the new game that `island` asks for, with the managers that the title would make.
   void StartOnIsland(int island);
+  // Makes the changes of hp, day, cp, gold, xp, quests and edits to the game loaded, and saves it.
+  void ChangeGame(GameDataManager& data);
   // Names the game's server and signs the guest in there, as the title would have done.
   void SignIn();
   // Writes `edits` into the new game's save and reads it back.
@@ -205,6 +207,8 @@ class Runner {
   std::unique_ptr<squeeze::backend::Server> _server;
   // A developer's scene: its own folder and no server.
   bool _developer = false;
+  // The first launch starts from --save in the game scene, and the game's options change it there.
+  bool _changeSavedGame = false;
   std::optional<Engine> _engine;
   Dice _monkey;
   std::vector<std::string> _sentPages;
