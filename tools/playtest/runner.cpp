@@ -117,11 +117,6 @@ constexpr std::string_view kStandRecord = "/save_maingame_data/";
 constexpr std::array<std::string_view, 5> kMinigameRecords = {
     "/save_juice/", "/save_monkey/", "/save_delivery/", "/save_poun/", "/save_sphinx/"};
 
-bool ChangesTheGame(const RunOptions& options) {
-  return options.hp >= 0 || options.day > 0 || options.cp >= 0 || options.gold >= 0 || options.xp >= 0 ||
-         !options.quests.empty() || !options.edits.empty();
-}
-
 // A developer's snapshot is the game's own save alone, as the start menu loads it; `export` writes the
 // combined one.
 std::string AsCombinedSave(const std::string& text) {
@@ -199,10 +194,10 @@ Runner::Runner(RunOptions options)
     _freshInstall = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _freshInstall->Get();
   }
-  // Where ./play starts, unless the game is made on an island.
-  // A save with changes to it plays from the island too, as the changes are made there.
-  const bool changedSave = !_options.save.empty() && ChangesTheGame(_options);
-  if (_options.scene.empty()) _options.scene = _options.island >= 0 || changedSave ? kGameScene : kSplashScene;
+  // Where ./play starts, unless the game is made on an island or comes from a save, which open on the island
+  // with its guest signed in.
+  if (_options.scene.empty())
+    _options.scene = _options.island >= 0 || !_options.save.empty() ? kGameScene : kSplashScene;
   // A developer's scene plays as ./play opens it: on a folder of its own, with no server.
   _developer = IsDeveloperScene(_options.scene);
   if (_developer) {
