@@ -119,10 +119,10 @@ constexpr std::array<std::string_view, 5> kMinigameRecords = {
 
 // A developer's snapshot is the game's own save alone, as the start menu loads it; `export` writes the
 // combined one.
-std::string AsCombinedSave(const std::string& text) {
-  const std::optional<Json> read = ReadJson(text);
-  if (!read || !read->is_object() || read->contains("save0") || !read->contains("_listMapData")) return text;
-  return Json{{"save0", *read}}.dump();
+std::optional<Json> AsCombinedSave(const std::string& text) {
+  std::optional<Json> read = ReadJson(text);
+  if (!read || !read->is_object() || read->contains("save0") || !read->contains("_listMapData")) return read;
+  return Json{{"save0", std::move(*read)}};
 }
 
 bool EditsStandRecord(const std::string& edit) {
@@ -254,11 +254,13 @@ void Runner::Launch() {
     // Only the first launch starts from it; a restart finds what the game made of it.
     const std::optional<std::string> text = ReadFile(_options.save);
     if (!text) throw Failure(fmt::format("cannot read {}", _options.save.string()));
-    if (const std::optional<std::string> fault = CombinedSave::GameDataSaveText(AsCombinedSave(*text))) {
+    std::optional<Json> saved = AsCombinedSave(*text);
+    if (!saved) throw Failure(fmt::format("{} is no save: it is not JSON", _options.save.string()));
+    if (const std::optional<std::string> fault = CombinedSave::GameDataSave(*saved)) {
       throw Failure(fmt::format("{} is no save: {}", _options.save.string(), *fault));
     }
     _options.save.clear();
-    _changeSavedGame = _options.scene == kGameScene;
+    if (_options.scene == kGameScene) _savedGame = saved->dump();
   }
   RegisterScenes();
   if (_options.island >= 0) {
@@ -271,10 +273,10 @@ void Runner::Launch() {
     Step();
     if (!GameDataManager::_this->LoadData())
       throw Failure("the saved game could not be read after the restart");
-    const bool changed = std::exchange(_changeSavedGame, false);
-    if (changed) ChangeGame(*GameDataManager::_this);
+    const std::optional<std::string> saved = std::exchange(_savedGame, std::nullopt);
+    if (saved) ChangeGame(*GameDataManager::_this);
     SignIn();
-    if (changed && std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
+    if (saved) RestoreStandRecords(*saved);
   }
   Scenes::Load(_options.scene);
   Step();
@@ -366,6 +368,19 @@ void Runner::EditNewGame(GameDataManager& data) {
   if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
   // The mini-games' records, such as "/save_delivery/_iLevel", live in files of their own.
   if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
+}
+
+void Runner::RestoreStandRecords(const std::string& saved) {
+  // The guest's first sign-in started them afresh: they are put back as the save had them, then edited.
+  Json records = CombinedSave::GetGameDataToJson();
+  const Json own = ReadJson(saved).value_or(Json::object());
+  for (const auto& [name, record] : own.items())
+    if (name != "save0") records[name] = record;
+  if (const std::optional<std::string> fault = CombinedSave::GameDataSave(records))
+    throw Failure(fmt::format("the save's own records could not be put back: {}", *fault));
+  if (MainGameDataManager::_this) MainGameDataManager::_this->LoadSaveData();
+  if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
+  if (std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
 }
 
 void Runner::EditStandRecord() {

@@ -96,6 +96,8 @@ class Runner {
   void SignIn();
   // Writes `edits` into the new game's save and reads it back.
   void EditNewGame(GameDataManager& data);
+  // Puts the save's own records of the stands and the mini-games back after the sign-in, and edits them.
+  void RestoreStandRecords(const std::string& saved);
   // Writes the edits to the stands' own record once more, and reads it back.
   void EditStandRecord();
   // Writes the edits that `which` picks into the save files as stored.
@@ -207,8 +209,9 @@ class Runner {
   std::unique_ptr<squeeze::backend::Server> _server;
   // A developer's scene: its own folder and no server.
   bool _developer = false;
-  // The first launch starts from --save in the game scene, and the game's options change it there.
-  bool _changeSavedGame = false;
+  // The save, as combined save text, that the first launch starts from in the game scene, where the game's
+  // options change it.
+  std::optional<std::string> _savedGame;
   std::optional<Engine> _engine;
   Dice _monkey;
   std::vector<std::string> _sentPages;
