@@ -25,20 +25,21 @@ int main(int argc, char** argv) {
   app.add_option(
       "--awake", options.awake,
       "With --island: show these characters, placed but hidden there (ISLAND:INDEX on another island)");
-  app.add_option("--hp", options.hp, "With --island: the HP the new game starts with")
+  app.add_option("--hp", options.hp, "With --island or --save: the HP the game starts with")
       ->check(CLI::Range(0, 999));
-  app.add_option("--day", options.day, "With --island: the day the new game has reached")
+  app.add_option("--day", options.day, "With --island or --save: the day the game has reached")
       ->check(CLI::Range(1, 999));
-  app.add_option("--cp", options.cp, "With --island: the CP the new game holds")
+  app.add_option("--cp", options.cp, "With --island or --save: the CP the game holds")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--gold", options.gold, "With --island: the gold the new game holds")
+  app.add_option("--gold", options.gold, "With --island or --save: the gold the game holds")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--xp", options.xp, "With --island: the experience the new game has earned")
+  app.add_option("--xp", options.xp, "With --island or --save: the experience the game has earned")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--quest", options.quests,
-                 "With --island: put a quest of the new game in a state, QUEST:STATE");
-  app.add_option("--edit", options.edits,
-                 "With --island: change the new game first, /json/pointer=value into its save as stored");
+                 "With --island or --save: put a quest of the game in a state, QUEST:STATE");
+  app.add_option(
+      "--edit", options.edits,
+      "With --island or --save: change the game first, /json/pointer=value into its save as stored");
   app.add_option("--pace", options.pace,
                  "quick goes on as soon as the script says; careful reads each talk line and looks at each "
                  "screen before touching it, as a careful newcomer does; newcomer reads so too and plays the "

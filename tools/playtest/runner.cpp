@@ -121,6 +121,14 @@ constexpr std::string_view kStandRecord = "/save_maingame_data/";
 constexpr std::array<std::string_view, 5> kMinigameRecords = {
     "/save_juice/", "/save_monkey/", "/save_delivery/", "/save_poun/", "/save_sphinx/"};
 
+// A developer's snapshot is the game's own save alone, as the start menu loads it; `export` writes the
+// combined one.
+std::optional<Json> AsCombinedSave(const std::string& text) {
+  std::optional<Json> read = ReadJson(text);
+  if (!read || !read->is_object() || read->contains("save0") || !read->contains("_listMapData")) return read;
+  return Json{{"save0", std::move(*read)}};
+}
+
 bool EditsStandRecord(const std::string& edit) {
   return edit.starts_with(kStandRecord) ||
          std::ranges::any_of(kMinigameRecords,
@@ -167,8 +175,10 @@ Runner::Runner(RunOptions options)
     _freshInstall = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _freshInstall->Get();
   }
-  // Where ./play starts, unless the game is made on an island.
-  if (_options.scene.empty()) _options.scene = _options.island >= 0 ? kGameScene : kSplashScene;
+  // Where ./play starts, unless the game is made on an island or comes from a save, which open on the island
+  // with its guest signed in.
+  if (_options.scene.empty())
+    _options.scene = _options.island >= 0 || !_options.save.empty() ? kGameScene : kSplashScene;
   // A developer's scene plays as ./play opens it: on a folder of its own, with no server.
   _developer = IsDeveloperScene(_options.scene);
   if (_developer) {
@@ -225,10 +235,13 @@ void Runner::Launch() {
     // Only the first launch starts from it; a restart finds what the game made of it.
     const std::optional<std::string> text = ReadFile(_options.save);
     if (!text) throw Failure(fmt::format("cannot read {}", _options.save.string()));
-    if (const std::optional<std::string> fault = CombinedSave::GameDataSaveText(*text)) {
+    std::optional<Json> saved = AsCombinedSave(*text);
+    if (!saved) throw Failure(fmt::format("{} is no save: it is not JSON", _options.save.string()));
+    if (const std::optional<std::string> fault = CombinedSave::GameDataSave(*saved)) {
       throw Failure(fmt::format("{} is no save: {}", _options.save.string(), *fault));
     }
     _options.save.clear();
+    if (_options.scene == kGameScene) _savedGame = saved->dump();
   }
   RegisterScenes();
   if (_options.island >= 0) {
@@ -241,7 +254,10 @@ void Runner::Launch() {
     Step();
     if (!GameDataManager::_this->LoadData())
       throw Failure("the saved game could not be read after the restart");
+    const std::optional<std::string> saved = std::exchange(_savedGame, std::nullopt);
+    if (saved) ChangeGame(*GameDataManager::_this);
     SignIn();
+    if (saved) RestoreStandRecords(*saved);
   }
   Scenes::Load(_options.scene);
   Step();
@@ -288,6 +304,14 @@ void Runner::StartOnIsland(int island) {
       throw Failure(fmt::format("{} names no island as ISLAND:INDEX", awake));
     Awaken(data.GetMapData(on), on, index);
   }
+  ChangeGame(data);
+  SignIn();
+  // A guest's first sign-in starts the stands' and the mini-games' own records afresh, so the edits to them
+  // are made once more.
+  if (std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
+}
+
+void Runner::ChangeGame(GameDataManager& data) {
   if (_options.hp >= 0) data.SetHp(_options.hp);
   if (_options.day > 0) data.SetDay(_options.day);
   if (_options.cp >= 0) data.SetCp(_options.cp);
@@ -305,12 +329,8 @@ void Runner::StartOnIsland(int island) {
       data.GetGameData()._listQuestData.emplace_back(number, static_cast<E_QUEST_STATE>(state),
                                                      data.GetDay());
   }
-  if (!data.WriteSaveSet()) throw Failure("the new game could not be saved");
+  if (!data.WriteSaveSet()) throw Failure("the game could not be saved");
   if (!_options.edits.empty()) EditNewGame(data);
-  SignIn();
-  // A guest's first sign-in starts the stands' and the mini-games' own records afresh, so the edits to them
-  // are made once more.
-  if (std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
 }
 
 // A guest of the game's server, as the title would have made it, so that the island's saves go up: the
@@ -329,6 +349,19 @@ void Runner::EditNewGame(GameDataManager& data) {
   if (CashShopManager::_this) CashShopManager::_this->LoadCashData();
   // The mini-games' records, such as "/save_delivery/_iLevel", live in files of their own.
   if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
+}
+
+void Runner::RestoreStandRecords(const std::string& saved) {
+  // The guest's first sign-in started them afresh: they are put back as the save had them, then edited.
+  Json records = CombinedSave::GetGameDataToJson();
+  const Json own = ReadJson(saved).value_or(Json::object());
+  for (const auto& [name, record] : own.items())
+    if (name != "save0") records[name] = record;
+  if (const std::optional<std::string> fault = CombinedSave::GameDataSave(records))
+    throw Failure(fmt::format("the save's own records could not be put back: {}", *fault));
+  if (MainGameDataManager::_this) MainGameDataManager::_this->LoadSaveData();
+  if (MinigameDataManager::_this) MinigameDataManager::_this->LoadSaveData();
+  if (std::ranges::any_of(_options.edits, EditsStandRecord)) EditStandRecord();
 }
 
 void Runner::EditStandRecord() {

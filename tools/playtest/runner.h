@@ -29,7 +29,7 @@ struct RunOptions {
   Path dataFolder;  // empty: a fresh install in a temporary folder
   std::string scene;
   std::string server;  // empty: the game's own
-  Path save;           // a combined save, as `export` writes it, to start from
+  Path save;           // a combined save, as `export` writes it, or a snapshot of save0 alone, to start from
   // A new game whose islands have all been visited, saved on this island and opened in the game scene;
   // -1 for none.
   int island = -1;
@@ -90,10 +90,14 @@ class Runner {
   void Launch();
   // Makes and saves the new game that `island` asks for, with the managers that the title would make.
   void StartOnIsland(int island);
+  // Makes the changes of hp, day, cp, gold, xp, quests and edits to the game loaded, and saves it.
+  void ChangeGame(GameDataManager& data);
   // Names the game's server and signs the guest in there, as the title would have done.
   void SignIn();
   // Writes `edits` into the new game's save and reads it back.
   void EditNewGame(GameDataManager& data);
+  // Puts the save's own records of the stands and the mini-games back after the sign-in, and edits them.
+  void RestoreStandRecords(const std::string& saved);
   // Writes the edits to the stands' own record once more, and reads it back.
   void EditStandRecord();
   // Writes the edits that `which` picks into the save files as stored.
@@ -209,6 +213,9 @@ class Runner {
   std::unique_ptr<squeeze::backend::Server> _server;
   // A developer's scene: its own folder and no server.
   bool _developer = false;
+  // The save, as combined save text, that the first launch starts from in the game scene, where the game's
+  // options change it.
+  std::optional<std::string> _savedGame;
   std::optional<Engine> _engine;
   Dice _monkey;
   std::vector<std::string> _sentPages;
