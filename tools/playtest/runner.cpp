@@ -718,6 +718,8 @@ bool AsksSomething() {
 void Runner::Talk(const Command& command) {
   // The talk window lies across the bottom of the screen; a touch anywhere on it goes on.
   const Vec2 window = FromPixels({kScreenWidth / 2.f, kScreenHeight - kScreenHeight / 8.f});
+  // A talk that waits at its question already has nothing more to say, unless the script expects a line.
+  if (command.words.empty() && GameEventManager::Running() && AsksSomething()) return;
   for (int steps = 0; GameEventManager::Running(); ++steps) {
     if (steps > StepsIn(kTalkPatience))
       throw Failure(fmt::format("the event still runs after {} s of talk", kTalkPatience));
