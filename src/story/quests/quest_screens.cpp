@@ -380,7 +380,8 @@ quest_pop_00& BuildQuestPopup(Object& parent) {
     Object& done = line.AddChild("done", {-262, 0, 0});
     done.Add<ui::Sprite>("ui/quest_done").SetSize(Vec2(36));
     popup._listTargetComplete.push_back(done);
-    popup._listTargetText.push_back(&Line(line, "text", {-70, 0}, {360, 52}));
+    // The target's words end short of its count, which a figure in the thousands pushes to the left.
+    popup._listTargetText.push_back(&Line(line, "text", {-90, 0}, {320, 52}));
     // The count and its target meet at the slash: "7" ends where "/5 pcs" begins, and "/1,500 gold" ends
     // clear of the card's frame.
     ui::Label& current = Line(line, "current", {115, 0}, {110, 52});
