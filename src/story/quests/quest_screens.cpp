@@ -165,7 +165,8 @@ void quest_00::Fill() {
       ui::Sprite& icon = reward.Add<ui::Sprite>();
       icon.SetSize(Vec2(36));
       scroll._listReward.push_back(icon);
-      ui::Label& text = theme::Note(reward, "amount", {0, -28}, {140, 28});
+      // Two lines at the smallest size for an item's name, such as a chart's.
+      ui::Label& text = theme::Note(reward, "amount", {0, -28}, {140, 34});
       text.Style().shrinks = true;
       scroll._listRewardText.push_back(text);
       reward.SetActive(false);
