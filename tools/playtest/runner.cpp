@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -158,8 +159,8 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"login", &Runner::Login},       {"restart", &Runner::Restart},   {"network", &Runner::Network},
     {"requests", &Runner::Requests}, {"walk", &Runner::Walk},         {"talk", &Runner::Talk},
     {"read", &Runner::Read},         {"lesson", &Runner::Lesson},     {"serve", &Runner::Serve},
-    {"tired", &Runner::Tired},       {"unmet", &Runner::Unmet},       {"checkpoint", &Runner::Checkpoint},
-    {"asked", &Runner::Asked},       {"unasked", &Runner::Asked},     {"answer", &Runner::Answer},
+    {"tired", &Runner::PlayIf},      {"unmet", &Runner::PlayIf},      {"checkpoint", &Runner::Checkpoint},
+    {"asked", &Runner::PlayIf},      {"unasked", &Runner::PlayIf},    {"answer", &Runner::Answer},
     {"comeback", &Runner::ComeBack}, {"fight", &Runner::Fight},       {"pour", &Runner::Pour},
     {"sail", &Runner::Sail},         {"port", &Runner::Port},         {"fly", &Runner::Fly},
     {"deliver", &Runner::Deliver},   {"bat", &Runner::Bat},           {"quiz", &Runner::Quiz},
@@ -813,30 +814,25 @@ void Runner::Serve(const Command& command) {
   }
 }
 
-// A player who is low on HP goes to bed before the next game: the file after it plays only then.
-void Runner::Tired(const Command& command) {
-  const float least = command.Number(0, 0);
-  if (!GameDataManager::_this) throw Failure("tired wants the game on an island");
-  if (GameDataManager::_this->GetHp() >= least) _skip = std::stoul(command.words[2]);
-}
-
-// A quest whose goal fell short, such as a game that took too little, is tried again: the file after it plays
-// only while the quest is still under way.
-void Runner::Unmet(const Command& command) {
-  if (!GameDataManager::_this) throw Failure("unmet wants the game on an island");
-  const QuestData* record = GameDataManager::_this->GetQuestData(static_cast<int>(command.Number(0, -1)));
-  if (!record || record->_eQuestState != E_QUEST_STATE::_4_PROCEEDING) _skip = std::stoul(command.words[2]);
-}
-
-// A road that a quit may have taken further than the last checkpoint: the file after it plays only once the
-// game has given the quest ("asked"), or only before ("unasked").
-void Runner::Asked(const Command& command) {
+// The file after a condition plays only when the game is so: a player low on HP goes to bed before the next
+// game, a game that fell short of its quest is tried again, and a road that a quit may have taken further
+// than the last checkpoint goes on from where the save left it.
+void Runner::PlayIf(const Command& command) {
   if (!GameDataManager::_this) throw Failure(fmt::format("{} wants the game on an island", command.verb));
-  const QuestData* record = GameDataManager::_this->GetQuestData(static_cast<int>(command.Number(0, -1)));
-  const bool given = record && (record->_eQuestState == E_QUEST_STATE::_4_PROCEEDING ||
-                                record->_eQuestState == E_QUEST_STATE::_1_ACCOMPLISH ||
-                                record->_eQuestState == E_QUEST_STATE::_3_COMPLETE);
-  if (given != (command.verb == "asked")) _skip = std::stoul(command.words[2]);
+  GameDataManager& data = *GameDataManager::_this;
+  const auto questIn = [&](std::initializer_list<E_QUEST_STATE> states) {
+    const QuestData* record = data.GetQuestData(static_cast<int>(command.Number(0, -1)));
+    return record && std::ranges::find(states, record->_eQuestState) != states.end();
+  };
+  bool plays = false;
+  if (command.verb == "tired")
+    plays = data.GetHp() < command.Number(0, 0);
+  else if (command.verb == "unmet")
+    plays = questIn({E_QUEST_STATE::_4_PROCEEDING});
+  else
+    plays = questIn({E_QUEST_STATE::_4_PROCEEDING, E_QUEST_STATE::_1_ACCOMPLISH,
+                     E_QUEST_STATE::_3_COMPLETE}) == (command.verb == "asked");
+  if (!plays) _skip = std::stoul(command.words[2]);
 }
 
 void Runner::Fight(const Command& command) {

@@ -174,9 +174,8 @@ class Runner {
   void Port(const Command& command);
   // Plays the open stand game or lesson to its end, by touch at a human pace.
   void Serve(const Command& command);
-  void Tired(const Command& command);
-  void Unmet(const Command& command);
-  void Asked(const Command& command);
+  // tired, unmet, asked and unasked: see kConditionVerbs.
+  void PlayIf(const Command& command);
   // From wherever the game is to the island, as a guest, to the end of the chain of requests that follows.
   void Login(const Command& command);
   // Touches the way from the splash or the title to the island as a player does: the title's touch, the

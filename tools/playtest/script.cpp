@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include <algorithm>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -187,12 +188,7 @@ std::vector<Command> ParseScript(std::string_view text, const std::string& file)
       for (Command& inner : ReadScript(included.string())) commands.push_back(std::move(inner));
       continue;
     }
-    // "tired HP FILE" plays the file only when the player has less HP than that, "unmet QUEST FILE" only
-    // while the quest is under way, "asked QUEST FILE" and "unasked QUEST FILE" only once the game has
-    // given the quest, or before: each stands before the file's commands with their count, which the
-    // runner skips over otherwise.
-    if (command.verb == "tired" || command.verb == "unmet" || command.verb == "asked" ||
-        command.verb == "unasked") {
+    if (std::ranges::find(kConditionVerbs, command.verb) != kConditionVerbs.end()) {
       const Path included = Path(file).parent_path() / command.words[1];
       std::vector<Command> inner = ReadScript(included.string());
       command.words.push_back(std::to_string(inner.size()));

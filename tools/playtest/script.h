@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -37,6 +39,12 @@ struct Command {
 struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The verbs that play the file after them only when the game is so: "tired HP FILE" when the player has less
+// HP than that, "unmet QUEST FILE" while the quest is under way, "asked QUEST FILE" once the game has given
+// the quest and "unasked QUEST FILE" before. Each stands before the file's commands with their count, which
+// the runner skips over otherwise.
+inline constexpr std::array<std::string_view, 4> kConditionVerbs = {"tired", "unmet", "asked", "unasked"};
 
 // Reads every line; `include` is expanded where it stands. "-" is standard input.
 std::vector<Command> ReadScript(const std::string& file);
