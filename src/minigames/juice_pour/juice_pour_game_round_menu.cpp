@@ -96,6 +96,10 @@ int JuicePourGameRoundMenu::Level() {
   return record ? juice_pour::ClampLevel(record->_iLevel) : 0;
 }
 
+std::string JuicePourGameRoundMenu::RoundName(int iRound) {
+  return fmt::format(fmt::runtime(ExcelDataManager::GameText("juicepour_round")), iRound);
+}
+
 // ---- The menu
 
 void JuicePourGameRoundMenu::OnCreated() { _this = this; }
@@ -208,7 +212,7 @@ void JuicePourGameRoundMenu::RestoreField() {
 
 void JuicePourGameRound::SetRound(const JuicePourGameRoundMenu::PourGame& data, int iLevel) {
   _iRound = data._iRound;
-  if (_labelRound) _labelRound->SetText("ROUND " + std::to_string(data._iRound));
+  if (_labelRound) _labelRound->SetText(JuicePourGameRoundMenu::RoundName(data._iRound));
   if (_labelChampionship) _labelChampionship->SetText(data._strChampionshipName);
   if (_sprNPC) _sprNPC->SetPicture(data._strNPCImage);
   if (_labelNPCName) _labelNPCName->SetText(data._strNPCName);

@@ -54,6 +54,8 @@ class JuicePourGameRoundMenu : public Component {
   static std::vector<PourGame> LoadTable();
   // The contest's level as the cards read it: 1 to 8, or 0 without a record.
   static int Level();
+  // A round as its card and the game's banner name it: "ROUND 3" in English.
+  static std::string RoundName(int iRound);
 
   // The button of one round, made for each card.
   Template _goRoundTemplate;
