@@ -67,6 +67,7 @@ class CharacterPlayer : public Character {
   // The status panel over the avatar: its HP for the hospital, its ship for the port.
   void EnablePlayerUI(int iBuildingFunctionIndex);
   void DisablePlayerUI();
+  bool IsPlayerUIShown() const;
 
   Ref<PlayerUI> _scrPlayerUI;
   Ref<Body> _rigidbodyPlayer;

@@ -158,6 +158,10 @@ void PlayerUI::DisablePlayerUI() {
   Show(_goPort, false);
 }
 
+bool PlayerUI::IsShown() const {
+  return (_goHospital && _goHospital->IsActive()) || (_goPort && _goPort->IsActive());
+}
+
 void PlayerUI::Open(Object& panel) {
   panel.SetActive(true);
   panel.SetLocalScale(0);

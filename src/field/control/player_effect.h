@@ -55,6 +55,8 @@ class PlayerUI : public Component {
 
   void EnablePlayerUI(int iBuildingFunctionIndex);
   void DisablePlayerUI();
+  // Whether the hospital's or the port's panel is up.
+  bool IsShown() const;
 
   Ref<Object> _goHospital;
   Ref<ui::Label> _textHospitalLevel;

@@ -69,6 +69,11 @@ void DisablePlayerUI() {
   if (CharacterPlayer* avatar = Avatar()) avatar->DisablePlayerUI();
 }
 
+bool IsPlayerUIShown() {
+  const CharacterPlayer* avatar = Avatar();
+  return avatar && avatar->IsPlayerUIShown();
+}
+
 std::string Text(const std::string& strKey) { return ExcelDataManager::Get().GetGameText(strKey); }
 
 std::string Format(const std::string& strKey, const std::string& strValue) {

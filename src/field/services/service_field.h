@@ -30,6 +30,8 @@ void HideNameTag(const std::vector<Ref<Object>>& listBuildingUI);
 // The little status panel over the avatar: HP at the hospital, the ship at the port.
 void EnablePlayerUI(int iBuildingFunctionIndex);
 void DisablePlayerUI();
+// Whether the avatar's hospital or port panel is up.
+bool IsPlayerUIShown();
 
 std::string Text(const std::string& strKey);
 // A game text with its "{0}" filled.

@@ -19,6 +19,7 @@
 #include "field/area/area_manager.h"
 #include "field/maps/manager_take_on_00.h"
 #include "field/objects/pop_in_button.h"
+#include "field/services/service_field.h"
 #include "field/stand/store_point_info_00.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/hud/user_ui_effect_manager.h"
@@ -90,10 +91,12 @@ void AreaSellPoint::HidePurchaseEffects() {
 
 void AreaSellPoint::OnLateUpdate() {
   // The label rests while a scene of the story plays, where under the talk's shade it reads as a grey box
-  // over the speaker, and while the level-up's banner is up. It comes back after them.
+  // over the speaker, while the level-up's banner is up, and while the hospital or the port serves the avatar,
+  // whose panel a stand near the harbour would lie across. It comes back after them.
   // Its panel rests, not the card itself, whose own rules show it for an open stand only.
   // A card that the top bar would half cover rests too, until the stand comes further down the screen.
-  const bool quiet = !GameEventManager::Running() && !UserUiEffectManager::IsLevelUpShown();
+  const bool quiet = !GameEventManager::Running() && !UserUiEffectManager::IsLevelUpShown() &&
+                     !service_field::IsPlayerUIShown();
   const bool belowBar = !_goUi || !_goUi->IsActiveInScene() || KeepOnScreen(*_goUi, _vecCardHome, true);
   if (const Ref<Object> panel = _goUi ? _goUi->FindChild("panel") : nullptr)
     panel->SetActive(quiet && belowBar);
