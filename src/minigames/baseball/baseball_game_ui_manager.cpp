@@ -30,6 +30,11 @@ constexpr int kScreenCanvas = 20;
 
 std::string Text(const std::string& key) { return ExcelDataManager::GameText(key); }
 
+// "150 Gold", in the player's language.
+std::string GoldText(const std::string& amount) {
+  return fmt::format(fmt::runtime(Text("toast_reward_gold")), amount);
+}
+
 void SetText(const Ref<ui::Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
@@ -122,7 +127,7 @@ void BaseballGameUIManager::HomeRunUIOpen() {
       SetText(_uiLabeIItemName, fmt::format("{0}CP", item._iCount));
     } else if (item._strItemType == "Gold") {
       if (_uiSprItem) _uiSprItem->SetPicture("item/item_gold");
-      SetText(_uiLabeIItemName, fmt::format("{0} Gold", item._iCount));
+      SetText(_uiLabeIItemName, GoldText(std::to_string(item._iCount)));
     } else if (item._strItemType == "Item") {
       if (_uiSprItem) _uiSprItem->SetPicture(fmt::format("item/item_{0}", item._iItemNum));
       SetText(_uiLabeIItemName, ItemName(item._iItemNum, true));
@@ -199,7 +204,7 @@ void BaseballGameUIManager::ShowRewards() {
   };
   std::vector<Shown> rows;
   if (cp > 0) rows.push_back({"item/item_CP", fmt::format("{0}CP", FunctionManager::FormatN0(cp))});
-  if (gold > 0) rows.push_back({"item/item_gold", fmt::format("{0} Gold", FunctionManager::FormatN0(gold))});
+  if (gold > 0) rows.push_back({"item/item_gold", GoldText(FunctionManager::FormatN0(gold))});
   for (const auto& [id, count] : items)
     rows.push_back({fmt::format("item/item_{0}", id), fmt::format("{0} x{1}", ItemName(id, false), count)});
   if (rows.empty()) rows.push_back({"", Text("baseball_finish_none")});
