@@ -268,6 +268,8 @@ void CharacterPlayer::EnablePlayerUI(int iBuildingFunctionIndex) {
   if (_scrPlayerUI) _scrPlayerUI->EnablePlayerUI(iBuildingFunctionIndex);
 }
 
+bool CharacterPlayer::IsAvatar(const Collider& other) { return other.Self().Name() == kObjectName; }
+
 bool CharacterPlayer::IsPlayerUIShown() const { return _scrPlayerUI && _scrPlayerUI->IsShown(); }
 
 void CharacterPlayer::DisablePlayerUI() {

@@ -29,6 +29,11 @@ class CharacterPlayer : public Character {
   static constexpr float kIdleMost = 15;
   // Lower than this, it fell through the island and is put back.
   static constexpr float kFallHeight = -5;
+  // The avatar's object, whose capsule carries the name into every trigger it enters.
+  static constexpr const char* kObjectName = "55.PlayerCharacter";
+
+  // Whether what came into a trigger is the avatar, not an islander or a customer walking by.
+  static bool IsAvatar(const Collider& other);
 
   void DisableUI() override;
   void MoveEnd() override;

@@ -17,7 +17,7 @@ namespace squeeze {
 namespace {
 
 CharacterPlayer* Avatar() {
-  const Ref<Object> avatar = Scenes::Find(AreaObjectInformationBoard::kAvatar);
+  const Ref<Object> avatar = Scenes::Find(CharacterPlayer::kObjectName);
   return avatar ? avatar->Find<CharacterPlayer>().Get() : nullptr;
 }
 
@@ -45,13 +45,13 @@ void AreaObjectInformationBoard::OnStart() {
 }
 
 void AreaObjectInformationBoard::OnTriggerEnter(Collider& other) {
-  if (other.Self().Name() != kAvatar) return;
+  if (!CharacterPlayer::IsAvatar(other)) return;
   _other = &other;
   if (_goButton) PopInButton::Show(*_goButton, _vecButtonSize);
 }
 
 void AreaObjectInformationBoard::OnTriggerExit(Collider& other) {
-  if (other.Self().Name() != kAvatar) return;
+  if (!CharacterPlayer::IsAvatar(other)) return;
   if (CharacterPlayer* avatar = Avatar()) avatar->DeleteAreaObjectInformationBoard();
   _other = {};
   if (_goButton) PopInButton::Hide(*_goButton);

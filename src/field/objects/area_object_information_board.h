@@ -14,8 +14,6 @@ struct InformationBoardInfo;
 // stands at it. It takes no map option.
 class AreaObjectInformationBoard : public AreaObejctBase {
  public:
-  static constexpr const char* kAvatar = "55.PlayerCharacter";
-
   int _iInformationBoardIndex = 205010001;
   Ref<Object> _goButton;
   const InformationBoardInfo* _scrInformationBoardInfo = nullptr;

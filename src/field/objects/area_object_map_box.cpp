@@ -5,6 +5,7 @@
 #include "core/tables/island_service_tables.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
+#include "field/characters/character_player.h"
 #include "field/objects/pop_in_button.h"
 #include "field/old_ship/fruit_old_ship_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -37,12 +38,13 @@ void AreaObjectMapBox::MapBoxOpen(bool /*bPlayAudio*/) {
   if (_goButton) PopInButton::Hide(*_goButton);
 }
 
-void AreaObjectMapBox::OnTriggerEnter(Collider& /*other*/) {
-  if (!_bOpen && _goButton) PopInButton::Show(*_goButton, _vecButtonSize);
+// Only the avatar's own steps show the button: a customer walking by would offer the box across the island.
+void AreaObjectMapBox::OnTriggerEnter(Collider& other) {
+  if (!_bOpen && _goButton && CharacterPlayer::IsAvatar(other)) PopInButton::Show(*_goButton, _vecButtonSize);
 }
 
-void AreaObjectMapBox::OnTriggerExit(Collider& /*other*/) {
-  if (!_bOpen && _goButton) PopInButton::Hide(*_goButton);
+void AreaObjectMapBox::OnTriggerExit(Collider& other) {
+  if (!_bOpen && _goButton && CharacterPlayer::IsAvatar(other)) PopInButton::Hide(*_goButton);
 }
 
 void AreaObjectMapBox::Take() {

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "field/area/area_manager.h"
+#include "field/characters/character_player.h"
 #include "field/objects/pop_in_button.h"
 #include "field/stand/area_sell_point.h"
 #include "minigames/frame/mini_game_manager.h"
@@ -111,8 +112,9 @@ void AreaObjectSecretGarden::SetMapOption(int iMapOption) {
   if (iMapOption == 2) Self().SetActive(true);
 }
 
-void AreaObjectSecretGarden::OnTriggerEnter(Collider& /*other*/) {
-  if (GameEventManager::_this) GameEventManager::_this->LoadScriptIndex(kFoundScript, -1);
+void AreaObjectSecretGarden::OnTriggerEnter(Collider& other) {
+  if (CharacterPlayer::IsAvatar(other) && GameEventManager::_this)
+    GameEventManager::_this->LoadScriptIndex(kFoundScript, -1);
 }
 
 // ---- The Sphinx
@@ -123,9 +125,13 @@ void AreaObjectSphinx::OnStart() {
   PopInButton::Hide(*_goButton);
 }
 
-void AreaObjectSphinx::OnTriggerEnter(Collider& /*other*/) { _bInside = true; }
+void AreaObjectSphinx::OnTriggerEnter(Collider& other) {
+  if (CharacterPlayer::IsAvatar(other)) _bInside = true;
+}
 
-void AreaObjectSphinx::OnTriggerExit(Collider& /*other*/) { _bInside = false; }
+void AreaObjectSphinx::OnTriggerExit(Collider& other) {
+  if (CharacterPlayer::IsAvatar(other)) _bInside = false;
+}
 
 // The riddles' own talk and their game come and go while the player stands still before the paws: the
 // button waits them out, and comes back after.

@@ -3,6 +3,7 @@
 #include "core/game_data_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "field/characters/character_player.h"
 #include "field/objects/pop_in_button.h"
 #include "field/old_ship/fruit_old_ship_manager.h"
 #include "minigames/frame/mini_game_manager.h"
@@ -49,13 +50,14 @@ void AreaObjectOldShip::TriggerEnable(bool bEnable) {
   if (_col) _col->SetEnabled(bEnable);
 }
 
-void AreaObjectOldShip::OnTriggerEnter(Collider& /*other*/) {
+void AreaObjectOldShip::OnTriggerEnter(Collider& other) {
+  if (!CharacterPlayer::IsAvatar(other)) return;
   const bool found = FruitOldShipManager::_this && FruitOldShipManager::_this->GetCaptainsDiary();
   if (_goButton && !found && IsQuestUnderWay()) PopInButton::Show(*_goButton, _vecButtonSize);
 }
 
-void AreaObjectOldShip::OnTriggerExit(Collider& /*other*/) {
-  if (_goButton) PopInButton::Hide(*_goButton);
+void AreaObjectOldShip::OnTriggerExit(Collider& other) {
+  if (_goButton && CharacterPlayer::IsAvatar(other)) PopInButton::Hide(*_goButton);
 }
 
 void AreaObjectOldShip::ButtonOldShip() {

@@ -16,12 +16,9 @@
 namespace squeeze {
 namespace {
 
-constexpr const char* kPlayerCollider = "55.PlayerCharacter";
 // The doorway that a shut door bars, with the avatar's girth, from the door's middle.
 constexpr float kDoorwayHalfWidth = 1.4f;
 constexpr float kDoorwayHalfDepth = 0.8f;
-
-bool IsPlayer(const Collider& other) { return other.Self().Name() == kPlayerCollider; }
 
 CharacterPlayer* Player() {
   EventCharacterManager* cast = EventCharacterManager::_this.Get();
@@ -83,7 +80,7 @@ void OldShipDoor::StopParticle() {
 // ---- Door triggers
 
 void OldShipDoorOpen::OnTriggerEnter(Collider& other) {
-  if (!IsPlayer(other)) return;
+  if (!CharacterPlayer::IsAvatar(other)) return;
   AudioManager::This().PlaySound(GameSound::DoorOpen);
   if (OldShipRoofManager* roofs = OldShipRoofManager::_this.Get()) {
     roofs->SetEnteredDoor(Self());
@@ -95,7 +92,7 @@ void OldShipDoorOpen::OnTriggerEnter(Collider& other) {
 }
 
 void OldShipDoorClose::OnTriggerEnter(Collider& other) {
-  if (!IsPlayer(other) || !OldShipDoorManager::_this) return;
+  if (!CharacterPlayer::IsAvatar(other) || !OldShipDoorManager::_this) return;
   if (OldShipDoorManager::_this->DoorOpenCheck(Self())) return;
   AudioManager::This().PlaySound(GameSound::DoorBounce);
   OldShipDoorManager::_this->DoorClose(Self());

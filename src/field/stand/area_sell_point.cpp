@@ -91,10 +91,10 @@ void AreaSellPoint::HidePurchaseEffects() {
 
 void AreaSellPoint::OnLateUpdate() {
   // The label rests while a scene of the story plays, where under the talk's shade it reads as a grey box
-  // over the speaker, while the level-up's banner is up, and while the hospital or the port serves the avatar,
-  // whose panel a stand near the harbour would lie across. It comes back after them.
-  // Its panel rests, not the card itself, whose own rules show it for an open stand only.
-  // A card that the top bar would half cover rests too, until the stand comes further down the screen.
+  // over the speaker, while the level-up's banner is up, and while the hospital or the port serves the
+  // avatar, whose panel a stand near the harbour would lie across. It comes back after them. Its panel rests,
+  // not the card itself, whose own rules show it for an open stand only. A card that the top bar would half
+  // cover rests too, until the stand comes further down the screen.
   const bool quiet = !GameEventManager::Running() && !UserUiEffectManager::IsLevelUpShown() &&
                      !service_field::IsPlayerUIShown();
   const bool belowBar = !_goUi || !_goUi->IsActiveInScene() || KeepOnScreen(*_goUi, _vecCardHome, true);

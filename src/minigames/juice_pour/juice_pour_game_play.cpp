@@ -382,7 +382,8 @@ void JuicePourGameTopManager::InitGame() {
   if (_uiLabelPlayerScore) _uiLabelPlayerScore->SetText("0");
   if (_uiLabelNPCScore) _uiLabelNPCScore->SetText("0");
   if (_uiLabelRound)
-    _uiLabelRound->SetText(fmt::format("{} · {}", JuicePourGameRoundMenu::RoundName(_iRound), game->_strChampionshipName));
+    _uiLabelRound->SetText(
+        fmt::format("{} · {}", JuicePourGameRoundMenu::RoundName(_iRound), game->_strChampionshipName));
 }
 
 void JuicePourGameTopManager::StartGame() { _bRunning = true; }

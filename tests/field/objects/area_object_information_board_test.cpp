@@ -4,6 +4,7 @@
 #include "core/tables/island_service_tables.h"
 #include "engine/physics/collider.h"
 #include "field/area/island_test.h"
+#include "field/characters/character_player.h"
 
 namespace squeeze {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(BoardTest, TheButtonShowsForTheAvatarAlone) {
               testing::Contains(testing::HasSubstr(boards.Rows().front()._strInformationBoardText)));
   Object& islander = Root().AddChild("12.Islander", {20, 0, 0});
   islander.Add<SphereCollider>();
-  Object& avatar = Root().AddChild(AreaObjectInformationBoard::kAvatar, {20, 0, 0});
+  Object& avatar = Root().AddChild(CharacterPlayer::kObjectName, {20, 0, 0});
   avatar.Add<SphereCollider>();
 
   islander.SetPosition({0, 0, 0});

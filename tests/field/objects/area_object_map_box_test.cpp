@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "field/area/island_test.h"
+#include "field/characters/character_player.h"
 #include "shell/popups/toast_manager.h"
 
 namespace squeeze {
@@ -98,17 +99,27 @@ TEST_F(MapBoxTest, OnlyTheDiaryBoxDoesWithoutARow) {
   EXPECT_TRUE(data->IsUseMapBox(AreaObjectMapBox::kDiaryBox));
 }
 
-TEST_F(MapBoxTest, TheButtonShowsWhileSomethingIsNearAClosedBox) {
+// A customer or an islander walking by shows nothing, or the box would open from across the island.
+TEST_F(MapBoxTest, TheButtonShowsWhileTheAvatarIsNearAClosedBox) {
   AreaObjectMapBox& box = AddBox(Row(MapBoxInfo::kGold)._iMapBoxIndex);
   box.Self().Add<BoxCollider>(Vec3(4)).SetTrigger(true);
   EXPECT_FALSE(box._goButton->IsActive());
-  Object& visitor = Root().AddChild("visitor", {20, 0, 0});
-  visitor.Add<SphereCollider>();
-  visitor.SetPosition({0, 0, 0});
+  Object& islander = Root().AddChild("12.Islander", {20, 0, 0});
+  islander.Add<SphereCollider>();
+  islander.SetPosition({0, 0, 0});
+  Wait(0.6f);
+  EXPECT_FALSE(box._goButton->IsActive());
+  Object& avatar = Root().AddChild(CharacterPlayer::kObjectName, {20, 0, 0});
+  avatar.Add<SphereCollider>();
+  avatar.SetPosition({0, 0, 1});
   Wait(0.6f);
   EXPECT_TRUE(box._goButton->IsActive());
   EXPECT_THAT(box._goButton->LocalScale(), IsNear(Vec3(1)));
-  visitor.SetPosition({20, 0, 0});
+  // The islander leaving does not hide it; the avatar leaving does.
+  islander.SetPosition({-20, 0, 0});
+  Step(3);
+  EXPECT_TRUE(box._goButton->IsActive());
+  avatar.SetPosition({20, 0, 0});
   Step(3);
   EXPECT_FALSE(box._goButton->IsActive());
 }

@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
 #include "field/area/island_test.h"
+#include "field/characters/character_player.h"
 #include "shell/scene/game_manager.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_screen_effect_manager.h"
@@ -118,15 +119,21 @@ TEST_F(AreaObjectTest, ObjectsThatComeAndGoByOption) {
   }
 }
 
-TEST_F(AreaObjectTest, WhoeverWalksIntoTheSecretGardenStartsItsScene) {
+TEST_F(AreaObjectTest, TheAvatarWalkingIntoTheSecretGardenStartsItsScene) {
   GameEventManager& events = Root().AddChild("events").Add<GameEventManager>();
   Object& object = Root().AddChild("garden");
   object.Add<AreaObjectSecretGarden>();
   object.Add<SphereCollider>(3.f).SetTrigger(true);
-  Object& visitor = Root().AddChild("visitor", {20, 0, 0});
-  visitor.Add<SphereCollider>();
+  Object& islander = Root().AddChild("12.Islander", {20, 0, 0});
+  islander.Add<SphereCollider>();
+  Object& avatar = Root().AddChild(CharacterPlayer::kObjectName, {20, 0, 0});
+  avatar.Add<SphereCollider>();
   Step();
-  visitor.SetPosition({0, 0, 0});
+  // An islander strolling in starts nothing.
+  islander.SetPosition({0, 0, 0});
+  Step(3);
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+  avatar.SetPosition({0, 0, 1});
   Step(3);
   // The garden's scene is still to be written: the event says which script it asked for, and ends.
   EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("1160s")));
@@ -193,7 +200,7 @@ class SphinxTest : public AreaObjectTest {
                            made._goButton = &built.AddChild("button");
                          })
                   .Get<AreaObjectSphinx>();
-    visitor = &Root().AddChild("visitor", {20, 0, 0});
+    visitor = &Root().AddChild(CharacterPlayer::kObjectName, {20, 0, 0});
     visitor->Add<SphereCollider>();
     Step();
   }
@@ -212,8 +219,13 @@ class SphinxTest : public AreaObjectTest {
   Object* visitor = nullptr;
 };
 
-TEST_F(SphinxTest, ItsButtonGrowsInForWhoeverComesAndGoesWithThem) {
+TEST_F(SphinxTest, ItsButtonGrowsInForTheAvatarAndGoesWithIt) {
   EXPECT_FALSE(sphinx->_goButton->IsActive()) << "hidden at start";
+  Object& islander = Root().AddChild("12.Islander", {20, 0, 0});
+  islander.Add<SphereCollider>();
+  islander.SetPosition({0, 0, 0});
+  Wait(0.6f);
+  EXPECT_FALSE(sphinx->_goButton->IsActive()) << "not for an islander";
   Come();
   EXPECT_TRUE(sphinx->_goButton->IsActive());
   EXPECT_THAT(sphinx->_goButton->LocalScale(), IsNear(Vec3(1))) << "grown to its size";

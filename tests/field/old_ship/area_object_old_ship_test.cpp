@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "field/area/island_test.h"
+#include "field/characters/character_player.h"
 
 namespace squeeze {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(OldShipEntranceTest, TheWayInFollowsItsOptionAndTheQuest) {
 
 TEST_F(OldShipEntranceTest, TheButtonShowsOnlyDuringTheQuest) {
   AreaObjectOldShip& entrance = AddEntrance();
-  Object& visitor = Root().AddChild("visitor", {20, 0, 0});
+  Object& visitor = Root().AddChild(CharacterPlayer::kObjectName, {20, 0, 0});
   visitor.Add<SphereCollider>();
   for (const bool underWay : {false, true}) {
     SetQuest(underWay ? E_QUEST_STATE::_4_PROCEEDING : E_QUEST_STATE::_2_NOT_OBTAIN);
