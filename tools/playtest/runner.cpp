@@ -60,6 +60,7 @@
 #include "stands/juice/juice_game_start_manager.h"
 #include "stands/juice/juice_game_tutorial_manager.h"
 #include "stands/main_game_data_manager.h"
+#include "story/quests/quest_manager.h"
 #include "story/quests/quest_screens.h"
 #include "story/script/game_event_manager.h"
 #include "story/stage/event_talk_manager.h"
@@ -816,19 +817,24 @@ void Runner::Serve(const Command& command) {
 
 // The file after a condition plays only when the game is so: a player low on HP goes to bed before the next
 // game, a game that fell short of its quest is tried again, and a road that a quit may have taken further
-// than the last checkpoint goes on from where the save left it.
+// than the last checkpoint goes on from where the save left it. A quest whose target the saved figures meet
+// has not fallen short, though a quit right after its game kept it under way: the next talk finds it done.
 void Runner::PlayIf(const Command& command) {
   if (!GameDataManager::_this) throw Failure(fmt::format("{} wants the game on an island", command.verb));
   GameDataManager& data = *GameDataManager::_this;
+  const QuestData* record = data.GetQuestData(static_cast<int>(command.Number(0, -1)));
   const auto questIn = [&](std::initializer_list<E_QUEST_STATE> states) {
-    const QuestData* record = data.GetQuestData(static_cast<int>(command.Number(0, -1)));
     return record && std::ranges::find(states, record->_eQuestState) != states.end();
+  };
+  const auto met = [&] {
+    const QuestInfo* info = record ? QuestManager::Info(*record) : nullptr;
+    return info && QuestManager::AllTargetsMet(*info, record->_iQuestValue);
   };
   bool plays = false;
   if (command.verb == "tired")
     plays = data.GetHp() < command.Number(0, 0);
   else if (command.verb == "unmet")
-    plays = questIn({E_QUEST_STATE::_4_PROCEEDING});
+    plays = questIn({E_QUEST_STATE::_4_PROCEEDING}) && !met();
   else
     plays = questIn({E_QUEST_STATE::_4_PROCEEDING, E_QUEST_STATE::_1_ACCOMPLISH,
                      E_QUEST_STATE::_3_COMPLETE}) == (command.verb == "asked");

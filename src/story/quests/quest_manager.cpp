@@ -105,12 +105,15 @@ int QuestManager::ProgressCheckAccomplishCount(const QuestInfo& info, int iQuest
   return count;
 }
 
+bool QuestManager::AllTargetsMet(const QuestInfo& info, int iQuestValue) {
+  const int met = ProgressCheckAccomplishCount(info, iQuestValue);
+  return met >= 1 && met == static_cast<int>(info._listTarget.size());
+}
+
 void QuestManager::RunProgressCheck(Refresh refresh) {
   for (QuestData* quest : Data().GetQuestDataByState(E_QUEST_STATE::_4_PROCEEDING)) {
     const QuestInfo* info = Info(*quest);
-    if (!info) continue;
-    const int met = ProgressCheckAccomplishCount(*info, quest->_iQuestValue);
-    if (met < 1 || met != static_cast<int>(info->_listTarget.size())) continue;
+    if (!info || !AllTargetsMet(*info, quest->_iQuestValue)) continue;
     quest->QuestUpdate(E_QUEST_STATE::_1_ACCOMPLISH);
     if (info->_listTarget[0]._iTargetType != kAlwaysMet) ShowToast(kAchievedToast, *info);
   }
@@ -142,8 +145,8 @@ void QuestManager::ProgressCheckReverse() {
   for (QuestData* quest : Data().GetQuestDataByState(E_QUEST_STATE::_1_ACCOMPLISH)) {
     const QuestInfo* info = Info(*quest);
     if (!info) continue;
-    const int met = ProgressCheckAccomplishCount(*info, quest->_iQuestValue);
-    const bool holds = met == -1 || (met >= 1 && met == static_cast<int>(info->_listTarget.size()));
+    const bool holds = ProgressCheckAccomplishCount(*info, quest->_iQuestValue) == -1 ||
+                       AllTargetsMet(*info, quest->_iQuestValue);
     if (!holds) quest->QuestUpdate(E_QUEST_STATE::_4_PROCEEDING);
   }
   RefreshMarks(Refresh::Now);

@@ -47,6 +47,8 @@ class QuestManager : public Component {
   void ProgressCheckReverse();
   // The targets met, or -1 for a quest that only a script accomplishes.
   static int ProgressCheckAccomplishCount(const QuestInfo& info, int iQuestValue);
+  // Whether every target of the quest is met by its saved value, as the next progress check finds it.
+  static bool AllTargetsMet(const QuestInfo& info, int iQuestValue);
   void QuestCheckAfterMainGame(int iGameIndex, const QuestGameResult& result);
   static void ProgressCheckAccomplishCountAfterMainGame(QuestData& quest, const QuestInfo& info,
                                                         int iGameIndex, const QuestGameResult& result);
