@@ -161,7 +161,8 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"requests", &Runner::Requests}, {"walk", &Runner::Walk},         {"talk", &Runner::Talk},
     {"read", &Runner::Read},         {"lesson", &Runner::Lesson},     {"serve", &Runner::Serve},
     {"tired", &Runner::PlayIf},      {"unmet", &Runner::PlayIf},      {"checkpoint", &Runner::Checkpoint},
-    {"asked", &Runner::PlayIf},      {"unasked", &Runner::PlayIf},    {"answer", &Runner::Answer},
+    {"asked", &Runner::PlayIf},      {"unasked", &Runner::PlayIf},    {"waiting", &Runner::PlayIf},
+    {"answer", &Runner::Answer},
     {"comeback", &Runner::ComeBack}, {"fight", &Runner::Fight},       {"pour", &Runner::Pour},
     {"sail", &Runner::Sail},         {"port", &Runner::Port},         {"fly", &Runner::Fly},
     {"deliver", &Runner::Deliver},   {"bat", &Runner::Bat},           {"quiz", &Runner::Quiz},
@@ -819,6 +820,7 @@ void Runner::Serve(const Command& command) {
 // game, a game that fell short of its quest is tried again, and a road that a quit may have taken further
 // than the last checkpoint goes on from where the save left it. A quest whose target the saved figures meet
 // has not fallen short, though a quit right after its game kept it under way: the next talk finds it done.
+// A stand whose customers a game before a quit spent has none waiting until the next morning.
 void Runner::PlayIf(const Command& command) {
   if (!GameDataManager::_this) throw Failure(fmt::format("{} wants the game on an island", command.verb));
   GameDataManager& data = *GameDataManager::_this;
@@ -831,7 +833,11 @@ void Runner::PlayIf(const Command& command) {
     return info && QuestManager::AllTargetsMet(*info, record->_iQuestValue);
   };
   bool plays = false;
-  if (command.verb == "tired")
+  if (command.verb == "waiting") {
+    const std::vector<MapSellPoint>& stands = data.GetMapData(data.CurrentIsland())._listSellPoint;
+    const auto stand = static_cast<size_t>(command.Number(0, 0));
+    plays = stand < stands.size() && stands[stand]._iCustomerCount > 0;
+  } else if (command.verb == "tired")
     plays = data.GetHp() < command.Number(0, 0);
   else if (command.verb == "unmet")
     plays = questIn({E_QUEST_STATE::_4_PROCEEDING}) && !met();

@@ -36,6 +36,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"unmet", {0, 2, 2}},
     {"asked", {0, 2, 2}},
     {"unasked", {0, 2, 2}},
+    {"waiting", {0, 2, 2}},
     {"export", {0, 1, 1}},
     {"remember", {0, 1, 1}},
     {"unchanged", {0, 1, 1}},

@@ -42,9 +42,10 @@ struct ScriptError : std::runtime_error {
 
 // The verbs that play the file after them only when the game is so: "tired HP FILE" when the player has less
 // HP than that, "unmet QUEST FILE" while the quest is under way, "asked QUEST FILE" once the game has given
-// the quest and "unasked QUEST FILE" before. Each stands before the file's commands with their count, which
-// the runner skips over otherwise.
-inline constexpr std::array<std::string_view, 4> kConditionVerbs = {"tired", "unmet", "asked", "unasked"};
+// the quest and "unasked QUEST FILE" before, "waiting STAND FILE" while customers wait at that stand of the
+// island. Each stands before the file's commands with their count, which the runner skips over otherwise.
+inline constexpr std::array<std::string_view, 5> kConditionVerbs = {"tired", "unmet", "asked", "unasked",
+                                                                    "waiting"};
 
 // Reads every line; `include` is expanded where it stands. "-" is standard input.
 std::vector<Command> ReadScript(const std::string& file);
