@@ -43,8 +43,9 @@ expect @popup/card/yes)",
 TEST(PlaytestScript, AFileOnAConditionFollowsItsCheck) {
   TemporaryFolder folder;
   ASSERT_TRUE(WriteFileSafely(folder.Get() / "night.play", "walk @41.Islander\ntap \"Stay the night\"\n"));
-  for (const auto& [verb, number] : {std::pair{"tired", 110}, std::pair{"unmet", 138},
-                                     std::pair{"asked", 140}, std::pair{"unasked", 140}}) {
+  for (const auto& [verb, number] :
+       {std::pair{"tired", 110}, std::pair{"unmet", 138}, std::pair{"asked", 140}, std::pair{"unasked", 140},
+        std::pair{"waiting", 4}}) {
     const std::string check = fmt::format("{} {}", verb, number);
     const std::vector<Command> script =
         ParseScript(check + " night.play\nserve", (folder.Get() / "a.play").string());

@@ -162,11 +162,10 @@ const std::map<std::string, Runner::Handler, std::less<>> Runner::kHandlers = {
     {"read", &Runner::Read},         {"lesson", &Runner::Lesson},     {"serve", &Runner::Serve},
     {"tired", &Runner::PlayIf},      {"unmet", &Runner::PlayIf},      {"checkpoint", &Runner::Checkpoint},
     {"asked", &Runner::PlayIf},      {"unasked", &Runner::PlayIf},    {"waiting", &Runner::PlayIf},
-    {"answer", &Runner::Answer},
-    {"comeback", &Runner::ComeBack}, {"fight", &Runner::Fight},       {"pour", &Runner::Pour},
-    {"sail", &Runner::Sail},         {"port", &Runner::Port},         {"fly", &Runner::Fly},
-    {"deliver", &Runner::Deliver},   {"bat", &Runner::Bat},           {"quiz", &Runner::Quiz},
-    {"draw", &Runner::DrawOnPaper},
+    {"answer", &Runner::Answer},     {"comeback", &Runner::ComeBack}, {"fight", &Runner::Fight},
+    {"pour", &Runner::Pour},         {"sail", &Runner::Sail},         {"port", &Runner::Port},
+    {"fly", &Runner::Fly},           {"deliver", &Runner::Deliver},   {"bat", &Runner::Bat},
+    {"quiz", &Runner::Quiz},         {"draw", &Runner::DrawOnPaper},
 };
 
 Runner::Runner(RunOptions options)
