@@ -21,7 +21,7 @@ void OpenIsland(Stage& stage, int iIsland) {
     AreaManager::_this->Load(false, iIsland, {}, false);
     stage.Settle();
   }
-  const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
+  const Ref<Object> avatar = Scenes::Find(CharacterPlayer::kObjectName);
   if (!avatar) throw Fault("island {} has no avatar", iIsland);
   if (const Ref<Object> stand = Scenes::Find("stand0"))
     avatar->Find<CharacterPlayer>()->SetPosition(stand->Position() + Vec3(4, 0, -6));

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "field/area/area_object_manager.h"
 #include "field/characters/character.h"
+#include "field/characters/character_player.h"
 #include "field/control/camera_follow_manager.h"
 #include "field/objects/area_object_base.h"
 #include "field/stand/area_sell_point.h"
@@ -249,7 +250,7 @@ Routine AreaManager::IE_ViewportZero(int iOption, Action<> action) {
   // Back onto the player, the camera follows the avatar again: else it would stay where the viewport was
   // left and watch the player walk out of the picture.
   if (iOption == 1 && _viewport)
-    if (const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter")) {
+    if (const Ref<Object> avatar = Scenes::Find(CharacterPlayer::kObjectName)) {
       _viewport->SetLocalPosition(avatar->LocalPosition());
       if (CameraFollowManager::_this) CameraFollowManager::_this->SetTargetMain(avatar, true);
     }

@@ -155,7 +155,7 @@ int TalkScript(int iCharacterIndex) {
 }  // namespace
 
 std::string CastObjectName(int iCharacterIndex) {
-  if (iCharacterIndex == kPlayer) return "55.PlayerCharacter";
+  if (iCharacterIndex == kPlayer) return CharacterPlayer::kObjectName;
   if (iCharacterIndex == kParrot) return "39.Parrot";
   return fmt::format("{:02}.Islander", iCharacterIndex);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "field/area/area_manager.h"
+#include "field/characters/character_player.h"
 #include "islands/island_table.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/popup_tween.h"
@@ -117,7 +118,7 @@ void SellPointMap::ShowIsland(bool bPlayer) {
       name = names->FindLocalizationData_MapName(FunctionManager::_gSystemLang, std::to_string(island));
     _labelMapName->SetText(fmt::format("~ {} ~", name));
   }
-  const Ref<Object> avatar = bPlayer ? Scenes::Find("55.PlayerCharacter") : Ref<Object>();
+  const Ref<Object> avatar = bPlayer ? Scenes::Find(CharacterPlayer::kObjectName) : Ref<Object>();
   Show(_goPlayer, static_cast<bool>(avatar));
   if (avatar && _goPlayer) {
     const Vec3 at = avatar->Position();

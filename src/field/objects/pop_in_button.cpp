@@ -23,7 +23,7 @@ void PopInButton::Show(Object& button, const Vec3& size, float delay) {
 
 bool PopInButton::IsPressRefused() {
   if (CutInManager::IsCutIn() || MiniGameManager::IsEnable()) return true;
-  const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
+  const Ref<Object> avatar = Scenes::Find(CharacterPlayer::kObjectName);
   const Ref<CharacterPlayer> player = avatar ? avatar->Find<CharacterPlayer>() : Ref<CharacterPlayer>();
   return player && player->IsPlayAnimation();
 }

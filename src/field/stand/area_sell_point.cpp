@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "field/area/area_manager.h"
+#include "field/characters/character_player.h"
 #include "field/maps/manager_take_on_00.h"
 #include "field/objects/pop_in_button.h"
 #include "field/services/service_field.h"
@@ -258,7 +259,7 @@ namespace squeeze {
 // ---- Menu
 
 bool AreaSellPoint::IsAvatarNear() const {
-  const Ref<Object> avatar = Scenes::Find("55.PlayerCharacter");
+  const Ref<Object> avatar = Scenes::Find(CharacterPlayer::kObjectName);
   return avatar && glm::distance(avatar->Position(), Self().Position()) <= kMenuReach;
 }
 

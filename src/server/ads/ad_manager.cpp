@@ -43,7 +43,6 @@ namespace {
 
 // Over the HUD, the stands and their result, under the modal popup that tells of a failure.
 constexpr int kAdCanvas = 29;
-constexpr const char* kAvatar = "55.PlayerCharacter";
 constexpr float kBurstSeconds = 1.1f;
 // How near the avatar comes before the box offers its video.
 constexpr float kBoxTouchReach = 3;
@@ -158,12 +157,12 @@ void AdObjectBox::DisableBoxButton() {
 }
 
 void AdObjectBox::OnTriggerEnter(Collider& other) {
-  if (other.Self().Name() != kAvatar || _bGoing || !_goButton) return;
+  if (!CharacterPlayer::IsAvatar(other) || _bGoing || !_goButton) return;
   PopInButton::Show(*_goButton, kButtonSize);
 }
 
 void AdObjectBox::OnTriggerExit(Collider& other) {
-  if (other.Self().Name() == kAvatar) DisableBoxButton();
+  if (CharacterPlayer::IsAvatar(other)) DisableBoxButton();
 }
 
 void AdObjectBox::ButtonAd() {
